@@ -1,0 +1,191 @@
+// Drawing the same 2,000 sprites three ways: our direct OpenGL 2 path (one
+// draw call each), our class-wide batch (one upload, one draw call) and
+// SFML's own sf::Sprite. Each iteration ends with glFinish so the GPU work
+// (Mesa's software rasteriser under Xvfb, on threads of its own) is
+// counted: wall-clock time. Run under xvfb-run.
+#include <benchmark/benchmark.h>
+
+#include <SFML/Graphics.hpp>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Orvex-GL.h"
+#include "Orvex-Quicky.h"
+#include "Orvex-Renderer.h"
+#include "Orvex-Shader.h"
+#include "Orvex-ShaderBuilder.h"
+#include "Orvex-Sprite.h"
+#include "Orvex-SpriteBatch.h"
+#include "Orvex-Texture.h"
+
+namespace {
+
+const int SPRITES = 2000;
+const int ATLAS = 64;
+
+struct Placement {
+    float x, y;
+    int frameX, frameY;
+};
+
+std::vector<Placement> placements()
+{
+    std::vector<Placement> out;
+    unsigned seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+    for (int i = 0; i < SPRITES; ++i)
+        out.push_back({float(next() % 310), float(next() % 470), int(next() % 6) * 10, int(next() % 6) * 10});
+    return out;
+}
+
+std::vector<unsigned char> atlasPixels()
+{
+    std::vector<unsigned char> rgba(ATLAS * ATLAS * 4);
+    for (int i = 0; i < ATLAS * ATLAS; ++i) {
+        rgba[i * 4 + 0] = (unsigned char)(i * 7);
+        rgba[i * 4 + 1] = (unsigned char)(i * 13);
+        rgba[i * 4 + 2] = (unsigned char)(i * 29);
+        rgba[i * 4 + 3] = 255;
+    }
+    return rgba;
+}
+
+Orvex::Shader* buildShader(const std::string& name)
+{
+    const std::string dir = std::string(QUORLS_SOURCE_DIR) + "/data/shaders/";
+    Orvex::ShaderBuilder builder;
+    builder.loadVertexShader(dir + name + ".vsh");
+    builder.loadFragmentShader(dir + name + ".fsh");
+    builder.addAttrib(0, "position");
+    builder.addAttrib(2, "color");
+    builder.addAttrib(3, "texcoord0");
+    builder.addUniform("supermatrix");
+    return builder.generate();
+}
+
+// Our engine's side: a window, renderer, shaders, atlas and 2,000 sprites.
+struct Engine {
+    sf::Window window{sf::VideoMode(320, 480), "orvex", sf::Style::Titlebar, sf::ContextSettings(24, 0, 0, 2, 0)};
+    std::unique_ptr<Orvex::Renderer> renderer;
+    Orvex::Shader* spriteShader = nullptr;
+    Orvex::Shader* batchShader = nullptr;
+    Orvex::Texture atlas;
+    std::unique_ptr<Orvex::SpriteBatch> batch;
+    std::vector<std::unique_ptr<Orvex::Sprite>> sprites;
+
+    Engine()
+    {
+        window.setActive(true);
+        renderer.reset(new Orvex::Renderer(nullptr, Orvex::OpenGL2() ? 2 : 1));
+        renderer->forceDisplaySize(320, 480);
+        renderer->resetVirtualRenderTarget();
+        Orvex::__quickyRenderer = renderer.get();
+        glEnable(GL_SCISSOR_TEST);
+        glEnable(GL_TEXTURE_2D);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        spriteShader = buildShader("Shader");
+        batchShader = buildShader("XTremeBatch");
+        Orvex::Sprite::setSpriteShader(spriteShader);
+        unsigned char* pixels = static_cast<unsigned char*>(malloc(ATLAS * ATLAS * 4));
+        const std::vector<unsigned char> source = atlasPixels();
+        std::copy(source.begin(), source.end(), pixels);
+        atlas.loadLinearFromMemory(pixels, ATLAS, ATLAS);
+        batch.reset(new Orvex::SpriteBatch(unsigned(batchShader->getUniformIDFromName("supermatrix"))));
+        Orvex::Sprite::SetBatcher(batch.get());
+        for (const Placement& p : placements()) {
+            sprites.emplace_back(new Orvex::Sprite(renderer.get()));
+            Orvex::Sprite* s = sprites.back().get();
+            s->setTexture(&atlas);
+            s->setSize(10, 10);
+            s->setSubrectPixels(0, p.frameX, p.frameY, 10, 10);
+            s->setX(p.x);
+            s->setY(p.y);
+        }
+        // Warm up: the first direct draw of each frame builds its buffer.
+        begin();
+        spriteShader->makeActive();
+        for (auto& s : sprites)
+            s->draw();
+        glFinish();
+    }
+
+    void begin()
+    {
+        window.setActive(true);
+        renderer->resetVirtualRenderTarget();
+        glClear(GL_COLOR_BUFFER_BIT);
+        atlas.bind();
+    }
+};
+
+Engine& engine()
+{
+    static Engine e;
+    return e;
+}
+
+void BM_OrvexDirect(benchmark::State& state)
+{
+    Engine& e = engine();
+    for (auto _ : state) {
+        e.begin();
+        Orvex::Shader::currentProgram = 99999;
+        e.spriteShader->makeActive();
+        for (auto& s : e.sprites)
+            s->draw();
+        glFinish();
+    }
+    state.SetItemsProcessed(state.iterations() * SPRITES);
+}
+
+void BM_OrvexBatch(benchmark::State& state)
+{
+    Engine& e = engine();
+    for (auto _ : state) {
+        e.begin();
+        Orvex::Sprite::BeginBatch();
+        for (auto& s : e.sprites)
+            s->draw();
+        Orvex::Sprite::EndBatch();
+        Orvex::Shader::currentProgram = 99999;
+        e.batchShader->makeActive();
+        Orvex::Sprite::RenderBatch();
+        glFinish();
+    }
+    state.SetItemsProcessed(state.iterations() * SPRITES);
+}
+
+void BM_SFMLSprite(benchmark::State& state)
+{
+    engine();  // the same process state as the other two
+    sf::RenderWindow window(sf::VideoMode(320, 480), "sfml", sf::Style::Titlebar);
+    sf::Image image;
+    const std::vector<unsigned char> pixels = atlasPixels();
+    image.create(ATLAS, ATLAS, pixels.data());
+    sf::Texture texture;
+    texture.loadFromImage(image);
+    std::vector<sf::Sprite> sprites;
+    for (const Placement& p : placements()) {
+        sprites.emplace_back(texture, sf::IntRect(p.frameX, p.frameY, 10, 10));
+        sprites.back().setPosition(p.x, p.y);
+    }
+    window.setActive(true);
+    for (auto _ : state) {
+        window.clear();
+        for (const sf::Sprite& s : sprites)
+            window.draw(s);
+        glFinish();
+    }
+    state.SetItemsProcessed(state.iterations() * SPRITES);
+}
+
+}  // namespace
+
+BENCHMARK(BM_OrvexDirect)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_OrvexBatch)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SFMLSprite)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_MAIN();

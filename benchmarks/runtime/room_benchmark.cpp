@@ -1,0 +1,144 @@
+// Room scene speed: one update and one render of a room holding 3,000
+// entities (each steps and draws a sprite), the whole frame of the program
+// around them, and loading every room file. Runs the real program in the
+// frame-stepping harness (needs an X display: run it under xvfb-run).
+// Compare each time with the 33.3 ms of one frame at 30 per second.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <ostream>
+#include <streambuf>
+
+#include "AllSprites.h"
+#include "Entity.h"
+#include "Game.h"
+#include "GameGlobals.h"
+#include "GlobalFunctions.h"
+#include "Orvex-GL.h"
+#include "QUORLSSSprogram.h"
+#include "RoomNames.h"
+#include "harness/Harness.h"
+#include "scQuorlsRoom.h"
+
+namespace {
+
+constexpr int ENTITY_COUNT = 3000;
+
+// A busy but ordinary object: it drifts, asks the room a question and draws.
+class Drifter : public Entity {
+public:
+    explicit Drifter(scQuorlsRoom* room) : Entity(room) { kind = 1000; }
+    void ev_step() override {
+        x += 0.25f;
+        if (x > 320.0f) x = 0.0f;
+        if (instance_exists(94)) y = y + 0.0f;
+    }
+    void ev_draw() override { draw_sprite(spr_rock, 0, x, y); }
+};
+
+harness::Harness* program() {
+    static harness::Harness* h = [] {
+        harness::Options options;
+        options.captureFrames = false;
+        auto* made = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM, options);
+        made->launch();
+        for (int i = 0; i < 12 && !(__quorlsroom && room == 2); ++i) made->tick();
+        return made;
+    }();
+    return h;
+}
+
+void fillRoom() {
+    static bool filled = false;
+    if (filled) return;
+    filled = true;
+    for (int i = 0; i < ENTITY_COUNT; ++i)
+        instance_create(static_cast<float>(i % 320), static_cast<float>((i * 7) % 480),
+                        new Drifter(__quorlsroom));
+}
+
+void BM_RoomUpdate3000(benchmark::State& state) {
+    program();
+    fillRoom();
+    for (auto _ : state) __quorlsroom->update();
+}
+BENCHMARK(BM_RoomUpdate3000)->Unit(benchmark::kMillisecond);
+
+void BM_RoomRender3000(benchmark::State& state) {
+    program();
+    fillRoom();
+    for (auto _ : state) {
+        __quorlsroom->render();
+        glFinish();
+    }
+}
+BENCHMARK(BM_RoomRender3000)->Unit(benchmark::kMillisecond);
+
+void BM_WholeFrame3000(benchmark::State& state) {
+    harness::Harness* h = program();
+    fillRoom();
+    for (auto _ : state) {
+        h->tick();
+        glFinish();
+    }
+}
+BENCHMARK(BM_WholeFrame3000)->Unit(benchmark::kMillisecond);
+
+// Each room file loaded as a room change does it: construct, begin, end.
+void BM_LoadEveryRoom(benchmark::State& state) {
+    harness::Harness* h = program();
+    scQuorlsRoom* current = __quorlsroom;
+    const int currentIndex = room;
+    for (auto _ : state) {
+        for (unsigned index = 0; index < QUORLS_ROOM_COUNT; ++index) {
+            scQuorlsRoom* scene = new scQuorlsRoom(h->program());
+            scene->setID(index);
+            scene->begin();
+            scene->end();
+            delete scene;
+        }
+    }
+    __quorlsroom = current;
+    room = currentIndex;
+    state.counters["rooms"] = QUORLS_ROOM_COUNT;
+}
+BENCHMARK(BM_LoadEveryRoom)->Unit(benchmark::kMillisecond);
+
+// Writes to a file descriptor taken before the harness captured the output.
+class DescriptorBuffer : public std::streambuf {
+public:
+    explicit DescriptorBuffer(int fd) : fd(fd) {}
+
+protected:
+    int overflow(int c) override {
+        if (c == EOF) return 0;
+        const char byte = static_cast<char>(c);
+        return write(fd, &byte, 1) == 1 ? c : EOF;
+    }
+    std::streamsize xsputn(const char* text, std::streamsize n) override {
+        return write(fd, text, static_cast<size_t>(n));
+    }
+
+private:
+    int fd;
+};
+
+}  // namespace
+
+// The program's own log goes into the harness's capture; the results go to
+// the standard output the benchmark was started with.
+int main(int argc, char** argv) {
+    DescriptorBuffer buffer(dup(STDOUT_FILENO));
+    std::ostream results(&buffer);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    program();
+    benchmark::ConsoleReporter reporter;
+    reporter.SetOutputStream(&results);
+    reporter.SetErrorStream(&results);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,43 @@
+# Runtime: the entity base, the room scene (room loading, object factory,
+# tile grid, entity list, step and draw), the inert object classes, and their
+# tests and benchmarks.
+target_sources(quorls_game PRIVATE
+  ${CMAKE_SOURCE_DIR}/game/runtime/Entity.cpp
+  ${CMAKE_SOURCE_DIR}/game/runtime/scQuorlsRoom.cpp
+  ${CMAKE_SOURCE_DIR}/game/runtime/InertObjects.cpp
+  ${CMAKE_SOURCE_DIR}/game/runtime/ObjectFactory.cpp
+  ${CMAKE_SOURCE_DIR}/game/objects/obj_playerSpawnMarker.cpp
+)
+
+# The entity list, loading, factory and tile queries on rooms built in the test.
+quorls_add_test(runtime_room_units
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/runtime/room_list_test.cpp
+          ${CMAKE_SOURCE_DIR}/tests/runtime/room_loading_test.cpp
+          ${CMAKE_SOURCE_DIR}/tests/runtime/entity_test.cpp
+  LIBS quorls_game
+  LABELS runtime)
+
+# The room scene inside the real program (needs an X display and the rooms).
+quorls_add_test(runtime_room_harness
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/runtime/room_harness_test.cpp
+  LIBS quorls_game quorls_harness
+  LABELS runtime window)
+
+# Speed of a room of 3,000 entities and of loading every room file:
+#   xvfb-run -a build/room_benchmark
+add_executable(room_benchmark ${CMAKE_SOURCE_DIR}/benchmarks/runtime/room_benchmark.cpp)
+target_compile_options(room_benchmark PRIVATE ${QUORLS_WARNINGS})
+target_link_libraries(room_benchmark PRIVATE quorls_game quorls_harness benchmark::benchmark)
+target_compile_definitions(room_benchmark PRIVATE QUORLS_RESOURCES_DIR="${QUORLS_RESOURCES_DIR}")
+
+# Both need the generated data (atlas, shaders, sounds, rooms); some of its
+# targets come from areas included after this one, so look for them at the end.
+function(runtime_depend_on_data)
+  foreach(data_target atlas quorls_shaders sound_files quorls_rooms)
+    if(TARGET ${data_target})
+      add_dependencies(runtime_room_harness ${data_target})
+      add_dependencies(room_benchmark ${data_target})
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER CALL runtime_depend_on_data)

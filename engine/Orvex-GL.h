@@ -1,0 +1,42 @@
+// The one OpenGL header of the engine: libepoxy's loader plus the few
+// wrappers that guard optional entry points (vertex-array objects and
+// framebuffer objects come from whichever of core, ARB, APPLE or EXT the
+// context offers). epoxy aborts on a missing entry point, so callers ask the
+// has*() queries, or use the wrappers, which do nothing when it is missing.
+#pragma once
+
+#include <epoxy/gl.h>
+
+namespace Orvex {
+namespace GL {
+
+// Entry points of the shader path (GL 2.0 core).
+bool hasShaders();
+// Vertex-array objects through core/ARB or the APPLE extension.
+bool hasVertexArrays();
+// Framebuffer objects through core/ARB or the EXT extension.
+bool hasFramebufferObjects();
+
+// Vertex-array objects; each does nothing (GenVertexArray answers 0) when
+// the context has none. Binding goes through Orvex::GL::BindVertexArray
+// (Orvex-Renderer.h), which caches the bound name.
+unsigned GenVertexArray();
+void DeleteVertexArray(unsigned id);
+void BindVertexArrayNow(unsigned id);  // uncached; use BindVertexArray
+
+// Framebuffer objects; each does nothing (GenFramebuffer answers 0) when
+// the context has none.
+unsigned GenFramebuffer();
+void DeleteFramebuffer(unsigned id);
+void BindFramebuffer(unsigned id);
+void FramebufferTexture2D(unsigned texture);  // colour attachment 0, level 0
+
+// Vertex-array objects and framebuffer objects are not shared between GL
+// contexts. The shell bumps this number whenever its window gets a new
+// context; whoever keeps such objects compares it with the number it saw
+// when creating them and re-creates them when it changed.
+unsigned ContextGeneration();
+void ContextRecreated();  // called by the shell only
+
+}  // namespace GL
+}  // namespace Orvex

@@ -1,0 +1,56 @@
+// Orvex::InputManager: owns the six input devices, switches each on or off
+// and updates the enabled ones once per frame (after the shell has handed
+// them the frame's window events). The devices live for the whole run.
+#pragma once
+
+#include "Orvex-DummyInput.h"
+#include "Orvex-KeyboardInput.h"
+#include "Orvex-MouseInput.h"
+
+namespace Orvex {
+
+class Program;
+
+class InputManager {
+public:
+    explicit InputManager(Program* owner) : program(owner) {}
+    ~InputManager();
+
+    Program* getProgram() { return program; }
+
+    void initialize();
+    void deinitialize();
+    void update();
+
+    void setReceiveKeyboardUpdates(bool on);
+    void setReceiveXbox360Updates(bool on);
+    void setReceiveMouseUpdates(bool on);
+    void setReceiveTouchUpdates(bool on);
+    void setReceiveAccelerometerUpdates(bool on);
+    void setReceiveiCadeUpdates(bool on);
+
+    bool getReceiveKeyboardUpdates();
+    bool getReceiveXbox360Updates();
+    bool getReceiveMouseUpdates();
+    bool getReceiveTouchUpdates();
+    bool getReceiveAccelerometerUpdates();
+    bool getReceiveiCadeUpdates();
+
+    KeyboardInput* getKeyboardState() { return keyboard; }
+    Xbox360Input* getXbox360State() { return xbox360; }
+    TouchInput* getTouchState() { return touch; }
+    AccelerometerInput* getAccelerometerState() { return accelerometer; }
+    MouseInput* getMouseState() { return mouse; }
+    iCadeInput* getiCadeState() { return iCade; }
+
+private:
+    Program* program;
+    KeyboardInput* keyboard = nullptr;
+    Xbox360Input* xbox360 = nullptr;
+    TouchInput* touch = nullptr;
+    AccelerometerInput* accelerometer = nullptr;
+    MouseInput* mouse = nullptr;
+    iCadeInput* iCade = nullptr;
+};
+
+}  // namespace Orvex

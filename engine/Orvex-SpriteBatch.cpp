@@ -1,0 +1,182 @@
+// Orvex::SpriteBatch: quad appends into the fixed vertex store, upload and
+// one draw call (OpenGL 2 through the caller's shader, OpenGL 1 through
+// client arrays and a glm orthographic matrix); CHECK_GL_ERROR.
+// Depends on Orvex-Renderer, Orvex-Quicky, Orvex-GL, glm.
+#include "Orvex-SpriteBatch.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "Orvex-GL.h"
+#include "Orvex-Quicky.h"
+#include "Orvex-Renderer.h"
+
+namespace Orvex {
+
+SpriteBatch::SpriteBatch(unsigned location)
+    : uniformLocation(int(location)), vertices(new BatchVertex[CAPACITY])
+{
+    printf("matrixUniformID = %i\n", uniformLocation);
+    std::memset(vertices, 1, sizeof(BatchVertex) * CAPACITY);
+    openGL2 = OpenGL2();
+    if (openGL2) {
+        glGenBuffers(1, &vertexBuffer);
+        makeVertexArray();
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, sizeof(BatchVertex) * CAPACITY, vertices, GL_DYNAMIC_DRAW);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+    }
+}
+
+SpriteBatch::~SpriteBatch()
+{
+    if (openGL2) {
+        if (contextGeneration == GL::ContextGeneration()) {
+            GL::BindVertexArray(0);
+            GL::DeleteVertexArray(vertexArray);
+        }
+        glDeleteBuffers(1, &vertexBuffer);
+    }
+    delete[] vertices;
+}
+
+void SpriteBatch::makeVertexArray()
+{
+    vertexArray = GL::GenVertexArray();
+    contextGeneration = GL::ContextGeneration();
+    GL::BindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    const GLsizei stride = sizeof(BatchVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BatchVertex, x)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(BatchVertex, r)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BatchVertex, s)));
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    GL::BindVertexArray(0);
+}
+
+void SpriteBatch::pushsprite(float x1, float y1, float x2, float y2, unsigned argb, float alpha, float u,
+                             float v, float w, float h)
+{
+    if (vertexCount + 6 > CAPACITY) {
+        if (!overflowLogged)
+            printf("SpriteBatch: full at %i vertices, dropping what does not fit\n", CAPACITY);
+        overflowLogged = true;
+        return;
+    }
+    int scaledAlpha = int(float(argb >> 24) * alpha);
+    scaledAlpha = scaledAlpha < 0 ? 0 : (scaledAlpha > 255 ? 255 : scaledAlpha);
+    const unsigned c = (argb & 0x00FFFFFFu) | unsigned(scaledAlpha) << 24;
+    const float right = u + w;
+    const float low = v + h;
+    pushvertex(x1, y1, 0, c, u, v);
+    pushvertex(x2, y1, 0, c, right, v);
+    pushvertex(x1, y2, 0, c, u, low);
+    pushvertex(x2, y1, 0, c, right, v);
+    pushvertex(x2, y2, 0, c, right, low);
+    pushvertex(x1, y2, 0, c, u, low);
+}
+
+void SpriteBatch::pushvertex(float x, float y, float z, unsigned argb, float u, float v)
+{
+    pushvertex(x, y, z, argb >> 16 & 0xFF, argb >> 8 & 0xFF, argb & 0xFF, argb >> 24 & 0xFF, u, v);
+}
+
+void SpriteBatch::pushvertex(float x, float y, float z, unsigned char r, unsigned char g, unsigned char b,
+                             unsigned char a, float u, float v)
+{
+    if (vertexCount >= CAPACITY) {
+        if (!overflowLogged)
+            printf("SpriteBatch: full at %i vertices, dropping what does not fit\n", CAPACITY);
+        overflowLogged = true;
+        return;
+    }
+    BatchVertex& out = vertices[vertexCount++];
+    out.x = x;
+    out.y = y;
+    out.z = z;
+    out.r = r;
+    out.g = g;
+    out.b = b;
+    out.a = a;
+    out.s = u;
+    out.t = -v;
+}
+
+void SpriteBatch::replaceUV(unsigned index, float u, float v)
+{
+    if (index >= unsigned(CAPACITY)) {
+        printf("SpriteBatch::replaceUV: vertex %u is beyond the batch\n", index);
+        return;
+    }
+    vertices[index].s = u;
+    vertices[index].t = v;
+}
+
+void SpriteBatch::clear()
+{
+    vertexCount = 0;
+    overflowLogged = false;
+}
+
+void SpriteBatch::update()
+{
+    if (!openGL2)
+        return;
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(BatchVertex)) * vertexCount, vertices, GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    uploadedCount = vertexCount;
+}
+
+void SpriteBatch::render()
+{
+    Renderer* renderer = Quicky_GetRenderer();
+    const VirtualRenderTarget target = renderer ? renderer->getVirtualRenderTarget() : VirtualRenderTarget();
+    if (openGL2) {
+        if (contextGeneration != GL::ContextGeneration())
+            makeVertexArray();  // the old array belonged to the old context
+        uniformBlock[2] = float(target.virtualWidth);
+        uniformBlock[3] = float(target.virtualHeight);
+        glUniformMatrix4fv(uniformLocation, 1, GL_FALSE, uniformBlock);
+        GL::BindVertexArray(vertexArray);
+        // The buffer holds what the last update uploaded, no more.
+        glDrawArrays(GL_TRIANGLES, 0, uploadedCount);
+        GL::BindVertexArray(0);
+        return;
+    }
+    glVertexPointer(3, GL_FLOAT, sizeof(BatchVertex), &vertices[0].x);
+    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(BatchVertex), &vertices[0].r);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(BatchVertex), &vertices[0].s);
+    const glm::mat4 projection =
+        glm::ortho(0.0f, float(target.virtualWidth), float(target.virtualHeight), 0.0f, -1.0f, 1.0f);
+    glLoadMatrixf(glm::value_ptr(projection));
+    glDrawArrays(GL_TRIANGLES, 0, vertexCount);
+    const glm::mat4 identity(1.0f);
+    glLoadMatrixf(glm::value_ptr(identity));
+}
+
+}  // namespace Orvex
+
+void CHECK_GL_ERROR(const char* tag)
+{
+    printf("GLERRORCHECK: %s\n", tag);
+    switch (glGetError()) {
+    case GL_NO_ERROR: puts("NO OPENGL ERROR"); break;
+    case GL_INVALID_ENUM: puts("OpenGL Error = GL_INVALID_ENUM"); break;
+    case GL_INVALID_VALUE: puts("OpenGL Error = GL_INVALID_VALUE"); break;
+    case GL_INVALID_OPERATION: puts("OpenGL Error = GL_INVALID_OPERATION"); break;
+    case GL_STACK_OVERFLOW: puts("OpenGL Error = GL_STACK_OVERFLOW"); break;
+    case GL_STACK_UNDERFLOW: puts("OpenGL Error = GL_STACK_UNDERFLOW"); break;
+    case GL_OUT_OF_MEMORY: puts("OpenGL Error = GL_OUT_OF_MEMORY"); break;
+    case GL_INVALID_FRAMEBUFFER_OPERATION: puts("OpenGL Error = GL_INVALID_FRAMEBUFFER_OPERATION"); break;
+    default: break;
+    }
+}

@@ -1,0 +1,159 @@
+// Orvex::Texture: stb_image decoding, row flip, GL upload and pixel read-back.
+// Depends on Orvex-GL (libepoxy) and stb_image (libstb).
+// Decoded pixels are freed with stbi_image_free, buffers handed to
+// loadLinearFromMemory (malloc/calloc) with free.
+#include "Orvex-Texture.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <stb/stb_image.h>
+
+#include "Orvex-GL.h"
+
+namespace Orvex {
+
+namespace {
+
+void flipRows(unsigned char* pixels, int width, int height)
+{
+    const size_t rowBytes = size_t(width) * 4;
+    std::vector<unsigned char> copy(pixels, pixels + rowBytes * size_t(height));
+    for (int j = 0; j < height; ++j)
+        std::memcpy(pixels + rowBytes * size_t(j), copy.data() + rowBytes * size_t(height - 1 - j), rowBytes);
+}
+
+}  // namespace
+
+Texture::Texture() {}
+
+Texture::Texture(unsigned texture, unsigned w, unsigned h)
+    : texture(texture), apparentWidth(w), apparentHeight(h)
+{
+}
+
+Texture::Texture(const std::string& path) { load(path); }
+
+Texture::Texture(const char* path) { load(std::string(path ? path : "")); }
+
+Texture::~Texture()
+{
+    if (pixelsFromMemory)
+        free(pixels);
+    else if (pixels)
+        stbi_image_free(pixels);
+}
+
+bool Texture::load(const char* p) { return load(std::string(p ? p : "")); }
+
+bool Texture::load(const std::string& p)
+{
+    if (loaded)
+        return true;
+    path = p;
+    int w = 0, h = 0, channels = 0;
+    unsigned char* decoded = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    if (!decoded) {
+        printf("Error loading file: %s\n", path.c_str());
+        return false;
+    }
+    apparentWidth = unsigned(w);
+    apparentHeight = unsigned(h);
+    flipRows(decoded, w, h);
+    if (pixelsFromMemory)
+        free(pixels);
+    else if (pixels)
+        stbi_image_free(pixels);
+    pixels = decoded;
+    pixelsFromMemory = false;
+    imageWidth = w;
+    imageHeight = h;
+    upload(GL_NEAREST);
+    loaded = true;
+    return true;
+}
+
+bool Texture::loadLinearFromMemory(unsigned char* buffer, unsigned w, unsigned h)
+{
+    if (loaded)
+        return true;
+    loaded = true;
+    path.clear();
+    imageWidth = int(w);
+    imageHeight = int(h);
+    apparentWidth = w;
+    apparentHeight = h;
+    flipRows(buffer, imageWidth, imageHeight);
+    if (pixels && pixels != buffer) {
+        if (pixelsFromMemory)
+            free(pixels);
+        else
+            stbi_image_free(pixels);
+    }
+    pixels = buffer;
+    pixelsFromMemory = true;
+    upload(GL_LINEAR);
+    return true;
+}
+
+void Texture::upload(int filter)
+{
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, imageWidth, imageHeight, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
+bool Texture::pixelIndex(unsigned x, unsigned y, size_t& index) const
+{
+    if (!pixels || x >= unsigned(imageWidth) || y >= unsigned(imageHeight))
+        return false;
+    index = size_t(x) + size_t(unsigned(imageHeight) - 1 - y) * size_t(imageWidth);
+    return true;
+}
+
+unsigned Texture::getRGBPixel(unsigned x, unsigned y) const
+{
+    size_t index = 0;
+    if (!pixelIndex(x, y, index))
+        return 0;
+    const unsigned char* p = pixels + index * 4;
+    return unsigned(p[0]) | unsigned(p[1]) << 8 | unsigned(p[2]) << 16 | unsigned(p[3]) << 24;
+}
+
+unsigned Texture::getBGRPixel(unsigned x, unsigned y) const
+{
+    const unsigned v = getRGBPixel(x, y);
+    return (v & 0xFF00FF00u) | (v & 0xFFu) << 16 | (v >> 16 & 0xFFu);
+}
+
+unsigned Texture::get(unsigned x, unsigned y) const { return getBGRPixel(x, y); }
+
+bool Texture::reload()
+{
+    if (loaded)
+        unload();
+    return load(std::string(path));
+}
+
+void Texture::unload()
+{
+    if (!loaded)
+        return;
+    glDeleteTextures(1, &texture);
+    loaded = false;
+}
+
+void Texture::bind() { glBindTexture(GL_TEXTURE_2D, texture); }
+
+void Texture::setApparentSize(unsigned w, unsigned h)
+{
+    apparentWidth = w;
+    apparentHeight = h;
+}
+
+}  // namespace Orvex

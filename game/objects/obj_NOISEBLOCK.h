@@ -1,0 +1,11 @@
+// obj_NOISEBLOCK: a noise block; kind 12.
+// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
+// Its own issue replaces this file with the real class.
+#pragma once
+
+#include "InertObjects.h"
+
+class obj_NOISEBLOCK : public InertObject<12, -5> {
+public:
+    using InertObject::InertObject;
+};

@@ -1,0 +1,11 @@
+// obj_R: the letter R; kind 20.
+// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
+// Its own issue replaces this file with the real class.
+#pragma once
+
+#include "InertObjects.h"
+
+class obj_R : public InertObject<20> {
+public:
+    using InertObject::InertObject;
+};

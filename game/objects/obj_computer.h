@@ -1,0 +1,11 @@
+// obj_computer: a computer; kind 55.
+// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
+// Its own issue replaces this file with the real class.
+#pragma once
+
+#include "InertObjects.h"
+
+class obj_computer : public InertObject<55> {
+public:
+    using InertObject::InertObject;
+};

@@ -1,0 +1,11 @@
+// obj_feedme: a talking character that asks to be fed; kind 83.
+// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
+// Its own issue replaces this file with the real class.
+#pragma once
+
+#include "InertObjects.h"
+
+class obj_feedme : public InertObject<83> {
+public:
+    using InertObject::InertObject;
+};

@@ -1,0 +1,11 @@
+// obj_ghosttrace: a ghost trace; kind 11.
+// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
+// Its own issue replaces this file with the real class.
+#pragma once
+
+#include "InertObjects.h"
+
+class obj_ghosttrace : public InertObject<11> {
+public:
+    using InertObject::InertObject;
+};

@@ -1,0 +1,11 @@
+// obj_letter: a letter emitter; kind 49.
+// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
+// Its own issue replaces this file with the real class.
+#pragma once
+
+#include "InertObjects.h"
+
+class obj_letter : public InertObject<49> {
+public:
+    using InertObject::InertObject;
+};

@@ -1,0 +1,11 @@
+// obj_magic: the magic block; kind 39.
+// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
+// Its own issue replaces this file with the real class.
+#pragma once
+
+#include "InertObjects.h"
+
+class obj_magic : public InertObject<39> {
+public:
+    using InertObject::InertObject;
+};

@@ -1,0 +1,11 @@
+// obj_markerGrid: the marker grid; kind 27.
+// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
+// Its own issue replaces this file with the real class.
+#pragma once
+
+#include "InertObjects.h"
+
+class obj_markerGrid : public InertObject<27, -9> {
+public:
+    using InertObject::InertObject;
+};

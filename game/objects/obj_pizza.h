@@ -1,0 +1,11 @@
+// obj_pizza: a pizza of the hunt; kind 85.
+// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
+// Its own issue replaces this file with the real class.
+#pragma once
+
+#include "InertObjects.h"
+
+class obj_pizza : public InertObject<85> {
+public:
+    using InertObject::InertObject;
+};

@@ -1,0 +1,11 @@
+// obj_pizzaspeech: the speech of the pizza hunt; kind 80, depth -10, a typed speech box.
+// Inert for now (listed in InertObjects.h); its own issue replaces this file
+// with the real class. Depends on obj_sciencespeech.
+#pragma once
+
+#include "obj_sciencespeech.h"
+
+class obj_pizzaspeech : public obj_sciencespeech {
+public:
+    explicit obj_pizzaspeech(scQuorlsRoom* room) : obj_sciencespeech(room) { kind = 80; }
+};

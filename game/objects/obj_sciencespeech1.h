@@ -1,0 +1,11 @@
+// obj_sciencespeech1: the first scientist's speech; kind 76, depth -10, a typed speech box.
+// Inert for now (listed in InertObjects.h); its own issue replaces this file
+// with the real class. Depends on obj_sciencespeech.
+#pragma once
+
+#include "obj_sciencespeech.h"
+
+class obj_sciencespeech1 : public obj_sciencespeech {
+public:
+    explicit obj_sciencespeech1(scQuorlsRoom* room) : obj_sciencespeech(room) { kind = 76; }
+};

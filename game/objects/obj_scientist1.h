@@ -1,0 +1,11 @@
+// obj_scientist1: the first scientist; kind 69.
+// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
+// Its own issue replaces this file with the real class.
+#pragma once
+
+#include "InertObjects.h"
+
+class obj_scientist1 : public InertObject<69> {
+public:
+    using InertObject::InertObject;
+};

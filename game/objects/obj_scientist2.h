@@ -1,0 +1,11 @@
+// obj_scientist2: the second scientist; kind 70.
+// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
+// Its own issue replaces this file with the real class.
+#pragma once
+
+#include "InertObjects.h"
+
+class obj_scientist2 : public InertObject<70> {
+public:
+    using InertObject::InertObject;
+};

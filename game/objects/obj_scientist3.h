@@ -1,0 +1,11 @@
+// obj_scientist3: the third scientist; kind 71.
+// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
+// Its own issue replaces this file with the real class.
+#pragma once
+
+#include "InertObjects.h"
+
+class obj_scientist3 : public InertObject<71> {
+public:
+    using InertObject::InertObject;
+};

@@ -1,0 +1,11 @@
+// obj_scully: a talking character; kind 82.
+// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
+// Its own issue replaces this file with the real class.
+#pragma once
+
+#include "InertObjects.h"
+
+class obj_scully : public InertObject<82> {
+public:
+    using InertObject::InertObject;
+};

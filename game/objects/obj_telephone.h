@@ -1,0 +1,11 @@
+// obj_telephone: a telephone; kind 58.
+// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
+// Its own issue replaces this file with the real class.
+#pragma once
+
+#include "InertObjects.h"
+
+class obj_telephone : public InertObject<58> {
+public:
+    using InertObject::InertObject;
+};

@@ -1,0 +1,11 @@
+// obj_uploadSelf: the upload of the player; kind 93.
+// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
+// Its own issue replaces this file with the real class.
+#pragma once
+
+#include "InertObjects.h"
+
+class obj_uploadSelf : public InertObject<93, -10> {
+public:
+    using InertObject::InertObject;
+};

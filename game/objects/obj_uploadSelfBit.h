@@ -1,0 +1,11 @@
+// obj_uploadSelfBit: a particle of the upload; kind 88.
+// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
+// Its own issue replaces this file with the real class.
+#pragma once
+
+#include "InertObjects.h"
+
+class obj_uploadSelfBit : public InertObject<88, -10> {
+public:
+    using InertObject::InertObject;
+};

@@ -1,0 +1,11 @@
+// obj_uploadingBit: an uploading particle; kind 89.
+// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
+// Its own issue replaces this file with the real class.
+#pragma once
+
+#include "InertObjects.h"
+
+class obj_uploadingBit : public InertObject<89, -10> {
+public:
+    using InertObject::InertObject;
+};

@@ -1,0 +1,471 @@
+// The game controller's four events and the per-room music table.
+// See Game.h. Sound calls answer -1 for a bad id and change nothing then, so
+// the rules run the same before the sound bank is loaded.
+#include "Game.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+
+#include "Entity.h"
+#include "GameGlobals.h"
+#include "GlobalFunctions.h"
+#include "Markers.h"
+#include "Orvex-GL.h"
+#include "Orvex-Program.h"
+#include "Orvex-Quicky.h"
+#include "Orvex-Renderer.h"
+#include "QUORLSSSprogram.h"
+#include "QuorlsSound.h"
+#include "Randomizer.h"
+#include "RoomNames.h"
+#include "RoomNavigation.h"
+#include "SavedState.h"
+#include "obj_pastSelf.h"
+#include "obj_player.h"
+#include "scQuorlsRoom.h"
+
+namespace {
+
+// Object kinds Game looks for.
+constexpr unsigned short KIND_MINE = 1;
+constexpr unsigned short KIND_PIZZAEND = 15;
+constexpr unsigned short KIND_PIZZAA = 16;
+constexpr unsigned short KIND_GHOST = 40;
+constexpr unsigned short KIND_TERMINAL = 56;
+constexpr unsigned short KIND_DEADTERMINAL = 57;
+constexpr unsigned short KIND_DOOR = 65;
+constexpr unsigned short KIND_HOUSEDOOR = 66;
+constexpr unsigned short KIND_SECRETDOOR = 67;
+constexpr unsigned short KIND_DIMENSIONDOOR = 68;
+constexpr unsigned short KIND_ENDSCIENTIST = 74;
+constexpr unsigned short KIND_PIZZASPEECH = 80;
+constexpr unsigned short KIND_FINALSPEECH = 81;
+constexpr unsigned short KIND_PLAYER = 94;
+constexpr unsigned short KIND_HUM5_SOURCE = 102;  // no object has it: hum5 always stops
+
+constexpr double MUSIC_VOLUME = 9500;
+
+bool roomHas(unsigned short kind) { return __quorlsroom->instance_exists(kind); }
+
+bool inRooms(int n, std::initializer_list<int> rooms) {
+    for (int r : rooms)
+        if (r == n) return true;
+    return false;
+}
+
+// One pair of music tracks: the plain track and its "x" twin.
+struct MusicPair {
+    double* plain;
+    double* twin;
+};
+
+void startPair(const MusicPair& m) {
+    ss_loopsound(*m.twin);
+    ss_loopsound(*m.plain);
+}
+
+void stopPair(const MusicPair& m) {
+    ss_stopsound(*m.plain);
+    ss_stopsound(*m.twin);
+}
+
+// A: the plain track at full volume.
+void rulePlain(const MusicPair& m) {
+    bool looped = ss_islooping(*m.plain) > 0;
+    ss_setvol(*m.twin, 0);
+    ss_setvol(*m.plain, MUSIC_VOLUME);
+    if (!looped) startPair(m);
+}
+
+// B: the twin at full volume.
+void ruleTwin(const MusicPair& m) {
+    bool looped = ss_islooping(*m.twin) > 0;
+    ss_setvol(*m.twin, MUSIC_VOLUME);
+    ss_setvol(*m.plain, 0);
+    if (!looped) startPair(m);
+}
+
+// K: the twin keeps the volume that objects give it by the player's distance.
+// Answers whether the twin was already looping.
+bool ruleKept(const MusicPair& m, bool silencePlain = true) {
+    if (ss_islooping(*m.twin) > 0) {
+        if (silencePlain) ss_setvol(*m.plain, 0);
+        return true;
+    }
+    ss_setvol(*m.plain, 0);
+    ss_setvol(*m.twin, 0);
+    startPair(m);
+    return false;
+}
+
+// The plain sciencehymn, raised above 1000 by an object, fades into its twin
+// by 100 units a step.
+void crossFadeScienceHymn(const MusicPair& m) {
+    if (ss_islooping(*m.twin) <= 0) {
+        ss_setvol(*m.twin, 0);
+        startPair(m);
+        return;
+    }
+    int p = (int)ss_getvol(*m.plain);
+    int q = (int)ss_getvol(*m.twin);
+    if (p > 1000 && q < p - 100) {
+        ss_setvol(*m.plain, p - 100);
+        if (q + 100 > 0) ss_setvol(*m.twin, q + 100);
+    } else {
+        ss_setvol(*m.plain, 0);
+    }
+}
+
+}  // namespace
+
+std::string working_directory_file(std::string name) { return QUORLSRESOURCE(name.c_str()); }
+
+void Game::ev_create() {
+    _QUORLSTICKER = _QUORLSTICKER_2 = _QUORLSTICKER_3 = _QUORLSTICKER_4 = _QUORLSTICKER_5 = 0;
+    _QUORLSTICKER_6 = _QUORLSTICKER_7 = _QUORLSTICKER_8 = _QUORLSTICKER_9 = _QUORLSTICKER_10 = 0;
+    _GLOBAL_pause = false;
+
+    _GLOBAL_bombs = false;
+    _GLOBAL_waterfalls = true;
+    _GLOBAL_ladders = _GLOBAL_ferry = _GLOBAL_magic = false;
+    _GLOBAL_ghosts = _GLOBAL_doors = _GLOBAL_warp = false;
+
+    _GLOBAL_x = _GLOBAL_y = 0;
+    _GLOBAL_LEFT = _GLOBAL_UP = _GLOBAL_DOWN = false;
+    _GLOBAL_1 = _GLOBAL_2 = _GLOBAL_3 = _GLOBAL_4 = 0;
+    _GLOBAL_PlayerName = "BLANK";
+
+    _GLOBAL_steps = 0;
+    _GLOBAL_NOMUSIC = false;
+    _GLOBAL_COMPUTING = false;
+
+    _GLOBAL_ARPOPITCH = 1.0f;
+    float a = randomf(0.2);
+    float b = randomf(0.2);
+    _GLOBAL_ARPOPITCH2 = randomi(2) == 0 ? a : -b;
+
+    _GLOBAL_WARPING = _GLOBAL_VANTU = _GLOBAL_DARKWORLD = false;
+
+    for (int* slot : PROGRESS_SLOTS) *slot = 0;
+    _GLOBAL_ZAZAZA = false;
+
+    _GLOBAL_ROOMS.clear();
+    _GLOBAL_POSITIONS.clear();
+    _GLOBAL_MODEOFTRAVEL = "HOOKSHOT";
+
+    _GLOBAL_pastX = _GLOBAL_pastY = 0;
+    _GLOBAL_PASTSELF = false;
+    _GLOBAL_RIGHT = true;
+
+    _GLOBAL_GHOSTTIMER = 0;
+    _GLOBAL_GHOSTTERMINAL = false;
+    _GLOBAL_DISSOLUTION = 0;
+    _GLOBAL_DISSOLUTION1 = _GLOBAL_DISSOLUTION2 = _GLOBAL_DISSOLUTION3 = false;
+
+    loadData();
+
+    if (__quorlsprogram == nullptr || __quorlsprogram->getScene() == nullptr)
+        nextRoom = _GLOBAL_PIZZASLEFT == MARKER_STORY_END ? 78 : 2;
+
+    entryPosition = 0;
+    frozen = 0;
+    resume = 0;
+}
+
+void Game::ev_step() {
+    if (resume) {
+        resume = 0;
+        frozen = 0;
+    } else if (frozen) {
+        return;
+    }
+
+    Orvex::Renderer* renderer = Orvex::Quicky_GetRenderer();
+    if (renderer) {
+        Orvex::Point<int> size = renderer->getDisplaySize();
+        renderer->setVirtualRenderTarget(
+            Orvex::VirtualRenderTarget(0, 0, size.x, size.y, size.x, size.y));
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    _GLOBAL_steps += 1;
+
+    bool hiddenRoom = room == 75 || room == 76 || room == 77;
+    if (!hiddenRoom && !_GLOBAL_COMPUTING) {
+        if (_GLOBAL_GHOSTTIMER > 0) _GLOBAL_GHOSTTIMER -= 1;
+        _GLOBAL_GHOSTTERMINAL = false;
+    }
+
+    if (_GLOBAL_GHOSTTIMER == 30 && !_GLOBAL_COMPUTING) {
+        if (roomHas(KIND_GHOST)) {
+            if (ss_isplaying(_GLOBAL_kvvvohhh) <= 0) ss_playsound(_GLOBAL_kvvvohhh);
+        } else {
+            _GLOBAL_GHOSTTIMER = 29;
+        }
+    }
+
+    if ((_GLOBAL_DARKWORLD || _GLOBAL_WARPING) && !__quorlsroom->screenShaking())
+        __quorlsroom->screenShake(5, 1);
+
+    if (qlinput_check_pressed(QLINPUT_PAUSE) && !roomHas(KIND_TERMINAL) &&
+        !roomHas(KIND_DEADTERMINAL) && !roomHas(KIND_PIZZAA) && _GLOBAL_GHOSTTIMER <= 28 &&
+        !roomHas(KIND_FINALSPEECH)) {
+        if (_GLOBAL_pause) {
+            puts("FRIGGLE NIPS");
+            fflush(stdout);
+            exit(0);
+        }
+        _GLOBAL_pause = true;
+        for (double id : {_GLOBAL_hum1, _GLOBAL_hum2, _GLOBAL_hum3, _GLOBAL_hum4, _GLOBAL_hum5,
+                          _GLOBAL_ehh, _GLOBAL_unlock, _GLOBAL_ascend})
+            ss_stopsound(id);
+        if (!roomHas(KIND_PIZZAEND)) __quorlsroom->instance_deactivate_all_except(nullptr);
+        saveData();
+    }
+
+    if (qlinput_check_pressed(0) && !qlinput_check_pressed(QLINPUT_PAUSE) && _GLOBAL_pause) {
+        _GLOBAL_pause = false;
+        if (!roomHas(KIND_PIZZAEND)) {
+            puts("ACTIVATE ALL");
+            __quorlsroom->instance_activate_all();
+        }
+    }
+
+    killKey();
+}
+
+// The kill key in the hidden rooms: every player there becomes a past self.
+void Game::killInHiddenRoom(const char* caseLine, const char* perPlayer, const char* popLine,
+                            const char* nommusLine) {
+    puts(caseLine);
+    for (Entity* e = __quorlsroom->head; e != nullptr; e = e->next) {
+        if (e->kind != KIND_PLAYER) continue;
+        puts(perPlayer);
+        _GLOBAL_pastX = (int)e->x;
+        _GLOBAL_pastY = (int)e->y;
+        e->instance_destroy();
+    }
+    puts(popLine);
+    instance_create(_GLOBAL_pastX, _GLOBAL_pastY, new obj_pastSelf(__quorlsroom));
+    ss_playsound(_GLOBAL_klshk);
+    puts(nommusLine);
+    ss_playsound(_GLOBAL_nommus);
+    ss_stopsound(_GLOBAL_hhh);
+}
+
+void Game::killKey() {
+    auto pressed = [] { return qlinput_check_pressed(QLINPUT_KILL); };
+
+    if (pressed() && room == 74 && !roomHas(KIND_PLAYER)) {
+        puts("\t1");
+        room_restart();
+        ss_playsound(_GLOBAL_klshk);
+        puts("NOMMUS FIVE");
+        ss_playsound(_GLOBAL_nommus);
+        ss_stopsound(_GLOBAL_hhh);
+    }
+    bool haunted = _GLOBAL_GHOSTTIMER >= 29;
+    if (pressed() && room == 75 && haunted && roomHas(KIND_PLAYER))
+        killInHiddenRoom("\t2", "Bloober", "POP 1", "NOMMUS FOUR");
+    if (pressed() && room == 77 && _GLOBAL_GHOSTTIMER >= 29 && roomHas(KIND_PLAYER))
+        killInHiddenRoom("\t3", "Froober", "POP 2", "NOMMUS THREE");
+    if (pressed() && room == 76 && _GLOBAL_GHOSTTIMER >= 29 && roomHas(KIND_PLAYER))
+        killInHiddenRoom("\t4", "Doober", "POP 3", "NOMMUS TWO");
+
+    if (pressed() && !_GLOBAL_COMPUTING && !roomHas(KIND_PIZZAEND) &&
+        !roomHas(KIND_ENDSCIENTIST) && roomHas(KIND_PLAYER) && _GLOBAL_GHOSTTIMER <= 28) {
+        puts("\t5");
+        for (Entity* e = __quorlsroom->head; e != nullptr; e = e->next) {
+            if (e->kind != KIND_PLAYER) continue;
+            puts("player!");
+            obj_player* player = static_cast<obj_player*>(e);
+            if (player->spawnGrace != 0) continue;
+            puts("Goober");
+            _GLOBAL_pastX = (int)player->x;
+            _GLOBAL_pastY = (int)player->y;
+            _GLOBAL_RIGHT = player->facingRight;
+            _GLOBAL_WARPING = false;
+            if (_GLOBAL_ROOMS.empty()) {
+                puts("restart room");
+                room_restart();
+            } else {
+                printf("pop the rooms %s\n", room_get_name(_GLOBAL_ROOMS.back()).c_str());
+                nextRoom = (int32_t)_GLOBAL_ROOMS.back();
+                entryPosition = (int32_t)_GLOBAL_POSITIONS.back();
+                _GLOBAL_ROOMS.pop_back();
+                _GLOBAL_POSITIONS.pop_back();
+            }
+            if (nextRoom == room) {
+                puts("room = room");
+                room_restart();
+            }
+            puts("NOMMUS ONE");
+            ss_playsound(_GLOBAL_nommus);
+            ss_stopsound(_GLOBAL_hhh);
+            _GLOBAL_PASTSELF = true;
+        }
+    }
+}
+
+void Game::ev_endstep() {
+    if (frozen) return;
+
+    if (room != nextRoom && nextRoom != -1) {
+        room_goto((unsigned)nextRoom);
+        _GLOBAL_DARKWORLD = false;
+        return;
+    }
+    if (__quorlsroom == nullptr) return;
+
+    if (!roomHas(KIND_DOOR) && !roomHas(KIND_HOUSEDOOR) && !roomHas(KIND_SECRETDOOR) &&
+        !roomHas(KIND_DIMENSIONDOOR))
+        ss_stopsound(_GLOBAL_hum1);
+    if (!roomHas(KIND_MINE)) ss_stopsound(_GLOBAL_hum4);
+    if (!roomHas(KIND_HUM5_SOURCE)) ss_stopsound(_GLOBAL_hum5);
+    if (!roomHas(KIND_GHOST)) ss_stopsound(_GLOBAL_ehh);
+    if (!__quorlsroom->waterfall) ss_stopsound(_GLOBAL_twinkle);
+    if (!roomHas(KIND_DIMENSIONDOOR)) ss_stopsound(_GLOBAL_unlock);
+
+    music();
+
+    if (_GLOBAL_steps % 6 == 0 && _GLOBAL_ZAZAZA) ss_stopsound(_GLOBAL_zaza);
+}
+
+void Game::music() {
+    if (_GLOBAL_DARKWORLD || _GLOBAL_WARPING || roomHas(KIND_PIZZASPEECH)) {
+        for (double id : {_GLOBAL_strangeclimes, _GLOBAL_xstrangeclimes, _GLOBAL_nodisguise,
+                          _GLOBAL_sciencehymn, _GLOBAL_xsciencehymn, _GLOBAL_wordbirds,
+                          _GLOBAL_xwordbirds, _GLOBAL_pillpops, _GLOBAL_xpillpops,
+                          _GLOBAL_harmonyzone, _GLOBAL_xharmonyzone, _GLOBAL_xroroomsoms,
+                          _GLOBAL_roroomsoms, _GLOBAL_xssspaceburial, _GLOBAL_ssspaceburial,
+                          _GLOBAL_xparents, _GLOBAL_parents, _GLOBAL_xsongofvantu,
+                          _GLOBAL_songofvantu})
+            ss_setvol(id, 0);
+        return;
+    }
+
+    const int n = nextRoom;
+    const MusicPair strangeclimes{&_GLOBAL_strangeclimes, &_GLOBAL_xstrangeclimes};
+    const MusicPair harmonyzone{&_GLOBAL_harmonyzone, &_GLOBAL_xharmonyzone};
+    const MusicPair roroomsoms{&_GLOBAL_roroomsoms, &_GLOBAL_xroroomsoms};
+    const MusicPair sciencehymn{&_GLOBAL_sciencehymn, &_GLOBAL_xsciencehymn};
+    const MusicPair wordbirds{&_GLOBAL_wordbirds, &_GLOBAL_xwordbirds};
+    const MusicPair pillpops{&_GLOBAL_pillpops, &_GLOBAL_xpillpops};
+    const MusicPair ssspaceburial{&_GLOBAL_ssspaceburial, &_GLOBAL_xssspaceburial};
+    const MusicPair songofvantu{&_GLOBAL_songofvantu, &_GLOBAL_xsongofvantu};
+    const MusicPair parents{&_GLOBAL_parents, &_GLOBAL_xparents};
+
+    // strangeclimes: the plain track outside, its twin alone in room 3.
+    if (inRooms(n, {5, 6, 8})) {
+        if (_GLOBAL_NOMUSIC) {
+            stopPair(strangeclimes);
+        } else if (ss_islooping(_GLOBAL_strangeclimes) > 0) {
+            ss_setvol(_GLOBAL_xstrangeclimes, 0);
+            ss_setvol(_GLOBAL_strangeclimes, MUSIC_VOLUME);
+        } else {
+            ss_setvol(_GLOBAL_strangeclimes, MUSIC_VOLUME);
+            ss_setvol(_GLOBAL_xstrangeclimes, 0);
+            ss_stopsound(_GLOBAL_xstrangeclimes);
+            ss_loopsound(_GLOBAL_strangeclimes);
+        }
+    } else if (n == 3) {
+        if (ss_islooping(_GLOBAL_xstrangeclimes) <= 0) {
+            ss_setvol(_GLOBAL_xstrangeclimes, 0);
+            ss_loopsound(_GLOBAL_xstrangeclimes);
+        }
+        ss_stopsound(_GLOBAL_strangeclimes);
+    } else {
+        stopPair(strangeclimes);
+    }
+
+    // nodisguise has no twin; the pizza-hunt end leaves it as it is.
+    if (n == 18) {
+        if (!roomHas(KIND_PIZZAEND) && ss_islooping(_GLOBAL_nodisguise) <= 0) {
+            ss_setvol(_GLOBAL_nodisguise, MUSIC_VOLUME);
+            ss_loopsound(_GLOBAL_nodisguise);
+        }
+    } else {
+        ss_stopsound(_GLOBAL_nodisguise);
+    }
+
+    if (n == 21)
+        rulePlain(harmonyzone);
+    else if (n == 20 && _GLOBAL_waterfalls)
+        ruleKept(harmonyzone);
+    else
+        stopPair(harmonyzone);
+
+    if (n == 45)
+        rulePlain(roroomsoms);
+    else if (n == 44)
+        ruleTwin(roroomsoms);
+    else if (n == 43)
+        ruleKept(roroomsoms);
+    else
+        stopPair(roroomsoms);
+
+    // In rooms 28 and 32 the cross-fade below takes the plain track's volume.
+    if (inRooms(n, {30, 31, 34, 36, 37, 38, 39}))
+        rulePlain(sciencehymn);
+    else if (inRooms(n, {20, 40}))
+        ruleKept(sciencehymn);
+    else if (inRooms(n, {28, 32}))
+        ruleKept(sciencehymn, false);
+    else
+        stopPair(sciencehymn);
+
+    if (n == 33) {
+        rulePlain(wordbirds);
+    } else if (n == 32) {
+        if (ss_islooping(_GLOBAL_xwordbirds) > 0) {
+            ss_setvol(_GLOBAL_wordbirds, 0);
+        } else {
+            ss_setvol(_GLOBAL_wordbirds, MUSIC_VOLUME);
+            ss_setvol(_GLOBAL_xwordbirds, 0);
+            startPair(wordbirds);
+        }
+        crossFadeScienceHymn(sciencehymn);
+    } else {
+        stopPair(wordbirds);
+    }
+
+    if (n == 26)
+        rulePlain(pillpops);
+    else if (inRooms(n, {25, 27}))
+        ruleTwin(pillpops);
+    else if (inRooms(n, {24, 28}))
+        ruleKept(pillpops);
+    else
+        stopPair(pillpops);
+
+    if (n == 29) {
+        rulePlain(ssspaceburial);
+    } else if (n == 28) {
+        ruleKept(ssspaceburial);
+        crossFadeScienceHymn(sciencehymn);
+    } else {
+        stopPair(ssspaceburial);
+    }
+
+    if (n == 35)
+        rulePlain(songofvantu);
+    else
+        stopPair(songofvantu);
+
+    if (inRooms(n, {42, 71}))
+        rulePlain(parents);
+    else if (n == 40)
+        ruleKept(parents);
+    else
+        stopPair(parents);
+}
+
+void Game::ev_draw() {
+    if (!_GLOBAL_pause) return;
+    draw_rectangle_color(0, 0, 320, 480, 0, 0, 0, 255);
+    const std::string quit = "\x02\x02PRESS ESC TO QUIT\x02\x02";
+    const std::string resume = "\x01\x01OR ANY KEY TO RESUME\x01\x01";
+    draw_text_fast_ext(160 - 5 * (float)quit.size(), 240, quit, 1.0f, 0xFFFFFFFF, 1.0f);
+    draw_text_fast_ext(160 - 5 * (float)resume.size(), 260, resume, 1.0f, 0xFFFFFFFF, 1.0f);
+}

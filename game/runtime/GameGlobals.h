@@ -1,0 +1,182 @@
+// Game-state globals: the one definition of every process-wide value the
+// game shares between its subsystems (world switches, map position, progress
+// slots, sound ids, frame counters, runtime pointers). Plain data only, no
+// accessors and no locks: everything runs on the main thread.
+// Classes owned by other modules are only forward-declared here.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Orvex {
+class Shader;
+class Sprite;
+}
+class QUORLSSSprogram;
+class Game;
+class scQuorlsRoom;
+
+// Program-wide runtime state.
+extern QUORLSSSprogram* __quorlsprogram;
+extern Game* game;
+extern int room;
+extern scQuorlsRoom* __quorlsroom;
+extern bool SCENE_IS_GAME;
+extern bool BURRITO_GALAXY;
+extern Orvex::Shader* megaShader;
+extern Orvex::Shader* circleShader;
+extern int circleprogram;
+
+// Frame counters.
+extern unsigned int _QUORLSTICKER;
+extern unsigned int _QUORLSTICKER_2;
+extern unsigned int _QUORLSTICKER_3;
+extern unsigned int _QUORLSTICKER_4;
+extern unsigned int _QUORLSTICKER_5;
+extern unsigned int _QUORLSTICKER_6;
+extern unsigned int _QUORLSTICKER_7;
+extern unsigned int _QUORLSTICKER_8;
+extern unsigned int _QUORLSTICKER_9;
+extern unsigned int _QUORLSTICKER_10;
+
+// World switches: booleans the world reads, strings that are saved and edited.
+extern bool _GLOBAL_bombs;
+extern bool _GLOBAL_waterfalls;
+extern bool _GLOBAL_ladders;
+extern bool _GLOBAL_ferry;
+extern bool _GLOBAL_magic;
+extern bool _GLOBAL_ghosts;
+extern bool _GLOBAL_doors;
+extern bool _GLOBAL_warp;
+extern std::string _GLOBAL_SWITCH0;
+extern std::string _GLOBAL_SWITCH1;
+extern std::string _GLOBAL_SWITCH2;
+extern std::string _GLOBAL_SWITCH3;
+extern std::string _GLOBAL_SWITCH4;
+extern std::string _GLOBAL_SWITCH5;
+extern std::string _GLOBAL_SWITCH6;
+extern std::string _GLOBAL_SWITCH7;
+
+// Map position, edge flags, player name and the four shared numbers.
+extern int _GLOBAL_x;
+extern int _GLOBAL_y;
+extern bool _GLOBAL_LEFT;
+extern bool _GLOBAL_UP;
+extern bool _GLOBAL_DOWN;
+extern std::string _GLOBAL_PlayerName;
+extern int _GLOBAL_1;
+extern int _GLOBAL_2;
+extern int _GLOBAL_3;
+extern int _GLOBAL_4;
+
+// Mode flags and counters of play (not saved).
+extern bool _GLOBAL_pause;
+extern int _GLOBAL_steps;
+extern bool _GLOBAL_NOMUSIC;
+extern bool _GLOBAL_COMPUTING;
+extern float _GLOBAL_ARPOPITCH;
+extern float _GLOBAL_ARPOPITCH2;
+extern bool _GLOBAL_WARPING;
+extern bool _GLOBAL_VANTU;
+extern bool _GLOBAL_DARKWORLD;
+extern bool _GLOBAL_ZAZAZA;
+extern std::string _GLOBAL_MODEOFTRAVEL;
+extern int _GLOBAL_pastX;
+extern int _GLOBAL_pastY;
+extern bool _GLOBAL_PASTSELF;
+extern bool _GLOBAL_RIGHT;
+extern int _GLOBAL_GHOSTTIMER;
+extern bool _GLOBAL_GHOSTTERMINAL;
+extern int _GLOBAL_DISSOLUTION;
+extern bool _GLOBAL_DISSOLUTION1;
+extern bool _GLOBAL_DISSOLUTION2;
+extern bool _GLOBAL_DISSOLUTION3;
+extern std::vector<unsigned int> _GLOBAL_ROOMS;      // room history, top last
+extern std::vector<unsigned int> _GLOBAL_POSITIONS;  // entry positions, in step
+
+// Progress values (saved, in this order, in the progress file and the save
+// record). Their marker values are in Markers.h.
+extern int _GLOBAL_SCIENTIST1;
+extern int _GLOBAL_SCIENTIST2;
+extern int _GLOBAL_SCIENTIST3;
+extern int _GLOBAL_SCIENTIST4;
+extern int _GLOBAL_PIZZASLEFT;
+extern int _GLOBAL_pizza1, _GLOBAL_pizza2, _GLOBAL_pizza3, _GLOBAL_pizza4, _GLOBAL_pizza5,
+    _GLOBAL_pizza6, _GLOBAL_pizza7, _GLOBAL_pizza8, _GLOBAL_pizza9, _GLOBAL_pizza10,
+    _GLOBAL_pizza11, _GLOBAL_pizza12, _GLOBAL_pizza13, _GLOBAL_pizza14, _GLOBAL_pizza15,
+    _GLOBAL_pizza16, _GLOBAL_pizza17, _GLOBAL_pizza18, _GLOBAL_pizza19, _GLOBAL_pizza20,
+    _GLOBAL_pizza21, _GLOBAL_pizza22, _GLOBAL_pizza23, _GLOBAL_pizza24, _GLOBAL_pizza25,
+    _GLOBAL_pizza26, _GLOBAL_pizza27, _GLOBAL_pizza28, _GLOBAL_pizza29, _GLOBAL_pizza30,
+    _GLOBAL_pizza31, _GLOBAL_pizza32, _GLOBAL_pizza33, _GLOBAL_pizza34, _GLOBAL_pizza35,
+    _GLOBAL_pizza36, _GLOBAL_pizza37, _GLOBAL_pizza38, _GLOBAL_pizza39, _GLOBAL_pizza40,
+    _GLOBAL_pizza41, _GLOBAL_pizza42, _GLOBAL_pizza43, _GLOBAL_pizza44;
+extern int _GLOBAL_t1, _GLOBAL_t2, _GLOBAL_t3, _GLOBAL_t4, _GLOBAL_t5, _GLOBAL_t6, _GLOBAL_t7,
+    _GLOBAL_t8, _GLOBAL_t9, _GLOBAL_t10, _GLOBAL_t11, _GLOBAL_t12, _GLOBAL_t13, _GLOBAL_t14;
+
+// The 63 progress globals in saved order (scientists, story counter, pizzas,
+// terminals), for code that walks them all.
+constexpr int PROGRESS_SLOT_COUNT = 63;
+extern int* const PROGRESS_SLOTS[PROGRESS_SLOT_COUNT];
+
+// Eight random atlas sprites for the glitch objects.
+extern Orvex::Sprite* _GLOBAL_sprite1;
+extern Orvex::Sprite* _GLOBAL_sprite2;
+extern Orvex::Sprite* _GLOBAL_sprite3;
+extern Orvex::Sprite* _GLOBAL_sprite4;
+extern Orvex::Sprite* _GLOBAL_sprite5;
+extern Orvex::Sprite* _GLOBAL_sprite6;
+extern Orvex::Sprite* _GLOBAL_sprite7;
+extern Orvex::Sprite* _GLOBAL_sprite8;
+
+// Sound ids in the sound bank: 73 sound effects.
+extern double _GLOBAL_rope1, _GLOBAL_rope2, _GLOBAL_rope3, _GLOBAL_walk, _GLOBAL_impact,
+    _GLOBAL_fanfare, _GLOBAL_ooh, _GLOBAL_type, _GLOBAL_ok, _GLOBAL_uhuh, _GLOBAL_ope,
+    _GLOBAL_talk1, _GLOBAL_talk2, _GLOBAL_talk3, _GLOBAL_talk4, _GLOBAL_activate,
+    _GLOBAL_unlock, _GLOBAL_doorway, _GLOBAL_summon, _GLOBAL_nommus, _GLOBAL_twinkle,
+    _GLOBAL_crack, _GLOBAL_glorp, _GLOBAL_glorp1, _GLOBAL_glorp2, _GLOBAL_glorp3,
+    _GLOBAL_glorp4, _GLOBAL_glorp5, _GLOBAL_ascend, _GLOBAL_haunt, _GLOBAL_ehh,
+    _GLOBAL_ghostahh, _GLOBAL_ghosthha, _GLOBAL_kowkvvw, _GLOBAL_klshk, _GLOBAL_kvvvohhh,
+    _GLOBAL_hum1, _GLOBAL_hum2, _GLOBAL_hum3, _GLOBAL_hum4, _GLOBAL_hum5, _GLOBAL_feed,
+    _GLOBAL_me, _GLOBAL_u, _GLOBAL_kno, _GLOBAL_wut, _GLOBAL_i, _GLOBAL_luv, _GLOBAL_pizza,
+    _GLOBAL_ii, _GLOBAL_will, _GLOBAL_eat, _GLOBAL_all, _GLOBAL_of, _GLOBAL_the, _GLOBAL_pi,
+    _GLOBAL_zza, _GLOBAL_zaza, _GLOBAL_bkroo, _GLOBAL_vum, _GLOBAL_la, _GLOBAL_yeah,
+    _GLOBAL_beep, _GLOBAL_hhh, _GLOBAL_bleeahh, _GLOBAL_hhaeelb, _GLOBAL_arps, _GLOBAL_arpo1,
+    _GLOBAL_arpo2, _GLOBAL_arpo3, _GLOBAL_arpo4, _GLOBAL_arpo5, _GLOBAL_yum;
+// Sound ids: 19 music tracks.
+extern double _GLOBAL_strangeclimes, _GLOBAL_xstrangeclimes, _GLOBAL_nodisguise,
+    _GLOBAL_sciencehymn, _GLOBAL_xsciencehymn, _GLOBAL_harmonyzone, _GLOBAL_xharmonyzone,
+    _GLOBAL_roroomsoms, _GLOBAL_xroroomsoms, _GLOBAL_wordbirds, _GLOBAL_xwordbirds,
+    _GLOBAL_pillpops, _GLOBAL_xpillpops, _GLOBAL_parents, _GLOBAL_xparents,
+    _GLOBAL_songofvantu, _GLOBAL_xsongofvantu, _GLOBAL_ssspaceburial, _GLOBAL_xssspaceburial;
+
+// Base playback frequencies in Hz, read back after loading.
+extern double _GLOBAL_walkFreq, _GLOBAL_fanfareFreq, _GLOBAL_oohFreq, _GLOBAL_typeFreq,
+    _GLOBAL_talk1Freq, _GLOBAL_talk2Freq, _GLOBAL_talk3Freq, _GLOBAL_talk4Freq,
+    _GLOBAL_unlockFreq, _GLOBAL_glorpFreq, _GLOBAL_hauntFreq, _GLOBAL_kowkvvwFreq,
+    _GLOBAL_kvvvohhhFreq, _GLOBAL_hum1Freq, _GLOBAL_hum3Freq, _GLOBAL_hum5Freq,
+    _GLOBAL_zazaFreq, _GLOBAL_laFreq, _GLOBAL_yeahFreq, _GLOBAL_beepFreq, _GLOBAL_hhhFreq,
+    _GLOBAL_bleeahhFreq, _GLOBAL_hhaeelbFreq, _GLOBAL_arpoFreq, _GLOBAL_nodisguiseFreq;
+
+// Operating-system and title-scene settings, screen shake.
+extern bool _GLOBAL_ENTERED_VANTU_FROM_QUORLS;
+extern int _GLOBAL_VANTUroomtovisit;
+extern int __BETA_NEWTERMINAL;
+extern int __BETA_CONTROLMODE;
+extern int SCREENSHAKETIMER;
+extern int SCREENSHAKEVALUE;
+
+// Logical-input slots, filled by the program's begin.
+extern int QLINPUT_LEFT;
+extern int QLINPUT_RIGHT;
+extern int QLINPUT_KILL;
+extern int QLINPUT_ACTION;
+extern int QLINPUT_UP;
+extern int QLINPUT_DOWN;
+extern int QLINPUT_PAUSE;
+
+// Keyboard copies, refreshed by the program's update.
+extern std::string qlkeyboard_lastchar;
+extern int qlkeyboard_lastkey;
+extern std::string qlkeyboard_string;  // "llama" until the first update
+
+// The room-name table (roomnames, maxsetroomnum) is defined in RoomNames.h.

@@ -1,0 +1,11 @@
+// Object factory: the class of each object kind of the room files.
+// Depends on every object class (in the source file only).
+#pragma once
+
+class Entity;
+class scQuorlsRoom;
+
+// A new object of the class that room files name by `kind`, constructed for
+// `room` (not yet added to it); null for kinds without a class (0, 35, 95
+// and above). Kinds 15 and 62 print their greeting line first.
+Entity* createObjectOfKind(unsigned short kind, scQuorlsRoom* room);

@@ -1,0 +1,310 @@
+// The game program: start-up, the per-frame update and render, full screen,
+// and the room-scene requests. See QUORLSSSprogram.h.
+// The operating system is the minimal VANTU for now: start-up creates it with
+// the world active and loads the sound list itself, in its order, so the
+// sound ids are the ones the loading scene will give.
+#include "QUORLSSSprogram.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "AllSprites.h"
+#include "Game.h"
+#include "GameGlobals.h"
+#include "GlobalFunctions.h"
+#include "Orvex-GL.h"
+#include "Orvex-Functions.h"
+#include "Orvex-InputManager.h"
+#include "Orvex-Main-OSX.h"
+#include "Orvex-Quicky.h"
+#include "Orvex-Shader.h"
+#include "Orvex-ShaderBuilder.h"
+#include "Orvex-Sprite.h"
+#include "Orvex-SpriteBatch.h"
+#include "Orvex-Texture.h"
+#include "GM.h"
+#include "QuorlsSound.h"
+#include "Randomizer.h"
+#include "RoomNames.h"
+#include "SoundList.h"
+#include "SuperInput.h"
+#include "VANTU.h"
+#include "scQuorlsRoom.h"
+
+namespace {
+
+constexpr int FRAME_WIDTH = 320;
+constexpr int FRAME_HEIGHT = 480;
+constexpr unsigned KEY_F4 = 115;
+constexpr unsigned FULLSCREEN_STYLE = 8;  // sf::Style::Fullscreen
+
+const Orvex::VirtualRenderTarget FRAME_TARGET(0, 0, FRAME_WIDTH, FRAME_HEIGHT, FRAME_WIDTH,
+                                              FRAME_HEIGHT);
+
+// Builds one of the two shader programs; an empty shader (program 0) when the
+// context has no OpenGL 2.
+Orvex::Shader* buildShader(const char* vertexFile, const char* fragmentFile,
+                           const char* failure) {
+    Orvex::ShaderBuilder builder;
+    builder.loadVertexShader(QUORLSRESOURCE(vertexFile));
+    builder.loadFragmentShader(QUORLSRESOURCE(fragmentFile));
+    builder.addAttrib(0, "position");
+    builder.addAttrib(2, "color");
+    builder.addAttrib(3, "texcoord0");
+    builder.addUniform("supermatrix");
+    Orvex::Shader* shader = builder.generate();
+    if (shader == nullptr) {
+        shader = new Orvex::Shader();
+        printf("%s", failure);
+    }
+    return shader;
+}
+
+void useBatchShader() {
+    if (Orvex::OpenGL2()) circleShader->makeActive();
+}
+
+// Ends the class-wide batch and draws it.
+void closeAndDrawBatch() {
+    Orvex::Sprite::EndBatch();
+    Orvex::Sprite::RenderBatch();
+}
+
+}  // namespace
+
+void advanceFrameCounters() {
+    unsigned* const counters[] = {&_QUORLSTICKER_2, &_QUORLSTICKER_3, &_QUORLSTICKER_4,
+                                  &_QUORLSTICKER_5, &_QUORLSTICKER_6, &_QUORLSTICKER_7,
+                                  &_QUORLSTICKER_8, &_QUORLSTICKER_9, &_QUORLSTICKER_10};
+    unsigned n = ++_QUORLSTICKER;
+    for (unsigned k = 2; k <= 10; ++k)
+        if (n % k == 0) ++*counters[k - 2];
+}
+
+Orvex::VirtualRenderTarget fullscreenFrameTarget(int w, int h) {
+    float s = h / 480.0f;
+    return Orvex::VirtualRenderTarget((int)(-160 * s + w / 2), 0, (int)(320 * s), h, FRAME_WIDTH,
+                                      FRAME_HEIGHT);
+}
+
+Orvex::Program* ORVEXFRAMEWORK_GETPROGRAM() {
+    static QUORLSSSprogram* program = new QUORLSSSprogram();
+    return program;
+}
+
+void QUORLSSSprogram::begin() {
+    currentRoom = (unsigned)-1;
+    super_input::init();
+    __quorlsprogram = this;
+
+    unsigned now = (unsigned)time(nullptr);
+    Randomizer::seed(now);
+    srand(now);
+
+    QLINPUT_LEFT = super_input::addKey(37);
+    QLINPUT_RIGHT = super_input::addKey(39);
+    QLINPUT_KILL = super_input::addKey(75);
+    QLINPUT_ACTION = super_input::addKey(65);
+    QLINPUT_UP = super_input::addKey(38);
+    QLINPUT_DOWN = super_input::addKey(40);
+    QLINPUT_PAUSE = super_input::addKey(27);
+
+    Orvex::Program::begin();
+
+    megaShader = buildShader("GRAPHICS/Shader.vsh", "GRAPHICS/Shader.fsh", "megashader is null");
+    megaProgramID = (int)megaShader->getProgramID();
+    printf("program is %i\n", megaProgramID);
+    Orvex::Sprite::setSpriteShader(megaShader);
+
+    circleShader = buildShader("GRAPHICS/XTremeBatch.vsh", "GRAPHICS/XTremeBatch.fsh",
+                               "circleShader is null");
+    circleprogram = (int)circleShader->getProgramID();
+    printf("program is %i\n", circleprogram);
+
+    inputManager = new Orvex::InputManager(this);
+    inputManager->initialize();
+    inputManager->setReceiveKeyboardUpdates(true);
+    inputManager->setReceiveXbox360Updates(true);
+    inputManager->setReceiveTouchUpdates(true);
+    inputManager->setReceiveAccelerometerUpdates(true);
+    inputManager->setReceiveMouseUpdates(true);
+
+    addSupportedOrientation(1);
+    addSupportedOrientation(2);
+
+    if (Orvex::OpenGL2()) {
+        puts("Creating OpenGL 2 renderer.");
+        renderer = new Orvex::Renderer(this, 2);
+    } else {
+        puts("Creating OpenGL 1 renderer.");
+        renderer = new Orvex::Renderer(this, 1);
+    }
+    renderer->setRotation(0);
+    renderer->resetVirtualRenderTarget();
+
+    setAssignedFrameRate(30);
+    renderer->setTitle("VANTU Simulator v2.1");
+
+    GM::gm_orvex_init(this);
+    Orvex::Quicky_SetProgram(this);
+
+    renderer->setDisplaySize(FRAME_WIDTH, FRAME_HEIGHT);
+    renderer->centerDisplayOnScreen();
+
+    LOAD_ALL_THE_SPRITES_WOW();
+    if (texOdin) texOdin->bind();
+
+    BURRITO_GALAXY = false;
+    SET_ALL_ROOM_NAMES();
+
+    game = new Game();
+    game->ev_create();
+
+    room = -1;
+
+    // The operating system's shell, loading scene and desktop are not built
+    // yet: the world is active from the start, and the sound list is loaded
+    // here in its order, as the loading scene will load it.
+    VANTUINSTANCE = new VANTU();
+    SCENE_IS_GAME = true;
+    ss_init();
+    for (const SoundListRow& row : kSoundList) loadSoundListRow(row, working_directory_file(row.file));
+
+    unsigned char* pixels = (unsigned char*)calloc(512 * 512, 4);
+    fullscreenTexture = new Orvex::Texture();
+    fullscreenTexture->loadLinearFromMemory(pixels, 512, 512);
+    fullscreenSprite = new Orvex::Sprite(renderer);
+    fullscreenSprite->setTexture(fullscreenTexture);
+    fullscreenSprite->setPosition(0, 0);
+    fullscreenSprite->setSize(FRAME_WIDTH, FRAME_HEIGHT);
+    fullscreenSprite->setOffset(0, 0);
+    fullscreenSprite->setSubimageCount(1);
+    fullscreenSprite->setActiveSubimage(0);
+    fullscreenSprite->setSubrectPixels(0, 0, 32, FRAME_WIDTH, FRAME_HEIGHT);
+
+    GLenum error = glGetError();
+    if (error != GL_NO_ERROR) printf("GL ERROR IS: %i or %X\n", (int)error, (unsigned)error);
+
+    batch = new Orvex::SpriteBatch(circleShader->getUniformIDFromName("supermatrix"));
+    Orvex::Sprite::SetBatcher(batch);
+}
+
+void QUORLSSSprogram::update() {
+    spr_SPECIALpizzaBackground =
+        BURRITO_GALAXY ? spr_SPECIALpizzaBackground_BURRITO : spr_SPECIALpizzaBackground_PIZZA;
+    spr_pizzaHere = BURRITO_GALAXY ? spr_pizzaHere_BURRITO : spr_pizzaHere_PIZZA;
+    spr_PIZZAAAA = BURRITO_GALAXY ? spr_PIZZAAAA_BURRITO : spr_PIZZAAAA_PIZZA;
+    spr_pizzatime = BURRITO_GALAXY ? spr_pizzatime_BURRITO : spr_pizzatime_PIZZA;
+
+    super_input::update();
+    advanceFrameCounters();
+
+    if (Orvex::__quickyKeyboard) {
+        qlkeyboard_lastchar = Orvex::__quickyKeyboard->gmkeyboard_lastchar();
+        qlkeyboard_lastkey = Orvex::__quickyKeyboard->gmkeyboard_lastkey();
+        qlkeyboard_string = Orvex::__quickyKeyboard->gmkeyboard_string();
+    }
+
+    puts("bob");
+    if (VANTUINSTANCE) printf("QUORLS = %i\n", VANTUINSTANCE->worldActive);
+    printf("SCENE IS GAME = %i\n", SCENE_IS_GAME);
+    if (VANTUINSTANCE == nullptr || !VANTUINSTANCE->worldActive) return;
+
+    Orvex::Program::update();
+
+    if (SCENE_IS_GAME && __quorlsroom != nullptr) game->ev_step();
+    if (SCENE_IS_GAME) game->ev_endstep();
+}
+
+void QUORLSSSprogram::render() {
+    Orvex::Sprite::STATICXOFFSET = SHAKE_X;
+    Orvex::Sprite::STATICYOFFSET = SHAKE_Y;
+    if (texOdin) texOdin->bind();
+
+    if (VANTUINSTANCE == nullptr || !VANTUINSTANCE->worldActive) {
+        puts("SNORFOFOFOFOFOOFFOOFOFOF");
+        if (VANTUINSTANCE) VANTUINSTANCE->run();
+        return;
+    }
+
+    puts("ZINGBO!");
+    renderer->setVirtualRenderTarget(FRAME_TARGET);
+    glClear(GL_COLOR_BUFFER_BIT);
+    renderer->setVirtualRenderTarget(FRAME_TARGET);
+
+    useBatchShader();
+    Orvex::Sprite::BeginBatch();
+    if (scene) scene->render();
+    closeAndDrawBatch();
+
+    // The scene's batched sprites are drawn a second time over the first.
+    if (VANTUINSTANCE->worldActive) {
+        useBatchShader();
+        closeAndDrawBatch();
+    }
+
+    useBatchShader();
+    Orvex::Sprite::BeginBatch();
+    if (texOdin) texOdin->bind();
+    renderer->setVirtualRenderTarget(FRAME_TARGET);
+    if (scQuorlsRoom* roomScene = dynamic_cast<scQuorlsRoom*>(scene))
+        draw_text_fast_ext(0, 0, room_get_name(roomScene->getID()), 1, 0xFFFFFFFF, 1);
+    closeAndDrawBatch();
+
+    if (SCENE_IS_GAME) {
+        renderer->setVirtualRenderTarget(FRAME_TARGET);
+        Orvex::Sprite::BeginBatch();
+        game->ev_draw();
+        closeAndDrawBatch();
+    }
+
+    if (Orvex::Quicky_Keyboard_CheckPressed(KEY_F4)) {
+        Orvex::Point<int> desktop = renderer->getScreenSize();
+        puts("\tyes");
+        Orvex::Renderer::setFullscreen(!Orvex::Renderer::getFullscreen());
+        if (Orvex::Renderer::getFullscreen() && sfmlWindow) {
+            sf::ContextSettings settings(0, 0, 0, 2, 0);
+            sfmlWindow->create(sf::VideoMode(desktop.x, desktop.y, 32), "quorls",
+                               FULLSCREEN_STYLE, settings);
+        }
+        ORVEX_OSX_FORCE_FULLSCREEN(true);
+    }
+
+    if (Orvex::Renderer::getFullscreen()) {
+        useBatchShader();
+        Orvex::Sprite::BeginBatch();
+        Orvex::Point<int> display = renderer->getDisplaySize();
+        fullscreenTexture->bind();
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, display.y - FRAME_HEIGHT, FRAME_WIDTH,
+                            FRAME_HEIGHT);
+        renderer->setVirtualRenderTarget(renderer->getFullscreenRenderTarget());
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        renderer->setVirtualRenderTarget(fullscreenFrameTarget(display.x, display.y));
+        glClear(GL_COLOR_BUFFER_BIT);
+        fullscreenSprite->setPosition(0, 0);
+        fullscreenSprite->setAlpha(1);
+        fullscreenSprite->draw();
+        closeAndDrawBatch();
+    }
+
+    if (Orvex::__quickyMouse) Orvex::__quickyMouse->onEndOfFrame();
+}
+
+void QUORLSSSprogram::end() {
+    Orvex::Program::end();
+    delete sfmlWindow;
+    sfmlWindow = nullptr;
+}
+
+void QUORLSSSprogram::gotoQuorlsRoom(unsigned roomIndex) {
+    puts("gotoQuorlsRoom()");
+    // A room requested earlier in this frame is superseded and never begins.
+    Orvex::Scene* superseded = isSceneChangePending() ? nextScene : nullptr;
+    scQuorlsRoom* next = new scQuorlsRoom(this);
+    next->setID(roomIndex);
+    setScene(next);
+    if (superseded != scene && superseded != next && dynamic_cast<scQuorlsRoom*>(superseded))
+        delete superseded;
+}

@@ -1,0 +1,306 @@
+// The sound bank on OpenAL Soft and stb_vorbis (see QuorlsSound.h).
+// Limits: main thread only; decoded samples and decoders stay in memory for
+// the whole run; a source's gain may exceed 1 up to the mixer's own ceiling.
+#include "QuorlsSound.h"
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+std::vector<QuorlsSound> sounds;
+std::map<std::string, std::unique_ptr<ALBuffer>> mapo;
+double quorls_scalefactor = 0.0;
+ALCdevice* quorls_device = nullptr;
+ALCcontext* quorls_context = nullptr;
+int32_t QuorlsSound::staticsourcecount = 0;
+
+// Music is set above full gain (15000 is 1.5); OpenAL clamps a source to its
+// AL_MAX_GAIN, 1 by default, so every source is allowed the mixer's ceiling.
+static const ALfloat kSourceMaxGain = 16.0f;
+
+// Buffers made by the raw-sample loader, which are in no path map.
+static std::vector<std::unique_ptr<ALBuffer>> rawBuffers;
+
+static bool audioOpen() { return quorls_context != nullptr; }
+
+ALBuffer::~ALBuffer() {
+    // The OpenAL buffer is deleted by ss_unload while the context still lives.
+    if (decoder) stb_vorbis_close(decoder);
+}
+
+bool ALBuffer::load(const std::string& path) {
+    int error = 0;
+    decoder = stb_vorbis_open_filename(path.c_str(), &error, nullptr);
+    if (!decoder || error > 1) {
+        std::printf("failed to open OGG: %s\n", path.c_str());
+        if (decoder) stb_vorbis_close(decoder);
+        decoder = nullptr;
+        failed = true;
+        return false;
+    }
+    // Without a device the file is only checked; there is nothing to fill.
+    if (!audioOpen()) return true;
+
+    const stb_vorbis_info info = stb_vorbis_get_info(decoder);
+    const int channels = std::min(std::max(info.channels, 1), 2);
+    const unsigned length = stb_vorbis_stream_length_in_samples(decoder);
+    samples.assign(size_t(length) * channels, 0);
+    const int got = samples.empty() ? 0
+        : stb_vorbis_get_samples_short_interleaved(decoder, channels, samples.data(), int(samples.size()));
+    samples.resize(size_t(std::max(got, 0)) * channels);
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 ALsizei(samples.size() * sizeof(int16_t)), ALsizei(info.sample_rate));
+    return true;
+}
+
+std::string GetFilenameWithoutExtension(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+    return file.size() < 4 ? file : file.substr(0, file.size() - 4);
+}
+
+static void setUpSource(QuorlsSound& sound, ALuint buffer) {
+    ++QuorlsSound::staticsourcecount;
+    if (audioOpen()) {
+        alGetError();
+        alGenSources(1, &sound.source);
+        if (alGetError() != AL_NO_ERROR) sound.source = 0;
+    }
+    std::printf("source = %i / %i\n", int(sound.source), QuorlsSound::staticsourcecount);
+    if (!sound.source) return;
+    alSourcef(sound.source, AL_PITCH, 1.0f);
+    alSourcef(sound.source, AL_GAIN, 1.0f);
+    alSourcef(sound.source, AL_MAX_GAIN, kSourceMaxGain);
+    alSource3f(sound.source, AL_POSITION, 0, 0, 0);
+    alSource3f(sound.source, AL_VELOCITY, 0, 0, 0);
+    alSourcei(sound.source, AL_LOOPING, AL_FALSE);
+    alSourcei(sound.source, AL_BUFFER, ALint(buffer));
+}
+
+bool QuorlsSound::load(const std::string& path) {
+    bool ok;
+    ALuint buffer = 0;
+    auto known = mapo.find(path);
+    if (known != mapo.end()) {
+        // A path whose decode failed stays failed: its sounds are silent, never "loaded".
+        ok = !known->second->failed;
+        buffer = known->second->buffer;
+        if (ok) std::printf("OLD BUFFER: %s\n", path.c_str());
+    } else {
+        ALBuffer* entry = (mapo[path] = std::make_unique<ALBuffer>()).get();
+        ok = entry->load(path);
+        if (!ok) std::printf("An error occurred while trying to load %s\n", path.c_str());
+        buffer = entry->buffer;
+        std::printf("NEW BUFFER: %s\n", path.c_str());
+    }
+    setUpSource(*this, buffer);
+    name = GetFilenameWithoutExtension(path);
+    return ok;
+}
+
+// An id is a double truncated toward zero; NaN and values outside 32 bits are bad.
+static bool validId(double id, int32_t& index) {
+    if (std::isnan(id) || id <= -2147483649.0 || id >= 2147483648.0) {
+        index = -1;
+        return false;
+    }
+    index = int32_t(id);
+    return index >= 0 && size_t(index) < sounds.size();
+}
+
+double ss_init() {
+    std::printf("ss_init() ---------------------\n\t\t~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n"
+                "\t\t\t^^^^^^^^^^^^^^^^^^^^^^^^\n");
+    quorls_scalefactor = 1.0;
+    if (audioOpen()) return 1;
+    quorls_device = alcOpenDevice(nullptr);
+    if (quorls_device) quorls_context = alcCreateContext(quorls_device, nullptr);
+    if (!quorls_context || !alcMakeContextCurrent(quorls_context)) {
+        if (quorls_context) alcDestroyContext(quorls_context);
+        if (quorls_device) alcCloseDevice(quorls_device);
+        quorls_context = nullptr;
+        quorls_device = nullptr;
+        std::printf("ss_init(): no audio device, the game runs silent\n");
+        return 0;
+    }
+    const ALfloat orientation[6] = {0, 0, 1, 0, 1, 0};
+    alListener3f(AL_POSITION, 0, 0, 1);
+    alListener3f(AL_VELOCITY, 0, 0, 0);
+    alListenerfv(AL_ORIENTATION, orientation);
+    return 1;
+}
+
+static double loadEntry(const std::string& path, bool music) {
+    QuorlsSound entry;
+    const bool ok = entry.load(path);
+    entry.music = music;
+    // Every attempt takes its own id, so a failed file never shifts later ids.
+    sounds.push_back(entry);
+    const double id = double(sounds.size() - 1);
+    ss_setvol(id, music ? 10000.0 : 10000.0 * quorls_scalefactor);
+    if (!ok) {
+        std::printf("FAILED TO LOAD SOUND: %s\n", path.c_str());
+        return -1;
+    }
+    return id;
+}
+
+double ss_loadsound(const std::string& path) { return loadEntry(path, false); }
+double ss_loadmusic(const std::string& path) { return loadEntry(path, true); }
+
+double ss_loadsound(const void* data, int length) {
+    QuorlsSound entry;
+    rawBuffers.push_back(std::make_unique<ALBuffer>());
+    ALBuffer& raw = *rawBuffers.back();
+    if (audioOpen()) {
+        alGenBuffers(1, &raw.buffer);
+        alBufferData(raw.buffer, AL_FORMAT_MONO8, data, data ? std::max(length, 0) : 0, 8000);
+    }
+    setUpSource(entry, raw.buffer);
+    sounds.push_back(entry);
+    const double id = double(sounds.size() - 1);
+    ss_setvol(id, 10000.0 * quorls_scalefactor);
+    return id;
+}
+
+double ss_getnextsoundid() { return double(sounds.size()); }
+
+double ss_playsound(double id) {
+    int32_t i;
+    if (!validId(id, i)) {
+        std::printf("playsound num error: %i\n", i);
+        return -1;
+    }
+    std::printf("ss_playsound(%i) = %s;\n", i, sounds[size_t(i)].name.c_str());
+    const ALuint source = sounds[size_t(i)].source;
+    if (!source) return 1;
+    alGetError();
+    alSourcei(source, AL_LOOPING, AL_FALSE);
+    alSourcePlay(source);
+    const ALenum error = alGetError();
+    if (error != AL_NO_ERROR) std::printf("OpenAL Error: %i\n", int(error));
+    return 1;
+}
+
+double ss_loopsound(double id) {
+    int32_t i;
+    if (!validId(id, i)) return -1;
+    if (const ALuint source = sounds[size_t(i)].source) {
+        alSourcei(source, AL_LOOPING, AL_TRUE);
+        alSourcePlay(source);
+    }
+    return 1;
+}
+
+double ss_stopsound(double id) {
+    int32_t i;
+    if (!validId(id, i)) return -1;
+    if (const ALuint source = sounds[size_t(i)].source) alSourceStop(source);
+    return 1;
+}
+
+double ss_stopall() {
+    const size_t count = sounds.size();
+    for (size_t i = 0; i < count; ++i) ss_stopsound(double(i));
+    return 0;
+}
+
+static bool sourcePlaying(ALuint source) {
+    if (!source) return false;
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+double ss_isplaying(double id) {
+    int32_t i;
+    if (!validId(id, i)) return -1;
+    return sourcePlaying(sounds[size_t(i)].source) ? 1 : 0;
+}
+
+double ss_islooping(double id) {
+    int32_t i;
+    if (!validId(id, i)) return -1;
+    const ALuint source = sounds[size_t(i)].source;
+    if (!sourcePlaying(source)) return 0;
+    ALint looping = AL_FALSE;
+    alGetSourcei(source, AL_LOOPING, &looping);
+    return looping ? 1 : 0;
+}
+
+double ss_setvol(double id, double volume) {
+    int32_t i;
+    if (!validId(id, i)) return -1;
+    QuorlsSound& sound = sounds[size_t(i)];
+    double v = volume < 0 ? 0 : volume;
+    if (!sound.music) v *= quorls_scalefactor;
+    sound.gain = float(v / 10000.0);
+    if (sound.source) alSourcef(sound.source, AL_GAIN, sound.gain);
+    return 1;
+}
+
+double ss_getvol(double id) {
+    int32_t i;
+    if (!validId(id, i)) return -1;
+    const QuorlsSound& sound = sounds[size_t(i)];
+    float gain = sound.gain;
+    if (sound.source) alGetSourcef(sound.source, AL_GAIN, &gain);
+    if (sound.music || quorls_scalefactor == 0) return double(gain * 10000.0f);
+    return double(gain) / quorls_scalefactor * 10000.0;
+}
+
+static double setPitch(double id, double pitch) {
+    int32_t i;
+    if (!validId(id, i)) return -1;
+    QuorlsSound& sound = sounds[size_t(i)];
+    sound.pitch = float(pitch);
+    if (sound.source) alSourcef(sound.source, AL_PITCH, sound.pitch);
+    return 1;
+}
+
+double ss_setfreq(double id, double hz) { return setPitch(id, hz < 0 ? 0.0 : hz / 44100.0); }
+double ss_setfreqAL(double id, double pitch) { return setPitch(id, pitch < 0 ? 0.0 : pitch); }
+
+double ss_getfreq(double id) {
+    int32_t i;
+    if (!validId(id, i)) return -1;
+    const QuorlsSound& sound = sounds[size_t(i)];
+    float pitch = sound.pitch;
+    if (sound.source) alGetSourcef(sound.source, AL_PITCH, &pitch);
+    return double(pitch * 44100.0f);
+}
+
+std::string ss_getname(double id) {
+    int32_t i;
+    if (!validId(id, i)) return "";
+    return sounds[size_t(i)].name;
+}
+
+double ss_unload() {
+    if (audioOpen()) {
+        for (QuorlsSound& sound : sounds)
+            if (sound.source) alDeleteSources(1, &sound.source);
+        for (auto& entry : mapo)
+            if (entry.second->buffer) alDeleteBuffers(1, &entry.second->buffer);
+        for (auto& raw : rawBuffers)
+            if (raw->buffer) alDeleteBuffers(1, &raw->buffer);
+    }
+    sounds.clear();
+    mapo.clear();
+    rawBuffers.clear();
+    alcMakeContextCurrent(nullptr);
+    if (quorls_context) alcDestroyContext(quorls_context);
+    if (quorls_device) alcCloseDevice(quorls_device);
+    quorls_context = nullptr;
+    quorls_device = nullptr;
+    return 1;
+}
+
+double quorls_setsoundscalefactor(double factor) {
+    quorls_scalefactor = factor > 0 ? factor : 1.0;
+    return 1;
+}

@@ -1,0 +1,75 @@
+// The sound bank: every game sound by id (its index in `sounds`), each with
+// its own OpenAL source; a file is decoded once, whole, with stb_vorbis into
+// one OpenAL buffer shared by every sound loaded from the same path.
+// The ss_ functions take and answer doubles (ids, volumes in 1/10000 of full
+// gain, frequencies in Hz against 44100). Without an audio device every call
+// still keeps the bank's books (ids, names, gains, pitches) and plays nothing.
+#pragma once
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct stb_vorbis;
+
+// One decoded file.
+struct ALBuffer {
+    ALuint buffer = 0;              // 0 while no OpenAL buffer exists
+    std::vector<int16_t> samples;   // interleaved, kept for the buffer's life
+    stb_vorbis* decoder = nullptr;  // kept open for the buffer's life
+    bool failed = false;            // the file could not be opened or decoded
+
+    ALBuffer() = default;
+    ALBuffer(const ALBuffer&) = delete;
+    ALBuffer& operator=(const ALBuffer&) = delete;
+    ~ALBuffer();
+
+    bool load(const std::string& path);
+};
+
+// One entry of the bank.
+struct QuorlsSound {
+    ALuint source = 0;
+    std::string name;
+    bool music = false;
+    float gain = 1.0f;    // what the source was last given, also without a device
+    float pitch = 1.0f;
+
+    static int32_t staticsourcecount;
+
+    bool load(const std::string& path);
+};
+
+extern std::vector<QuorlsSound> sounds;
+extern std::map<std::string, std::unique_ptr<ALBuffer>> mapo;
+extern double quorls_scalefactor;
+extern ALCdevice* quorls_device;
+extern ALCcontext* quorls_context;
+
+// "SOUNDS/thwip.ogg" gives "thwip".
+std::string GetFilenameWithoutExtension(const std::string& path);
+
+double ss_init();
+double ss_loadsound(const std::string& path);
+double ss_loadmusic(const std::string& path);
+double ss_loadsound(const void* data, int length);   // raw unsigned 8-bit mono at 8000 Hz
+double ss_getnextsoundid();
+double ss_playsound(double id);
+double ss_loopsound(double id);
+double ss_stopsound(double id);
+double ss_stopall();
+double ss_isplaying(double id);
+double ss_islooping(double id);
+double ss_setvol(double id, double volume);
+double ss_getvol(double id);
+double ss_setfreq(double id, double hz);
+double ss_getfreq(double id);
+double ss_setfreqAL(double id, double pitch);
+std::string ss_getname(double id);
+double ss_unload();
+double quorls_setsoundscalefactor(double factor);

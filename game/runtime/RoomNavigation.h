@@ -1,0 +1,10 @@
+// Room changes: room_goto (used only by Game's end step) and room_restart
+// (re-enter the room that began last). Both request a new room scene through
+// the program; the switch happens at the start of the next active update, and
+// of several requests in one frame only the last counts.
+// Depends on the game program and the room-name table.
+#pragma once
+
+// 4294967295 (-1) ends the process with exit code 42 after "FRIGGLE NIPS".
+void room_goto(unsigned index);
+void room_restart();

@@ -1,0 +1,147 @@
+// Saved state: the two INI files of the game. The store holds one file at a
+// time, so the shared-cartridge file is opened, used and closed before the
+// progress file. Numbers keep the store's format rules (a negative number is
+// text to the store and reads as the default).
+#include "SavedState.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+
+#include "GM-Ini.h"
+#include "GameGlobals.h"
+#include "Markers.h"
+#include "Orvex-Functions.h"
+#include "Randomizer.h"
+
+const char* const PROGRESS_KEYS[63] = {
+    "DROQ", "SMES", "WHIT", "BYRN",
+    "ZZZ",
+    "AHOH", "BUHH", "CELREJL", "DADLWO", "EHHA", "FWOWO", "GWORW", "HWOWR", "IWOMRMRM", "JWOMARHI",
+    "KEIRR", "LNUHHH", "MHALLL", "NRHHGU", "OURRUIE", "POUAKJ", "QUHRH", "RLULU", "SHGIJ", "TUUAA",
+    "UOOOOO", "VOOOOOOOO", "WOO", "XOOOO", "YWO", "ZWOO", "AWOOO", "BWOOOO", "CWOOOOO", "DWOOOOOO",
+    "EWOOOOO", "FWOOOO", "GWOOO", "HWOO", "IWO", "JW", "KWO", "LWOO", "MWOOO", "NWOOOO",
+    "OWOOOO", "PWOOO", "QWOO", "RWO",
+    "TPPL", "TQLO", "TMTS", "TWTR", "TRM18", "TSLMGR", "TSLMLK", "TRM21", "TSLML2", "TSLMCV",
+    "TSLMCB", "TMTN", "TOUTH", "TSCH2",
+};
+
+static_assert(PROGRESS_SLOT_COUNT == 63 && PROGRESS_MARKER_COUNT == 63, "one key per progress slot");
+
+namespace {
+
+struct SwitchRow {
+  const char* key;
+  std::string* text;
+  bool* on;
+  const char* loadDefault;
+};
+
+const SwitchRow SWITCHES[8] = {
+    {"Switch0", &_GLOBAL_SWITCH0, &_GLOBAL_bombs, "FALSE"},
+    {"Switch1", &_GLOBAL_SWITCH1, &_GLOBAL_waterfalls, "TRUE"},
+    {"Switch2", &_GLOBAL_SWITCH2, &_GLOBAL_ladders, "FALSE"},
+    {"Switch3", &_GLOBAL_SWITCH3, &_GLOBAL_ferry, "FALSE"},
+    {"Switch4", &_GLOBAL_SWITCH4, &_GLOBAL_magic, "FALSE"},
+    {"Switch5", &_GLOBAL_SWITCH5, &_GLOBAL_ghosts, "FALSE"},
+    {"Switch6", &_GLOBAL_SWITCH6, &_GLOBAL_doors, "TRUE"},
+    {"Switch7", &_GLOBAL_SWITCH7, &_GLOBAL_warp, "FALSE"},
+};
+
+struct NumberRow {
+  const char* key;
+  int* value;
+};
+
+const NumberRow MISC[4] = {
+    {"Misc0", &_GLOBAL_1}, {"Misc1", &_GLOBAL_2}, {"Misc2", &_GLOBAL_3}, {"Misc3", &_GLOBAL_4}};
+
+const char* const SECTION_MAIN = "Main";
+const char* const SECTION_NUMBERS = "numbers";
+
+std::string sharedCartridgePath() { return Orvex::GoUpFoldersResource("dat/o_o.ini", 1); }
+std::string progressPath() { return Orvex::GoUpFoldersResource("readme.ini", 0); }
+
+// Without the dat folder the shared-cartridge file could never be written,
+// so a fresh machine would keep no progress at all: make the folder.
+void ensureFolderOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos || slash == 0) return;
+  std::string folder = path.substr(0, slash);
+  struct stat st;
+  if (stat(folder.c_str(), &st) == 0) return;
+  if (mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST)
+    std::printf("SAVE ERROR - could not create folder %s\n", folder.c_str());
+}
+
+int drawDefault() { return int(std::floor(Randomizer::randomf(255.0))); }
+
+}  // namespace
+
+int truncateSaturated(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= 2147483647.0) return INT_MAX;
+  if (value <= -2147483648.0) return INT_MIN;
+  return int(value);
+}
+
+void saveData() {
+  for (const SwitchRow& row : SWITCHES) *row.text = *row.on ? "TRUE" : "FALSE";
+
+  std::string cartridge = sharedCartridgePath();
+  ensureFolderOf(cartridge);
+  GM::ini_open(cartridge);
+  for (const SwitchRow& row : SWITCHES) GM::ini_write_string(SECTION_MAIN, row.key, *row.text);
+  GM::ini_write_string(SECTION_MAIN, "PlayerName", _GLOBAL_PlayerName);
+  GM::ini_write_real(SECTION_MAIN, "MapX", double(_GLOBAL_x));
+  GM::ini_write_real(SECTION_MAIN, "MapY", double(_GLOBAL_y));
+  for (const NumberRow& row : MISC) GM::ini_write_real(SECTION_MAIN, row.key, double(*row.value));
+  GM::ini_close();
+
+  GM::ini_open(progressPath());
+  for (int i = 0; i < PROGRESS_SLOT_COUNT; ++i)
+    GM::ini_write_real(SECTION_NUMBERS, PROGRESS_KEYS[i], double(*PROGRESS_SLOTS[i]));
+  GM::ini_close();
+}
+
+void loadData() {
+  std::string cartridge = sharedCartridgePath();
+  ensureFolderOf(cartridge);
+  GM::ini_open(cartridge);
+  for (const SwitchRow& row : SWITCHES)
+    *row.text = GM::ini_read_string(SECTION_MAIN, row.key, row.loadDefault);
+  _GLOBAL_x = truncateSaturated(GM::ini_read_real(SECTION_MAIN, "MapX", 63300.0));
+  int mapYDefault = drawDefault();
+  _GLOBAL_y = truncateSaturated(GM::ini_read_real(SECTION_MAIN, "MapY", mapYDefault));
+  _GLOBAL_PlayerName = GM::ini_read_string(SECTION_MAIN, "PlayerName", "BLANK");
+  for (const NumberRow& row : MISC) {
+    int miscDefault = drawDefault();
+    *row.value = truncateSaturated(GM::ini_read_real(SECTION_MAIN, row.key, miscDefault));
+  }
+  GM::ini_close();
+
+  for (int i = 0; i < 8; ++i) {
+    const SwitchRow& row = SWITCHES[i];
+    if (*row.text == "TRUE") *row.on = true;
+    else if (*row.text == "FALSE") *row.on = false;
+    if (i == 6 && (*row.text == "TRUE" || *row.text == "FALSE"))
+      std::printf("doors\tSWITCH6 = %s\n", row.text->c_str());
+  }
+
+  GM::ini_open(progressPath());
+  for (int i = 0; i < PROGRESS_SLOT_COUNT; ++i)
+    *PROGRESS_SLOTS[i] = truncateSaturated(GM::ini_read_real(SECTION_NUMBERS, PROGRESS_KEYS[i], 0.0));
+  GM::ini_close();
+
+  // A value that fails its slot's marker test becomes noise above the marker.
+  for (int i = 0; i < PROGRESS_SLOT_COUNT; ++i) {
+    const ProgressMarker& slot = PROGRESS_MARKERS[i];
+    int value = *PROGRESS_SLOTS[i];
+    bool fails = slot.kind == PROGRESS_KIND_A ? value != slot.marker : value > slot.marker;
+    if (fails)
+      *PROGRESS_SLOTS[i] =
+          truncateSaturated(double(slot.noiseBase) + std::floor(Randomizer::randomf(double(slot.noiseSpan))));
+  }
+}

@@ -1,0 +1,31 @@
+// The sound list: the game's 92 sounds in id order, each row naming the
+// sound-id global it fills, its file in the resources, effect or music, the
+// volume set right after loading and the base-frequency global (if any)
+// that then receives the sound's frequency. Loading the rows in order is
+// what fixes every sound id; the bank must be opened (ss_init) first.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+enum class SoundKind { Effect, Music };
+
+struct SoundListRow {
+    int id;
+    double* global;              // receives the sound's id
+    const char* file;            // path inside the resources folder
+    SoundKind kind;
+    double volume;               // given to ss_setvol after the load
+    double* baseFrequency;       // receives ss_getfreq after the load, or null
+    const double* frequencyOf;   // whose frequency that is, when not the row's own sound
+};
+
+constexpr size_t kSoundListSize = 92;
+extern const SoundListRow kSoundList[kSoundListSize];
+
+// Loads one row from its full path: the global takes the next id, the file
+// is loaded as an effect or music, the volume set and the base frequency read.
+void loadSoundListRow(const SoundListRow& row, const std::string& path);
+
+// Loads every row in order from files under resourcesDir ("<dir>/SOUNDS/...").
+void loadSoundList(const std::string& resourcesDir);

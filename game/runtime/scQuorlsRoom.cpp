@@ -1,0 +1,802 @@
+// The room scene: loading (room file, object factory, player placement), the
+// tile grid and its backups, the depth-ordered entity list with its passes,
+// destroy / deactivate / free rules and queries, the debug editing and the
+// console key, and the render (shake, tiles, dark world, entities, warp grid).
+// Depends on the engine (Buffer, Sprite, Shader, input, GL), the game globals,
+// Game, the sprite table, the sound bank and every object class.
+// The log lines are the game's own; every frame prints a few.
+#include "scQuorlsRoom.h"
+
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "AllSprites.h"
+#include "Entity.h"
+#include "GM.h"
+#include "Game.h"
+#include "GameGlobals.h"
+#include "GlobalFunctions.h"
+#include "ObjectFactory.h"
+#include "Orvex-Buffer.h"
+#include "Orvex-Functions.h"
+#include "Orvex-GL.h"
+#include "Orvex-Hitbox.h"
+#include "Orvex-KeyboardInput.h"
+#include "Orvex-MouseInput.h"
+#include "Orvex-Quicky.h"
+#include "Orvex-Renderer.h"
+#include "Orvex-Shader.h"
+#include "Orvex-Sprite.h"
+#include "QUORLSSSprogram.h"
+#include "QuorlsSound.h"
+#include "Randomizer.h"
+#include "RoomNames.h"
+#include "VANTU.h"
+#include "obj_VANTUatlas.h"
+#include "obj_ferry.h"
+#include "obj_instantshot.h"
+#include "obj_magic.h"
+#include "obj_pastSelf.h"
+#include "obj_player.h"
+#include "obj_terminal.h"
+
+int SHAKE_X = 0;
+int SHAKE_Y = 0;
+int FUNCDEBUG_ENABLED = 0;
+int FUNCDEBUG_INDENTS = 0;
+
+namespace {
+
+constexpr unsigned short KIND_END = 0xFFFF;
+constexpr unsigned short FIRST_TILE_KIND = 4660;
+constexpr unsigned short KIND_BLACKBLOCK = 2;
+constexpr unsigned short KIND_PIZZAEND = 15;
+constexpr unsigned short KIND_INSTANTROPE = 35;
+constexpr unsigned short KIND_GHOST = 40;
+constexpr unsigned short KIND_CONSOLE = 56;
+constexpr unsigned short KIND_ATLAS = 62;
+constexpr unsigned short KIND_PLAYER = 94;
+constexpr unsigned short LAST_OBJECT_KIND = 94;
+constexpr unsigned short TILE_GRAVE = 4689;
+constexpr unsigned short TILE_LUMP = 4688;
+constexpr float FAR_AWAY = 10000000.0f;
+// Reading a room file stops after this much processor time.
+constexpr clock_t LOAD_TIME_LIMIT = 1000000;
+
+// Call tracing of the three traced operations: the signature and "{" on
+// entry, "}" on exit while tracing is on; the indent moves either way.
+class FuncTrace {
+public:
+    explicit FuncTrace(const char* signature) {
+        if (FUNCDEBUG_ENABLED) printf("%s\n{\n", signature);
+        ++FUNCDEBUG_INDENTS;
+    }
+    ~FuncTrace() {
+        --FUNCDEBUG_INDENTS;
+        if (FUNCDEBUG_ENABLED) puts("}");
+    }
+};
+
+bool worldActive() { return !VANTUINSTANCE || VANTUINSTANCE->worldActive; }
+
+// The tile kinds that the dark world turns into noise.
+bool darkWorldDrawsTile(unsigned short tile) {
+    return (tile >= 4661 && tile <= 4669) || tile == 4682 || tile == 4683 ||
+           (tile >= 4687 && tile <= 4689) || (tile >= 4699 && tile <= 4710);
+}
+
+void drawAt(Orvex::Sprite* sprite, float x, float y) {
+    if (!sprite) return;
+    sprite->setPosition(x, y);
+    sprite->draw();
+}
+
+void drawAnimatedAt(Orvex::Sprite* sprite, unsigned ticker, float x, float y) {
+    if (!sprite) return;
+    const unsigned frames = sprite->getSubimageCount();
+    if (frames) sprite->setActiveSubimage(static_cast<int>(ticker % frames));
+    drawAt(sprite, x, y);
+}
+
+void drawFrameAt(Orvex::Sprite* sprite, int frame, float x, float y) {
+    if (!sprite) return;
+    sprite->setActiveSubimage(frame);
+    drawAt(sprite, x, y);
+}
+
+// One of a and -b, a and b drawn first: the shake offset of one axis.
+int shakeOffset(int magnitude) {
+    const int a = static_cast<int>(std::round(randomf(magnitude)));
+    const int b = -static_cast<int>(std::round(randomf(magnitude)));
+    return randomi(2) == 0 ? a : b;
+}
+
+int floorTenAbs(int value) {
+    return std::abs(static_cast<int>(std::floor(value / 10.0)) * 10);
+}
+
+obj_player* newPlayerAt(scQuorlsRoom* room, int x, int y) {
+    obj_player* player = new obj_player(room);
+    instance_create(static_cast<float>(x), static_cast<float>(y), player);
+    if (game) game->player = player;
+    return player;
+}
+
+void newBoatCarrying(scQuorlsRoom* room, obj_player* player, int x, int y) {
+    obj_ferry* boat = new obj_ferry(room);
+    instance_create(static_cast<float>(x), static_cast<float>(y), boat);
+    player->travel = 1;
+    boat->playerAboard = 1;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- lifecycle
+
+scQuorlsRoom::scQuorlsRoom(Orvex::Program* program) : Orvex::Scene(program) {
+    id = static_cast<unsigned>(-1);
+    warpMeshCountdown = 0;
+    for (auto& row : tiles)
+        for (unsigned short& cell : row) cell = TILE_EMPTY;
+    for (int& count : instanceCounts) count = 0;
+    for (unsigned char& v : warpGrid) v = 0;
+}
+
+scQuorlsRoom::scQuorlsRoom() : scQuorlsRoom(nullptr) {}
+
+scQuorlsRoom::~scQuorlsRoom() {
+    // end() has normally emptied everything already.
+    freeAll();
+}
+
+void scQuorlsRoom::setID(unsigned index) { id = index; }
+
+unsigned scQuorlsRoom::getID() { return id; }
+
+Orvex::Buffer* BufferFromRoom(std::string name) {
+    Orvex::Buffer* buffer = new Orvex::Buffer();
+    buffer->setmode(Orvex::Buffer::READ);
+    printf("Entering room %s\n", name.c_str());
+    if (name != "undefined") {
+        const std::string path = Orvex::BundleResource("ROOMS/" + name + ".quorlsroom");
+        if (buffer->readfromfile(path)) return buffer;
+    }
+    printf("UNABLE TO OPEN ROOM \"%s\"\n", name.c_str());
+    delete buffer;
+    return nullptr;
+}
+
+void scQuorlsRoom::begin() {
+    if (__quorlsprogram) __quorlsprogram->currentRoom = id;
+
+    head = nullptr;
+    tail = nullptr;
+    SCENE_IS_GAME = true;
+    waterfall = 0;
+    _GLOBAL_WARPING = false;
+    SHAKE_X = 0;
+    SHAKE_Y = 0;
+    shakeTimer = 0;
+    shakeMagnitude = 0;
+
+    for (auto& row : tiles)
+        for (unsigned short& cell : row) cell = TILE_EMPTY;
+    for (int& count : instanceCounts) count = 0;
+
+    __quorlsroom = this;
+    room = static_cast<int>(id);
+
+    Orvex::Buffer* data = BufferFromRoom(room_get_name(id));
+    if (data) {
+        const clock_t started = clock();
+        for (;;) {
+            if (clock() - started > LOAD_TIME_LIMIT) break;
+            // A file that ends without its end record stops here, at the end
+            // of its data, instead of reading zeros.
+            if (data->getlength() - data->getcursor() < 2) {
+                puts("room file ends without an end record");
+                break;
+            }
+            const unsigned short kind = data->readuint16();
+            if (kind == KIND_END) break;
+            if (data->getlength() - data->getcursor() < 4) {
+                puts("room file ends inside a record");
+                break;
+            }
+            const short x = data->readint16();
+            const short y = data->readint16();
+            if (kind >= FIRST_TILE_KIND) {
+                setTile(x, y, kind);
+                if (kind == TILE_GRAVE) {
+                    printf("GRAVE! %i %i\n", x, y);
+                } else if (kind >= 4699 && kind <= 4710) {
+                    printf("MULDERTILE! %i %i\n", x, y);
+                } else if (kind == 4678 || kind == 4684) {
+                    waterfall = 1;
+                }
+            } else if (kind >= 1 && kind <= LAST_OBJECT_KIND && kind != KIND_INSTANTROPE) {
+                Entity* object = createObjectOfKind(kind, this);
+                if (object) instance_create(x, y, object);
+            }
+        }
+    }
+    puts("about to delete roomdata");
+    delete data;
+
+    if (!_GLOBAL_waterfalls) {
+        waterfall = 0;
+    } else if (waterfall) {
+        ss_loopsound(_GLOBAL_twinkle);
+    }
+
+    puts("----Entities:----");
+    for (Entity* e = head; e; e = e->next)
+        printf("\t%" PRIXPTR "\n", reinterpret_cast<uintptr_t>(e));
+    puts("-----------------");
+
+    _QUORLSTICKER = 0;
+    _QUORLSTICKER_2 = 0;
+    _QUORLSTICKER_3 = 0;
+    _QUORLSTICKER_4 = 0;
+    _QUORLSTICKER_5 = 0;
+    _QUORLSTICKER_6 = 0;
+    _QUORLSTICKER_7 = 0;
+    _QUORLSTICKER_8 = 0;
+    _QUORLSTICKER_9 = 0;
+    _QUORLSTICKER_10 = 0;
+
+    playerCreateX();
+    playerCreateY();
+
+    printf("destroyedEntities.size() = %u\n", static_cast<unsigned>(destroyedEntities.size()));
+}
+
+void scQuorlsRoom::end() {
+    puts("\tAbout to free entities in linked list.");
+    Entity* e = head;
+    head = nullptr;
+    tail = nullptr;
+    while (e) {
+        Entity* following = e->next;
+        freeEntity(e);
+        e = following;
+    }
+    puts("\tAbout to free destroyed entities.");
+    for (Entity* d : destroyedEntities) freeEntity(d);
+    destroyedEntities.clear();
+    puts("\tAbout to free deactivated entities.");
+    for (Entity* d : deactivatedEntities) freeEntity(d);
+    deactivatedEntities.clear();
+}
+
+void scQuorlsRoom::freeAll() {
+    for (Entity* e = head; e;) {
+        Entity* following = e->next;
+        freeEntity(e);
+        e = following;
+    }
+    head = nullptr;
+    tail = nullptr;
+    for (Entity* d : destroyedEntities) freeEntity(d);
+    destroyedEntities.clear();
+    for (Entity* d : deactivatedEntities) freeEntity(d);
+    deactivatedEntities.clear();
+}
+
+void scQuorlsRoom::onClose() {}
+
+// ---------------------------------------------------------------- placement
+
+void scQuorlsRoom::playerCreateX() {
+    if (_GLOBAL_PASTSELF) {
+        _GLOBAL_PASTSELF = false;
+        instance_create(static_cast<float>(_GLOBAL_pastX), static_cast<float>(_GLOBAL_pastY),
+                        new obj_pastSelf(this));
+    }
+    if (_GLOBAL_UP || _GLOBAL_DOWN) return;
+    const int entry = game ? game->entryPosition : -1;
+    const int r = floorTenAbs(_GLOBAL_y);
+    switch (entry) {
+        case 4:
+            newPlayerAt(this, _GLOBAL_LEFT ? _GLOBAL_x + 320 : _GLOBAL_x - 320, _GLOBAL_y);
+            break;
+        case 5:
+            if (_GLOBAL_LEFT) {
+                newPlayerAt(this, 315, _GLOBAL_y);
+                instance_create(310.0f, static_cast<float>(r), new obj_magic(this));
+            } else {
+                newPlayerAt(this, 5, _GLOBAL_y);
+                instance_create(0.0f, static_cast<float>(r), new obj_magic(this));
+            }
+            break;
+        case 6:
+            if (!_GLOBAL_LEFT) {
+                obj_player* player = newPlayerAt(this, 0, _GLOBAL_y + 1);
+                newBoatCarrying(this, player, -5, r);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void scQuorlsRoom::playerCreateY() {
+    const int entry = game ? game->entryPosition : -1;
+    switch (entry) {
+        case 4:
+            if (_GLOBAL_DOWN) {
+                newPlayerAt(this, _GLOBAL_x, 5);
+            } else if (_GLOBAL_UP) {
+                newPlayerAt(this, _GLOBAL_x, _GLOBAL_y + 480);
+            }
+            break;
+        case 5:
+            if (_GLOBAL_DOWN) {
+                newPlayerAt(this, _GLOBAL_x, 5);
+            } else if (_GLOBAL_UP) {
+                newPlayerAt(this, _GLOBAL_x, 480);
+                instance_create(static_cast<float>(floorTenAbs(_GLOBAL_x)), 480.0f,
+                                new obj_magic(this));
+            }
+            break;
+        case 6:
+            if (_GLOBAL_UP) {
+                obj_player* player = newPlayerAt(this, _GLOBAL_x, 480);
+                player->jump = 1;
+                player->reel = 1;
+                instance_create(static_cast<float>(_GLOBAL_x), 470.0f, new obj_instantshot(this));
+            } else if (_GLOBAL_DOWN) {
+                obj_player* player = newPlayerAt(this, _GLOBAL_x, 6);
+                newBoatCarrying(this, player, _GLOBAL_x - 5, 2);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+// ---------------------------------------------------------------- tiles
+
+void scQuorlsRoom::setTile(short x, short y, unsigned short kind) {
+    if (x < GRID_MIN_X || x > GRID_MAX_X || y < GRID_MIN_Y || y > GRID_MAX_Y) return;
+    unsigned short& cell = tiles[y - GRID_MIN_Y][x - GRID_MIN_X];
+
+    if (kind == TILE_EMPTY && cell == TILE_GRAVE) {
+        Entity* ghost = instance_nearest(x * 10 + 5.0f, y * 10 + 5.0f, KIND_GHOST);
+        if (ghost) ghost->instance_destroy();
+        if (instance_exists(KIND_PLAYER)) {
+            for (Entity* e = head; e; e = e->next)
+                if (e->kind == KIND_PLAYER) static_cast<obj_player*>(e)->ghost = 0;
+        }
+    }
+
+    bool backedUp = false;
+    for (const QLTILE& record : changedTiles) {
+        if (record.x == x && record.y == y) {
+            backedUp = true;
+            break;
+        }
+    }
+    if (!backedUp) {
+        changedTiles.push_back(QLTILE{x, y, cell});
+        printf("backing up a tile at %i, %i\n", x, y);
+    }
+    cell = kind;
+}
+
+unsigned short scQuorlsRoom::getTile(short x, short y) {
+    if (x < GRID_MIN_X || x > GRID_MAX_X || y < GRID_MIN_Y || y > GRID_MAX_Y) return TILE_EMPTY;
+    return tiles[y - GRID_MIN_Y][x - GRID_MIN_X];
+}
+
+void scQuorlsRoom::revertChangedTiles() {
+    puts("reverting tiles!");
+    for (const QLTILE& record : changedTiles) {
+        printf("\trevert at: %i, %i\n", record.x, record.y);
+        tiles[record.y - GRID_MIN_Y][record.x - GRID_MIN_X] = record.old;
+    }
+    changedTiles.clear();
+}
+
+// ---------------------------------------------------------------- the list
+
+void scQuorlsRoom::link(Entity* entity, bool tailShortcut) {
+    entity->prev = nullptr;
+    entity->next = nullptr;
+    if (!head) {
+        head = entity;
+        tail = entity;
+        return;
+    }
+    Entity* before = nullptr;
+    if (!(tailShortcut && entity->depth < tail->depth)) {
+        for (Entity* e = head; e; e = e->next) {
+            if (e->depth < entity->depth) {
+                before = e;
+                break;
+            }
+        }
+    }
+    if (!before) {
+        entity->prev = tail;
+        tail->next = entity;
+        tail = entity;
+        return;
+    }
+    entity->next = before;
+    entity->prev = before->prev;
+    if (before->prev)
+        before->prev->next = entity;
+    else
+        head = entity;
+    before->prev = entity;
+}
+
+void scQuorlsRoom::unlink(Entity* entity) {
+    if (entity->prev)
+        entity->prev->next = entity->next;
+    else
+        head = entity->next;
+    if (entity->next)
+        entity->next->prev = entity->prev;
+    else
+        tail = entity->prev;
+    // The unlinked entity keeps its own links (a pass goes on from them),
+    // except the last one of a list.
+    if (!head) {
+        entity->prev = nullptr;
+        entity->next = nullptr;
+    }
+}
+
+bool scQuorlsRoom::isLinked(Entity* entity) {
+    return entity->prev ? entity->prev->next == entity : head == entity;
+}
+
+void scQuorlsRoom::unlinkToDestroyed(Entity* entity) {
+    unlink(entity);
+    destroyedEntities.push_back(entity);
+}
+
+Entity* scQuorlsRoom::nextAfter(Entity* entity) {
+    // An entity deactivated during its own event left the list; skip the
+    // entities its kept link leads to that are no longer in the list either.
+    Entity* n = entity->next;
+    while (n && !isLinked(n)) n = n->next;
+    return n;
+}
+
+void scQuorlsRoom::freeEntity(Entity* entity) {
+    if (game) game->onEntityFreed(entity);
+    delete entity;
+}
+
+Entity* scQuorlsRoom::addEntity(float x, float y, Entity* entity) {
+    FuncTrace trace("Entity *scQuorlsRoom::addEntity(float, float, Entity *)");
+    entity->x = x;
+    entity->y = y;
+    entity->destroyed = 0;
+    ++instanceCounts[entity->kind];
+    link(entity, false);
+    entity->ev_create();
+    return entity;
+}
+
+Entity* instance_create(float x, float y, Entity* entity) {
+    return __quorlsroom->addEntity(x, y, entity);
+}
+
+void scQuorlsRoom::destroyEntity(Entity* entity) {
+    FuncTrace trace("void scQuorlsRoom::destroyEntity(Entity *)");
+    if (entity->destroyed) return;
+    entity->destroyed = 1;
+    --instanceCounts[entity->kind];
+    entity->ev_destroy();
+}
+
+bool scQuorlsRoom::instance_exists(unsigned short kind) {
+    return kind <= 32766 && instanceCounts[kind] != 0;
+}
+
+int scQuorlsRoom::instance_number(unsigned short kind) { return instanceCounts[kind]; }
+
+Entity* scQuorlsRoom::instance_nearest(float x, float y, unsigned short kind) {
+    Entity* nearest = nullptr;
+    float best = FAR_AWAY;
+    for (Entity* e = head; e; e = e->next) {
+        if (e->kind != kind) continue;
+        const float d = static_cast<float>(GM::point_distance(x, y, e->x, e->y));
+        if (d < best) {
+            best = d;
+            nearest = e;
+        }
+    }
+    return nearest;
+}
+
+void scQuorlsRoom::deactivate(Entity* entity) {
+    unlink(entity);
+    deactivatedEntities.push_back(entity);
+    // A destroyed entity was counted out already.
+    if (!entity->destroyed) --instanceCounts[entity->kind];
+}
+
+void scQuorlsRoom::activate(Entity* entity) {
+    if (!entity->destroyed) ++instanceCounts[entity->kind];
+    link(entity, true);
+}
+
+void scQuorlsRoom::instance_deactivate_all_except(Entity* keep) {
+    FuncTrace trace("void scQuorlsRoom::instance_deactivate_all_except(Entity *)");
+    Entity* e = head;
+    while (e) {
+        Entity* following = e->next;
+        if (e != keep) deactivate(e);
+        e = following;
+    }
+}
+
+void scQuorlsRoom::instance_deactivate_object(unsigned short kind) {
+    Entity* e = head;
+    while (e) {
+        Entity* following = e->next;
+        if (e->kind == kind) deactivate(e);
+        e = following;
+    }
+}
+
+void scQuorlsRoom::instance_activate_all() {
+    std::vector<Entity*> waking;
+    waking.swap(deactivatedEntities);
+    for (Entity* e : waking) activate(e);
+}
+
+void scQuorlsRoom::instance_activate_object(unsigned short kind) {
+    std::vector<Entity*> waking;
+    std::vector<Entity*> staying;
+    for (Entity* e : deactivatedEntities) (e->kind == kind ? waking : staying).push_back(e);
+    deactivatedEntities.swap(staying);
+    for (Entity* e : waking) activate(e);
+}
+
+void scQuorlsRoom::screenShake(int frames, int magnitude) {
+    if (frames > shakeTimer) shakeTimer = frames;
+    if (magnitude > shakeMagnitude) shakeMagnitude = magnitude;
+}
+
+bool scQuorlsRoom::screenShaking() { return shakeTimer > 0; }
+
+bool scQuorlsRoom::compareentity(Entity* a, Entity* b) { return a->depth < b->depth; }
+
+void scQuorlsRoom::print_hitbox(Orvex::Hitbox box) {
+    printf("%i %i %i %i %i %i\n", box.x, box.y, box.width, box.height, box.left, box.top);
+}
+
+// ---------------------------------------------------------------- update
+
+void scQuorlsRoom::debugEditing() {
+    Orvex::MouseInput* mouse = Orvex::__quickyMouse;
+    if (!mouse) return;
+    const int mx = mouse->x();
+    const int my = mouse->y();
+    const short cellX = static_cast<short>(mx / 10);
+    const short cellY = static_cast<short>(my / 10);
+
+    if (mouse->isButtonDown(0) && Orvex::Quicky_Keyboard_Check(32)) setTile(cellX, cellY, TILE_LUMP);
+    if (mouse->isButtonPressed(2))
+        instance_create(static_cast<float>(mx - mx % 10 + 5), static_cast<float>(my - my % 10 + 5),
+                        new obj_player(this));
+    if (mouse->isButtonDown(1)) setTile(cellX, cellY, TILE_EMPTY);
+    if (mouse->isButtonPressed(1)) {
+        Orvex::Hitbox pointer;
+        pointer.x = mx;
+        pointer.y = my;
+        pointer.width = 1;
+        pointer.height = 1;
+        printf("MOUSE!");
+        print_hitbox(pointer);
+        printf("ENTITIES!");
+        for (Entity* e = head; e; e = e->next) {
+            e->hitbox.x = static_cast<int>(e->x);
+            e->hitbox.y = static_cast<int>(e->y);
+            print_hitbox(e->hitbox);
+            if (pointer.hits(e->hitbox)) {
+                printf("HIT!");
+                e->instance_destroy();
+            }
+        }
+    }
+}
+
+void scQuorlsRoom::update() {
+    debugEditing();
+
+    if (Orvex::Quicky_Keyboard_CheckPressed(8) && !instance_exists(KIND_CONSOLE))
+        instance_create(0.0f, 0.0f, new obj_terminal(this));
+
+    for (Entity* e : destroyedEntities) freeEntity(e);
+    destroyedEntities.clear();
+
+    if (!head) return;
+    for (Entity* e = head; e;) {
+        e->ev_beginstep();
+        if (e->destroyed && isLinked(e)) unlinkToDestroyed(e);
+        e = nextAfter(e);
+    }
+
+    if (!head) return;
+    for (Entity* e = head; e;) {
+        if (e->destroyed) {
+            if (isLinked(e)) unlinkToDestroyed(e);
+        } else {
+            e->ev_step();
+            if (e->destroyed && isLinked(e)) unlinkToDestroyed(e);
+        }
+        if (!worldActive()) return;
+        e = nextAfter(e);
+    }
+
+    if (!head) return;
+    for (Entity* e = head; e;) {
+        e->ev_endstep();
+        if (e->destroyed && isLinked(e)) unlinkToDestroyed(e);
+        e = nextAfter(e);
+    }
+
+    for (Entity* e = head; e; e = e->next) e->ev_calculatethings();
+}
+
+// ---------------------------------------------------------------- render
+
+void scQuorlsRoom::render() {
+    if (!worldActive()) return;
+
+    if (shakeTimer > 0) --shakeTimer;
+    SHAKE_X = shakeOffset(shakeMagnitude);
+    SHAKE_Y = shakeOffset(shakeMagnitude);
+    if (shakeTimer == 0) {
+        SHAKE_X = 0;
+        SHAKE_Y = 0;
+        shakeMagnitude = 0;
+    }
+
+    if (_GLOBAL_pause) return;
+
+    if (instance_exists(KIND_CONSOLE)) {
+        for (Entity* e = head; e; e = e->next)
+            if (e->kind == KIND_CONSOLE) e->ev_draw();
+        return;
+    }
+
+    glClear(GL_COLOR_BUFFER_BIT);
+    Orvex::Sprite::EndBatch();
+    if (megaShader) megaShader->makeActive();
+
+    drawTiles();
+
+    for (Entity* e = head; e; e = e->next) {
+        if (_GLOBAL_WARPING ? e->kind == KIND_PLAYER : e->visible != 0) e->ev_draw();
+    }
+
+    if (_GLOBAL_WARPING) drawWarpGrid();
+}
+
+void scQuorlsRoom::drawTiles() {
+    if (_GLOBAL_DARKWORLD) {
+        if (instance_exists(KIND_BLACKBLOCK)) return;
+        static const int frames[7] = {3, 4, 5, 6, 7, 8, 9};
+        static const int jitter[3] = {-1, 0, 1};
+        for (int index = 0; index < SCREEN_CELLS; ++index) {
+            const int column = index % SCREEN_COLUMNS;
+            const int row = index / SCREEN_COLUMNS;
+            if (!darkWorldDrawsTile(tiles[row - GRID_MIN_Y][column - GRID_MIN_X])) continue;
+            const int frame = frames[randomi(7)];
+            const int dx = jitter[randomi(3)];
+            const int dy = jitter[randomi(3)];
+            draw_sprite(spr_pizzatime, frame, static_cast<float>(column * 10 + dx),
+                        static_cast<float>(row * 10 + dy));
+        }
+        return;
+    }
+    if (_GLOBAL_WARPING) return;
+    if (id == 74) {
+        Entity* atlas = instance_nearest(0.0f, 0.0f, KIND_ATLAS);
+        if (atlas && static_cast<obj_VANTUatlas*>(atlas)->armed) return;
+    }
+
+    Orvex::Sprite* const walls[9] = {
+        tile_interiorwall_center,     tile_interiorwall_left,     tile_interiorwall_right,
+        tile_interiorwall_top,        tile_interiorwall_bottom,   tile_interiorwall_topleft,
+        tile_interiorwall_topright,   tile_interiorwall_bottomleft, tile_interiorwall_bottomright,
+    };
+    for (int y = GRID_MIN_Y; y <= GRID_MAX_Y; ++y) {
+        const unsigned short* rowCells = tiles[y - GRID_MIN_Y];
+        for (int x = GRID_MIN_X; x <= GRID_MAX_X; ++x) {
+            const unsigned short tile = rowCells[x - GRID_MIN_X];
+            if (tile == TILE_EMPTY) continue;
+            const float px = static_cast<float>(x * 10);
+            const float py = static_cast<float>(y * 10);
+            if (tile >= 4661 && tile <= 4669) {
+                drawAt(walls[tile - 4661], px, py);
+            } else if (tile >= 4690 && tile <= 4698) {
+                drawFrameAt(tile_house, tile - 4690, px, py);
+            } else if (tile >= 4699 && tile <= 4710) {
+                drawFrameAt(tile_mulder, tile - 4699, px, py);
+            } else {
+                switch (tile) {
+                    case 4670:
+                        if (_GLOBAL_ladders) drawAnimatedAt(spr_ladder, _QUORLSTICKER_3, px, py);
+                        break;
+                    case 4678:
+                        if (_GLOBAL_waterfalls)
+                            drawAnimatedAt(spr_waterfall, _QUORLSTICKER_6, px, py);
+                        break;
+                    case 4679:
+                        if (_GLOBAL_waterfalls) {
+                            drawAnimatedAt(spr_waterfall, _QUORLSTICKER_6, px, py);
+                            drawAnimatedAt(spr_splash, _QUORLSTICKER_6, px, py);
+                        }
+                        break;
+                    case 4680: drawAnimatedAt(spr_water, _QUORLSTICKER_6, px, py); break;
+                    case 4682: drawAt(spr_rock, px, py); break;
+                    case 4683: drawAt(spr_jar, px, py); break;
+                    case 4684:
+                        if (_GLOBAL_waterfalls)
+                            drawAnimatedAt(spr_slimefall, _QUORLSTICKER_6, px, py);
+                        break;
+                    case 4685:
+                        if (_GLOBAL_waterfalls) {
+                            drawAnimatedAt(spr_slimefall, _QUORLSTICKER_6, px, py);
+                            drawAnimatedAt(spr_splat, _QUORLSTICKER_6, px, py);
+                        }
+                        break;
+                    case 4686: drawAnimatedAt(spr_slime, _QUORLSTICKER_6, px, py); break;
+                    case 4687: drawAt(spr_blob, px, py); break;
+                    case 4688: drawAt(spr_dirt, px, py); break;
+                    case 4689: drawAt(spr_headstone, px, py); break;
+                    default: break;
+                }
+            }
+        }
+    }
+}
+
+void scQuorlsRoom::drawWarpGrid() {
+    const bool gl2 = Orvex::OpenGL2();
+    for (int index = 0; index < SCREEN_CELLS; ++index) {
+        const unsigned char v = warpGrid[index];
+        if (!v) continue;
+        const float px = static_cast<float>(index % SCREEN_COLUMNS * 10);
+        const float py = static_cast<float>(index / SCREEN_COLUMNS * 10);
+        if (!gl2) {
+            int element = -1;
+            switch (v) {
+                case 16: element = 4; break;
+                case 8: element = 3; break;
+                case 4: element = 2; break;
+                case 2: element = 1; break;
+                case 1: element = 0; break;
+                default: break;
+            }
+            if (element < 0) continue;
+            Orvex::Sprite* sprite = spr_glitchportal_GL1[element];
+            if (!sprite) continue;
+            sprite->setActiveSubimage(static_cast<int>(randomi(8)));
+            drawAt(sprite, px, py);
+            continue;
+        }
+        Orvex::Sprite* sprite = spr_glitchportal;
+        if (!sprite) continue;
+        sprite->setActiveSubimage(static_cast<int>(randomi(8)));
+        sprite->setPosition(px, py);
+        if (v & 16) sprite->setAlpha(0.9f);
+        if (v & 8) sprite->setAlpha(0.7f);
+        if (v & 4) sprite->setAlpha(0.5f);
+        if (v & 2) sprite->setAlpha(0.2f);
+        if (v & 1) sprite->setAlpha(0.1f);
+        sprite->draw();
+    }
+}

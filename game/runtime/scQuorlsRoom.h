@@ -1,0 +1,137 @@
+// The room scene: one room of the game world. Loads the room file into a
+// 96 x 144 tile grid (the screen and its eight neighbours) and builds every
+// object through the object factory; keeps the entities in one depth-ordered
+// list with per-kind counts; runs the debug editing, the console key, the
+// freeing step and the begin-step, step, end-step and animation passes; draws
+// tiles and entities with shake and the dark world. Depends on the engine's
+// Scene, Buffer, Sprite and input, the game globals, Game and the sprite table.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Orvex-Scene.h"
+
+namespace Orvex {
+class Buffer;
+class Hitbox;
+class Program;
+class SpriteBatch;
+}  // namespace Orvex
+class Entity;
+
+// One changed cell of the tile grid and the kind it held before its first
+// change.
+struct QLTILE {
+    int x;
+    int y;
+    unsigned short old;
+};
+
+// Screen-shake offset of the current frame; the program applies it to the
+// sprites at the start of its next render.
+extern int SHAKE_X;
+extern int SHAKE_Y;
+
+// Call tracing (off; nothing turns it on) and the indent of traced messages.
+extern int FUNCDEBUG_ENABLED;
+extern int FUNCDEBUG_INDENTS;
+
+class scQuorlsRoom : public Orvex::Scene {
+public:
+    // The grid covers cells x -32..63 and y -48..95; the screen is x 0..31,
+    // y 0..47. Cell (x, y) is tiles[y + 48][x + 32].
+    static constexpr int GRID_COLUMNS = 96;
+    static constexpr int GRID_ROWS = 144;
+    static constexpr int GRID_MIN_X = -32;
+    static constexpr int GRID_MAX_X = 63;
+    static constexpr int GRID_MIN_Y = -48;
+    static constexpr int GRID_MAX_Y = 95;
+    static constexpr int SCREEN_COLUMNS = 32;
+    static constexpr int SCREEN_ROWS = 48;
+    static constexpr int SCREEN_CELLS = SCREEN_COLUMNS * SCREEN_ROWS;
+    static constexpr unsigned short TILE_EMPTY = 4660;
+    static constexpr int KIND_COUNT = 65536;
+
+    explicit scQuorlsRoom(Orvex::Program* program);
+    scQuorlsRoom();  // unused: no program, index and countdown left unset
+    ~scQuorlsRoom() override;
+
+    void setID(unsigned id);
+    unsigned getID();
+
+    // Scene slots.
+    void begin() override;   // loads the room (file, factory, placement)
+    void update() override;  // editing, console key, freeing, the passes
+    void render() override;  // shake, tiles, entities, warp grid
+    void end() override;     // frees every entity without events
+    void onClose() override;
+
+    // Tiles. Cells outside the grid are ignored by setTile and read as
+    // TILE_EMPTY by getTile.
+    void setTile(short x, short y, unsigned short kind);
+    unsigned short getTile(short x, short y);
+    void revertChangedTiles();
+
+    // Player placement for arrivals across a screen edge (entry 4, 5, 6).
+    void playerCreateX();
+    void playerCreateY();
+
+    // The entity list. addEntity is reached through instance_create.
+    Entity* addEntity(float x, float y, Entity* entity);
+    void destroyEntity(Entity* entity);
+    bool instance_exists(unsigned short kind);
+    int instance_number(unsigned short kind);
+    Entity* instance_nearest(float x, float y, unsigned short kind);
+    void instance_deactivate_all_except(Entity* keep);
+    void instance_deactivate_object(unsigned short kind);
+    void instance_activate_all();
+    void instance_activate_object(unsigned short kind);
+
+    void screenShake(int frames, int magnitude);
+    bool screenShaking();
+
+    bool compareentity(Entity* a, Entity* b);
+    void print_hitbox(Orvex::Hitbox box);
+
+    // Fields.
+    unsigned id = 0;
+    unsigned short tiles[GRID_ROWS][GRID_COLUMNS];
+    std::vector<Entity*> deactivatedEntities;  // owned, in deactivation order
+    std::vector<Entity*> destroyedEntities;    // owned, freed at the next update
+    int instanceCounts[KIND_COUNT];
+    int shakeTimer = 0;
+    int shakeMagnitude = 0;
+    std::vector<QLTILE> changedTiles;
+    Orvex::SpriteBatch* warpMeshBatch = nullptr;  // tablets only; never made here
+    int warpMeshCountdown = 0;
+    unsigned char waterfall = 0;  // a waterfall tile is present and the switch is on
+    unsigned char warpGrid[SCREEN_CELLS];  // index row * 32 + column
+    Entity* head = nullptr;
+    Entity* tail = nullptr;
+
+private:
+    // Inserts before the first entity of lower depth (or at the tail); with
+    // the shortcut, an entity below the tail's depth goes to the tail at once.
+    void link(Entity* entity, bool tailShortcut);
+    void unlink(Entity* entity);
+    bool isLinked(Entity* entity);
+    Entity* nextAfter(Entity* entity);
+    void unlinkToDestroyed(Entity* entity);
+    void deactivate(Entity* entity);
+    void activate(Entity* entity);
+    void freeEntity(Entity* entity);
+    void freeAll();
+    void debugEditing();
+    void drawTiles();
+    void drawWarpGrid();
+};
+
+// The whole room file ROOMS/<name>.quorlsroom in read mode, or null (also for
+// the name "undefined"). The caller owns the buffer.
+Orvex::Buffer* BufferFromRoom(std::string name);
+
+// Adds `entity` (made with new; the room owns it from now on) to the current
+// room at (x, y): linked by depth, counted, and its ev_create run before this
+// returns. Answers the entity.
+Entity* instance_create(float x, float y, Entity* entity);

@@ -1,0 +1,74 @@
+// A small program for shell and renderer tests: sets itself up as the game
+// does (input manager with keyboard and mouse, renderer, title, 320 x 480
+// centred), requests a scene in begin, and records what each update saw.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Orvex-GL.h"
+#include "Orvex-InputManager.h"
+#include "Orvex-Program.h"
+#include "Orvex-Quicky.h"
+#include "Orvex-Renderer.h"
+#include "Orvex-Scene.h"
+
+namespace tiny {
+
+// Fills the current virtual render target with one colour.
+inline void fill(float r, float g, float b) {
+    glClearColor(r, g, b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+struct RedScene : Orvex::Scene {
+    int begins = 0, updates = 0, ends = 0, renders = 0;
+    void begin() override { ++begins; }
+    void update() override { ++updates; }
+    void render() override {
+        ++renders;
+        fill(1, 0, 0);
+    }
+    void end() override { ++ends; }
+};
+
+struct Frame {
+    bool keyAPressed, keyADown, keyAReleased, buttonPressed;
+    int mouseX, mouseY;
+};
+
+class TinyProgram : public Orvex::Program {
+public:
+    RedScene* scene0 = new RedScene();
+    bool makeRenderer = true;
+    bool enableKeyboard = true;
+    std::vector<Frame> frames;
+
+    void begin() override {
+        auto* input = new Orvex::InputManager(this);
+        input->initialize();
+        if (enableKeyboard) input->setReceiveKeyboardUpdates(true);
+        inputManager = input;
+        if (makeRenderer) {
+            renderer = new Orvex::Renderer(this, Orvex::OpenGL2() ? 2 : 1);
+            renderer->resetVirtualRenderTarget();
+            renderer->setTitle("VANTU Simulator v2.1");
+            Orvex::Quicky_SetProgram(this);
+            renderer->setDisplaySize(320, 480);
+            renderer->centerDisplayOnScreen();
+        } else {
+            Orvex::Quicky_SetProgram(this);
+        }
+        setScene(scene0);
+    }
+
+    void update() override {
+        Orvex::KeyboardInput* k = inputManager->getKeyboardState();
+        Orvex::MouseInput* m = inputManager->getMouseState();
+        frames.push_back(Frame{k->isKeyPressed(65), k->isKeyDown(65), k->isKeyReleased(65),
+                               m->isButtonPressed(0), m->x(), m->y()});
+        Orvex::Program::update();
+    }
+};
+
+}  // namespace tiny

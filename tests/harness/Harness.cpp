@@ -1,0 +1,232 @@
+// Frame-stepping test harness (see Harness.h).
+#include "harness/Harness.h"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Orvex-Functions.h"
+#include "Orvex-KeyboardInput.h"
+#include "Orvex-Program.h"
+#include "Orvex-Quicky.h"
+#include "platform/LinuxWindow.h"
+
+namespace fs = std::filesystem;
+
+namespace harness {
+
+namespace {
+
+std::string readFrom(const std::string& path, long offset) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::string();
+    in.seekg(offset);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+long sizeOf(const std::string& path) {
+    std::error_code error;
+    auto size = fs::file_size(path, error);
+    return error ? 0 : static_cast<long>(size);
+}
+
+std::string tail(const std::string& text, size_t limit) {
+    return text.size() <= limit ? text : text.substr(text.size() - limit);
+}
+
+}  // namespace
+
+Harness::Harness(Orvex::Program* program, Options opts)
+    : options(std::move(opts)), shellDelegate(new OrvexAppDelegate(program)) {
+    prepareFolders();
+    startCapture();
+}
+
+Harness::Harness(OrvexAppDelegate::ProgramProvider provider, Options opts)
+    : options(std::move(opts)), shellDelegate(new OrvexAppDelegate(provider)) {
+    prepareFolders();
+    startCapture();
+}
+
+Harness::~Harness() {
+    // Later harnesses must not reach this program through the shortcuts.
+    if (Orvex::__quickyProgram && Orvex::__quickyProgram == shellDelegate->getProgram()) {
+        Orvex::Quicky_SetProgram(nullptr);
+    }
+    shellDelegate.reset();
+    stopCapture();
+    const char* keep = std::getenv("QUORLS_KEEP_HARNESS");
+    if (!(keep && *keep == '1')) {
+        std::error_code error;
+        fs::remove_all(rootDir, error);
+    }
+}
+
+void Harness::prepareFolders() {
+    char pattern[] = "/tmp/quorls-harness-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    rootDir = made ? made : "/tmp";
+    gameDir = rootDir + "/" + options.gameName;
+    exePath = gameDir + "/" + options.gameName;
+    fs::create_directories(gameDir + "/VANTU");
+    std::error_code error;
+    if (!options.resourcesDir.empty() && fs::exists(options.resourcesDir)) {
+        fs::create_directory_symlink(options.resourcesDir, gameDir + "/Resources", error);
+    } else {
+        fs::create_directories(gameDir + "/Resources");
+    }
+    Orvex::setApplicationPath(exePath);
+    outFile = rootDir + "/stdout.txt";
+    errFile = rootDir + "/stderr.txt";
+}
+
+void Harness::startCapture() {
+    if (!options.captureOutput) return;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out < 0 || err < 0) {
+        if (out >= 0) close(out);
+        if (err >= 0) close(err);
+        return;
+    }
+    savedOut = dup(1);
+    savedErr = dup(2);
+    dup2(out, 1);
+    dup2(err, 2);
+    close(out);
+    close(err);
+}
+
+void Harness::stopCapture() {
+    if (savedOut < 0) return;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    dup2(savedOut, 1);
+    dup2(savedErr, 2);
+    close(savedOut);
+    close(savedErr);
+    savedOut = savedErr = -1;
+    if (::testing::Test::HasFailure()) {
+        std::printf("---- harness standard output (tail) ----\n%s\n", tail(readFrom(outFile, 0), 4000).c_str());
+        std::printf("---- harness standard error (tail) ----\n%s\n", tail(readFrom(errFile, 0), 2000).c_str());
+        std::fflush(stdout);
+    }
+}
+
+void Harness::writeFile(const std::string& relative, const std::string& content) {
+    fs::path path = fs::path(gameDir) / relative;
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+std::string Harness::readFile(const std::string& relative) const {
+    return readFrom((fs::path(gameDir) / relative).string(), 0);
+}
+
+void Harness::launch() {
+    if (shellDelegate->isInitialized()) return;
+    Orvex::setApplicationPath(exePath);
+    shellDelegate->applicationDidFinishLaunching();
+    shellDelegate->setFrameCapture(options.captureFrames);
+    Orvex::Window* window = shellDelegate->getWindow();
+    if (window && !options.realTime) window->setFramerateLimit(0);
+}
+
+void Harness::tick(int n) {
+    launch();
+    for (int i = 0; i < n; ++i) shellDelegate->renderMainWindow();
+}
+
+void Harness::queueKey(sf::Keyboard::Key key, bool pressed) {
+    sf::Event e;
+    e.type = pressed ? sf::Event::KeyPressed : sf::Event::KeyReleased;
+    e.key.code = key;
+    e.key.alt = e.key.control = e.key.shift = e.key.system = false;
+    shellDelegate->queueEvent(e);
+}
+
+void Harness::pressKey(int virtualKey) {
+    sf::Keyboard::Key key = Orvex::virtualKeyToSfKey(virtualKey);
+    if (key != sf::Keyboard::KeyCount) queueKey(key, true);
+}
+
+void Harness::releaseKey(int virtualKey) {
+    sf::Keyboard::Key key = Orvex::virtualKeyToSfKey(virtualKey);
+    if (key != sf::Keyboard::KeyCount) queueKey(key, false);
+}
+
+void Harness::tapKey(int virtualKey) {
+    pressKey(virtualKey);
+    releaseKey(virtualKey);
+}
+
+void Harness::pressKey(sf::Keyboard::Key key) { queueKey(key, true); }
+void Harness::releaseKey(sf::Keyboard::Key key) { queueKey(key, false); }
+
+void Harness::tapKey(sf::Keyboard::Key key) {
+    queueKey(key, true);
+    queueKey(key, false);
+}
+
+void Harness::moveMouse(int x, int y) {
+    launch();
+    mouseX = x;
+    mouseY = y;
+    if (Orvex::Window* window = shellDelegate->getWindow()) window->setScriptedPointer(x, y);
+    sf::Event e;
+    e.type = sf::Event::MouseMoved;
+    e.mouseMove.x = x;
+    e.mouseMove.y = y;
+    shellDelegate->queueEvent(e);
+}
+
+void Harness::queueMouseButton(int button, bool pressed) {
+    sf::Event e;
+    e.type = pressed ? sf::Event::MouseButtonPressed : sf::Event::MouseButtonReleased;
+    e.mouseButton.button = static_cast<sf::Mouse::Button>(button);
+    e.mouseButton.x = mouseX;
+    e.mouseButton.y = mouseY;
+    shellDelegate->queueEvent(e);
+}
+
+void Harness::pressMouse(int button) { queueMouseButton(button, true); }
+void Harness::releaseMouse(int button) { queueMouseButton(button, false); }
+
+void Harness::click(int x, int y, int button) {
+    moveMouse(x, y);
+    pressMouse(button);
+    releaseMouse(button);
+}
+
+void Harness::markOutput() {
+    std::fflush(stdout);
+    outMark = sizeOf(outFile);
+    errMark = sizeOf(errFile);
+}
+
+std::string Harness::outputSinceMark() {
+    std::fflush(stdout);
+    return readFrom(outFile, outMark);
+}
+
+std::string Harness::errorsSinceMark() {
+    std::fflush(stderr);
+    return readFrom(errFile, errMark);
+}
+
+std::string Harness::output() {
+    std::fflush(stdout);
+    return readFrom(outFile, 0);
+}
+
+}  // namespace harness

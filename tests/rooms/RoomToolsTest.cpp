@@ -1,0 +1,362 @@
+// Tests of the room tools: the room-name table, the GameMaker room converter
+// (byte cases, line reader, failures of the tool), our room compiler (its
+// output and its errors) and that both write the same bytes for one room.
+// The two tools are run as processes from the build tree.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Orvex-Buffer.h"
+#include "RoomCompiler.h"
+#include "RoomConverter.h"
+#include "RoomNames.h"
+
+namespace {
+
+using Words = std::vector<int>;
+
+std::string fixture(const std::string& name) {
+    return std::string(QUORLS_SOURCE_DIR) + "/tests/rooms/fixtures/" + name;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// The room file's bytes as 16-bit little-endian words (every field is one).
+Words wordsOf(const char* bytes, unsigned length) {
+    Words words;
+    for (unsigned i = 0; i + 1 < length; i += 2)
+        words.push_back(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
+    return words;
+}
+
+Words convertText(const std::string& xml, bool* parsed = nullptr) {
+    std::vector<char> text(xml.begin(), xml.end());
+    text.push_back('\0');
+    Orvex::Buffer buffer;
+    buffer.setmode(Orvex::Buffer::WRITE);
+    bool ok = convertGMXtextToBuffer(text.data(), "test", &buffer);
+    if (parsed) *parsed = ok;
+    return wordsOf(buffer.getbytes(), buffer.getlength());
+}
+
+std::string room(const std::string& instances, const std::string& tiles) {
+    return "<room><instances>" + instances + "</instances><tiles>" + tiles + "</tiles></room>";
+}
+
+std::string tmpDir() {
+    const char* t = getenv("TMPDIR");
+    return t && *t ? t : "/tmp";
+}
+
+// Runs a command line, standard error into `err`; answers the exit code.
+int run(const std::string& command, std::string* err = nullptr) {
+    std::string errPath = tmpDir() + "/rooms_test_stderr_" + std::to_string(getpid());
+    int status = system((command + " >/dev/null 2>" + errPath).c_str());
+    if (err) *err = readFile(errPath);
+    remove(errPath.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+
+}  // namespace
+
+// ---- Room names ------------------------------------------------------------
+
+class RoomNamesTest : public ::testing::Test {
+ protected:
+    void SetUp() override { reset(); }
+    void TearDown() override { reset(); }
+    static void reset() {
+        for (std::string& name : roomnames) name.clear();
+        maxsetroomnum = 0;
+    }
+};
+
+TEST_F(RoomNamesTest, LooksUpTheFilledTable) {
+    SET_ALL_ROOM_NAMES();
+    EXPECT_EQ(maxsetroomnum, 78u);
+    const struct { unsigned index; const char* name; } cases[] = {
+        {0, "fullscreen"},   {2, "pizzaplace"},        {3, "pizzaport"},  {29, "sciencedimension"},
+        {45, "sciencehouse2"}, {46, "e1"},             {70, "e25"},       {74, "worldatlas"},
+        {75, "HAZBRULQELTODWAMSY"}, {76, "GORVABELYQ"}, {77, "HEKWARITOZ"}, {78, "QOTRAWELMUDSYKBEHZ"},
+        {79, "undefined"},   {127, "undefined"},      {128, "undefined"}, {4294967295u, "undefined"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(room_get_name(c.index), c.name) << "room " << c.index;
+}
+
+TEST_F(RoomNamesTest, SetNameKeepsTheHighestIndexAndRefusesSlotsBeyondTheTable) {
+    SET_ALL_ROOM_NAMES();
+    room_set_name(200, "x");
+    EXPECT_EQ(maxsetroomnum, 78u);
+    EXPECT_EQ(room_get_name(200), "undefined");
+
+    room_set_name(100, "x");
+    EXPECT_EQ(maxsetroomnum, 100u);
+    EXPECT_EQ(room_get_name(100), "x");
+    EXPECT_EQ(room_get_name(90), "");  // never named, below the highest
+    EXPECT_EQ(room_get_name(101), "undefined");
+
+    room_set_name(5, "again");
+    EXPECT_EQ(maxsetroomnum, 100u);
+    EXPECT_EQ(room_get_name(5), "again");
+}
+
+TEST_F(RoomNamesTest, NothingIsNamedBeforeTheFill) {
+    EXPECT_EQ(room_get_name(0), "");  // slot 0 is at or below the highest (0)
+    EXPECT_EQ(room_get_name(1), "undefined");
+}
+
+// ---- Converter -------------------------------------------------------------
+
+TEST(RoomConverterTest, ByteCases) {
+    const struct { const char* what; std::string xml; Words words; } cases[] = {
+        {"object", room("<i objName='player' x='100' y='250'/>", ""), {94, 100, 250, 0xFFFF}},
+        {"instance tile", room("<i objName='block' x='100' y='250'/>", ""), {4682, 10, 25, 0xFFFF}},
+        {"tile cells truncate", room("<i objName='grave' x='109' y='19'/>", ""), {4689, 10, 1, 0xFFFF}},
+        {"negative object", room("<i objName='magic' x='-10' y='-1'/>", ""), {39, 0xFFF6, 0xFFFF, 0xFFFF}},
+        {"apron tile", room("", "<t bgName='interiors' x='-10' y='490' xo='20' yo='20'/>"),
+         {4669, 0xFFFF, 49, 0xFFFF}},
+        {"mulders", room("", "<t bgName='mulders' x='0' y='0' xo='50' yo='40'/>"), {4704, 0, 0, 0xFFFF}},
+        {"mulders above row 30", room("", "<t bgName='mulders' x='0' y='0' xo='50' yo='20'/>"), {0xFFFF}},
+        {"mulders wraps at 40", room("", "<t bgName='mulders' x='0' y='0' xo='90' yo='30'/>"), {4700, 0, 0, 0xFFFF}},
+        {"house", room("", "<t bgName='tiles' x='30' y='40' xo='80' yo='40'/>"), {4694, 3, 4, 0xFFFF}},
+        {"house, other offset", room("", "<t bgName='tiles' x='30' y='40' xo='60' yo='40'/>"), {0xFFFF}},
+        {"interiors corner", room("", "<t bgName='interiors' x='0' y='0' xo='0' yo='20'/>"), {4668, 0, 0, 0xFFFF}},
+        {"other background", room("", "<t bgName='sky' x='0' y='0' xo='0' yo='0'/>"), {0xFFFF}},
+        {"unknown and case-different names", room("<i objName='nobody' x='1' y='1'/><i objName='Player' x='1' y='1'/>", ""),
+         {0xFFFF}},
+        {"missing attributes read as 0", room("<i objName='door'/>", ""), {65, 0, 0, 0xFFFF}},
+        {"leading digits", room("<i objName='door' x='12abc' y='x7'/>", ""), {65, 12, 0, 0xFFFF}},
+        {"empty room", room("", ""), {0xFFFF}},
+        {"no instances or tiles", "<room/>", {0xFFFF}},
+        {"no room element", "<level><instances><i objName='player' x='1' y='2'/></instances></level>", {0xFFFF}},
+        {"instances in order, then tiles",
+         room("<i objName='player1' x='1' y='2'/><i objName='vase' x='30' y='40'/><i objName='door' x='5' y='6'/>",
+              "<t bgName='interiors' x='10' y='20' xo='10' yo='10'/>"),
+         {50, 1, 2, 4683, 3, 4, 65, 5, 6, 4661, 1, 2, 0xFFFF}},
+    };
+    for (const auto& c : cases) {
+        bool parsed = false;
+        EXPECT_EQ(convertText(c.xml, &parsed), c.words) << c.what;
+        EXPECT_TRUE(parsed) << c.what;
+    }
+}
+
+TEST(RoomConverterTest, EveryObjectNameGivesItsKind) {
+    // Spot checks over the whole table, both ends and the odd names.
+    const struct { const char* name; int kind; } cases[] = {
+        {"mine", 1}, {"VANTUBLACKBLOCK", 4}, {"F", 17}, {"K", 23}, {"instantrope", 35},
+        {"shinyferry1", 44}, {"player1", 50}, {"player5", 54}, {"terminal", 56}, {"DEADTERMINAL", 57},
+        {"VANTUATLAS", 62}, {"door", 65}, {"housedoor", 66}, {"secretdoor", 67},
+        {"finalsciencespeech", 81}, {"uploadSelf", 93}, {"player", 94},
+    };
+    for (const auto& c : cases) {
+        std::string xml = room(std::string("<i objName='") + c.name + "' x='7' y='8'/>", "");
+        EXPECT_EQ(convertText(xml), (Words{c.kind, 7, 8, 0xFFFF})) << c.name;
+    }
+}
+
+TEST(RoomConverterTest, MalformedDocumentIsRefused) {
+    bool parsed = true;
+    convertText("<room><instances>", &parsed);
+    EXPECT_FALSE(parsed);
+}
+
+TEST(RoomConverterTest, LineReaderEndsLinesAtCarriageReturnLineFeed) {
+    const struct { std::string bytes; std::vector<std::string> lines; } cases[] = {
+        {"ab\r\ncd", {"ab", "cd"}},
+        {"ab\rcd", {"abcd"}},
+        {"abc", {"abc"}},
+        {"a\nb\r\n", {"a\nb", ""}},
+        {"x\r", {"x"}},
+    };
+    for (const auto& c : cases) {
+        FILE* file = tmpfile();
+        ASSERT_NE(file, nullptr);
+        fwrite(c.bytes.data(), 1, c.bytes.size(), file);
+        rewind(file);
+        std::vector<std::string> lines;
+        for (size_t i = 0; i < c.lines.size(); ++i) lines.push_back(x_getline(file));
+        EXPECT_EQ(lines, c.lines) << c.bytes;
+        EXPECT_EQ(fgetc(file), EOF) << c.bytes;
+        fclose(file);
+    }
+}
+
+TEST(RoomConverterTest, FileContentsIsZeroTerminatedOrNull) {
+    EXPECT_EQ(file_contents("/nonexistent/room.gmx"), nullptr);
+    char* text = file_contents(fixture("small.room.gmx"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::string(text), readFile(fixture("small.room.gmx")));
+    delete[] text;
+}
+
+TEST(RoomConverterTest, AnswersByWhatHappened) {
+    std::string out = tmpDir() + "/rooms_test_" + std::to_string(getpid()) + ".quorlsroom";
+    EXPECT_EQ(convertGMXtoQUORLSROOM("/nonexistent/room.gmx", "room", out), 0);
+    EXPECT_EQ(convertGMXtoQUORLSROOM(fixture("small.room.gmx"), "small", "/nonexistent/dir/out.quorlsroom"), -1);
+    EXPECT_EQ(convertGMXtoQUORLSROOM(fixture("small.room.gmx"), "small", out), 1);
+    EXPECT_FALSE(readFile(out).empty());
+    remove(out.c_str());
+}
+
+TEST(RoomConverterTest, ToolExitsNonZeroWhenItCannotWrite) {
+    const std::string converter = ROOM_CONVERTER;
+    std::string out = tmpDir() + "/rooms_test_tool_" + std::to_string(getpid()) + ".quorlsroom";
+    std::string err;
+
+    EXPECT_EQ(run(converter + " " + fixture("small.room.gmx") + " " + out, &err), 0) << err;
+    EXPECT_EQ(readFile(out).size(), 6u * 11 + 2);
+    remove(out.c_str());
+
+    EXPECT_EQ(run(converter + " " + fixture("small.room.gmx") + " /nonexistent/dir/out.quorlsroom", &err), 1);
+    EXPECT_THAT(err, ::testing::HasSubstr("cannot write /nonexistent/dir/out.quorlsroom"));
+
+    EXPECT_EQ(run(converter + " /nonexistent/room.gmx " + out, &err), 1);
+    EXPECT_THAT(err, ::testing::HasSubstr("cannot read room /nonexistent/room.gmx"));
+}
+
+// ---- Compiler --------------------------------------------------------------
+
+namespace {
+
+RoomLegend sharedLegend() {
+    RoomLegend legend;
+    std::vector<std::string> errors;
+    EXPECT_TRUE(room_legend_parse(readFile(std::string(QUORLS_SOURCE_DIR) + "/data/rooms/legend.txt"),
+                                  "legend.txt", legend, errors));
+    for (const std::string& e : errors) ADD_FAILURE() << e;
+    return legend;
+}
+
+std::string emptyMap(const std::vector<std::pair<int, std::string>>& rows = {}) {
+    std::vector<std::string> m(48, std::string(32, '.'));
+    for (const auto& r : rows) m[r.first] = r.second;
+    std::string text = "map\n";
+    for (const std::string& row : m) text += row + "\n";
+    return text + "end\n";
+}
+
+struct Compiled {
+    bool ok;
+    Words words;
+    std::vector<std::string> errors;
+    RoomSource source;
+};
+
+Compiled compile(const std::string& text) {
+    Compiled c;
+    Orvex::Buffer buffer;
+    buffer.setmode(Orvex::Buffer::WRITE);
+    c.ok = room_compile(text, "test.room", sharedLegend(), &buffer, c.source, c.errors);
+    c.words = wordsOf(buffer.getbytes(), buffer.getlength());
+    return c;
+}
+
+}  // namespace
+
+TEST(RoomCompilerTest, WritesObjectsThenScreenThenApron) {
+    Compiled c = compile(
+        "# a comment\n"
+        "room 3 pizzaport   # trailing comment\n"
+        "legend ? grave\n"
+        "object door 270 440\n" +
+        emptyMap({{0, "7" + std::string(30, '.') + "9"}, {47, std::string(31, '.') + "?"}}) +
+        "apron -2 -1\n"
+        "x .x\n"
+        "end\n"
+        "object player1 -5 -32768\n");
+    ASSERT_TRUE(c.ok) << ::testing::PrintToString(c.errors);
+    EXPECT_EQ(c.source.index, 3u);
+    EXPECT_EQ(c.source.name, "pizzaport");
+    EXPECT_EQ(c.words, (Words{65, 270, 440, 50, 0xFFFB, 0x8000,
+                              4666, 0, 0, 4667, 31, 0, 4689, 31, 47,
+                              4688, 0xFFFE, 0xFFFF, 4688, 1, 0xFFFF, 0xFFFF}));
+}
+
+TEST(RoomCompilerTest, ReportsEveryMistakeWithItsLine) {
+    const std::string head = "room 2 pizzaplace\n";
+    const struct { const char* what; std::string text; const char* message; } cases[] = {
+        {"no room line", emptyMap(), "test.room:1: the source must begin with 'room <index> <name>'"},
+        {"room beyond the table", "room 79 x\n" + emptyMap(), "test.room:1: 'room <index> <name>' with an index"},
+        {"name not the table's", "room 2 pizzaport\n" + emptyMap(), "room 2 is named 'pizzaplace', not 'pizzaport'"},
+        {"second room line", head + "room 2 pizzaplace\n" + emptyMap(), "test.room:2: a second 'room' line"},
+        {"no map", head, "the room has no 'map' block"},
+        {"two maps", head + emptyMap() + emptyMap(), "test.room:52: a second 'map' block"},
+        {"short map", head + "map\n" + std::string(32, '.') + "\nend\n", "the map has 1 rows, not 48"},
+        {"narrow row", head + emptyMap({{5, "...."}}), "test.room:8: a map row has 4 cells, not 32"},
+        {"unknown character", head + emptyMap({{0, "Z" + std::string(31, '.')}}),
+         "test.room:3: character 'Z' is not in the legend"},
+        {"unended block", head + "map\n", "'map' block without 'end'"},
+        {"apron on the screen", head + emptyMap() + "apron 31 0\nxx\nend\n",
+         "apron cell (31, 0) lies on the screen"},
+        {"apron beyond the grid", head + emptyMap() + "apron 63 95\n.x\nend\n",
+         "apron cell (64, 95) lies beyond the neighbouring screens"},
+        {"unknown object", head + emptyMap() + "object nobody 1 2\n", "test.room:52: no room object is named 'nobody'"},
+        {"instant rope", head + emptyMap() + "object instantrope 1 2\n", "no room object is named 'instantrope'"},
+        {"position too far", head + emptyMap() + "object door 40000 2\n", "whole pixels from -32768 to 32767"},
+        {"position not a number", head + emptyMap() + "object door 4.5 2\n", "whole pixels"},
+        {"object arguments", head + emptyMap() + "object door 1\n", "'object <name> <x> <y>'"},
+        {"unknown tile", head + "legend z lava\n" + emptyMap(), "test.room:2: unknown tile name 'lava'"},
+        {"legend twice", head + "legend z lump\nlegend z clod\n" + emptyMap(), "test.room:3: 'z' is already in this room's legend"},
+        {"legend for empty", head + "legend . lump\n" + emptyMap(), "'.' and ' ' always mean an empty cell"},
+        {"stray end", head + "end\n" + emptyMap(), "test.room:2: 'end' without a block"},
+        {"unknown directive", head + "tile x 1 2\n" + emptyMap(), "test.room:2: unknown directive 'tile'"},
+    };
+    for (const auto& c : cases) {
+        Compiled result = compile(c.text);
+        EXPECT_FALSE(result.ok) << c.what;
+        EXPECT_THAT(result.errors, ::testing::Contains(::testing::HasSubstr(c.message))) << c.what;
+    }
+}
+
+TEST(RoomCompilerTest, ReportsAllMistakesOfAFileAtOnce) {
+    Compiled c = compile("room 2 pizzaplace\nobject nobody 1 2\nlegend z lava\n" + emptyMap({{3, "Z"}}));
+    EXPECT_FALSE(c.ok);
+    EXPECT_EQ(c.errors.size(), 3u) << ::testing::PrintToString(c.errors);
+}
+
+TEST(RoomCompilerTest, ToolRefusesAnOutputNotNamedAfterTheRoomAndFailedWrites) {
+    const std::string compiler = ROOM_COMPILER;
+    std::string legend = std::string(QUORLS_SOURCE_DIR) + "/data/rooms/legend.txt";
+    std::string base = compiler + " --legend " + legend + " --out ";
+    std::string dir = tmpDir();
+    std::string err;
+
+    EXPECT_EQ(run(base + dir + "/init.quorlsroom " + fixture("small.room"), &err), 0) << err;
+    remove((dir + "/init.quorlsroom").c_str());
+
+    EXPECT_EQ(run(base + dir + "/other.quorlsroom " + fixture("small.room"), &err), 1);
+    EXPECT_THAT(err, ::testing::HasSubstr("its output must be named init.quorlsroom"));
+
+    EXPECT_EQ(run(base + "/nonexistent/dir/init.quorlsroom " + fixture("small.room"), &err), 1);
+    EXPECT_THAT(err, ::testing::HasSubstr("cannot write /nonexistent/dir/init.quorlsroom"));
+}
+
+// ---- Both tools ------------------------------------------------------------
+
+TEST(RoomToolsTest, CompilerAndConverterWriteTheSameBytes) {
+    std::string xml = readFile(fixture("small.room.gmx"));
+    ASSERT_FALSE(xml.empty());
+    Words converted = convertText(xml);
+
+    Compiled compiled = compile(readFile(fixture("small.room")));
+    ASSERT_TRUE(compiled.ok) << ::testing::PrintToString(compiled.errors);
+    EXPECT_EQ(compiled.words, converted);
+    EXPECT_EQ(converted.size(), 3u * 11 + 1);  // eleven records and the end
+}

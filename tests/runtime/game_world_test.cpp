@@ -1,0 +1,326 @@
+// The real game program stepped frame by frame in a temporary game folder:
+// start-up into room 2, when room changes happen and which request counts,
+// the operating system holding the frame, the per-room music and the kill key.
+// One program per process: the tests share one harness and run in order,
+// each moving the world to the room it needs.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "Entity.h"
+#include "Game.h"
+#include "GameGlobals.h"
+#include "QUORLSSSprogram.h"
+#include "Orvex-Renderer.h"
+#include "QuorlsSound.h"
+#include "RoomNavigation.h"
+#include "VANTU.h"
+#include "harness/Harness.h"
+#include "scQuorlsRoom.h"
+
+namespace {
+
+constexpr int KEY_K = 75;
+constexpr int KEY_A = 65;
+constexpr int KEY_ESC = 27;
+constexpr int KEY_F4 = 115;
+
+// An object that asks to restart its room during its step.
+class Restarter : public Entity {
+public:
+    using Entity::Entity;
+    void ev_step() override { room_restart(); }
+};
+
+size_t count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+class GameWorld : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM);
+        h->launch();
+    }
+    static void TearDownTestSuite() {
+        delete h;
+        h = nullptr;
+    }
+
+    // Sends the player to `target` the way objects do, and waits until it runs.
+    static void enterRoom(int target, int entry = 0) {
+        game->nextRoom = target;
+        game->entryPosition = entry;
+        // The end step asks, the next update begins the room (start-up takes
+        // one frame more).
+        for (int i = 0; i < 4 && room != target; ++i) h->tick();
+        ASSERT_EQ(room, target);
+    }
+
+    struct Track {
+        bool looping;
+        double volume;
+    };
+    static Track track(double id) { return {ss_islooping(id) > 0, ss_getvol(id)}; }
+
+    static harness::Harness* h;
+};
+
+harness::Harness* GameWorld::h = nullptr;
+
+TEST_F(GameWorld, StartUpEntersRoomTwoByItself) {
+    h->tick();  // the black first frame: no update
+    EXPECT_EQ(room, -1);
+    h->markOutput();
+    h->tick();
+    // Game's end step asks for the start room; it begins one frame later.
+    EXPECT_NE(h->outputSinceMark().find("room_goto(pizzaplace)"), std::string::npos);
+    EXPECT_EQ(room, -1);
+    EXPECT_EQ(__quorlsroom, nullptr);
+    h->tick();
+    EXPECT_EQ(room, 2);
+    ASSERT_NE(__quorlsroom, nullptr);
+    EXPECT_EQ(__quorlsroom->getID(), 2u);
+    EXPECT_EQ(__quorlsprogram->currentRoom, 2u);
+    EXPECT_TRUE(SCENE_IS_GAME);
+}
+
+TEST_F(GameWorld, RoomChangeHappensAtTheStartOfTheNextFrame) {
+    enterRoom(2);
+    game->nextRoom = 3;
+    h->markOutput();
+    h->tick();
+    EXPECT_NE(h->outputSinceMark().find("room_goto(pizzaport)\n"), std::string::npos);
+    EXPECT_EQ(room, 2) << "the frame that asked still runs the old room";
+    h->tick();
+    EXPECT_EQ(room, 3);
+    EXPECT_EQ(__quorlsroom->getID(), 3u);
+}
+
+TEST_F(GameWorld, OnlyTheLastRequestOfAFrameCounts) {
+    enterRoom(3);
+    // During the step an object restarts the room; Game's end step then asks
+    // for room 6: the later request wins and the restart never begins.
+    instance_create(0, 0, new Restarter(__quorlsroom));
+    game->nextRoom = 6;
+    h->markOutput();
+    h->tick();
+    EXPECT_EQ(room, 3);
+    h->tick();
+    EXPECT_EQ(room, 6);
+    std::string out = h->outputSinceMark();
+    EXPECT_EQ(count(out, "Entering room "), 1u) << out.substr(0, 2000);
+    EXPECT_NE(out.find("Entering room pizzaroad\n"), std::string::npos);
+}
+
+TEST_F(GameWorld, NoRoomChangeWhileTheOperatingSystemOwnsTheFrame) {
+    enterRoom(6);
+    VANTUINSTANCE->worldActive = 0;
+    game->nextRoom = 7;
+    __quorlsprogram->gotoQuorlsRoom(7);
+    const unsigned ticker = _QUORLSTICKER;
+    const int steps = _GLOBAL_steps;
+    h->markOutput();
+    h->tick(3);
+    EXPECT_EQ(room, 6);
+    EXPECT_EQ(_GLOBAL_steps, steps) << "Game does not step";
+    EXPECT_EQ(_QUORLSTICKER, ticker + 3) << "the counters still advance";
+    EXPECT_EQ(count(h->outputSinceMark(), "SNORFOFOFOFOFOOFFOOFOFOF\n"), 3u);
+    VANTUINSTANCE->worldActive = 1;
+    h->tick();
+    EXPECT_EQ(room, 7);
+}
+
+TEST_F(GameWorld, MusicFollowsTheRoomTable) {
+    struct Expect {
+        const char* name;
+        double* id;
+        bool looping;
+        double volume;  // checked only while looping
+    };
+    struct Case {
+        int room;
+        std::vector<Expect> tracks;
+    };
+    const Case cases[] = {
+        {5, {{"strangeclimes", &_GLOBAL_strangeclimes, true, 9500},
+             {"xstrangeclimes", &_GLOBAL_xstrangeclimes, false, 0}}},
+        {3, {{"strangeclimes", &_GLOBAL_strangeclimes, false, 0},
+             {"xstrangeclimes", &_GLOBAL_xstrangeclimes, true, 0}}},
+        {44, {{"roroomsoms", &_GLOBAL_roroomsoms, true, 0},
+              {"xroroomsoms", &_GLOBAL_xroroomsoms, true, 9500},
+              {"xstrangeclimes", &_GLOBAL_xstrangeclimes, false, 0}}},
+        // Walking on keeps the pair playing: only the volumes swap.
+        {45, {{"roroomsoms", &_GLOBAL_roroomsoms, true, 9500},
+              {"xroroomsoms", &_GLOBAL_xroroomsoms, true, 0}}},
+        {26, {{"pillpops", &_GLOBAL_pillpops, true, 9500},
+              {"xpillpops", &_GLOBAL_xpillpops, true, 0},
+              {"roroomsoms", &_GLOBAL_roroomsoms, false, 0}}},
+        {18, {{"nodisguise", &_GLOBAL_nodisguise, true, 9500},
+              {"pillpops", &_GLOBAL_pillpops, false, 0}}},
+        {35, {{"songofvantu", &_GLOBAL_songofvantu, true, 9500},
+              {"xsongofvantu", &_GLOBAL_xsongofvantu, true, 0},
+              {"nodisguise", &_GLOBAL_nodisguise, false, 0}}},
+    };
+    for (const Case& c : cases) {
+        enterRoom(c.room);
+        for (const Expect& e : c.tracks) {
+            Track t = track(*e.id);
+            EXPECT_EQ(t.looping, e.looping) << e.name << " in room " << c.room;
+            if (e.looping) {
+                EXPECT_NEAR(t.volume, e.volume, 1) << e.name << " in room " << c.room;
+            }
+        }
+    }
+}
+
+TEST_F(GameWorld, HarmonyZoneNeedsTheWaterfallsInRoom20) {
+    _GLOBAL_waterfalls = false;
+    enterRoom(20);
+    EXPECT_FALSE(track(_GLOBAL_harmonyzone).looping);
+    EXPECT_FALSE(track(_GLOBAL_xharmonyzone).looping);
+    EXPECT_TRUE(track(_GLOBAL_xsciencehymn).looping) << "sciencehymn runs by the kept rule";
+    EXPECT_EQ(track(_GLOBAL_sciencehymn).volume, 0);
+    _GLOBAL_waterfalls = true;
+    h->tick();
+    EXPECT_TRUE(track(_GLOBAL_xharmonyzone).looping);
+    EXPECT_EQ(track(_GLOBAL_harmonyzone).volume, 0);
+}
+
+TEST_F(GameWorld, WarpSilencesEveryTrackWithoutStoppingIt) {
+    enterRoom(45);
+    _GLOBAL_WARPING = true;
+    h->tick();
+    double* const all[] = {&_GLOBAL_strangeclimes, &_GLOBAL_xstrangeclimes, &_GLOBAL_nodisguise,
+                           &_GLOBAL_sciencehymn,   &_GLOBAL_xsciencehymn,   &_GLOBAL_harmonyzone,
+                           &_GLOBAL_xharmonyzone,  &_GLOBAL_roroomsoms,     &_GLOBAL_xroroomsoms,
+                           &_GLOBAL_wordbirds,     &_GLOBAL_xwordbirds,     &_GLOBAL_pillpops,
+                           &_GLOBAL_xpillpops,     &_GLOBAL_parents,        &_GLOBAL_xparents,
+                           &_GLOBAL_songofvantu,   &_GLOBAL_xsongofvantu,   &_GLOBAL_ssspaceburial,
+                           &_GLOBAL_xssspaceburial};
+    for (double* id : all) EXPECT_EQ(ss_getvol(*id), 0) << "sound " << *id;
+    EXPECT_TRUE(track(_GLOBAL_roroomsoms).looping);
+    _GLOBAL_WARPING = false;
+    h->tick();
+    EXPECT_NEAR(track(_GLOBAL_roroomsoms).volume, 9500, 1);
+}
+
+TEST_F(GameWorld, SciencehymnFadesIntoItsTwinInRoom32) {
+    enterRoom(32);
+    EXPECT_TRUE(track(_GLOBAL_xsciencehymn).looping);
+    EXPECT_NEAR(track(_GLOBAL_wordbirds).volume, 9500, 1);
+    EXPECT_EQ(track(_GLOBAL_xwordbirds).volume, 0);
+    ss_setvol(_GLOBAL_sciencehymn, 2000);  // as an object near the player raises it
+    h->tick();
+    EXPECT_NEAR(track(_GLOBAL_sciencehymn).volume, 1900, 1);
+    EXPECT_NEAR(track(_GLOBAL_xsciencehymn).volume, 100, 1);
+    h->tick();
+    EXPECT_NEAR(track(_GLOBAL_sciencehymn).volume, 1800, 2);
+    EXPECT_NEAR(track(_GLOBAL_xsciencehymn).volume, 200, 2);
+    ss_setvol(_GLOBAL_sciencehymn, 900);  // at or below 1000 the plain track goes silent
+    h->tick();
+    EXPECT_EQ(track(_GLOBAL_sciencehymn).volume, 0);
+}
+
+TEST_F(GameWorld, KillKeyGoesBackThroughTheRoomHistory) {
+    enterRoom(2);
+    ASSERT_NE(game->player, nullptr) << "room 2's spawn marker places the player";
+    h->tick(6);  // past the player's spawn grace
+    _GLOBAL_ROOMS = {5};
+    _GLOBAL_POSITIONS = {9};
+    _GLOBAL_PASTSELF = false;
+    h->markOutput();
+    h->pressKey(KEY_K);  // logical inputs see keys held at an update
+    h->tick();
+    h->releaseKey(KEY_K);
+    std::string out = h->outputSinceMark();
+    size_t at = 0;
+    for (const char* line : {"\t5\n", "player!\n", "Goober\n", "pop the rooms pizzasky\n",
+                             "NOMMUS ONE\n"}) {
+        at = out.find(line, at);
+        ASSERT_NE(at, std::string::npos) << "missing, in order: " << line;
+    }
+    EXPECT_TRUE(_GLOBAL_ROOMS.empty());
+    EXPECT_TRUE(_GLOBAL_POSITIONS.empty());
+    EXPECT_EQ(game->nextRoom, 5);
+    EXPECT_EQ(game->entryPosition, 9);
+    EXPECT_TRUE(_GLOBAL_PASTSELF);
+    h->tick();
+    EXPECT_EQ(room, 5);
+}
+
+TEST_F(GameWorld, KillKeyWithAnEmptyHistoryRestartsTheRoom) {
+    enterRoom(3);
+    h->tick(6);
+    _GLOBAL_ROOMS.clear();
+    _GLOBAL_POSITIONS.clear();
+    scQuorlsRoom* before = __quorlsroom;
+    h->markOutput();
+    h->pressKey(KEY_K);  // logical inputs see keys held at an update
+    h->tick();
+    h->releaseKey(KEY_K);
+    EXPECT_NE(h->outputSinceMark().find("restart room\nroom restart()\n"), std::string::npos);
+    h->tick();
+    EXPECT_EQ(room, 3);
+    EXPECT_NE(__quorlsroom, before) << "a new scene of the same room";
+}
+
+TEST_F(GameWorld, PauseOverlayCoversTheRoomWithTwoFramedLines) {
+    enterRoom(2);
+    h->pressKey(KEY_ESC);  // logical inputs see keys held at an update
+    h->tick();
+    h->releaseKey(KEY_ESC);
+    ASSERT_TRUE(_GLOBAL_pause);
+    auto bright = [](uint32_t p) {
+        return (p >> 16 & 0xFF) > 200 && (p >> 8 & 0xFF) > 200 && (p & 0xFF) > 200;
+    };
+    auto brightIn = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += bright(h->pixel(x, y));
+        return n;
+    };
+    EXPECT_GT(brightIn(55, 240, 265, 250), 0) << "PRESS ESC TO QUIT at (55, 240)";
+    EXPECT_GT(brightIn(40, 260, 280, 270), 0) << "OR ANY KEY TO RESUME at (40, 260)";
+    EXPECT_EQ(brightIn(0, 0, 320, 240), 0) << "black above the lines, room name included";
+    EXPECT_EQ(brightIn(0, 270, 320, 480), 0) << "black below the lines";
+    EXPECT_EQ(brightIn(0, 240, 40, 270), 0) << "nothing left of the centred lines";
+    h->tapKey(KEY_A);
+    h->tick();
+    EXPECT_FALSE(_GLOBAL_pause);
+}
+
+TEST_F(GameWorld, F4TogglesFullScreenScaledToTheDesktopHeight) {
+    enterRoom(2);
+    Orvex::Renderer* renderer = __quorlsprogram->getRenderer();
+    const Orvex::Point<int> desktop = renderer->getScreenSize();
+    h->tapKey(KEY_F4);
+    h->tick();
+    EXPECT_TRUE(Orvex::Renderer::getFullscreen());
+    h->tick(2);  // the window system's transition lands on the next tick
+    EXPECT_TRUE(Orvex::Renderer::getFullscreen());
+    EXPECT_EQ(renderer->getDisplaySize().x, desktop.x);
+    EXPECT_EQ(renderer->getDisplaySize().y, desktop.y);
+    // Black bars beside the scaled frame.
+    const Orvex::VirtualRenderTarget frame = fullscreenFrameTarget(desktop.x, desktop.y);
+    ASSERT_EQ(h->frameWidth(), desktop.x);
+    ASSERT_GT(frame.x, 0);
+    EXPECT_EQ(h->pixel(frame.x / 2, desktop.y / 2) & 0xFFFFFF, 0u);
+    EXPECT_EQ(h->pixel(frame.x + frame.width + frame.x / 2, desktop.y / 2) & 0xFFFFFF, 0u);
+    int lit = 0;  // the room's walls show inside the scaled frame
+    for (int x = frame.x; x < frame.x + frame.width; x += 7)
+        lit += (h->pixel(x, desktop.y - 20) & 0xFFFFFF) != 0;
+    EXPECT_GT(lit, 0);
+
+    h->tapKey(KEY_F4);
+    h->tick(3);
+    EXPECT_FALSE(Orvex::Renderer::getFullscreen());
+    EXPECT_EQ(renderer->getDisplaySize().x, 320);
+    EXPECT_EQ(renderer->getDisplaySize().y, 480);
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+// The room scene inside the real program, stepped frame by frame in a
+// temporary game folder: event order by depth, destroy during a pass, the
+// pause's deactivation and the resume (with a console destroyed in the same
+// frame), the Backspace console, the room's end freeing linked and
+// deactivated entities, and the entry-position placement after a room change.
+// The tests share one program (it exists once per process) and run in order.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Game.h"
+#include "GameGlobals.h"
+#include "QUORLSSSprogram.h"
+#include "harness/Harness.h"
+#include "room_test_support.h"
+
+using roomtest::EventLog;
+using roomtest::Recorder;
+
+namespace {
+
+constexpr unsigned short TEST_KIND = 1000;
+constexpr int KEY_BACKSPACE = 8;
+constexpr int KEY_ESCAPE = 27;
+constexpr int KEY_A = 65;
+
+class RoomInProgram : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM);
+        h->launch();
+        ASSERT_TRUE(tickUntilRoom(2, 12)) << "the start room never began";
+    }
+    static void TearDownTestSuite() {
+        delete h;
+        h = nullptr;
+    }
+
+    // Ticks until `index` is the current room; false after `limit` ticks.
+    static bool tickUntilRoom(int index, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (__quorlsroom && room == index && __quorlsroom->getID() == (unsigned)index)
+                return true;
+            h->tick();
+        }
+        return __quorlsroom && room == index;
+    }
+    static int countOfKind(unsigned short kind) {
+        int n = 0;
+        for (Entity* e = __quorlsroom->head; e; e = e->next) n += e->kind == kind;
+        return n;
+    }
+    static Entity* firstOfKind(unsigned short kind) {
+        for (Entity* e = __quorlsroom->head; e; e = e->next)
+            if (e->kind == kind) return e;
+        return nullptr;
+    }
+    Recorder* add(const std::string& name, int depth, unsigned short kind = TEST_KIND) {
+        return static_cast<Recorder*>(
+            instance_create(0, 0, new Recorder(__quorlsroom, name, depth, &log, kind)));
+    }
+    // Takes every test entity out of the room and lets the room free them
+    // (one update unlinks them, the next frees them), so none outlives the
+    // test's log.
+    void removeTestEntities() {
+        for (Entity* e = __quorlsroom->head; e; e = e->next)
+            if (e->kind == TEST_KIND) e->instance_destroy();
+        h->tick(2);
+    }
+    // Asks Game for another room and ticks until it has begun.
+    static bool travel(int index, int entry) {
+        game->nextRoom = index;
+        game->entryPosition = entry;
+        return tickUntilRoom(index, 6);
+    }
+
+    // Holds a key down for one tick; it is released during the next tick.
+    static void press(int key) {
+        h->pressKey(key);
+        h->tick();
+        h->releaseKey(key);
+    }
+
+    static harness::Harness* h;
+    EventLog log;
+};
+
+harness::Harness* RoomInProgram::h = nullptr;
+
+TEST_F(RoomInProgram, TheStartRoomHasItsPlayer) {
+    EXPECT_EQ(countOfKind(94), 1);
+    EXPECT_EQ(game->player, firstOfKind(94));
+}
+
+TEST_F(RoomInProgram, EventsRunByDepthInEveryPass) {
+    add("0a", 0);
+    add("-10", -10);
+    add("0b", 0);
+    add("5", 5);
+    log.lines.clear();
+    h->tick();
+    EXPECT_EQ(log.joined(),
+              "5.begin 0a.begin 0b.begin -10.begin 5.step 0a.step 0b.step -10.step "
+              "5.end 0a.end 0b.end -10.end 5.draw 0a.draw 0b.draw -10.draw");
+    removeTestEntities();
+}
+
+TEST_F(RoomInProgram, AnEntityDestroyedInItsStepIsFreedAtTheNextUpdate) {
+    Recorder* a = add("a", 0);
+    add("b", -1);
+    a->onStep = [a] { a->instance_destroy(); };
+    log.lines.clear();
+    h->tick();
+    EXPECT_EQ(log.joined(), "a.begin b.begin a.step a.destroy b.step b.end b.draw");
+    EXPECT_EQ(log.destructions, 0);
+    h->tick();
+    EXPECT_EQ(log.destructions, 1);
+    removeTestEntities();
+}
+
+TEST_F(RoomInProgram, BackspaceAddsOneConsoleAtTheTopLeft) {
+    ASSERT_EQ(countOfKind(56), 0);
+    press(KEY_BACKSPACE);
+    ASSERT_EQ(countOfKind(56), 1);
+    Entity* console = firstOfKind(56);
+    EXPECT_EQ(console->x, 0.0f);
+    EXPECT_EQ(console->y, 0.0f);
+    press(KEY_BACKSPACE);
+    EXPECT_EQ(countOfKind(56), 1);
+    console->instance_destroy();
+    h->tick();
+    EXPECT_EQ(countOfKind(56), 0);
+}
+
+// Esc pauses in the frame in which an entity destroys the console: the
+// pause deactivates the destroyed console, whose count must stay at 0, so
+// that after resuming Backspace opens a console again.
+TEST_F(RoomInProgram, PauseDeactivatesAndResumeActivatesWithoutMiscounting) {
+    press(KEY_BACKSPACE);
+    Entity* console = firstOfKind(56);
+    ASSERT_NE(console, nullptr);
+    Recorder* killer = add("killer", -20);
+    killer->onEndStep = [console, killer] {
+        console->instance_destroy();
+        killer->onEndStep = nullptr;
+    };
+    add("sleeper", 0);
+    press(KEY_ESCAPE);
+    ASSERT_TRUE(_GLOBAL_pause);
+    EXPECT_EQ(__quorlsroom->head, nullptr);
+    EXPECT_EQ(__quorlsroom->instance_number(56), 0);
+    EXPECT_FALSE(__quorlsroom->instance_exists(56));
+
+    log.lines.clear();
+    h->tick(2);
+    EXPECT_TRUE(log.lines.empty()) << log.joined();  // deactivated: no events
+
+    h->markOutput();
+    press(KEY_A);
+    EXPECT_FALSE(_GLOBAL_pause);
+    EXPECT_NE(h->outputSinceMark().find("ACTIVATE ALL"), std::string::npos);
+    EXPECT_EQ(__quorlsroom->instance_number(56), 0);
+    h->tick();
+    EXPECT_EQ(countOfKind(56), 0);  // the destroyed console left on the next pass
+    EXPECT_EQ(__quorlsroom->instance_number(56), 0);
+    EXPECT_EQ(countOfKind(94), 1);
+    EXPECT_NE(log.joined().find("sleeper.step"), std::string::npos);
+
+    press(KEY_BACKSPACE);
+    EXPECT_EQ(countOfKind(56), 1);
+    firstOfKind(56)->instance_destroy();
+    removeTestEntities();
+}
+
+TEST_F(RoomInProgram, TheRoomsEndFreesLinkedDestroyedAndDeactivatedEntities) {
+    add("linked", 0);
+    add("asleep", 0, TEST_KIND + 1);
+    __quorlsroom->instance_deactivate_object(TEST_KIND + 1);
+    Recorder* gone = add("gone", 0);
+    Entity* oldPlayer = game->player;
+    gone->onEndStep = [gone] { gone->instance_destroy(); };
+    ASSERT_TRUE(travel(3, 9));
+    EXPECT_EQ(log.destructions, 3);
+    EXPECT_NE(game->player, oldPlayer);
+}
+
+// Room 3's marker for entry position 9 makes the player beside itself.
+TEST_F(RoomInProgram, EntryPositionNineUsesItsSpawnMarker) {
+    ASSERT_EQ(room, 3);
+    ASSERT_NE(game->player, nullptr);
+    EXPECT_EQ(countOfKind(94), 1);
+    EXPECT_EQ(game->player, firstOfKind(94));
+}
+
+struct Placement {
+    const char* what;
+    int entry;
+    bool left, up;
+    int gx, gy;
+    float px, py;
+    unsigned short extraKind;
+    float ex, ey;
+};
+
+TEST_F(RoomInProgram, ArrivalsAcrossAnEdgePlaceThePlayer) {
+    const Placement cases[] = {
+        {"magic block from the right edge", 5, true, false, 0, 237, 315, 237, 39, 310, 230},
+        {"hook over the top edge", 6, false, true, 42, 0, 42, 480, 34, 42, 470},
+        {"walking over the top edge", 4, false, true, 150, -1, 150, 479, 0, 0, 0},
+    };
+    int target = 2;
+    for (const Placement& c : cases) {
+        _GLOBAL_LEFT = c.left;
+        _GLOBAL_UP = c.up;
+        _GLOBAL_DOWN = false;
+        _GLOBAL_x = c.gx;
+        _GLOBAL_y = c.gy;
+        ASSERT_TRUE(travel(target, c.entry)) << c.what;
+        target = target == 2 ? 3 : 2;
+        Entity* player = game->player;
+        ASSERT_NE(player, nullptr) << c.what;
+        EXPECT_EQ(player->kind, 94) << c.what;
+        EXPECT_EQ(player->x, c.px) << c.what;
+        EXPECT_EQ(player->y, c.py) << c.what;
+        if (c.extraKind) {
+            Entity* extra = firstOfKind(c.extraKind);
+            ASSERT_NE(extra, nullptr) << c.what;
+            EXPECT_EQ(extra->x, c.ex) << c.what;
+            EXPECT_EQ(extra->y, c.ey) << c.what;
+        }
+    }
+    _GLOBAL_UP = false;
+    _GLOBAL_LEFT = false;
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// The generated sound files: every file of the sound list exists and
+// decodes at 44100 Hz; loops are non-empty and join without a jump; twins
+// match in length; words fit the time the game gives them; music keeps
+// headroom for a gain of 1.5; a second run of the maker gives the same bytes.
+#include <gtest/gtest.h>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "QuorlsSound.h"
+#include "SoundList.h"
+
+namespace {
+
+const std::string kSounds = std::string(QUORLS_RESOURCES_DIR) + "/SOUNDS/";
+
+struct Decoded {
+    int channels = 0, rate = 0;
+    std::vector<short> pcm;
+};
+
+Decoded decode(const std::string& name) {
+    Decoded d;
+    short* out = nullptr;
+    const int frames = stb_vorbis_decode_filename((kSounds + name + ".ogg").c_str(), &d.channels, &d.rate, &out);
+    if (frames > 0) d.pcm.assign(out, out + size_t(frames) * size_t(d.channels));
+    std::free(out);
+    return d;
+}
+
+// name -> keys of its manifest row ("kind" holds the kind).
+std::map<std::string, std::map<std::string, std::string>> readManifest() {
+    std::map<std::string, std::map<std::string, std::string>> rows;
+    std::ifstream in(std::string(QUORLS_SOURCE_DIR) + "/data/sounds/manifest.txt");
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#' || line[0] == ' ') continue;
+        std::istringstream words(line);
+        std::string name, kind, word;
+        words >> name >> kind;
+        rows[name]["kind"] = kind;
+        while (words >> word && word != "|") {
+            const size_t eq = word.find('=');
+            if (eq != std::string::npos) rows[name][word.substr(0, eq)] = word.substr(eq + 1);
+        }
+    }
+    return rows;
+}
+
+TEST(SoundData, EveryListedFileDecodesAt44100) {
+    const auto manifest = readManifest();
+    std::set<std::string> files;
+    for (const SoundListRow& row : kSoundList) files.insert(GetFilenameWithoutExtension(row.file));
+    EXPECT_EQ(files.size(), 82u);
+    EXPECT_EQ(manifest.size(), 82u);
+    for (const std::string& name : files) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(manifest.count(name), 1u) << "the manifest makes every listed file";
+        const Decoded d = decode(name);
+        EXPECT_EQ(d.rate, 44100);
+        EXPECT_EQ(d.channels, 1);
+        EXPECT_FALSE(d.pcm.empty());
+    }
+}
+
+TEST(SoundData, LoopsJoinTwinsMatchWordsFit) {
+    const auto manifest = readManifest();
+    for (const auto& entry : manifest) {
+        const std::string& name = entry.first;
+        const auto& keys = entry.second;
+        SCOPED_TRACE(name);
+        const Decoded d = decode(name);
+        ASSERT_FALSE(d.pcm.empty());
+        const bool music = keys.at("kind") == "music";
+        if (music || keys.count("loop")) {
+            // The wrap from the last sample to the first is no bigger a step than the sound takes inside.
+            int largest = 0;
+            for (size_t i = 1; i < d.pcm.size(); ++i) largest = std::max(largest, std::abs(d.pcm[i] - d.pcm[i - 1]));
+            EXPECT_LE(std::abs(d.pcm.front() - d.pcm.back()), largest);
+            EXPECT_GT(largest, 0) << "a loop is not silence";
+        }
+        if (music) {
+            int peak = 0;
+            for (short s : d.pcm) peak = std::max(peak, std::abs(int(s)));
+            EXPECT_LT(peak * 1.5, 32767.0) << "no clipping at volume 15000";
+            if (name[0] == 'x') {
+                const Decoded plain = decode(name.substr(1));
+                EXPECT_EQ(d.pcm.size(), plain.pcm.size()) << "twins are the same length";
+                EXPECT_EQ(keys.at("twin"), name.substr(1));
+            }
+        }
+        if (keys.count("max")) {
+            const double seconds = double(d.pcm.size()) / d.rate;
+            EXPECT_LT(seconds, std::atof(keys.at("max").c_str())) << "the word fits its time";
+            EXPECT_GT(seconds, 0.05);
+        }
+    }
+}
+
+TEST(SoundData, SecondRunMakesTheSameBytes) {
+    namespace fs = std::filesystem;
+    const fs::path again = fs::path(QUORLS_BINARY_DIR) / "sound-data-test-again";
+    fs::remove_all(again);
+    const std::string command = std::string("\"") + SOUND_MAKER + "\" \"" + QUORLS_SOURCE_DIR +
+                                "/data/sounds/manifest.txt\" \"" + (again / "out").string() + "\" \"" +
+                                (again / "work").string() + "\" > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    auto bytes = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    int compared = 0;
+    for (const auto& file : fs::directory_iterator(again / "out")) {
+        SCOPED_TRACE(file.path().filename().string());
+        EXPECT_EQ(bytes(file.path()), bytes(kSounds + file.path().filename().string()));
+        ++compared;
+    }
+    EXPECT_EQ(compared, 82);
+    fs::remove_all(again);
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+// The sound bank with no audio device (OpenAL Soft offered no driver):
+// ss_init says so, and every call keeps the bank's books without playing.
+#include <gtest/gtest.h>
+
+#include "GameGlobals.h"
+#include "QuorlsSound.h"
+#include "SoundList.h"
+
+namespace {
+
+TEST(SilentBank, RunsWithoutADevice) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ss_init(), 0);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("ss_init(): no audio device, the game runs silent\n"), std::string::npos);
+    EXPECT_EQ(quorls_device, nullptr);
+
+    loadSoundList(QUORLS_RESOURCES_DIR);
+    EXPECT_EQ(ss_getnextsoundid(), 92);
+    EXPECT_EQ(_GLOBAL_xssspaceburial, 91);
+    EXPECT_EQ(ss_getname(_GLOBAL_strangeclimes), "strange_climes");
+    EXPECT_NEAR(ss_getvol(_GLOBAL_walk), 4250.00011920929, 1e-9);
+    EXPECT_EQ(ss_getvol(_GLOBAL_strangeclimes), 15000);
+    EXPECT_EQ(_GLOBAL_walkFreq, 44100);
+    EXPECT_EQ(ss_setfreq(_GLOBAL_walk, 1000), 1);
+    EXPECT_EQ(ss_getfreq(_GLOBAL_walk), 1000.0000610351562);
+
+    EXPECT_EQ(ss_playsound(_GLOBAL_walk), 1);
+    EXPECT_EQ(ss_loopsound(_GLOBAL_hum1), 1);
+    EXPECT_EQ(ss_isplaying(_GLOBAL_walk), 0);
+    EXPECT_EQ(ss_islooping(_GLOBAL_hum1), 0);
+    EXPECT_EQ(ss_stopall(), 0);
+    EXPECT_EQ(ss_playsound(92), -1);
+    EXPECT_EQ(ss_loadsound(std::string(QUORLS_RESOURCES_DIR) + "/SOUNDS/none.ogg"), -1)
+        << "a missing file is still reported";
+    unsigned char raw[4] = {128, 200, 128, 56};
+    EXPECT_EQ(ss_loadsound(raw, 4), 93);
+    EXPECT_EQ(ss_unload(), 1);
+    EXPECT_EQ(ss_getnextsoundid(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// Real mixing through OpenAL Soft's wave-file output (mono float samples,
+// no limiter, set in the test's config file): a generated sound reaches the
+// file, and music at volume 15000 is mixed 1.5 times as loud as at 10000.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <algorithm>
+#include <iterator>
+#include <thread>
+#include <vector>
+
+#include "QuorlsSound.h"
+
+namespace {
+
+// Float samples of a WAV file written by the wave backend (the first channel).
+std::vector<float> readFloatWav(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<float> out;
+    int channels = 1, bits = 0;
+    for (size_t at = 12; at + 8 <= data.size();) {
+        uint32_t size;
+        std::memcpy(&size, &data[at + 4], 4);
+        if (!std::memcmp(&data[at], "fmt ", 4)) {
+            uint16_t c, b;
+            std::memcpy(&c, &data[at + 10], 2);
+            std::memcpy(&b, &data[at + 22], 2);
+            channels = c;
+            bits = b;
+        } else if (!std::memcmp(&data[at], "data", 4)) {
+            if (bits != 32) return out;
+            // The backend may leave the data size open; take what is there.
+            const size_t end = data.size();
+            for (size_t i = at + 8; i + 4 * channels <= end; i += 4 * channels) {
+                float s;
+                std::memcpy(&s, &data[i], 4);
+                out.push_back(s);
+            }
+            return out;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return out;
+}
+
+void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// Start and end of each stretch of sound, split where 0.1 s or more is silent.
+std::vector<std::pair<size_t, size_t>> bursts(const std::vector<float>& pcm) {
+    std::vector<std::pair<size_t, size_t>> found;
+    const size_t gap = 4410;
+    size_t quiet = gap;
+    for (size_t i = 0; i < pcm.size(); ++i) {
+        if (std::fabs(pcm[i]) < 1e-5f) { ++quiet; continue; }
+        if (quiet >= gap) found.push_back({i, i});
+        found.back().second = i + 1;
+        quiet = 0;
+    }
+    return found;
+}
+
+float peakOver(const std::vector<float>& pcm, size_t from, size_t length) {
+    float peak = 0;
+    for (size_t i = from; i < std::min(pcm.size(), from + length); ++i) peak = std::max(peak, std::fabs(pcm[i]));
+    return peak;
+}
+
+TEST(WaveOutput, GeneratedMusicIsMixedAboveFullGain) {
+    const std::string file = std::string(QUORLS_BINARY_DIR) + "/sound-wave-test.wav";
+    std::remove(file.c_str());
+    ASSERT_EQ(ss_init(), 1);
+    const double music = ss_loadmusic(std::string(QUORLS_RESOURCES_DIR) + "/SOUNDS/no_disguise.ogg");
+    ASSERT_EQ(music, 0);
+
+    // Two bursts of the track's first 0.5 s, apart by silence.
+    sleepMs(200);
+    ss_setvol(music, 10000);
+    ss_playsound(music);
+    sleepMs(500);
+    ss_stopsound(music);
+    sleepMs(400);
+    ss_setvol(music, 15000);
+    ss_playsound(music);
+    sleepMs(500);
+    ss_stopsound(music);
+    sleepMs(300);
+    ss_unload();   // closes the device, which finishes the file
+
+    const std::vector<float> pcm = readFloatWav(file);
+    ASSERT_GT(pcm.size(), 44100u) << "the mixer wrote " << pcm.size() << " samples";
+    const auto found = bursts(pcm);
+    ASSERT_EQ(found.size(), 2u) << "two plays, apart by silence";
+    // Both plays start at the track's beginning: compare the same stretch of it.
+    const size_t window = std::min({found[0].second - found[0].first, found[1].second - found[1].first, size_t(44100 / 4)});
+    ASSERT_GT(window, 44100u / 10);
+    const float first = peakOver(pcm, found[0].first, window);
+    const float second = peakOver(pcm, found[1].first, window);
+    ASSERT_GT(first, 0.05f) << "the sound is heard";
+    EXPECT_NEAR(second / first, 1.5f, 0.02f);
+    EXPECT_LT(second, 1.0f) << "music at 15000 does not clip";
+}
+
+}  // namespace
