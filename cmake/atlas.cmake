@@ -5,6 +5,9 @@
 set(ATLAS_DATA_DIR ${CMAKE_SOURCE_DIR}/data/atlas)
 set(ATLAS_PNG ${QUORLS_RESOURCES_DIR}/GRAPHICS/odin_the_alltexture.png)
 set(ATLAS_FONT_DIR /usr/share/fonts/X11/misc)
+if(NOT EXISTS ${ATLAS_FONT_DIR}/6x10.pcf.gz OR NOT EXISTS ${ATLAS_FONT_DIR}/5x8.pcf.gz)
+  message(WARNING "The atlas needs the misc-fixed fonts of xfonts-base: run scripts/install-deps.sh")
+endif()
 
 target_sources(quorls_game PRIVATE
   ${CMAKE_SOURCE_DIR}/game/runtime/SpriteTable.cpp
@@ -52,3 +55,25 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/atlas-contact-sheet.png
   DEPENDS contact-sheet ${ATLAS_PNG}
   COMMENT "Drawing the atlas contact sheet")
 add_custom_target(atlas-contact-sheet ALL DEPENDS ${CMAKE_BINARY_DIR}/atlas-contact-sheet.png)
+
+# Tests. The table, the painted atlas and the painter's refusals need no
+# window; the loader test opens one (Xvfb, Mesa).
+quorls_add_test(atlas_test
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/atlas/SpriteTableTest.cpp
+          ${CMAKE_SOURCE_DIR}/tests/atlas/AtlasTest.cpp
+          ${CMAKE_SOURCE_DIR}/tests/atlas/PainterTest.cpp
+          ${CMAKE_SOURCE_DIR}/game/runtime/SpriteTable.cpp
+  LIBS PkgConfig::STB
+  LABELS atlas)
+target_include_directories(atlas_test PRIVATE ${CMAKE_SOURCE_DIR}/game/runtime)
+target_compile_definitions(atlas_test PRIVATE ATLAS_PAINTER="$<TARGET_FILE:atlas-painter>")
+add_dependencies(atlas_test atlas)
+
+quorls_add_test(atlas_sprites_gl_test
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/atlas/AllSpritesTest.cpp
+  LIBS quorls_game
+  LABELS atlas gl)
+add_dependencies(atlas_sprites_gl_test atlas)
+if(TARGET quorls_shaders)
+  add_dependencies(atlas_sprites_gl_test quorls_shaders)
+endif()

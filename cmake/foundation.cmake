@@ -21,6 +21,7 @@ target_sources(orvex PRIVATE
   ${CMAKE_SOURCE_DIR}/engine/Orvex-InputManager.cpp
   ${CMAKE_SOURCE_DIR}/engine/SuperInput.cpp
   ${CMAKE_SOURCE_DIR}/engine/Orvex-Main-OSX.cpp
+  ${CMAKE_SOURCE_DIR}/engine/Orvex-WindowsRoot.cpp
   ${CMAKE_SOURCE_DIR}/engine/platform/LinuxPaths.cpp
   ${CMAKE_SOURCE_DIR}/engine/platform/LinuxLog.cpp
   ${CMAKE_SOURCE_DIR}/engine/platform/LinuxWindow.cpp
@@ -47,6 +48,7 @@ quorls_add_test(foundation_units
 quorls_add_test(foundation_window
   SOURCES ${CMAKE_SOURCE_DIR}/tests/foundation/ShellTest.cpp
           ${CMAKE_SOURCE_DIR}/tests/foundation/RendererTest.cpp
+          ${CMAKE_SOURCE_DIR}/tests/foundation/WindowsRootTest.cpp
   LIBS quorls_harness orvex
   LABELS foundation window)
 

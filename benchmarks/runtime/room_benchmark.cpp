@@ -63,6 +63,7 @@ void BM_RoomUpdate3000(benchmark::State& state) {
     program();
     fillRoom();
     for (auto _ : state) __quorlsroom->update();
+    state.counters["entities"] = __quorlsroom->instance_number(1000);
 }
 BENCHMARK(BM_RoomUpdate3000)->Unit(benchmark::kMillisecond);
 
@@ -73,6 +74,7 @@ void BM_RoomRender3000(benchmark::State& state) {
         __quorlsroom->render();
         glFinish();
     }
+    state.counters["entities"] = __quorlsroom->instance_number(1000);
 }
 BENCHMARK(BM_RoomRender3000)->Unit(benchmark::kMillisecond);
 
@@ -135,7 +137,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     program();
-    benchmark::ConsoleReporter reporter;
+    benchmark::ConsoleReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     reporter.SetOutputStream(&results);
     reporter.SetErrorStream(&results);
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -265,13 +265,13 @@ void Game::killKey() {
         ss_playsound(_GLOBAL_nommus);
         ss_stopsound(_GLOBAL_hhh);
     }
-    bool haunted = _GLOBAL_GHOSTTIMER >= 29;
-    if (pressed() && room == 75 && haunted && roomHas(KIND_PLAYER))
-        killInHiddenRoom("\t2", "Bloober", "POP 1", "NOMMUS FOUR");
-    if (pressed() && room == 77 && _GLOBAL_GHOSTTIMER >= 29 && roomHas(KIND_PLAYER))
-        killInHiddenRoom("\t3", "Froober", "POP 2", "NOMMUS THREE");
-    if (pressed() && room == 76 && _GLOBAL_GHOSTTIMER >= 29 && roomHas(KIND_PLAYER))
-        killInHiddenRoom("\t4", "Doober", "POP 3", "NOMMUS TWO");
+    // In the hidden rooms, while haunted, the players become past selves.
+    auto haunted = [&](int hiddenRoom) {
+        return pressed() && room == hiddenRoom && _GLOBAL_GHOSTTIMER >= 29 && roomHas(KIND_PLAYER);
+    };
+    if (haunted(75)) killInHiddenRoom("\t2", "Bloober", "POP 1", "NOMMUS FOUR");
+    if (haunted(77)) killInHiddenRoom("\t3", "Froober", "POP 2", "NOMMUS THREE");
+    if (haunted(76)) killInHiddenRoom("\t4", "Doober", "POP 3", "NOMMUS TWO");
 
     if (pressed() && !_GLOBAL_COMPUTING && !roomHas(KIND_PIZZAEND) &&
         !roomHas(KIND_ENDSCIENTIST) && roomHas(KIND_PLAYER) && _GLOBAL_GHOSTTIMER <= 28) {

@@ -1,5 +1,7 @@
 // The game's helper functions: paths, HSV, input queries, drawing and the
-// bitmap-text drawers. See GlobalFunctions.h.
+// bitmap-text drawers, each drawer a layout plus one draw per glyph.
+// Depends on the atlas sprites, the engine's sprites, batch and inputs.
+// Draws nothing while the glyph sprites do not exist yet. See GlobalFunctions.h.
 #include "GlobalFunctions.h"
 
 #include <algorithm>

@@ -169,7 +169,8 @@ void QUORLSSSprogram::begin() {
     VANTUINSTANCE = new VANTU();
     SCENE_IS_GAME = true;
     ss_init();
-    for (const SoundListRow& row : kSoundList) loadSoundListRow(row, working_directory_file(row.file));
+    for (const SoundListRow& row : kSoundList)
+        loadSoundListRow(row, working_directory_file(row.file));
 
     unsigned char* pixels = (unsigned char*)calloc(512 * 512, 4);
     fullscreenTexture = new Orvex::Texture();

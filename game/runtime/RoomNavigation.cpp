@@ -1,4 +1,6 @@
-// Room changes through the game program's scene requests. See RoomNavigation.h.
+// Room changes through the game program's scene requests: room_goto (with
+// its stop for room -1) and room_restart. Depends on the program and the
+// room-name table. See RoomNavigation.h.
 #include "RoomNavigation.h"
 
 #include <cstdio>

@@ -1,10 +1,9 @@
 // The room scene: loading (room file, object factory, player placement), the
-// tile grid and its backups, the depth-ordered entity list with its passes,
-// destroy / deactivate / free rules and queries, the debug editing and the
-// console key, and the render (shake, tiles, dark world, entities, warp grid).
-// Depends on the engine (Buffer, Sprite, Shader, input, GL), the game globals,
-// Game, the sprite table, the sound bank and every object class.
-// The log lines are the game's own; every frame prints a few.
+// tile grid and its backups, the entity list with its passes, destroy,
+// deactivate and free rules and queries, the debug editing and console key,
+// and the render (shake, tiles, dark world, entities, warp grid). Depends on
+// the engine, the game globals, Game, the sprites, the sound bank and every
+// object class. The log lines are the game's own; every frame prints a few.
 #include "scQuorlsRoom.h"
 
 #include <cinttypes>

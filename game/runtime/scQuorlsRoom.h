@@ -1,10 +1,9 @@
 // The room scene: one room of the game world. Loads the room file into a
-// 96 x 144 tile grid (the screen and its eight neighbours) and builds every
-// object through the object factory; keeps the entities in one depth-ordered
-// list with per-kind counts; runs the debug editing, the console key, the
-// freeing step and the begin-step, step, end-step and animation passes; draws
-// tiles and entities with shake and the dark world. Depends on the engine's
-// Scene, Buffer, Sprite and input, the game globals, Game and the sprite table.
+// 96 x 144 tile grid (the screen and its eight neighbours) through the object
+// factory; keeps the entities in one depth-ordered list with per-kind counts;
+// runs the debug editing, the console key, the freeing step and the passes;
+// draws tiles and entities with shake and the dark world. Depends on the
+// engine's Scene, Buffer, Sprite and input, the game globals, Game, the sprites.
 #pragma once
 
 #include <string>

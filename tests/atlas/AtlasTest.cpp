@@ -143,6 +143,23 @@ TEST(Atlas, SpecialGlyphs) {
     int row = int(h.find('#')) / 10, col = int(v.find('#')) % 10;
     EXPECT_EQ(h.substr(row * 10, 10), std::string(10, '#'));
     for (int j = 0; j < 10; ++j) EXPECT_EQ(v[j * 10 + col], '#');
+    // Double lines run on columns/rows 2 and 6 and turn corners cleanly.
+    struct Shape { int code; const char* rows; };
+    const Shape shapes[] = {
+        {201, ".........." ".........." "..########" "..#......." "..#......."
+              "..#......." "..#...####" "..#...#..." "..#...#..." "..#...#..."},
+        {205, ".........." ".........." "##########" ".........." ".........."
+              ".........." "##########" ".........." ".........." ".........."},
+        {186, "..#...#..." "..#...#..." "..#...#..." "..#...#..." "..#...#..."
+              "..#...#..." "..#...#..." "..#...#..." "..#...#..." "..#...#..."},
+    };
+    for (const Shape& sh : shapes) EXPECT_EQ(a.mask(cell(sh.code).x, cell(sh.code).y, kWhite), sh.rows) << "glyph " << sh.code;
+    // Glyphs are white on transparent everywhere on the sheet, so they tint.
+    for (int y = 640; y < 800; ++y)
+        for (int x = 512; x < 672; ++x) {
+            uint32_t c = a.at(x, y);
+            ASSERT_TRUE(c == kWhite || (c >> 24) == 0) << x << ", " << y;
+        }
     // The launcher's and the loading screen's glyphs are drawn.
     for (int k : {1, 2, 16, 17, 30, 31, 176, 186, 187, 188, 200, 201, 205, 206, 233, 235, 245, 247})
         EXPECT_FALSE(a.blank(cell(k).x, cell(k).y, 10, 10)) << "glyph " << k;

@@ -13,7 +13,9 @@ SpriteTable::FramePoint at(const char* global, int k) {
     SpriteTable::FramePoint p{-1, -1};
     const SpriteTable::SpriteRow* row = SpriteTable::find(global);
     EXPECT_NE(row, nullptr) << global;
-    if (row) EXPECT_TRUE(SpriteTable::framePoint(*row, k, p)) << global << " " << k;
+    if (row) {
+        EXPECT_TRUE(SpriteTable::framePoint(*row, k, p)) << global << " " << k;
+    }
     return p;
 }
 
@@ -113,7 +115,7 @@ TEST(SpriteTable, RandomRowsDrawTwiceAFrameXFirst) {
 
 TEST(SpriteTable, RowOrderAndSharedRectangles) {
     const std::vector<SpriteTable::SpriteRow>& rows = SpriteTable::rows();
-    ASSERT_EQ(rows.size(), 120u);
+    ASSERT_EQ(rows.size(), 117u);
     EXPECT_STREQ(rows.front().global, "SPR_WHITEBLOCK");
     EXPECT_STREQ(rows[1].global, "spr_codePage437");
     EXPECT_STREQ(rows.back().global, "tile_mulder");

@@ -23,6 +23,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Other tests' windows come and go while the tree is walked: a window that
+// vanished answers an X error, which must not end this process.
+int ignoreXErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
 // SFML names its windows' class after the executable; only this test runs
 // the small game, so the class finds its window.
 bool isAppWindow(Display* d, Window w) {
@@ -86,6 +92,7 @@ bool waitForExit(pid_t pid, int& status, double seconds) {
 TEST(ShellProcess, WindowTickRateAndCloseRequest) {
     Display* d = XOpenDisplay(nullptr);
     ASSERT_NE(d, nullptr) << "needs an X display";
+    XSetErrorHandler(ignoreXErrors);
     std::string folder = std::filesystem::temp_directory_path() / ("quorls-shell-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     std::string outPath = folder + "/stdout.txt";

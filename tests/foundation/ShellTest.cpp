@@ -123,13 +123,16 @@ TEST(Shell, ClosedEventExitsAtOnceWithCodeZero) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
+            // The shell alone: the process ends before any cleanup could run.
             tiny::TinyProgram program;
-            harness::Harness h(&program);
-            h.tick(2);
+            OrvexAppDelegate shell(&program);
+            shell.applicationDidFinishLaunching();
+            shell.renderMainWindow();
+            shell.renderMainWindow();
             sf::Event closed;
             closed.type = sf::Event::Closed;
-            h.shell().queueEvent(closed);
-            h.tick();
+            shell.queueEvent(closed);
+            shell.renderMainWindow();
             std::abort();  // not reached
         },
         ::testing::ExitedWithCode(0), "");

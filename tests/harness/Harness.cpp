@@ -73,7 +73,14 @@ Harness::~Harness() {
 void Harness::prepareFolders() {
     char pattern[] = "/tmp/quorls-harness-XXXXXX";
     const char* made = mkdtemp(pattern);
-    rootDir = made ? made : "/tmp";
+    if (!made) {
+        // Never fall back to a shared folder: the destructor removes rootDir.
+        ADD_FAILURE() << "harness: cannot make a temporary folder";
+        rootDir = "/tmp/quorls-harness-" + std::to_string(getpid()) + "-fallback";
+        fs::create_directories(rootDir);
+    } else {
+        rootDir = made;
+    }
     gameDir = rootDir + "/" + options.gameName;
     exePath = gameDir + "/" + options.gameName;
     fs::create_directories(gameDir + "/VANTU");
@@ -117,8 +124,13 @@ void Harness::stopCapture() {
     close(savedErr);
     savedOut = savedErr = -1;
     if (::testing::Test::HasFailure()) {
-        std::printf("---- harness standard output (tail) ----\n%s\n", tail(readFrom(outFile, 0), 4000).c_str());
-        std::printf("---- harness standard error (tail) ----\n%s\n", tail(readFrom(errFile, 0), 2000).c_str());
+        std::string out = tail(readFrom(outFile, 0), 4000);
+        std::string err = tail(readFrom(errFile, 0), 2000);
+        std::printf("---- harness standard output (tail) ----\n");
+        std::fwrite(out.data(), 1, out.size(), stdout);
+        std::printf("\n---- harness standard error (tail) ----\n");
+        std::fwrite(err.data(), 1, err.size(), stdout);
+        std::printf("\n");
         std::fflush(stdout);
     }
 }

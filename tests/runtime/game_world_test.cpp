@@ -13,11 +13,16 @@
 #include "Game.h"
 #include "GameGlobals.h"
 #include "QUORLSSSprogram.h"
+#include "AllSprites.h"
+#include "GlobalFunctions.h"
 #include "Orvex-Renderer.h"
+#include "Orvex-Sprite.h"
+#include "Orvex-SpriteBatch.h"
 #include "QuorlsSound.h"
 #include "RoomNavigation.h"
 #include "VANTU.h"
 #include "harness/Harness.h"
+#include "obj_player.h"
 #include "scQuorlsRoom.h"
 
 namespace {
@@ -270,11 +275,6 @@ TEST_F(GameWorld, KillKeyWithAnEmptyHistoryRestartsTheRoom) {
 }
 
 TEST_F(GameWorld, PauseOverlayCoversTheRoomWithTwoFramedLines) {
-    enterRoom(2);
-    h->pressKey(KEY_ESC);  // logical inputs see keys held at an update
-    h->tick();
-    h->releaseKey(KEY_ESC);
-    ASSERT_TRUE(_GLOBAL_pause);
     auto bright = [](uint32_t p) {
         return (p >> 16 & 0xFF) > 200 && (p >> 8 & 0xFF) > 200 && (p & 0xFF) > 200;
     };
@@ -284,6 +284,15 @@ TEST_F(GameWorld, PauseOverlayCoversTheRoomWithTwoFramedLines) {
             for (int x = x0; x < x1; ++x) n += bright(h->pixel(x, y));
         return n;
     };
+    enterRoom(2);
+    h->tick();
+    EXPECT_GT(brightIn(0, 0, 100, 10), 0) << "the room's name in white at the top left";
+    EXPECT_EQ(brightIn(100, 0, 320, 10), 0) << "pizzaplace is ten cells long";
+
+    h->pressKey(KEY_ESC);  // logical inputs see keys held at an update
+    h->tick();
+    h->releaseKey(KEY_ESC);
+    ASSERT_TRUE(_GLOBAL_pause);
     EXPECT_GT(brightIn(55, 240, 265, 250), 0) << "PRESS ESC TO QUIT at (55, 240)";
     EXPECT_GT(brightIn(40, 260, 280, 270), 0) << "OR ANY KEY TO RESUME at (40, 260)";
     EXPECT_EQ(brightIn(0, 0, 320, 240), 0) << "black above the lines, room name included";
@@ -321,6 +330,104 @@ TEST_F(GameWorld, F4TogglesFullScreenScaledToTheDesktopHeight) {
     EXPECT_FALSE(Orvex::Renderer::getFullscreen());
     EXPECT_EQ(renderer->getDisplaySize().x, 320);
     EXPECT_EQ(renderer->getDisplaySize().y, 480);
+}
+
+TEST_F(GameWorld, DrawingHelpersSetTheSpritesAsDocumented) {
+    Orvex::Sprite::BeginBatch();  // draws go into the class-wide batch
+    draw_sprite(nullptr, 0, 0, 0);
+
+    draw_sprite(spr_font, 2, 10.9f, -3.5f);
+    EXPECT_EQ(spr_font->getX(), 10);
+    EXPECT_EQ(spr_font->getY(), -3);
+    EXPECT_EQ(spr_font->getActiveSubimage(), 2);
+    EXPECT_EQ(spr_font->getColor(), 0xFFFFFFFFu);
+
+    draw_rectangle_color(100, 50, 20, 10, 0x80112233u);
+    EXPECT_EQ(SPR_WHITEBLOCK->getX(), 20);
+    EXPECT_EQ(SPR_WHITEBLOCK->getY(), 10);
+    EXPECT_EQ(SPR_WHITEBLOCK->getScaleX(), 80);
+    EXPECT_EQ(SPR_WHITEBLOCK->getScaleY(), 40);
+    EXPECT_EQ(SPR_WHITEBLOCK->getColor(), 0x80112233u);
+
+    spr_codePage437->setScale(3, 3);
+    draw_text_fast_ext(10, 20, "AB#C", 2, 0xFF00FF00u, 0.5f);
+    EXPECT_EQ(spr_codePage437->getX(), 10) << "C, the last glyph, starts the second line";
+    EXPECT_EQ(spr_codePage437->getY(), 40);
+    EXPECT_EQ(spr_codePage437->getScaleX(), 3) << "the former scale comes back";
+    EXPECT_EQ(spr_codePage437->getColor(), 0xFFFFFFFFu);
+    EXPECT_EQ(spr_codePage437->getAlpha(), 1.0f);
+    Orvex::Sprite::EndBatch();
+    spr_codePage437->setScale(1, 1);
+
+    Orvex::SpriteBatch* batch = Orvex::Sprite::GetBatcher();
+    batch->clear();
+    draw_text_batch(batch, 0, 0, "AB#C", 0.5f, 0xFFFFFFFFu, 1.0f);
+    ASSERT_EQ(batch->getVertexCount(), 18);
+    const Orvex::BatchVertex* v = batch->getVertices();
+    const float corners[][2] = {{0, 0}, {5, 0}, {0, 5}};  // each glyph's top-left corner
+    for (int g = 0; g < 3; ++g) {
+        EXPECT_EQ(v[g * 6].x, corners[g][0]) << "glyph " << g;
+        EXPECT_EQ(v[g * 6].y, corners[g][1]) << "glyph " << g;
+        EXPECT_EQ(v[g * 6 + 4].x, corners[g][0] + 5) << "glyph " << g;  // bottom-right
+    }
+    batch->clear();
+}
+
+TEST_F(GameWorld, PlayerPointerIsClearedWhenThePlayerIsFreed) {
+    enterRoom(2);
+    Entity* player = game->player;
+    ASSERT_NE(player, nullptr);
+    player->instance_destroy();
+    EXPECT_EQ(game->player, player) << "valid for the rest of the frame";
+    h->tick();  // the passes unlink it
+    EXPECT_EQ(game->player, player);
+    h->tick();  // the freeing step frees it
+    EXPECT_EQ(game->player, nullptr);
+
+    enterRoom(3);
+    ASSERT_NE(game->player, nullptr);
+    enterRoom(5, 3);  // an entry position no marker or edge answers: no player
+    EXPECT_EQ(game->player, nullptr) << "the room's end freed the old one";
+}
+
+TEST_F(GameWorld, KillKeyInAHauntedHiddenRoomTurnsEveryPlayerIntoOnePastSelf) {
+    enterRoom(75);
+    ASSERT_TRUE(__quorlsroom->instance_exists(94));
+    instance_create(200, 100, new obj_player(__quorlsroom));  // a second player, later in the list
+    ASSERT_EQ(__quorlsroom->instance_number(94), 2);
+    _GLOBAL_GHOSTTIMER = 29;  // hidden rooms do not count it down
+    h->markOutput();
+    h->pressKey(KEY_K);
+    h->tick();
+    h->releaseKey(KEY_K);
+    std::string out = h->outputSinceMark();
+    EXPECT_EQ(count(out, "Bloober\n"), 2u);
+    EXPECT_EQ(count(out, "POP 1\n"), 1u);
+    EXPECT_FALSE(__quorlsroom->instance_exists(94));
+    EXPECT_EQ(__quorlsroom->instance_number(92), 1) << "one past self";
+    EXPECT_EQ(_GLOBAL_pastX, 200) << "where the last player stood";
+    EXPECT_EQ(room, 75);
+    _GLOBAL_GHOSTTIMER = 0;
+}
+
+TEST_F(GameWorld, BurritoGalaxyTakesEffectAtTheNextUpdate) {
+    Orvex::Sprite* const pairs[][3] = {
+        {spr_pizzatime, spr_pizzatime_PIZZA, spr_pizzatime_BURRITO},
+        {spr_PIZZAAAA, spr_PIZZAAAA_PIZZA, spr_PIZZAAAA_BURRITO},
+        {spr_pizzaHere, spr_pizzaHere_PIZZA, spr_pizzaHere_BURRITO},
+        {spr_SPECIALpizzaBackground, spr_SPECIALpizzaBackground_PIZZA,
+         spr_SPECIALpizzaBackground_BURRITO},
+    };
+    for (const auto& p : pairs) EXPECT_EQ(p[0], p[1]) << "pizza until the switch";
+    BURRITO_GALAXY = true;
+    h->tick();
+    EXPECT_EQ(spr_pizzatime, spr_pizzatime_BURRITO);
+    EXPECT_EQ(spr_PIZZAAAA, spr_PIZZAAAA_BURRITO);
+    EXPECT_EQ(spr_pizzaHere, spr_pizzaHere_BURRITO);
+    EXPECT_EQ(spr_SPECIALpizzaBackground, spr_SPECIALpizzaBackground_BURRITO);
+    BURRITO_GALAXY = false;
+    h->tick();
+    EXPECT_EQ(spr_pizzatime, spr_pizzatime_PIZZA);
 }
 
 }  // namespace

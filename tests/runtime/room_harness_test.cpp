@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "Game.h"
 #include "GameGlobals.h"
@@ -35,6 +36,7 @@ protected:
         delete h;
         h = nullptr;
     }
+    void SetUp() override { ASSERT_NE(__quorlsroom, nullptr) << "no room is running"; }
 
     // Ticks until `index` is the current room; false after `limit` ticks.
     static bool tickUntilRoom(int index, int limit) {
@@ -74,6 +76,13 @@ protected:
         return tickUntilRoom(index, 6);
     }
 
+    // The last frame's 10 x 10 pixels of a screen cell.
+    static std::vector<uint32_t> cellPixels(int column, int row) {
+        std::vector<uint32_t> pixels;
+        for (int y = row * 10; y < row * 10 + 10; ++y)
+            for (int x = column * 10; x < column * 10 + 10; ++x) pixels.push_back(h->pixel(x, y));
+        return pixels;
+    }
     // Holds a key down for one tick; it is released during the next tick.
     static void press(int key) {
         h->pressKey(key);
@@ -120,6 +129,7 @@ TEST_F(RoomInProgram, AnEntityDestroyedInItsStepIsFreedAtTheNextUpdate) {
 
 TEST_F(RoomInProgram, BackspaceAddsOneConsoleAtTheTopLeft) {
     ASSERT_EQ(countOfKind(56), 0);
+    add("bystander", 0);
     press(KEY_BACKSPACE);
     ASSERT_EQ(countOfKind(56), 1);
     Entity* console = firstOfKind(56);
@@ -127,9 +137,107 @@ TEST_F(RoomInProgram, BackspaceAddsOneConsoleAtTheTopLeft) {
     EXPECT_EQ(console->y, 0.0f);
     press(KEY_BACKSPACE);
     EXPECT_EQ(countOfKind(56), 1);
+    // While a console is in the room only consoles are drawn.
+    EXPECT_EQ(log.joined().find("bystander.draw"), std::string::npos) << log.joined();
     console->instance_destroy();
     h->tick();
     EXPECT_EQ(countOfKind(56), 0);
+    EXPECT_NE(log.joined().find("bystander.draw"), std::string::npos);
+    removeTestEntities();
+}
+
+// Mouse editing: right held erases the pointed cell, left with Space held
+// puts a lump there, middle adds a player at the cell's centre, and a right
+// press destroys what the pointer hits.
+TEST_F(RoomInProgram, MouseEditing) {
+    __quorlsroom->setTile(20, 20, 4682);
+    h->moveMouse(205, 207);
+    h->pressMouse(1);
+    h->tick();
+    h->releaseMouse(1);
+    h->tick();
+    EXPECT_EQ(__quorlsroom->getTile(20, 20), 4660);
+
+    h->pressKey(32);
+    h->moveMouse(215, 207);
+    h->pressMouse(0);
+    h->tick();
+    h->releaseMouse(0);
+    h->releaseKey(32);
+    h->tick();
+    EXPECT_EQ(__quorlsroom->getTile(21, 20), 4688);
+    __quorlsroom->setTile(21, 20, 4660);
+
+    const int players = countOfKind(94);
+    h->moveMouse(123, 47);
+    h->pressMouse(2);
+    h->tick();
+    h->releaseMouse(2);
+    h->tick();
+    ASSERT_EQ(countOfKind(94), players + 1);
+    Entity* added = nullptr;
+    for (Entity* e = __quorlsroom->head; e; e = e->next)
+        if (e->kind == 94 && e != game->player) added = e;
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->x, 125.0f);
+    EXPECT_EQ(added->y, 45.0f);
+    added->instance_destroy();
+
+    Recorder* target = add("target", 0);
+    target->x = 250;
+    target->y = 300;
+    target->hitbox = Orvex::Hitbox(0, 0, 10, 10);
+    h->markOutput();
+    h->moveMouse(255, 305);
+    h->pressMouse(1);
+    h->tick();
+    h->releaseMouse(1);
+    h->tick();
+    EXPECT_EQ(log.destructions, 1);  // destroyed, unlinked, then freed
+    EXPECT_NE(h->outputSinceMark().find("HIT!"), std::string::npos);
+    EXPECT_NE(log.joined().find("target.destroy"), std::string::npos);
+    removeTestEntities();
+}
+
+// Paused, the room updates but draws nothing; while warping it draws only
+// the player (whatever its visibility) and no tiles.
+TEST_F(RoomInProgram, PauseAndWarpLimitWhatIsDrawn) {
+    add("visible", 0);
+    Recorder* player = add("player", 0, 94);
+    player->visible = 0;
+    log.lines.clear();
+    _GLOBAL_pause = true;
+    h->tick();
+    _GLOBAL_pause = false;
+    EXPECT_EQ(log.joined(), "visible.begin player.begin visible.step player.step "
+                            "visible.end player.end");
+
+    __quorlsroom->setTile(16, 30, 4682);
+    __quorlsroom->warpGrid[30 * 32 + 17] = 16 | 1;
+    _GLOBAL_WARPING = true;
+    log.lines.clear();
+    h->tick();
+    const std::vector<uint32_t> warped = cellPixels(16, 30);
+    _GLOBAL_WARPING = false;
+    __quorlsroom->warpGrid[30 * 32 + 17] = 0;
+    EXPECT_NE(log.joined().find("player.draw"), std::string::npos);
+    EXPECT_EQ(log.joined().find("visible.draw"), std::string::npos);
+    h->tick();
+    EXPECT_NE(cellPixels(16, 30), warped);  // the rock shows again
+    __quorlsroom->setTile(16, 30, 4660);
+    player->kind = TEST_KIND;
+    removeTestEntities();
+}
+
+// The room draws its tiles: a rock put on an empty cell changes its pixels.
+TEST_F(RoomInProgram, TilesAreDrawn) {
+    __quorlsroom->setTile(16, 30, 4660);
+    h->tick();
+    const std::vector<uint32_t> empty = cellPixels(16, 30);
+    __quorlsroom->setTile(16, 30, 4682);
+    h->tick();
+    EXPECT_NE(cellPixels(16, 30), empty);
+    __quorlsroom->setTile(16, 30, 4660);
 }
 
 // Esc pauses in the frame in which an entity destroys the console: the

@@ -16,6 +16,7 @@
 #include "RoomNames.h"
 #include "obj_ferry.h"
 #include "obj_player.h"
+#include "obj_terminal_VORN.h"
 #include "room_test_support.h"
 
 namespace {
@@ -399,6 +400,13 @@ TEST(ObjectFactory, TheInertTableNamesOnlyFactoryKindsInOrder) {
     EXPECT_TRUE(isInertObject(1));
     EXPECT_FALSE(isInertObject(50));  // the player's spawn markers are built
     EXPECT_FALSE(isInertObject(35));
+}
+
+// Nothing builds this terminal; its create event freezes Game.
+TEST(ObjectFactory, TheUnbuiltTerminalFreezesGameWhenCreated) {
+    roomtest::RoomFixture f;
+    instance_create(0, 0, new obj_terminal_VORN(f.scene));
+    EXPECT_EQ(game->frozen, 1);
 }
 
 }  // namespace

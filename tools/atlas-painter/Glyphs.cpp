@@ -13,13 +13,17 @@ void set(GlyphCell& c, int x, int y) {
 }
 
 // Places a font glyph with its origin at column x0 and its baseline at row
-// `baseline` of the cell.
-GlyphCell fromFont(const PcfGlyph* g, int x0, int baseline) {
+// `baseline` of the cell; bold doubles each set pixel to its right, which
+// fills the wide 10-pixel cell better than the thin letters alone.
+GlyphCell fromFont(const PcfGlyph* g, int x0, int baseline, bool bold) {
     GlyphCell c{};
     if (!g) return c;
     for (int row = 0; row < g->ascent + g->descent; ++row)
         for (int col = 0; col < g->width; ++col)
-            if (g->at(col, row)) set(c, x0 + g->left + col, baseline - g->ascent + row);
+            if (g->at(col, row)) {
+                set(c, x0 + g->left + col, baseline - g->ascent + row);
+                if (bold) set(c, x0 + g->left + col + 1, baseline - g->ascent + row);
+            }
     return c;
 }
 
@@ -57,13 +61,8 @@ GlyphCell boxGlyph(int up, int down, int left, int right) {
 
     // Where a horizontal line at row r on the left (toLeft) or right stops.
     auto horizontalEnd = [&](int r, int weight, bool toLeft) {
-        int near = toLeft ? 0 : 9;
-        (void)near;
         if (!up && !down) return 4;
-        if (vertical == 1) {
-            if (weight == 2) return 4;
-            return 4;
-        }
+        if (vertical == 1) return 4;
         // Double vertical lines on columns 2 and 6.
         if (weight == 1) {
             bool passes = (toLeft ? right : left) == 1;
@@ -167,12 +166,12 @@ GlyphCell codePageGlyph(const GlyphSources& s, const PcfFont& font, int k) {
         return boxGlyph(lineOf(b, 'U'), lineOf(b, 'D'), lineOf(b, 'L'), lineOf(b, 'R'));
     }
     if (!s.block[k].empty()) return blockGlyph(s.block[k]);
-    // 6 columns wide: two blank columns either side.
-    return fromFont(font.glyph(s.unicode[k]), 2, font.fontAscent());
+    // 6 columns wide, 7 once bold: two blank columns on the left.
+    return fromFont(font.glyph(s.unicode[k]), 2, font.fontAscent(), true);
 }
 
 GlyphCell plainFontGlyph(const GlyphSources& s, const PcfFont& font, int code) {
     if (code >= 0 && code < 256 && s.hand[code]) return s.handCell[code];
     // 5 x 8 letters one pixel in from the top-left, leaving room for the outline.
-    return fromFont(font.glyph(static_cast<unsigned>(code)), 2, 1 + font.fontAscent());
+    return fromFont(font.glyph(static_cast<unsigned>(code)), 2, 1 + font.fontAscent(), false);
 }

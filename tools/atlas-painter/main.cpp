@@ -324,10 +324,10 @@ void paintCopy(ArtContext& ctx, const std::string& where, const std::string& glo
         if (dst.w != src.w || dst.h != src.h) return fail(where + ": " + global + " and " + from + " differ in size");
         for (int y = 0; y < dst.h; ++y) {
             for (int x = 0; x < dst.w; ++x) {
-                int sx = x, sy = y;
-                if (turn) { sx = y; sy = dst.w - 1 - x; }  // a quarter turn clockwise
-                if (flipX) sx = src.w - 1 - sx;
-                if (flipY) sy = src.h - 1 - sy;
+                // Mirroring applies to the result, after the quarter turn.
+                int ox = flipX ? dst.w - 1 - x : x, oy = flipY ? dst.h - 1 - y : y;
+                int sx = ox, sy = oy;
+                if (turn) { sx = oy; sy = dst.w - 1 - ox; }  // a quarter turn clockwise
                 Rgba c = ctx.canvas.get(src.x + sx, src.y + sy);
                 auto ch = charOf.find(uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a);
                 if (ch != charOf.end() && recolour.count(ch->second)) c = ctx.pal.colours.at(recolour[ch->second]);

@@ -1,0 +1,86 @@
+// Orvex::WindowsRoot (see Orvex-WindowsRoot.h). The frames run the same
+// steps as the shell's tick; the window's close button closes the window
+// and ends the loop.
+#include "Orvex-WindowsRoot.h"
+
+#include <cstdio>
+
+#include "Orvex-GL.h"
+#include "Orvex-InputManager.h"
+#include "Orvex-Program.h"
+#include "Orvex-Renderer.h"
+#include "Orvex-Scene.h"
+#include "platform/LinuxWindow.h"
+
+namespace Orvex {
+
+WindowsRoot::~WindowsRoot() {
+    if (program && program->getSFMLWindow() == window) program->setSFMLWindow(nullptr);
+    delete window;
+}
+
+void WindowsRoot::go(Program* driven) {
+    program = driven;
+    if (!program) return;
+    window = new Window();
+    window->create(sf::VideoMode(32, 32, 32), "Orvex", sf::Style::Close, sf::ContextSettings(0, 0, 0, 1, 1));
+    program->setSFMLWindow(window);
+    window->applyEngineGLState();
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_DEPTH_TEST);
+
+    program->begin();
+    if (InputManager* input = program->getInputManager()) input->update();
+    program->update();
+    if (Renderer* renderer = program->getRenderer()) renderer->resetVirtualRenderTarget();
+    program->render();
+    window->display();
+    window->setKeyRepeatEnabled(false);
+
+    while (frame()) {
+    }
+    if (program->getScene()) program->getScene()->end();
+}
+
+bool WindowsRoot::frame() {
+    Renderer* renderer = program->getRenderer();
+    if (!renderer) {
+        std::printf("FATAL %s:%i -- %s\n", "Orvex-WindowsRoot", __LINE__, "Program has no Renderer! ... Dying.");
+        return false;
+    }
+    InputManager* input = program->getInputManager();
+    sf::Event e;
+    while (window->isOpen() && window->pollEvent(e)) {
+        switch (e.type) {
+            case sf::Event::KeyPressed:
+            case sf::Event::KeyReleased:
+                if (input && input->getReceiveKeyboardUpdates()) input->getKeyboardState()->handleEvent(e);
+                break;
+            case sf::Event::MouseButtonPressed:
+            case sf::Event::MouseButtonReleased:
+            case sf::Event::MouseMoved:
+                if (input && input->getReceiveMouseUpdates()) input->getMouseState()->handleEvent(e);
+                break;
+            case sf::Event::Closed:
+                window->close();
+                break;
+            default:
+                break;
+        }
+    }
+    if (!window->isOpen()) return false;
+    if (input) input->update();
+    program->update();
+    renderer->resetVirtualRenderTarget();
+    program->render();
+    window->display();
+    input = program->getInputManager();
+    if (input) {
+        if (input->getReceiveKeyboardUpdates()) input->getKeyboardState()->onEndOfFrame();
+        if (input->getReceiveMouseUpdates()) input->getMouseState()->onEndOfFrame();
+    }
+    return true;
+}
+
+}  // namespace Orvex

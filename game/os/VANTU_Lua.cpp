@@ -1,0 +1,279 @@
+// Script bindings. See VANTU_Lua.h.
+// Integer arguments are read as numbers, truncated and clamped to the int
+// range before any narrowing; text arguments must be strings or numbers.
+#include "VANTU_Lua.h"
+
+#include <lua5.2/lua.hpp>
+
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "GameGlobals.h"
+#include "QuorlsSound.h"
+#include "VANTUAPP.h"
+#include "VANTUShell.h"
+#include "VANTU_API.h"
+
+namespace {
+
+int argCount(lua_State* L) { return lua_gettop(L); }
+
+int intArg(lua_State* L, int index) {
+    int isNumber = 0;
+    lua_Number n = lua_tonumberx(L, index, &isNumber);
+    if (!isNumber || std::isnan(n)) return 0;
+    if (n <= (lua_Number)INT_MIN) return INT_MIN;
+    if (n >= (lua_Number)INT_MAX) return INT_MAX;
+    return (int)n;
+}
+
+// A string or a number (as its text); anything else is a wrong argument.
+bool textArg(lua_State* L, int index, std::string& out) {
+    int type = lua_type(L, index);
+    if (type != LUA_TSTRING && type != LUA_TNUMBER) return false;
+    size_t length = 0;
+    const char* text = lua_tolstring(L, index, &length);
+    if (text == nullptr) return false;
+    out.assign(text, length);
+    return true;
+}
+
+// 10 v (+ 10), kept inside the int range.
+int cellsToPixels(int v, int extra) {
+    long long pixels = 10LL * v + extra;
+    if (pixels < INT_MIN) return INT_MIN;
+    if (pixels > INT_MAX) return INT_MAX;
+    return (int)pixels;
+}
+
+// A sound effect id, 0 to 72; -1 for anything else.
+int effectArg(lua_State* L, int index) {
+    int id = intArg(L, index);
+    return id >= 0 && id < VANTU_EFFECT_COUNT ? id : -1;
+}
+
+int clampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+// The shared-cartridge values a script reads and writes, by key.
+struct CartValue {
+    const char* key;
+    std::string* text;  // text values
+    int* number;        // integer values, clamped to 0..limit on write
+    int limit;
+};
+
+const CartValue CART_VALUES[] = {
+    {"SWITCH0", &_GLOBAL_SWITCH0, nullptr, 0},
+    {"SWITCH1", &_GLOBAL_SWITCH1, nullptr, 0},
+    {"SWITCH2", &_GLOBAL_SWITCH2, nullptr, 0},
+    {"SWITCH3", &_GLOBAL_SWITCH3, nullptr, 0},
+    {"SWITCH4", &_GLOBAL_SWITCH4, nullptr, 0},
+    {"SWITCH5", &_GLOBAL_SWITCH5, nullptr, 0},
+    {"SWITCH6", &_GLOBAL_SWITCH6, nullptr, 0},
+    {"SWITCH7", &_GLOBAL_SWITCH7, nullptr, 0},
+    {"PLAYERNAME", &_GLOBAL_PlayerName, nullptr, 0},
+    {"MAPX", nullptr, &_GLOBAL_x, 1023},
+    {"MAPY", nullptr, &_GLOBAL_y, 1023},
+    {"MISC0", nullptr, &_GLOBAL_1, 65535},
+    {"MISC1", nullptr, &_GLOBAL_2, 65535},
+    {"MISC2", nullptr, &_GLOBAL_3, 65535},
+    {"MISC3", nullptr, &_GLOBAL_4, 65535},
+    {"ROOM", nullptr, &_GLOBAL_VANTUroomtovisit, 65535},
+};
+
+const CartValue* findCartValue(const std::string& key) {
+    for (const CartValue& value : CART_VALUES)
+        if (key == value.key) return &value;
+    return nullptr;
+}
+
+}  // namespace
+
+static int LUA_TITLE(lua_State* L) {
+    std::string text;
+    if (argCount(L) == 1 && textArg(L, 1, text)) _TITLE(text);
+    return 0;
+}
+
+static int LUA_RECT(lua_State* L) {
+    if (argCount(L) == 4) _RECT(intArg(L, 1), intArg(L, 2), intArg(L, 3), intArg(L, 4));
+    return 0;
+}
+
+static int LUA_CLEAR(lua_State* L) {
+    if (argCount(L) == 0) _CLEAR();
+    return 0;
+}
+
+static int LUA_COLOR(lua_State* L) {
+    if (argCount(L) == 1) _COLOR((unsigned)intArg(L, 1));
+    if (argCount(L) == 2) _COLOR((unsigned)intArg(L, 1), (unsigned)intArg(L, 2));
+    return 0;
+}
+
+static int LUA_ACTIVECOLOR(lua_State* L) {
+    if (argCount(L) == 1) _ACTIVECOLOR((unsigned)intArg(L, 1));
+    if (argCount(L) == 2) _ACTIVECOLOR((unsigned)intArg(L, 1), (unsigned)intArg(L, 2));
+    return 0;
+}
+
+static int LUA_TEXT(lua_State* L) {
+    std::string text;
+    if (argCount(L) != 3 || !textArg(L, 3, text)) return 0;
+    lua_pushboolean(L, _TEXT(intArg(L, 1), intArg(L, 2), text));
+    return 1;
+}
+
+static int LUA_BUTTON(lua_State* L) {
+    std::string label;
+    if (argCount(L) != 5 || !textArg(L, 5, label)) return 0;
+    lua_pushboolean(L, _BUTTON(intArg(L, 1), intArg(L, 2), intArg(L, 3), intArg(L, 4), label));
+    return 1;
+}
+
+static int LUA_CHECKBOX(lua_State* L) {
+    std::string label;
+    if (argCount(L) != 5 || !textArg(L, 3, label)) return 0;
+    bool tapped = _CHECKBOX(intArg(L, 1), intArg(L, 2), label, lua_toboolean(L, 4) != 0,
+                            lua_toboolean(L, 5) != 0);
+    lua_pushboolean(L, tapped);
+    return 1;
+}
+
+static int LUA_TRIANGLE(lua_State* L) {
+    if (argCount(L) == 6)
+        _TRIANGLE(intArg(L, 1), intArg(L, 2), intArg(L, 3), intArg(L, 4), intArg(L, 5),
+                  intArg(L, 6));
+    return 0;
+}
+
+static int LUA_EXIT(lua_State* L) {
+    if (argCount(L) == 0 && VANTUINSTANCE && VANTUINSTANCE->currentApp)
+        VANTUINSTANCE->currentApp->_EXIT();
+    return 0;
+}
+
+static int LUA_INPUT(lua_State* L) {
+    if (argCount(L) != 4) return 0;
+    lua_pushboolean(L, _INPUT(intArg(L, 1), intArg(L, 2), intArg(L, 3), intArg(L, 4)));
+    return 1;
+}
+
+static int LUA_TOUCH(lua_State* L) {
+    if (argCount(L) != 4) return 0;
+    lua_pushboolean(L, _TOUCH(cellsToPixels(intArg(L, 1), 0), cellsToPixels(intArg(L, 2), 0),
+                              cellsToPixels(intArg(L, 3), 10), cellsToPixels(intArg(L, 4), 10)));
+    return 1;
+}
+
+static int LUA_AUDIOPLAY(lua_State* L) {
+    int id = argCount(L) == 1 ? effectArg(L, 1) : -1;
+    if (id >= 0) ss_playsound(id);
+    return 0;
+}
+
+static int LUA_AUDIOISPLAYING(lua_State* L) {
+    if (argCount(L) != 2) return 0;
+    int id = effectArg(L, 1);
+    if (id >= 0)
+        lua_pushnumber(L, ss_isplaying(id));
+    else
+        lua_pushboolean(L, 0);
+    return 1;
+}
+
+static int LUA_AUDIOSTOP(lua_State* L) {
+    int id = argCount(L) == 1 ? effectArg(L, 1) : -1;
+    if (id >= 0) ss_stopsound(id);
+    return 0;
+}
+
+static int LUA_AUDIOLOOP(lua_State* L) {
+    int id = argCount(L) == 1 ? effectArg(L, 1) : -1;
+    if (id >= 0) ss_loopsound(id);
+    return 0;
+}
+
+static int LUA_AUDIOSETFREQ(lua_State* L) {
+    int id = argCount(L) == 2 ? effectArg(L, 1) : -1;
+    if (id >= 0) ss_setfreq(id, lua_tonumberx(L, 2, nullptr));
+    return 0;
+}
+
+static int LUA_AUDIOGETFREQ(lua_State* L) {
+    if (argCount(L) != 1) return 0;
+    int id = effectArg(L, 1);
+    lua_pushnumber(L, id >= 0 ? ss_getfreq(id) : 0);
+    return 1;
+}
+
+static int LUA_VANTUSET(lua_State* L) {
+    std::string key;
+    if (argCount(L) != 2 || !textArg(L, 1, key)) return 0;
+    const CartValue* value = findCartValue(key);
+    if (value == nullptr) return 0;
+    if (value->text) {
+        std::string text;
+        if (textArg(L, 2, text)) *value->text = text;
+    } else {
+        *value->number = clampInt(intArg(L, 2), 0, value->limit);
+    }
+    return 0;
+}
+
+static int LUA_VANTUGET(lua_State* L) {
+    std::string key;
+    if (argCount(L) != 1 || !textArg(L, 1, key)) return 0;
+    const CartValue* value = findCartValue(key);
+    if (value == nullptr)
+        lua_pushinteger(L, 0);
+    else if (value->text)
+        lua_pushstring(L, value->text->c_str());
+    else
+        lua_pushinteger(L, *value->number);
+    return 1;
+}
+
+namespace {
+
+struct Binding {
+    const char* name;
+    lua_CFunction function;
+};
+
+const Binding BINDINGS[VANTU_BINDING_COUNT] = {
+    {"TITLE", LUA_TITLE},
+    {"RECT", LUA_RECT},
+    {"CLEAR", LUA_CLEAR},
+    {"COLOR", LUA_COLOR},
+    {"ACTIVECOLOR", LUA_ACTIVECOLOR},
+    {"TEXT", LUA_TEXT},
+    {"BUTTON", LUA_BUTTON},
+    {"CHECKBOX", LUA_CHECKBOX},
+    {"TRIANGLE", LUA_TRIANGLE},
+    {"EXIT", LUA_EXIT},
+    {"INPUT", LUA_INPUT},
+    {"TOUCH", LUA_TOUCH},
+    {"AUDIOPLAY", LUA_AUDIOPLAY},
+    {"AUDIOISPLAYING", LUA_AUDIOISPLAYING},
+    {"AUDIOSTOP", LUA_AUDIOSTOP},
+    {"AUDIOLOOP", LUA_AUDIOLOOP},
+    {"AUDIOSETFREQ", LUA_AUDIOSETFREQ},
+    {"AUDIOGETFREQ", LUA_AUDIOGETFREQ},
+    {"VANTUSET", LUA_VANTUSET},
+    {"VANTUGET", LUA_VANTUGET},
+};
+
+}  // namespace
+
+const char* vantuBindingName(int index) {
+    return index >= 0 && index < VANTU_BINDING_COUNT ? BINDINGS[index].name : nullptr;
+}
+
+void registerVantuBindings(lua_State* L) {
+    for (const Binding& binding : BINDINGS) {
+        lua_pushcclosure(L, binding.function, 0);
+        lua_setglobal(L, binding.name);
+    }
+}

@@ -1,0 +1,114 @@
+// The atlas painter refuses bad sources: an overlap of table rectangles that
+// the allowance list does not name, an allowance that never happens, art
+// painted over other art, and a dark texel where the line drawer samples.
+// Each case runs the painter on a copy of data/atlas with one change.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct PainterRun {
+    int status;
+    std::string output;
+};
+
+// Copies the sources, lets `change` edit the copy, runs the painter.
+template <typename Change>
+PainterRun paintWith(const std::string& name, Change change) {
+    fs::path dir = fs::temp_directory_path() / ("atlas-painter-test-" + std::to_string(getpid()) + "-" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(fs::path(QUORLS_SOURCE_DIR) / "data/atlas", dir / "atlas", fs::copy_options::recursive);
+    change(dir / "atlas");
+    std::string fonts = std::string(QUORLS_BINARY_DIR) + "/atlas-fonts/";
+    std::string command = std::string(ATLAS_PAINTER) + " --data " + (dir / "atlas").string() + " --font " + fonts +
+                          "6x10.pcf --plain-font " + fonts + "5x8.pcf --out " + (dir / "out.png").string() + " > " +
+                          (dir / "log").string() + " 2>&1";
+    PainterRun run{std::system(command.c_str()), ""};
+    std::ifstream log(dir / "log");
+    std::stringstream text;
+    text << log.rdbuf();
+    run.output = text.str();
+    run.output += fs::exists(dir / "out.png") ? "[written]" : "[not written]";
+    fs::remove_all(dir);
+    return run;
+}
+
+void append(const fs::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::app);
+    out << text;
+}
+
+void removeLinesWith(const fs::path& file, const std::string& needle) {
+    std::ifstream in(file);
+    std::string kept, line;
+    while (std::getline(in, line))
+        if (line.find(needle) == std::string::npos) kept += line + "\n";
+    in.close();
+    std::ofstream(file) << kept;
+}
+
+}  // namespace
+
+TEST(AtlasPainter, OurSourcesPaint) {
+    PainterRun run = paintWith("clean", [](const fs::path&) {});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("[written]"), std::string::npos);
+}
+
+std::string grid(const std::string& row) {
+    std::string g;
+    for (int i = 0; i < 10; ++i) g += row + "\n";
+    return g;
+}
+
+void replaceText(const fs::path& file, const std::string& from, const std::string& to) {
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    std::ofstream(file) << text;
+}
+
+TEST(AtlasPainter, RefusesBadSources) {
+    struct Case {
+        const char* name;
+        void (*change)(const fs::path&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"unlisted-overlap", [](const fs::path& d) { removeLinesWith(d / "overlaps.txt", "spr_sprite61"); },
+         "unintended overlap: SPR_WHITEBLOCK frame 0 and spr_sprite61 frame 0"},
+        {"stale-allowance", [](const fs::path& d) { append(d / "overlaps.txt", "allow spr_rock spr_jar never\n"); },
+         "allowed overlap never happens: spr_rock spr_jar"},
+        {"art-over-art", [](const fs::path& d) { append(d / "art/90-extra.txt", "art spr_rock 0\n" + grid("RRRRRRRRRR")); },
+         "spr_rock paints over other art at (80, 160)"},
+        {"short-grid", [](const fs::path& d) { append(d / "art/90-extra.txt", "art spr_rope 0\nRRRRRRRRRR\n"); },
+         "spr_rope needs 10 rows"},
+        {"unknown-colour", [](const fs::path& d) {
+             append(d / "art/90-extra.txt", "copy spr_rock 0 from spr_jar 0 recolour nq\n");
+         },
+         "colour 'q' is not in the palette"},
+        {"dark-line-texel", [](const fs::path& d) {
+             replaceText(d / "art/10-world.txt", "art spr_interiorbox 0\nWWWWWWWWWl\nWllllllllD\n",
+                         "art spr_interiorbox 0\nDDDDDDDDDl\nDDlllllllD\n");
+         },
+         "texel (41, 30) must be light and opaque"},
+    };
+    for (const Case& c : cases) {
+        PainterRun run = paintWith(c.name, c.change);
+        EXPECT_NE(run.status, 0) << c.name;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.name << ":\n" << run.output;
+        EXPECT_NE(run.output.find("[not written]"), std::string::npos) << c.name;
+    }
+}
