@@ -5,6 +5,12 @@ set(QUORLS_EXIT_TABLE_SOURCE ${CMAKE_SOURCE_DIR}/game/objects/VornsCrazyOutsideO
 target_sources(quorls_game PRIVATE
   ${QUORLS_EXIT_TABLE_SOURCE}
   ${CMAKE_SOURCE_DIR}/game/objects/VornsCrazyOutsideOfRoomCheck.cpp
+  ${CMAKE_SOURCE_DIR}/game/objects/obj_player.cpp
+  ${CMAKE_SOURCE_DIR}/game/objects/WarpMode.cpp
+  ${CMAKE_SOURCE_DIR}/game/objects/obj_hookshot.cpp
+  ${CMAKE_SOURCE_DIR}/game/objects/obj_ropelength.cpp
+  ${CMAKE_SOURCE_DIR}/game/objects/obj_instantshot.cpp
+  ${CMAKE_SOURCE_DIR}/game/objects/obj_instantrope.cpp
 )
 
 # The lint checks the rooms against the exit table itself, never a copy.
@@ -18,3 +24,28 @@ quorls_add_test(objects_exit_table
   SOURCES ${CMAKE_SOURCE_DIR}/tests/objects/ExitTableTest.cpp
   LIBS quorls_game
   LABELS objects)
+
+# The player, its tools, warps and the edges in the real program, frame by
+# frame (needs an X display and the generated data).
+quorls_add_test(objects_player_world
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/objects/PlayerInWorldTest.cpp
+  LIBS quorls_game quorls_harness
+  LABELS objects window)
+
+# A walking tour from the desktop across twelve screens.
+quorls_add_test(objects_walking_tour
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/objects/WalkingTourTest.cpp
+  LIBS quorls_game quorls_harness
+  LABELS objects window)
+
+# Both window tests need the generated data; some of its targets come from
+# areas included after this one, so look for them at the end.
+function(objects_depend_on_data)
+  foreach(data_target atlas quorls_shaders sound_files quorls_rooms)
+    if(TARGET ${data_target})
+      add_dependencies(objects_player_world ${data_target})
+      add_dependencies(objects_walking_tour ${data_target})
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER CALL objects_depend_on_data)

@@ -113,6 +113,15 @@ void FramebufferTexture2D(unsigned texture) {
         glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, texture, 0);
 }
 
+bool FramebufferComplete() {
+    decide();
+    if (framebuffers == Family::Core)
+        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (framebuffers == Family::Vendor)
+        return glCheckFramebufferStatusEXT(GL_FRAMEBUFFER_EXT) == GL_FRAMEBUFFER_COMPLETE_EXT;
+    return false;
+}
+
 unsigned ContextGeneration() {
     return generation;
 }

@@ -30,6 +30,8 @@ unsigned GenFramebuffer();
 void DeleteFramebuffer(unsigned id);
 void BindFramebuffer(unsigned id);
 void FramebufferTexture2D(unsigned texture);  // colour attachment 0, level 0
+// Whether the bound framebuffer can be drawn into (false without framebuffer objects).
+bool FramebufferComplete();
 
 // Vertex-array objects and framebuffer objects are not shared between GL
 // contexts. The shell bumps this number whenever its window gets a new

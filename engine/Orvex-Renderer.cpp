@@ -141,6 +141,10 @@ void RenderTarget::createFramebuffer() {
     framebuffer = GL::GenFramebuffer();
     GL::BindFramebuffer(framebuffer);
     GL::FramebufferTexture2D(texture);
+    // A driver may refuse the attachment; drawing into such a target would
+    // silently go nowhere, so say so once, where it was made.
+    if (!GL::FramebufferComplete())
+        std::printf("RenderTarget: framebuffer %u is incomplete; drawing into it shows nothing\n", framebuffer);
     GL::BindFramebuffer(0);
 }
 

@@ -1,24 +1,59 @@
-// obj_player: the player; kind 94. Inert for now apart from the fields that
-// the room's placement, the debug editing and Game's kill key read or set
-// (listed in InertObjects.h); its own issue replaces this file with the real
-// class. Depends on InertObjects.h.
+// obj_player: the player, kind 94. Walks, falls, rides escalators, launches
+// the tools by the world switches, starts warps, activates computers,
+// telephones and scientists, dies back through the room history, keeps that
+// history and leaves rooms by the screen-edge exit table. Depends on Entity,
+// Game, the globals, sounds and sprites; the warp step is in WarpMode.cpp.
+// Objects it builds that are not built yet stay inert.
 #pragma once
 
-#include "InertObjects.h"
+#include "Entity.h"
 
-class obj_player : public InertObject<94> {
+class obj_player : public Entity {
 public:
-    using InertObject::InertObject;
+    explicit obj_player(scQuorlsRoom* room);
 
-    // Counts the spawn grace down to 0.
-    void ev_step() override {
-        if (spawnGrace > 0) --spawnGrace;
-    }
+    void ev_create() override;
+    void ev_step() override;
+    void ev_draw() override;
 
-    unsigned char facingRight = 0;  // 1 after moving right, 0 after moving left
-    unsigned char jump = 0;         // the hook has been launched
-    unsigned char reel = 0;         // the hook pulls the player up
-    unsigned char travel = 0;       // riding a boat or a magic block
-    unsigned char ghost = 0;        // ghost state: no control
-    int spawnGrace = 5;             // steps since appearing, counted down
+    // Fills the room's warp grid around the warp's start (WarpMode.cpp).
+    void make_warpblocks();
+    // The screen-edge exit check, once per ordinary step.
+    void VornsCrazyOutsideOfRoomCode();
+
+    unsigned char skipStep = 0;     // the next step only clears it
+    unsigned char facingRight = 1;  // the draw mirrors the sprite when clear
+    unsigned char jump = 0;         // a tool was launched, or being pulled up
+    unsigned char reel = 0;         // a hook above pulls (with jump: 4 px up a step)
+    unsigned char falling = 0;
+    unsigned char onEscalator = 0;
+    int fallSpeed = 0;              // 0 to 2 pixels a step
+    unsigned char travel = 0;       // riding a magic block or a boat
+    unsigned char ghost = 0;        // held by a ghost: no walking, tools or deaths
+    int warpStartX = 0;
+    int warpStartY = 0;
+    int createX = 0;
+    int createY = 0;
+    unsigned char historyPushed = 0;
+    int spawnGrace = 5;             // steps in which a death goes back through the history
+
+private:
+    // The player's keys; all answer false while a terminal owns the keyboard,
+    // so what is typed there never walks, fires or warps.
+    static bool keyHeld(int slot);
+    static bool keyPressed(int slot);
+    void ordinaryStep();
+    void warpStep();                // WarpMode.cpp
+    // place: "CRACK ONE" (ground), "CRACK TWO" (escalator), "CRACK FOUR" (riding).
+    void startWarp(const char* crackLine, const char* secondLine, int hum);
+    void endWarp();                 // WarpMode.cpp
+    void pushRoomHistory();
+    void walkSound();
+    void die();
+    void launchTools();
+    bool touching(unsigned short kind);
 };
+
+// Cell origin of a coordinate: |floor(v / 10) * 10| as an integer; objects the
+// player builds in its cell are placed from it.
+int cell_origin(float v);

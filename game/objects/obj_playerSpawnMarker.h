@@ -1,18 +1,27 @@
 // obj_playerSpawnMarker: what the five player spawn markers share. On
-// creation a marker whose entry position is Game's creates the player at its
-// own position plus (5, 5) and makes it Game's player; any other marker
-// destroys itself. Either way the dark world ends. Markers keep the kind
-// 0xFFFF. Depends on Entity, obj_player, Game and the game globals.
+// creation the marker whose entry position is Game's creates the player at
+// its own position plus (5, 5), makes it Game's player and stays, inert; any
+// other marker destroys itself. Either way the dark world ends and the hums
+// and arpeggio voices of the last room stop. Markers keep the kind 0xFFFF,
+// so no kind query finds them. Depends on Entity, obj_player, Game, sounds.
 #pragma once
 
 #include "Entity.h"
 
+class obj_player;
+
 class obj_playerSpawnMarker : public Entity {
 public:
-    obj_playerSpawnMarker(scQuorlsRoom* room, int entryPosition)
-        : Entity(room), entryPosition(entryPosition) {}
+    // number: 1 to 5, the marker's place in the log line.
+    obj_playerSpawnMarker(scQuorlsRoom* room, int entryPosition, int number)
+        : Entity(room), entryPosition(entryPosition), number(number) {}
 
     void ev_create() override;
 
     const int entryPosition;  // Game's entry position that this marker serves
+    const int number;
+
+protected:
+    // What a marker does to the player it has just made; nothing by default.
+    virtual void placed(obj_player* player) {}
 };

@@ -1,11 +1,16 @@
-// obj_ropelength: a length of the hookshot's rope; kind 33.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_ropelength: a link of the hookshot's rope, kind 33. Made by a climbing
+// hook (its tone rises 2000 Hz a link while the hook's sound is on); gone
+// when a player touches it, when its hook is reached or expires. Depends on
+// Entity, obj_hookshot, the sound bank and spr_rope.
 #pragma once
 
-#include "InertObjects.h"
+#include "Entity.h"
 
-class obj_ropelength : public InertObject<33> {
+class obj_ropelength : public Entity {
 public:
-    using InertObject::InertObject;
+    explicit obj_ropelength(scQuorlsRoom* room);
+
+    void ev_create() override;
+    void ev_step() override;
+    void ev_draw() override;
 };

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "QuorlsSound.h"
-#include "VANTUShell.h"
+#include "VANTU.h"
 #include "VANTU_Lua.h"
 
 float freqsBefore[VANTU_EFFECT_COUNT] = {};
@@ -20,7 +20,11 @@ lua_State* scriptState() { return VANTUINSTANCE ? VANTUINSTANCE->scriptState : n
 
 void budgetHook(lua_State* L, lua_Debug*) {
     instructionsRun += HOOK_STEP;
-    if (instructionsRun > VANTU_SCRIPT_BUDGET) luaL_error(L, "script ran too long");
+    if (instructionsRun <= VANTU_SCRIPT_BUDGET) return;
+    luaL_where(L, 0);  // the running function's line, as a syntax error has
+    lua_pushstring(L, "script ran too long");
+    lua_concat(L, 2);
+    lua_error(L);
 }
 
 // A protected call of what is on the stack, within the instruction budget.

@@ -8,7 +8,7 @@
 #include "Orvex-Quicky.h"
 #include "Orvex-Sprite.h"
 #include "Orvex-SpriteBatch.h"
-#include "VANTUShell.h"
+#include "VANTU.h"
 
 Orvex::SpriteBatch* __437_BATCH = nullptr;
 uint32_t _437_COLOR = 0xFFFFFFFFu;

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "Orvex-SpriteBatch.h"
-#include "VANTUShell.h"
+#include "VANTU.h"
 #include "VANTU_437.h"
 
 std::string BLANK;

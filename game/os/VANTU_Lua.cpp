@@ -12,7 +12,7 @@
 #include "GameGlobals.h"
 #include "QuorlsSound.h"
 #include "VANTUAPP.h"
-#include "VANTUShell.h"
+#include "VANTU.h"
 #include "VANTU_API.h"
 
 namespace {

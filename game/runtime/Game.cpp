@@ -21,6 +21,7 @@
 #include "RoomNames.h"
 #include "RoomNavigation.h"
 #include "SavedState.h"
+#include "TerminalCommands.h"
 #include "obj_pastSelf.h"
 #include "obj_player.h"
 #include "scQuorlsRoom.h"
@@ -255,7 +256,8 @@ void Game::killInHiddenRoom(const char* caseLine, const char* perPlayer, const c
 }
 
 void Game::killKey() {
-    auto pressed = [] { return qlinput_check_pressed(QLINPUT_KILL); };
+    // A console or the dead terminal owns the keyboard: K is a typed letter there.
+    auto pressed = [] { return qlinput_check_pressed(QLINPUT_KILL) && !terminal_owns_keyboard(); };
 
     if (pressed() && room == 74 && !roomHas(KIND_PLAYER)) {
         puts("\t1");

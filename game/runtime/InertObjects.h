@@ -57,9 +57,6 @@ constexpr InertObjectRow INERT_OBJECTS[] = {
     {29, "obj_laflower"},
     {30, "obj_yeahflower"},
     {31, "obj_glitchwarp"},
-    {32, "obj_hookshot"},
-    {33, "obj_ropelength"},
-    {34, "obj_instantshot"},
     {36, "obj_magicropelength"},
     {37, "obj_bigexplosion"},
     {38, "obj_smallexplosion"},
@@ -75,8 +72,6 @@ constexpr InertObjectRow INERT_OBJECTS[] = {
     {48, "obj_laserbit"},
     {49, "obj_letter"},
     {55, "obj_computer"},
-    {56, "obj_terminal"},
-    {57, "obj_DEADTERMINAL"},
     {58, "obj_telephone"},
     {59, "obj_telephoneagain"},
     {60, "obj_telephonecall"},
@@ -113,7 +108,6 @@ constexpr InertObjectRow INERT_OBJECTS[] = {
     {91, "obj_ghostBlast"},
     {92, "obj_pastSelf"},
     {93, "obj_uploadSelf"},
-    {94, "obj_player"},
 };
 
 // True while the class the factory builds for `fileCode` is inert.

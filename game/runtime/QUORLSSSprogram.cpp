@@ -1,8 +1,5 @@
 // The game program: start-up, the per-frame update and render, full screen,
 // and the room-scene requests. See QUORLSSSprogram.h.
-// The operating system is the minimal VANTU for now: start-up creates it with
-// the world active and loads the sound list itself, in its order, so the
-// sound ids are the ones the loading scene will give.
 #include "QUORLSSSprogram.h"
 
 #include <cstdio>
@@ -30,6 +27,7 @@
 #include "SoundList.h"
 #include "SuperInput.h"
 #include "VANTU.h"
+#include "VANTUloading.h"
 #include "scQuorlsRoom.h"
 
 namespace {
@@ -163,14 +161,13 @@ void QUORLSSSprogram::begin() {
 
     room = -1;
 
-    // The operating system's shell, loading scene and desktop are not built
-    // yet: the world is active from the start, and the sound list is loaded
-    // here in its order, as the loading scene will load it.
     VANTUINSTANCE = new VANTU();
+    VANTUINSTANCE->boot();
+    VANTUINSTANCE->worldActive = 0;
     SCENE_IS_GAME = true;
-    ss_init();
-    for (const SoundListRow& row : kSoundList)
-        loadSoundListRow(row, working_directory_file(row.file));
+    puts("about to load vantu");
+    setScene(new VANTULoading(this));
+    puts(">> done");
 
     unsigned char* pixels = (unsigned char*)calloc(512 * 512, 4);
     fullscreenTexture = new Orvex::Texture();

@@ -1,11 +1,35 @@
-// obj_DEADTERMINAL: the dead terminal of the ending; kind 57.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_DEADTERMINAL: the console of the ending; kind 57, depth -10. Types out
+// its status text on black, takes a line of letters, answers every line with
+// the same notice and saves, and ends the program 60 steps after Esc (save,
+// "FRIGGLE NIPS", exit code 0). Depends on the shared terminal texts, the
+// sound bank, the saved state and the text drawers. No haunting, no network.
 #pragma once
 
-#include "InertObjects.h"
+#include <cstdint>
+#include <string>
 
-class obj_DEADTERMINAL : public InertObject<57, -10> {
+#include "Entity.h"
+
+class obj_DEADTERMINAL : public Entity {
 public:
-    using InertObject::InertObject;
+    explicit obj_DEADTERMINAL(scQuorlsRoom* room);
+
+    void ev_create() override;
+    void ev_step() override;
+    void ev_draw() override;
+
+    int32_t inputCooldown = 5;
+    int32_t closeTimer = 60;
+    bool closing = false;
+    std::string text;
+    float typed = 1.0f;
+    float typeSpeed = 0.5f;
+    int32_t blinkTimer = 5;
+    std::string cursor = " ";
+    std::string input;
+    bool allShown = false;
+    int32_t inputLen = 0;
+
+private:
+    void takeKeys();
 };

@@ -1,11 +1,32 @@
-// obj_terminal: the console terminal; kind 56.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_terminal: the console terminal; kind 56, depth -10. Types out its text,
+// takes a line of up to 30 characters and hands it to the command
+// interpreter on Enter, haunts while the ghost timer runs, and closes with a
+// countdown that saves, releases the computers and re-enters or leaves the
+// room. Depends on TerminalCommands, the sound bank, Game and the room.
+// The save exchange's sockets are not here yet: a DATA transfer waits in its
+// listening stage until Esc cancels it.
 #pragma once
 
-#include "InertObjects.h"
+#include "Entity.h"
+#include "TerminalCommands.h"
 
-class obj_terminal : public InertObject<56, -10> {
+// Prints "<label> TIME ELAPSED: <ms>" with the processor time since its
+// previous call (0 on the first). A timing aid; nothing calls it.
+void print_Elapsed(const char* label);
+
+class obj_terminal : public Entity, public TerminalConsole {
 public:
-    using InertObject::InertObject;
+    explicit obj_terminal(scQuorlsRoom* room);
+
+    void ev_create() override;
+    void ev_step() override;
+    void ev_draw() override;
+    void ev_destroy() override;
+
+private:
+    void revealAll();
+    void takeKeys(int lowestDigit);
+    void transferStep();
+    void closeStep();
+    void closeActions();
 };

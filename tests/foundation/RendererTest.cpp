@@ -148,6 +148,17 @@ TEST_F(RendererOnWindow, RenderTargetOnTheGL2Path) {
     EXPECT_EQ(pixels[(511 * 512 + 511) * 4 + 2], 255);
 }
 
+TEST_F(RendererOnWindow, AnIncompleteTargetIsReported) {
+    // A zero-sized colour texture cannot be attached: the driver refuses it.
+    h.markOutput();
+    Orvex::RenderTarget target(renderer, 0, 0);
+    std::string out = h.outputSinceMark();
+    EXPECT_NE(out.find("RenderTarget: framebuffer " + std::to_string(target.getFramebuffer()) +
+                       " is incomplete; drawing into it shows nothing\n"),
+              std::string::npos)
+        << out;
+}
+
 TEST_F(RendererOnWindow, GL1PathRefusesOffscreenOperations) {
     Orvex::Renderer gl1(&program, 1);
     Orvex::RenderTarget target;
@@ -189,4 +200,32 @@ TEST_F(RendererOnWindow, DisplaySizeTitleAndCentring) {
     EXPECT_EQ(Orvex::Renderer::centredPosition(1440, 900, 320, 480).y, 210);
     EXPECT_EQ(Orvex::Renderer::centredPosition(300, 400, 320, 481).x, -10);
     EXPECT_EQ(Orvex::Renderer::centredPosition(300, 400, 320, 481).y, -40);
+}
+
+TEST_F(RendererOnWindow, ANewContextRebuildsTheRenderTargetAndResetsTheCaches) {
+    Orvex::RenderTarget target(renderer, 32, 32);
+    unsigned generation = Orvex::GL::ContextGeneration();
+    unsigned vao = Orvex::GL::GenVertexArray();
+    Orvex::GL::BindVertexArray(vao);
+    // Bypasses the in-place re-creation: a real new window and context.
+    sf::Window& plain = *program.getSFMLWindow();
+    plain.create(sf::VideoMode(320, 480), "again", sf::Style::Titlebar, sf::ContextSettings(24, 0, 0, 2, 0));
+    EXPECT_EQ(Orvex::GL::ContextGeneration(), generation + 1);
+    EXPECT_EQ(Orvex::GL::Orvex_BindVertexArrayValue, 0u);
+    GLboolean blending = glIsEnabled(GL_BLEND);
+    EXPECT_TRUE(blending);
+    EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST));
+    target.bind();
+    EXPECT_NE(target.getFramebuffer(), 0u);
+    glViewport(0, 0, 32, 32);
+    glScissor(0, 0, 32, 32);
+    tiny::fill(0, 1, 0);
+    Orvex::removeBind();
+    std::vector<unsigned char> pixels(32 * 32 * 4);
+    glBindTexture(GL_TEXTURE_2D, target.getTexture()->getTexture());
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    EXPECT_EQ(pixels[1], 255);
+    h.tick();
+    EXPECT_EQ(h.pixel(160, 240), 0xFFFF0000u);
 }

@@ -66,15 +66,19 @@ unsigned long lastTick(const std::string& out) {
     return at == std::string::npos ? 0 : std::strtoul(out.c_str() + at + 5, nullptr, 10);
 }
 
-// Ends the child if a failed assertion leaves it running.
+// Ends the child if a failed assertion leaves it running, and removes the
+// test's folder either way.
 struct ChildGuard {
     pid_t pid;
+    std::string folder;
     bool reaped = false;
     ~ChildGuard() {
         if (pid > 0 && !reaped) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
     }
 };
 
@@ -105,7 +109,7 @@ TEST(ShellProcess, WindowTickRateAndCloseRequest) {
         execl(SHELL_APP_PATH, SHELL_APP_PATH, static_cast<char*>(nullptr));
         _exit(127);
     }
-    ChildGuard guard{child};
+    ChildGuard guard{child, folder};
 
     // The window appears once begin has sized it.
     Window window = 0;
@@ -157,5 +161,4 @@ TEST(ShellProcess, WindowTickRateAndCloseRequest) {
     std::string out = readAll(outPath);
     EXPECT_EQ(out.find("SCENE END"), std::string::npos);
     XCloseDisplay(d);
-    std::filesystem::remove_all(folder);
 }

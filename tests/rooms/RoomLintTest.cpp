@@ -1,11 +1,14 @@
 // Room lint: checks every compiled room file in Resources/ROOMS. Each file
 // must end with the end record, hold known kinds only, keep out the objects
 // that would hold the player before they exist, and have the spawn markers
-// the world sends players to, each above a floor. The checks themselves are
-// tested on small hand-made files first.
+// the world sends players to, each above a floor. Across rooms, every walking
+// link of the screen-edge exit table lands the player on open ground, and
+// every edge without one is walled. The checks themselves are tested on
+// small hand-made files first.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "Orvex-Buffer.h"
 #include "RoomNames.h"
 #include "RoomObjectNames.h"
+#include "VornsCrazyOutsideOfRoomCode.h"
 
 namespace {
 
@@ -25,13 +29,26 @@ struct RoomEntry {
 // launcher) and 9 (every terminal closes into a room at 9).
 constexpr int kEntriesOfEveryRoom[] = {0, 9};
 
-// Further (room, entry position) pairs that the world's tables send players to.
-// For now only the start rooms' doors: room 3's house door leads into room 2
-// at 1. The exit, door and travel tables add their pairs here from their own
-// code once they exist (read from those tables, never copied into this list).
-constexpr RoomEntry kTableEntries[] = {
-    {2, 1},
-};
+bool isMarkerEntry(int entry) { return entry == 0 || entry == 1 || entry == 9 || entry == 8 || entry == 7; }
+
+// Further (room, entry position) pairs that the world's tables send players
+// to, read from the tables themselves: the start rooms' doors (room 3's house
+// door leads into room 2 at 1) and the exit table's moves that arrive at a
+// spawn marker (a shiny ferry's ride). The door and travel tables add theirs
+// here from their own code once they exist.
+std::vector<RoomEntry> tableEntries() {
+    std::vector<RoomEntry> entries = {{2, 1}};
+    for (int edge = 0; edge < EXIT_EDGE_COUNT; ++edge) {
+        const ExitEdgeTable& t = exit_edge_table(static_cast<ExitEdge>(edge));
+        for (size_t i = 0; i < t.rowCount; ++i)
+            for (const ExitCell& c : t.rows[i].cells) {
+                if (c.action == ExitAction::Goto && isMarkerEntry(c.value))
+                    entries.push_back({static_cast<unsigned>(c.room), c.value});
+                if (c.action == ExitAction::FerryGoto) entries.push_back({static_cast<unsigned>(c.room), 0});
+            }
+    }
+    return entries;
+}
 
 // The start rooms lead onward through these objects.
 constexpr RoomEntry kStartRoomWaysOnward[] = {
@@ -124,7 +141,7 @@ std::vector<std::string> lintRoom(unsigned room, const std::string& bytes) {
     }
 
     std::vector<int> entries(std::begin(kEntriesOfEveryRoom), std::end(kEntriesOfEveryRoom));
-    for (const RoomEntry& e : kTableEntries)
+    for (const RoomEntry& e : tableEntries())
         if (e.room == room) entries.push_back(e.entry);
     for (int entry : entries) {
         bool found = false;
@@ -157,6 +174,113 @@ std::vector<std::string> lintRoom(unsigned room, const std::string& bytes) {
         if (!isSolid(below)) problems.push_back(marker + (isWater(below) ? " is above water" : " has no floor below"));
     }
     return problems;
+}
+
+// The whole tile grid of a room file (the screen and its aprons); cells
+// outside it read as empty.
+class Grid {
+public:
+    explicit Grid(const std::string& bytes) {
+        for (auto& row : cells)
+            for (auto& cell : row) cell = TILE_EMPTY;
+        Orvex::Buffer buffer;
+        buffer.setbytes(bytes.data(), static_cast<unsigned>(bytes.size()));
+        buffer.setmode(Orvex::Buffer::READ);
+        std::vector<std::string> ignored;
+        for (const Record& r : readRecords(buffer, ignored))
+            if (r.kind >= TILE_FIRST_KIND && inside(r.x, r.y)) cells[r.y + 48][r.x + 32] = r.kind;
+    }
+    unsigned short at(int x, int y) const { return inside(x, y) ? cells[y + 48][x + 32] : TILE_EMPTY; }
+    bool solid(int x, int y) const { return isSolid(at(x, y)); }
+    bool open(int x, int y) const { return !isSolid(at(x, y)) && !isWater(at(x, y)); }
+
+private:
+    static bool inside(int x, int y) { return x >= -32 && x <= 63 && y >= -48 && y <= 95; }
+    unsigned short cells[144][96];
+};
+
+constexpr unsigned short TILE_ESCALATOR = 4670;
+constexpr int LAST_COLUMN = 31, LAST_ROW = 47;
+
+// Where a player on foot leaves a room by an edge: rows (side edges) or
+// columns (top and bottom) of the edge's cells. A walker stands at a side
+// edge on the row above a floor with nothing in its way just past the edge;
+// it drops out of the bottom through an open bottom cell with nothing below;
+// it rides out of the top only on an escalator.
+std::vector<int> walkersWayOut(const Grid& g, ExitEdge edge) {
+    std::vector<int> ways;
+    if (edge == EXIT_RIGHT || edge == EXIT_LEFT) {
+        int c = edge == EXIT_RIGHT ? LAST_COLUMN : 0, past = edge == EXIT_RIGHT ? LAST_COLUMN + 1 : -1;
+        for (int r = 0; r < LAST_ROW; ++r)
+            if (g.open(c, r) && !g.solid(past, r) && g.solid(c, r + 1)) ways.push_back(r);
+    } else if (edge == EXIT_BOTTOM) {
+        for (int c = 0; c <= LAST_COLUMN; ++c)
+            if (g.open(c, LAST_ROW) && !g.solid(c, LAST_ROW + 1)) ways.push_back(c);
+    } else {
+        for (int c = 0; c <= LAST_COLUMN; ++c)
+            if (g.at(c, 0) == TILE_ESCALATOR && !g.solid(c, -1)) ways.push_back(c);
+    }
+    return ways;
+}
+
+// Problems of a walking move from one room's edge into `to` (the same room
+// for a wrap or a restart): the walker must arrive on open ground, level with
+// where it left (side edges), in open air (from above) or out of a wall (from
+// below).
+std::vector<std::string> walkingLinkProblems(const Grid& from, const Grid& to, ExitEdge edge) {
+    std::vector<std::string> problems;
+    for (int way : walkersWayOut(from, edge)) {
+        std::string at = std::string(exit_edge_table(edge).name) + " edge at " +
+                         (edge == EXIT_RIGHT || edge == EXIT_LEFT ? "row " : "column ") + std::to_string(way);
+        switch (edge) {
+            case EXIT_RIGHT:
+            case EXIT_LEFT: {
+                int c = edge == EXIT_RIGHT ? 0 : LAST_COLUMN;
+                if (!to.open(c, way)) problems.push_back(at + " lands inside a wall or water");
+                else if (!to.solid(c, way + 1)) problems.push_back(at + " lands with no ground underfoot");
+                break;
+            }
+            case EXIT_BOTTOM:
+                if (!to.open(way, 0)) problems.push_back(at + " drops into a wall or water");
+                break;
+            case EXIT_TOP:
+                if (!to.open(way, LAST_ROW)) problems.push_back(at + " rises into a wall or water");
+                break;
+            default:
+                break;
+        }
+    }
+    return problems;
+}
+
+// True when no walker can get beyond the edge: every cell along it, or the
+// cell just past it, is solid.
+bool walled(const Grid& g, ExitEdge edge) {
+    for (int i = 0; i <= (edge == EXIT_RIGHT || edge == EXIT_LEFT ? LAST_ROW : LAST_COLUMN); ++i) {
+        bool shut = false;
+        switch (edge) {
+            case EXIT_RIGHT: shut = g.solid(LAST_COLUMN, i) || g.solid(LAST_COLUMN + 1, i); break;
+            case EXIT_LEFT: shut = g.solid(0, i) || g.solid(-1, i); break;
+            case EXIT_TOP: shut = g.solid(i, 0) || g.solid(i, -1); break;
+            default: shut = g.solid(i, LAST_ROW) || g.solid(i, LAST_ROW + 1); break;
+        }
+        if (!shut) return false;
+    }
+    return true;
+}
+
+// The room a walker arrives in by a walking cell, or -1 when the cell moves
+// nobody (nothing, or no cell at all).
+int walkingDestination(ExitEdge edge, int room) {
+    const ExitCell* cell = exit_table_cell(edge, room, "WALKING");
+    if (!cell) return -1;
+    switch (cell->action) {
+        case ExitAction::Goto: return cell->room;
+        case ExitAction::Restart:
+        case ExitAction::SetX:
+        case ExitAction::SetY: return room;
+        default: return -1;
+    }
 }
 
 std::string roomFileBytes(unsigned room, bool* read) {
@@ -229,5 +353,72 @@ TEST(RoomLint, EveryRoomFilePassesTheChecks) {
         }
         for (const std::string& problem : lintRoom(room, bytes))
             ADD_FAILURE() << "room " << room << " (" << name << "): " << problem;
+    }
+}
+
+TEST(RoomLintChecks, WalkingLinksAndWalls) {
+    // Small rooms: a floor at row 45 across the screen, with changes.
+    auto room = [](std::vector<int> extra, int gapAt = 99) {
+        std::vector<int> words;
+        for (int c = -2; c <= 33; ++c)
+            if (c != gapAt) words.insert(words.end(), {4688, c, 45});
+        words.insert(words.end(), extra.begin(), extra.end());
+        words.push_back(0xFFFF);
+        return Grid(bytesOf(words));
+    };
+    const Grid flat = room({});
+    EXPECT_THAT(walkersWayOut(flat, EXIT_RIGHT), ::testing::ElementsAre(44));
+    // Row 47 under this thin floor counts as open: the lint does not ask
+    // whether a walker can get there, so real floors run down to row 47.
+    EXPECT_THAT(walkersWayOut(flat, EXIT_BOTTOM), ::testing::SizeIs(32));
+    EXPECT_THAT(walkingLinkProblems(flat, flat, EXIT_RIGHT), ::testing::IsEmpty());
+    EXPECT_THAT(walkingLinkProblems(flat, flat, EXIT_LEFT), ::testing::IsEmpty());
+
+    const struct { const char* what; Grid to; ExitEdge edge; const char* problem; } cases[] = {
+        {"wall at the arrival", room({4661, 0, 44}), EXIT_RIGHT, "right edge at row 44 lands inside a wall or water"},
+        {"water at the arrival", room({4680, 31, 44}), EXIT_LEFT, "left edge at row 44 lands inside a wall or water"},
+        {"floor lower over there", room({4688, 0, 46}, 0), EXIT_RIGHT, "right edge at row 44 lands with no ground underfoot"},
+        {"ceiling under a drop", room({4661, 3, 0}), EXIT_BOTTOM, "bottom edge at column 3 drops into a wall or water"},
+    };
+    for (const auto& c : cases)
+        EXPECT_THAT(walkingLinkProblems(flat, c.to, c.edge), ::testing::Contains(c.problem)) << c.what;
+
+    // A wall just past the edge stops walkers before it; so does one on it.
+    std::vector<int> pastRight, onLeft, sealedTop;
+    for (int r = 0; r < 48; ++r) pastRight.insert(pastRight.end(), {4688, 32, r});
+    for (int r = 0; r < 48; ++r) onLeft.insert(onLeft.end(), {4661, 0, r});
+    for (int c = 0; c < 32; ++c) sealedTop.insert(sealedTop.end(), {4661, c, 0});
+    EXPECT_TRUE(walled(room(pastRight), EXIT_RIGHT));
+    EXPECT_THAT(walkersWayOut(room(pastRight), EXIT_RIGHT), ::testing::IsEmpty());
+    EXPECT_TRUE(walled(room(onLeft), EXIT_LEFT));
+    EXPECT_TRUE(walled(room(sealedTop), EXIT_TOP));
+    EXPECT_FALSE(walled(flat, EXIT_TOP));
+    EXPECT_FALSE(walled(flat, EXIT_RIGHT));
+    // Out of the top only on an escalator.
+    EXPECT_THAT(walkersWayOut(room({4670, 7, 0}), EXIT_TOP), ::testing::ElementsAre(7));
+}
+
+TEST(RoomLint, WalkingLinksLandOnOpenGroundAndDeadEndsAreWalled) {
+    std::vector<std::unique_ptr<Grid>> grids;
+    for (unsigned r = 0; r < QUORLS_ROOM_COUNT; ++r) {
+        bool read = false;
+        std::string bytes = roomFileBytes(r, &read);
+        grids.emplace_back(read ? new Grid(bytes) : nullptr);
+    }
+    for (unsigned r = 0; r < QUORLS_ROOM_COUNT; ++r) {
+        if (!grids[r]) continue;  // reported by the check of every room file
+        for (int e = 0; e < EXIT_EDGE_COUNT; ++e) {
+            ExitEdge edge = static_cast<ExitEdge>(e);
+            int to = walkingDestination(edge, static_cast<int>(r));
+            if (to < 0) {
+                if (!walled(*grids[r], edge))
+                    ADD_FAILURE() << "room " << r << ": its " << exit_edge_table(edge).name
+                                  << " edge leads nowhere on foot and is not walled";
+                continue;
+            }
+            if (!grids[to]) continue;
+            for (const std::string& problem : walkingLinkProblems(*grids[r], *grids[to], edge))
+                ADD_FAILURE() << "room " << r << " to room " << to << ": " << problem;
+        }
     }
 }

@@ -14,6 +14,7 @@
 #include "GameGlobals.h"
 #include "QUORLSSSprogram.h"
 #include "harness/Harness.h"
+#include "os/EnterWorld.h"
 #include "Entity.h"
 #include "scQuorlsRoom.h"
 
@@ -42,12 +43,13 @@ harness::Options uncaptured() {
     return options;
 }
 
-// Launches and runs until room 2 (start room) has begun with its entities.
+// Launches, runs the start-up to the desktop and enters the world as the
+// launcher does, until room 2 (start room) has begun with its entities.
 void startInRoomTwo(harness::Harness& h) {
     folderToRemove = h.root();
     atexit(removeFolder);
     h.launch();
-    h.tick(3);
+    ostest::enterWorldFromDesktop(h);
     REQUIRE(room == 2);
     REQUIRE(__quorlsroom != nullptr);
     REQUIRE(__quorlsroom->head != nullptr);

@@ -1,8 +1,11 @@
 // The real game program stepped frame by frame in a temporary game folder:
-// start-up into room 2, when room changes happen and which request counts,
-// the operating system holding the frame, the per-room music and the kill key.
+// start-up through the loading scene and the desktop into room 2 (entered
+// the way the launcher enters the world), when room changes happen and which
+// request counts, the operating system holding the frame, the per-room music
+// and the kill key.
 // One program per process: the tests share one harness and run in order,
-// each moving the world to the room it needs.
+// each moving the world to the room it needs (entering the world first when
+// no room has begun yet, so that any one test can also run alone).
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -23,6 +26,7 @@
 #include "VANTU.h"
 #include "harness/Harness.h"
 #include "obj_player.h"
+#include "os/EnterWorld.h"
 #include "scQuorlsRoom.h"
 
 namespace {
@@ -56,12 +60,16 @@ protected:
         h = nullptr;
     }
 
-    // Sends the player to `target` the way objects do, and waits until it runs.
+    // Sends the player to `target` the way objects do, and waits until it
+    // runs. Before the first room the world is entered from the desktop as
+    // the launcher does. Call through ASSERT_NO_FATAL_FAILURE: the callers
+    // use the room at once.
     static void enterRoom(int target, int entry = 0) {
+        if (__quorlsroom == nullptr) ostest::enterWorldFromDesktop(*h);
+        ASSERT_NE(__quorlsroom, nullptr) << "the world was not entered";
         game->nextRoom = target;
         game->entryPosition = entry;
-        // The end step asks, the next update begins the room (start-up takes
-        // one frame more).
+        // The end step asks, the next update begins the room.
         for (int i = 0; i < 4 && room != target; ++i) h->tick();
         ASSERT_EQ(room, target);
     }
@@ -77,16 +85,36 @@ protected:
 
 harness::Harness* GameWorld::h = nullptr;
 
-TEST_F(GameWorld, StartUpEntersRoomTwoByItself) {
+// The loading scene owns the frames until it hands over to the desktop; in
+// that frame Game's end step already asks for the start room, and the
+// request waits while the desktop owns the frame. The launcher's entry makes
+// the world active and the room begins at the next frame.
+TEST_F(GameWorld, StartUpAsksForRoomTwoWhichBeginsWhenTheLauncherEntersTheWorld) {
     h->tick();  // the black first frame: no update
     EXPECT_EQ(room, -1);
+    EXPECT_EQ(_QUORLSTICKER, 0u);
+    h->tick(2);  // the loading scene begins, then loads
+    ASSERT_NE(VANTUINSTANCE, nullptr);
+    EXPECT_EQ(VANTUINSTANCE->worldActive, 1) << "the loading scene owns the frame";
+    EXPECT_FALSE(SCENE_IS_GAME) << "Game does not run while the scene loads";
     h->markOutput();
-    h->tick();
-    // Game's end step asks for the start room; it begins one frame later.
+    h->tick();  // the hand-over
+    EXPECT_EQ(VANTUINSTANCE->worldActive, 0) << "the desktop owns the frame";
+    EXPECT_TRUE(SCENE_IS_GAME);
     EXPECT_NE(h->outputSinceMark().find("room_goto(pizzaplace)"), std::string::npos);
     EXPECT_EQ(room, -1);
     EXPECT_EQ(__quorlsroom, nullptr);
-    h->tick();
+    h->markOutput();
+    h->tick(3);
+    EXPECT_EQ(room, -1) << "the request waits for the world";
+    EXPECT_EQ(__quorlsroom, nullptr);
+    EXPECT_EQ(count(h->outputSinceMark(), "SNORFOFOFOFOFOOFFOOFOFOF\n"), 3u) << "the desktop draws";
+
+    h->markOutput();
+    ostest::enterWorldFromDesktop(*h);
+    const std::string entering = h->outputSinceMark();
+    EXPECT_EQ(count(entering, "bob\n"), 1u) << "the room begins at the next update";
+    EXPECT_EQ(count(entering, "room_goto("), 0u) << "the waiting request begins";
     EXPECT_EQ(room, 2);
     ASSERT_NE(__quorlsroom, nullptr);
     EXPECT_EQ(__quorlsroom->getID(), 2u);
@@ -95,7 +123,7 @@ TEST_F(GameWorld, StartUpEntersRoomTwoByItself) {
 }
 
 TEST_F(GameWorld, RoomChangeHappensAtTheStartOfTheNextFrame) {
-    enterRoom(2);
+    ASSERT_NO_FATAL_FAILURE(enterRoom(2));
     game->nextRoom = 3;
     h->markOutput();
     h->tick();
@@ -107,7 +135,7 @@ TEST_F(GameWorld, RoomChangeHappensAtTheStartOfTheNextFrame) {
 }
 
 TEST_F(GameWorld, OnlyTheLastRequestOfAFrameCounts) {
-    enterRoom(3);
+    ASSERT_NO_FATAL_FAILURE(enterRoom(3));
     // During the step an object restarts the room; Game's end step then asks
     // for room 6: the later request wins and the restart never begins.
     instance_create(0, 0, new Restarter(__quorlsroom));
@@ -123,7 +151,7 @@ TEST_F(GameWorld, OnlyTheLastRequestOfAFrameCounts) {
 }
 
 TEST_F(GameWorld, NoRoomChangeWhileTheOperatingSystemOwnsTheFrame) {
-    enterRoom(6);
+    ASSERT_NO_FATAL_FAILURE(enterRoom(6));
     VANTUINSTANCE->worldActive = 0;
     game->nextRoom = 7;
     __quorlsprogram->gotoQuorlsRoom(7);
@@ -172,7 +200,7 @@ TEST_F(GameWorld, MusicFollowsTheRoomTable) {
               {"nodisguise", &_GLOBAL_nodisguise, false, 0}}},
     };
     for (const Case& c : cases) {
-        enterRoom(c.room);
+        ASSERT_NO_FATAL_FAILURE(enterRoom(c.room));
         for (const Expect& e : c.tracks) {
             Track t = track(*e.id);
             EXPECT_EQ(t.looping, e.looping) << e.name << " in room " << c.room;
@@ -185,7 +213,7 @@ TEST_F(GameWorld, MusicFollowsTheRoomTable) {
 
 TEST_F(GameWorld, HarmonyZoneNeedsTheWaterfallsInRoom20) {
     _GLOBAL_waterfalls = false;
-    enterRoom(20);
+    ASSERT_NO_FATAL_FAILURE(enterRoom(20));
     EXPECT_FALSE(track(_GLOBAL_harmonyzone).looping);
     EXPECT_FALSE(track(_GLOBAL_xharmonyzone).looping);
     EXPECT_TRUE(track(_GLOBAL_xsciencehymn).looping) << "sciencehymn runs by the kept rule";
@@ -197,7 +225,7 @@ TEST_F(GameWorld, HarmonyZoneNeedsTheWaterfallsInRoom20) {
 }
 
 TEST_F(GameWorld, WarpSilencesEveryTrackWithoutStoppingIt) {
-    enterRoom(45);
+    ASSERT_NO_FATAL_FAILURE(enterRoom(45));
     _GLOBAL_WARPING = true;
     h->tick();
     double* const all[] = {&_GLOBAL_strangeclimes, &_GLOBAL_xstrangeclimes, &_GLOBAL_nodisguise,
@@ -215,7 +243,7 @@ TEST_F(GameWorld, WarpSilencesEveryTrackWithoutStoppingIt) {
 }
 
 TEST_F(GameWorld, SciencehymnFadesIntoItsTwinInRoom32) {
-    enterRoom(32);
+    ASSERT_NO_FATAL_FAILURE(enterRoom(32));
     EXPECT_TRUE(track(_GLOBAL_xsciencehymn).looping);
     EXPECT_NEAR(track(_GLOBAL_wordbirds).volume, 9500, 1);
     EXPECT_EQ(track(_GLOBAL_xwordbirds).volume, 0);
@@ -232,7 +260,7 @@ TEST_F(GameWorld, SciencehymnFadesIntoItsTwinInRoom32) {
 }
 
 TEST_F(GameWorld, KillKeyGoesBackThroughTheRoomHistory) {
-    enterRoom(2);
+    ASSERT_NO_FATAL_FAILURE(enterRoom(2));
     ASSERT_NE(game->player, nullptr) << "room 2's spawn marker places the player";
     h->tick(6);  // past the player's spawn grace
     _GLOBAL_ROOMS = {5};
@@ -259,7 +287,7 @@ TEST_F(GameWorld, KillKeyGoesBackThroughTheRoomHistory) {
 }
 
 TEST_F(GameWorld, KillKeyWithAnEmptyHistoryRestartsTheRoom) {
-    enterRoom(3);
+    ASSERT_NO_FATAL_FAILURE(enterRoom(3));
     h->tick(6);
     _GLOBAL_ROOMS.clear();
     _GLOBAL_POSITIONS.clear();
@@ -284,7 +312,7 @@ TEST_F(GameWorld, PauseOverlayCoversTheRoomWithTwoFramedLines) {
             for (int x = x0; x < x1; ++x) n += bright(h->pixel(x, y));
         return n;
     };
-    enterRoom(2);
+    ASSERT_NO_FATAL_FAILURE(enterRoom(2));
     h->tick();
     EXPECT_GT(brightIn(0, 0, 100, 10), 0) << "the room's name in white at the top left";
     EXPECT_EQ(brightIn(100, 0, 320, 10), 0) << "pizzaplace is ten cells long";
@@ -304,7 +332,7 @@ TEST_F(GameWorld, PauseOverlayCoversTheRoomWithTwoFramedLines) {
 }
 
 TEST_F(GameWorld, F4TogglesFullScreenScaledToTheDesktopHeight) {
-    enterRoom(2);
+    ASSERT_NO_FATAL_FAILURE(enterRoom(2));
     Orvex::Renderer* renderer = __quorlsprogram->getRenderer();
     const Orvex::Point<int> desktop = renderer->getScreenSize();
     h->tapKey(KEY_F4);
@@ -374,7 +402,7 @@ TEST_F(GameWorld, DrawingHelpersSetTheSpritesAsDocumented) {
 }
 
 TEST_F(GameWorld, PlayerPointerIsClearedWhenThePlayerIsFreed) {
-    enterRoom(2);
+    ASSERT_NO_FATAL_FAILURE(enterRoom(2));
     Entity* player = game->player;
     ASSERT_NE(player, nullptr);
     player->instance_destroy();
@@ -384,14 +412,15 @@ TEST_F(GameWorld, PlayerPointerIsClearedWhenThePlayerIsFreed) {
     h->tick();  // the freeing step frees it
     EXPECT_EQ(game->player, nullptr);
 
-    enterRoom(3);
+    ASSERT_NO_FATAL_FAILURE(enterRoom(3));
     ASSERT_NE(game->player, nullptr);
-    enterRoom(5, 3);  // an entry position no marker or edge answers: no player
+    // An entry position no marker or edge answers: no player.
+    ASSERT_NO_FATAL_FAILURE(enterRoom(5, 3));
     EXPECT_EQ(game->player, nullptr) << "the room's end freed the old one";
 }
 
 TEST_F(GameWorld, KillKeyInAHauntedHiddenRoomTurnsEveryPlayerIntoOnePastSelf) {
-    enterRoom(75);
+    ASSERT_NO_FATAL_FAILURE(enterRoom(75));
     ASSERT_TRUE(__quorlsroom->instance_exists(94));
     instance_create(200, 100, new obj_player(__quorlsroom));  // a second player, later in the list
     ASSERT_EQ(__quorlsroom->instance_number(94), 2);

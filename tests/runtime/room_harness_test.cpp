@@ -1,8 +1,10 @@
-// The room scene inside the real program, stepped frame by frame in a
-// temporary game folder: event order by depth, destroy during a pass, the
-// pause's deactivation and the resume (with a console destroyed in the same
-// frame), the Backspace console, the room's end freeing linked and
-// deactivated entities, and the entry-position placement after a room change.
+// The room scene inside the real program (the world entered from the desktop
+// as the launcher does), stepped frame by frame in a temporary game folder:
+// event order by depth, destroy during a pass, the pause's deactivation and
+// the resume (with a console destroyed in the same frame), the Backspace
+// console (refused while a console or the dead terminal is in the room), the
+// room's end freeing linked and deactivated entities, and the entry-position
+// placement after a room change.
 // The tests share one program (it exists once per process) and run in order.
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include "GameGlobals.h"
 #include "QUORLSSSprogram.h"
 #include "harness/Harness.h"
+#include "os/EnterWorld.h"
 #include "room_test_support.h"
 
 using roomtest::EventLog;
@@ -30,7 +33,8 @@ protected:
     static void SetUpTestSuite() {
         h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM);
         h->launch();
-        ASSERT_TRUE(tickUntilRoom(2, 12)) << "the start room never began";
+        ostest::enterWorldFromDesktop(*h);  // past the loading scene and the desktop
+        ASSERT_TRUE(tickUntilRoom(2, 1)) << "the start room never began";
     }
     static void TearDownTestSuite() {
         delete h;

@@ -1,0 +1,25 @@
+// obj_instantrope: an instant rope link's events. Depends on Entity and
+// spr_rope.
+#include "obj_instantrope.h"
+
+#include "AllSprites.h"
+#include "Orvex-Sprite.h"
+
+obj_instantrope::obj_instantrope(scQuorlsRoom* room) : Entity(room) {
+    kind = 35;
+    sprite = spr_rope;
+    if (sprite) hitbox = sprite->getHitbox();
+    depth = 0;
+}
+
+void obj_instantrope::ev_step() {
+    if (collision_rectangle(x - 1, y - 1, x + 1, y + 1, 94, false)) instance_destroy();
+}
+
+void obj_instantrope::ev_draw() {
+    if (sprite) {
+        sprite->setPosition(x, y);
+        sprite->draw();
+    }
+    drawHitbox();
+}

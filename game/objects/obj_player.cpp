@@ -1,0 +1,347 @@
+// obj_player: the player's create, step and draw events (the warp branch is
+// in WarpMode.cpp). The step runs its items in a fixed order; each test reads
+// the position as earlier items left it. Depends on Entity, Game, the game
+// globals, room_restart, the sound bank, the random generator, the sprites
+// and the classes it builds (several still inert).
+#include "obj_player.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "AllSprites.h"
+#include "GM.h"
+#include "Game.h"
+#include "GameGlobals.h"
+#include "GlobalFunctions.h"
+#include "Orvex-Sprite.h"
+#include "QuorlsSound.h"
+#include "Randomizer.h"
+#include "RoomNavigation.h"
+#include "TerminalCommands.h"
+#include "VornsCrazyOutsideOfRoomCode.h"
+#include "obj_PIZZAEND.h"
+#include "obj_colorscreen.h"
+#include "obj_dimensiondoor.h"
+#include "obj_ferry.h"
+#include "obj_hookshot.h"
+#include "obj_magic.h"
+#include "obj_mine.h"
+#include "obj_uploadSelf.h"
+#include "scQuorlsRoom.h"
+
+namespace {
+
+constexpr unsigned short KIND_MINE = 1, KIND_COLORSCREEN = 5, KIND_NOISEBLOCK = 12, KIND_PIZZAEND = 15,
+                         KIND_PIZZAA = 16, KIND_HOOKSHOT = 32, KIND_ROPELENGTH = 33, KIND_BIGEXPLOSION = 37,
+                         KIND_SMALLEXPLOSION = 38, KIND_MAGIC = 39, KIND_FERRY = 43, KIND_LASERBIT = 48,
+                         KIND_COMPUTER = 55, KIND_VANTUATLAS = 62, KIND_FINALSPEECH = 81;
+// Telephones and scientists 1 to 4, in the order ACTION tries them.
+constexpr unsigned short TALKERS[] = {58, 59, 69, 70, 71, 72};
+// What ACTION on the ground uses instead of launching a tool: computers,
+// scientists, doors, the dimension door, telephones.
+constexpr unsigned short NO_TOOLS_NEAR[] = {55, 69, 70, 71, 72, 65, 66, 67, 68, 58, 59};
+constexpr unsigned short KIND_PLAYER = 94;
+
+void destroyAllOfKind(unsigned short kind) {
+    for (Entity* e = __quorlsroom ? __quorlsroom->head : nullptr; e; e = e->next)
+        if (e->kind == kind) e->instance_destroy();
+}
+
+}  // namespace
+
+int cell_origin(float v) { return std::abs(static_cast<int>(std::floor(v / 10.0f) * 10.0f)); }
+
+obj_player::obj_player(scQuorlsRoom* room) : Entity(room) {
+    kind = KIND_PLAYER;
+    sprite = spr_scientist;
+    if (sprite) hitbox = sprite->getHitbox();
+    depth = 0;
+}
+
+void obj_player::ev_create() {
+    skipStep = jump = reel = falling = onEscalator = 0;
+    fallSpeed = 0;
+    travel = ghost = 0;
+    warpStartX = warpStartY = 0;
+    historyPushed = 0;
+    facingRight = 1;
+    createX = static_cast<int>(x);
+    createY = static_cast<int>(y);
+    spawnGrace = 5;
+}
+
+bool obj_player::touching(unsigned short k) {
+    return collision_rectangle(x - 2, y - 4, x + 2, y + 4, k, false) != nullptr;
+}
+
+void obj_player::ev_step() {
+    if (skipStep) {
+        skipStep = 0;
+        return;
+    }
+    if (spawnGrace > 0) --spawnGrace;
+    if (touching(KIND_VANTUATLAS)) {
+        instance_create(x, y, new obj_uploadSelf(ownerRoom));
+        instance_destroy();
+    }
+    if (_GLOBAL_COMPUTING) return;
+    if (_GLOBAL_WARPING) {
+        if (_GLOBAL_PIZZASLEFT == 4 || instance_exists(KIND_FINALSPEECH)) return;
+        warpStep();
+        return;
+    }
+    if (instance_exists(KIND_FINALSPEECH)) return;
+    ordinaryStep();
+}
+
+void obj_player::pushRoomHistory() {
+    if (GM::point_distance(x, y, createX, createY) <= 10.0f) return;
+    if (travel || falling || onEscalator || ghost || jump || historyPushed) return;
+    historyPushed = 1;
+    if (!game || game->entryPosition == 4 || game->entryPosition == 5 || game->entryPosition == 6) return;
+    unsigned r = static_cast<unsigned>(game->nextRoom), p = static_cast<unsigned>(game->entryPosition);
+    if (!_GLOBAL_ROOMS.empty() && _GLOBAL_ROOMS.back() == r && _GLOBAL_POSITIONS.back() == p) return;
+    _GLOBAL_ROOMS.push_back(r);
+    _GLOBAL_POSITIONS.push_back(p);
+}
+
+void obj_player::walkSound() {
+    if (ss_isplaying(_GLOBAL_walk) != 0) return;
+    static const double factors[] = {0.9, 1.0, 1.1, 1.2};
+    unsigned i = randomi(4);
+    double r = randomf(0.1 * _GLOBAL_walkFreq);
+    float pitch = static_cast<float>(factors[i] * _GLOBAL_walkFreq + std::floor(r));
+    ss_setfreq(_GLOBAL_walk, std::floor(pitch));
+    ss_playsound(_GLOBAL_walk);
+}
+
+void obj_player::die() {
+    _GLOBAL_PASTSELF = true;
+    _GLOBAL_RIGHT = facingRight != 0;
+    _GLOBAL_pastX = static_cast<int>(x);
+    _GLOBAL_pastY = static_cast<int>(y);
+    if (spawnGrace <= 0) {
+        // Rebuilt with the entry position it was entered by.
+        room_restart();
+        puts("NOMMUS EIGHT");
+        ss_playsound(_GLOBAL_nommus);
+        return;
+    }
+    if (_GLOBAL_ROOMS.empty() || !game) {
+        room_restart();
+    } else {
+        game->nextRoom = static_cast<int32_t>(_GLOBAL_ROOMS.back());
+        game->entryPosition = static_cast<int32_t>(_GLOBAL_POSITIONS.back());
+        _GLOBAL_ROOMS.pop_back();
+        _GLOBAL_POSITIONS.pop_back();
+        // Game's end step changes rooms only when the room differs.
+        if (game->nextRoom == room) room_restart();
+    }
+    puts("NOMMUS NINE");
+    ss_playsound(_GLOBAL_nommus);
+}
+
+void obj_player::launchTools() {
+    int cx = cell_origin(x), cy = cell_origin(y);
+    if (_GLOBAL_bombs) instance_create(cx + 5.0f, y + 3.0f, new obj_mine(ownerRoom));
+    if (_GLOBAL_ferry) instance_create(cx - 1.0f, cy + 5.0f, new obj_ferry(ownerRoom));
+    if (_GLOBAL_doors) instance_create(static_cast<float>(cx), static_cast<float>(cy), new obj_dimensiondoor(ownerRoom));
+    if (_GLOBAL_magic) {
+        float mx = (facingRight || x > 0.0f) ? static_cast<float>(cx) : -10.0f;
+        instance_create(mx, static_cast<float>(cy), new obj_magic(ownerRoom));
+        travel = 1;
+    } else {
+        auto* hook = static_cast<obj_hookshot*>(instance_create(cx + 5.0f, y - 4.0f, new obj_hookshot(ownerRoom)));
+        hook->soundOn = 1;
+        ss_playsound(_GLOBAL_rope2);
+        x = cx + 5.0f;
+        _GLOBAL_MODEOFTRAVEL = "HOOKSHOT";
+    }
+    jump = 1;
+}
+
+bool obj_player::keyHeld(int slot) {
+    return !terminal_owns_keyboard() && qlinput_check(slot);
+}
+
+bool obj_player::keyPressed(int slot) {
+    return !terminal_owns_keyboard() && qlinput_check_pressed(slot);
+}
+
+void obj_player::ordinaryStep() {
+    const bool left = keyHeld(QLINPUT_LEFT), right = keyHeld(QLINPUT_RIGHT);
+    const bool action = keyPressed(QLINPUT_ACTION);
+
+    pushRoomHistory();
+    ss_stopsound(_GLOBAL_hum3);
+
+    // Walking: blocked while a tool flies, while riding and while a ghost holds on.
+    if (right && !left && !jump && !travel && !ghost) {
+        facingRight = 1;
+        if ((_QUORLSTICKER & 3) == 0) image_index += 1;
+        if (!collision_rectangle(x, y, x + 3, y + 4, TILECLASS_SOLID)) x += 1;
+        walkSound();
+    }
+    if (left && !right && !jump && !travel && !ghost) {
+        facingRight = 0;
+        if ((_QUORLSTICKER & 3) == 0) image_index += 1;
+        if (!collision_rectangle(x, y, x - 3, y + 4, TILECLASS_SOLID)) x -= 1;
+        walkSound();
+    }
+
+    // Computers (the first found) and the talkers (every one of a kind).
+    if (action && touching(KIND_COMPUTER) && !falling && !reel && !travel && !jump && _GLOBAL_GHOSTTIMER != 30)
+        _GLOBAL_COMPUTING = true;
+    for (unsigned short talker : TALKERS)
+        if (action && touching(talker) && !ghost && !falling && !reel && !travel && !jump) _GLOBAL_COMPUTING = true;
+
+    // Escalators carry the player up their column's middle.
+    Orvex::Hitbox* step = ghost ? nullptr : collision_rectangle(x - 2, y - 4, x + 2, y + 4, TILECLASS_ESCALATOR);
+    if (step) {
+        onEscalator = 1;
+        falling = 0;
+        fallSpeed = 0;
+        x = step->x + 5.0f;
+        if (!collision_rectangle(x - 2, y - 5, x + 2, y + 4, TILECLASS_SOLID)) {
+            y -= 1;
+            if ((_GLOBAL_steps & 3) == 0) image_index += 1;
+        }
+    } else {
+        onEscalator = 0;
+        ss_stopsound(_GLOBAL_ascend);
+        ss_setvol(_GLOBAL_ascend, 0);
+    }
+    if (onEscalator) {
+        if (ss_islooping(_GLOBAL_ascend) == 0) {
+            ss_setvol(_GLOBAL_ascend, 9000);
+            ss_loopsound(_GLOBAL_ascend);
+        }
+        if (action && _GLOBAL_PIZZASLEFT != 4 && !ghost && _GLOBAL_warp)
+            startWarp("CRACK TWO", "end warping -> on a ladder i guess", 0);
+    }
+
+    if (!left && !right && !jump && !onEscalator) {
+        image_index = 1;
+        image_speed = 0;
+    }
+
+    // Deaths: water, laser bits, crushing walls, explosions.
+    if (!ghost && (collision_rectangle(x - 2, y - 4, x + 2, y + 4, TILECLASS_WATER) || touching(KIND_LASERBIT) ||
+                   collision_rectangle(x - 2, y - 4, x + 2, y + 4, TILECLASS_SOLID_INSET) ||
+                   touching(KIND_SMALLEXPLOSION) || touching(KIND_BIGEXPLOSION)))
+        die();
+
+    if (Entity* pizza = collision_rectangle(x - 2, y - 4, x + 2, y + 4, KIND_PIZZAA, false)) {
+        pizza->visible = 1;
+        if (!instance_exists(KIND_COLORSCREEN)) instance_create(0, 0, new obj_colorscreen(ownerRoom));
+        if (!instance_exists(KIND_PIZZAEND)) instance_create(0, 0, new obj_PIZZAEND(ownerRoom));
+    }
+    if (collision_rectangle(x - 2, y - 4, x + 2, y + 4, KIND_NOISEBLOCK, true)) {
+        if (!instance_exists(KIND_COLORSCREEN)) instance_create(0, 0, new obj_colorscreen(ownerRoom));
+        ss_playsound(_GLOBAL_nommus);
+        float a = static_cast<float>(randomf(0.5)), b = static_cast<float>(randomf(0.5));
+        float offset = randomi(2) == 0 ? -static_cast<float>(_GLOBAL_hhhFreq * a) : static_cast<float>(_GLOBAL_hhhFreq * b);
+        ss_setfreq(_GLOBAL_hhh, _GLOBAL_hhhFreq + std::floor(offset));
+        ss_loopsound(_GLOBAL_hhh);
+    }
+    if (room == 17) {
+        if (ss_isplaying(_GLOBAL_hhh) == 1 && ss_getvol(_GLOBAL_hhh) < 9750)
+            ss_setvol(_GLOBAL_hhh, ss_getvol(_GLOBAL_hhh) + 10);
+    } else {
+        ss_setvol(_GLOBAL_hhh, 9000);
+    }
+
+    VornsCrazyOutsideOfRoomCode();
+
+    if (collision_rectangle(x - 2, y + 4, x + 2, y + 5, TILECLASS_SOLID) ||
+        collision_rectangle(x - 2, y + 4, x + 2, y + 5, TILECLASS_ESCALATOR)) {
+        if (falling) {
+            falling = 0;
+            ss_playsound(_GLOBAL_impact);
+            _GLOBAL_MODEOFTRAVEL = "WALKING";
+        }
+        bool nearSomething = false;
+        for (unsigned short k : NO_TOOLS_NEAR) nearSomething = nearSomething || touching(k);
+        if (action && !nearSomething && _GLOBAL_PIZZASLEFT != 4 && !instance_exists(KIND_HOOKSHOT) &&
+            !instance_exists(KIND_MAGIC) && !ghost) {
+            if (!_GLOBAL_warp)
+                launchTools();
+            else if (!_GLOBAL_WARPING)
+                startWarp("CRACK ONE", "start warping -> default", 1);
+        }
+    } else if (!reel && !travel && !onEscalator) {
+        jump = 0;
+        destroyAllOfKind(KIND_HOOKSHOT);
+        destroyAllOfKind(KIND_ROPELENGTH);
+        if (fallSpeed <= 1) fallSpeed += 1;
+        y += fallSpeed;
+        falling = 1;
+        _GLOBAL_MODEOFTRAVEL = "WALKING";
+    }
+
+    if (reel && jump) {
+        if (right && !left) facingRight = 1;
+        if (left && !right) facingRight = 0;
+        image_index = 0;
+        fallSpeed = 0;
+        if (collision_rectangle(x - 2, y - 9, x + 2, y + 4, TILECLASS_SOLID)) {
+            jump = reel = 0;
+            if (!facingRight) x -= 1;
+        } else {
+            y -= 4;
+        }
+        travel = 0;
+    }
+
+    if (ghost) {
+        image_index = 0;
+        if (ss_isplaying(_GLOBAL_ehh) == 0) ss_loopsound(_GLOBAL_ehh);
+    } else {
+        ss_stopsound(_GLOBAL_ehh);
+    }
+
+    if (travel) {
+        if (collision_rectangle(x - 2, y + 4, x + 2, y + 5, KIND_FERRY, false)) _GLOBAL_MODEOFTRAVEL = "FERRY";
+        if (action && !ghost) {
+            if (_GLOBAL_warp) {
+                startWarp("CRACK FOUR", "start warping -> traveling", 2);
+            } else if (!instance_exists(KIND_HOOKSHOT) && !instance_exists(KIND_MAGIC)) {
+                puts("JUMP = true -- b");
+                jump = 1;
+            }
+        }
+    } else if (!ghost && fallSpeed != 0) {
+        // Each further pixel of the fall is tested one pixel ahead.
+        int steps = std::abs(fallSpeed);
+        for (int i = 0; i < steps; ++i) {
+            if (collision_rectangle(x - 2, y + 4, x + 2, y + 5 + fallSpeed, TILECLASS_SOLID)) {
+                fallSpeed = 0;
+                break;
+            }
+            y += fallSpeed > 0 ? 1.0f : -1.0f;
+        }
+    }
+}
+
+// hum: 0 none (escalator), 1 unless playing (ground), 2 unless looping (riding).
+void obj_player::startWarp(const char* crackLine, const char* secondLine, int hum) {
+    warpStartX = static_cast<int>(x);
+    warpStartY = static_cast<int>(y);
+    depth = -4;
+    _GLOBAL_WARPING = true;
+    puts(crackLine);
+    ss_playsound(_GLOBAL_crack);
+    if (hum == 1 && ss_isplaying(_GLOBAL_hum3) == 0) ss_loopsound(_GLOBAL_hum3);
+    if (hum == 2 && ss_islooping(_GLOBAL_hum3) == 0) ss_loopsound(_GLOBAL_hum3);
+    puts(secondLine);
+    instance_create(0, 0, new obj_colorscreen(ownerRoom));
+    make_warpblocks();
+}
+
+void obj_player::VornsCrazyOutsideOfRoomCode() { ::VornsCrazyOutsideOfRoomCode(this); }
+
+void obj_player::ev_draw() {
+    draw_sprite_ext(sprite, static_cast<int>(image_index), x, y, facingRight ? 1.0f : -1.0f, 1.0f, 0.0f, 0xFFFFFFFFu,
+                    1.0f);
+    drawHitbox();
+}

@@ -1,0 +1,38 @@
+// obj_ropelength: a hookshot rope link's events. Depends on Entity, the room,
+// obj_hookshot, the sound bank and spr_rope.
+#include "obj_ropelength.h"
+
+#include "AllSprites.h"
+#include "GameGlobals.h"
+#include "Orvex-Sprite.h"
+#include "QuorlsSound.h"
+#include "obj_hookshot.h"
+#include "scQuorlsRoom.h"
+
+obj_ropelength::obj_ropelength(scQuorlsRoom* room) : Entity(room) {
+    kind = 33;
+    sprite = spr_rope;
+    if (sprite) hitbox = sprite->getHitbox();
+    depth = 0;
+}
+
+void obj_ropelength::ev_create() {
+    if (!instance_exists(32)) return;  // a link from a room file makes no sound
+    auto* hook = static_cast<obj_hookshot*>(ownerRoom->instance_nearest(x, y, 32));
+    if (hook && hook->soundOn) {
+        ss_setfreq(_GLOBAL_rope3, ss_getfreq(_GLOBAL_rope3) + 2000);
+        if (ss_isplaying(_GLOBAL_rope3) == 0) ss_playsound(_GLOBAL_rope3);
+    }
+}
+
+void obj_ropelength::ev_step() {
+    if (collision_rectangle(x - 1, y - 1, x + 1, y + 1, 94, false)) instance_destroy();
+}
+
+void obj_ropelength::ev_draw() {
+    if (sprite) {
+        sprite->setPosition(x, y);
+        sprite->draw();
+    }
+    drawHitbox();
+}

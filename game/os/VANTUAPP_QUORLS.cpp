@@ -1,0 +1,312 @@
+// The launcher app. See VANTUAPP_QUORLS.h.
+#include "VANTUAPP_QUORLS.h"
+
+#include "Orvex-GL.h"
+
+#include <cmath>
+#include <memory>
+
+#include "Game.h"
+#include "GameGlobals.h"
+#include "Markers.h"
+#include "Orvex-Buffer.h"
+#include "QuorlsSound.h"
+#include "RoomNames.h"
+#include "RoomNavigation.h"
+#include "SavedState.h"
+#include "VANTU.h"
+#include "VANTU_API.h"
+#include "scQuorlsRoom.h"
+
+float VANTU_TRAVEL_TICK = 0;
+
+namespace {
+
+constexpr int32_t INIT_ENTERS_WORLD = 30;
+constexpr unsigned OBJECT_KIND_LIMIT = 4659;
+constexpr unsigned KIND_END = 0xFFFF;
+constexpr unsigned KIND_GRAVE = 4689;
+constexpr unsigned SLIME_CRYPT = 36;
+
+// The travel slots: terminal marker, slot number (its discovered value is
+// terminalMarker(slot)), room and listed name.
+struct TravelSlot {
+    int* marker;
+    int slot;
+    unsigned room;
+    const char* name;
+};
+
+const TravelSlot TRAVEL_SLOTS[] = {
+    {&_GLOBAL_t1, 1, 2, "PIZZAPLACE"},
+    {&_GLOBAL_t2, 2, 20, "OUTERGATES"},
+    {&_GLOBAL_t3, 3, 22, "LOWERPOOLS"},
+    {&_GLOBAL_t4, 4, 24, "WATERHOUSE"},
+    {&_GLOBAL_t5, 5, 27, "TESTCHAMBR"},
+    {&_GLOBAL_t6, 6, 28, "VOIDPORTAL"},
+    {&_GLOBAL_t7, 7, 31, "SLIMESHORE"},
+    {&_GLOBAL_t8, 8, 32, "NEWSGROTTO"},
+    {&_GLOBAL_t9, 9, 34, "SLIMEBASIN"},
+    {&_GLOBAL_t10, 10, 36, "SLIMECRYPT"},
+    {&_GLOBAL_t11, 11, 37, "SLIMETUNNL"},
+    {&_GLOBAL_t12, 12, 40, "UPPERPOOLS"},
+    {&_GLOBAL_t13, 13, 43, "ESKERHOUSE"},
+    {&_GLOBAL_t14, 14, 45, "ECHOCHAMBR"},
+};
+
+// Map glyphs by kind range (inclusive); the clod and lump swap in room 36.
+struct MapGlyph {
+    unsigned first, last;
+    int glyph;
+};
+
+const MapGlyph MAP_GLYPHS[] = {
+    {46, 46, 174},     {47, 47, 175},     {55, 55, 1},       {58, 58, 227},
+    {63, 68, 239},     {69, 72, 3},       {74, 74, 3},       {102, 102, 240},
+    {4661, 4661, 8},   {4662, 4663, 186}, {4664, 4665, 205}, {4666, 4666, 201},
+    {4667, 4667, 187}, {4668, 4668, 200}, {4669, 4669, 188}, {4678, 4679, 245},
+    {4684, 4685, 245}, {4680, 4680, 247}, {4686, 4686, 247}, {4682, 4682, 178},
+    {4683, 4683, 232}, {4689, 4689, 233}, {4690, 4690, 206}, {4692, 4692, 206},
+    {4691, 4691, 205}, {4693, 4693, 186}, {4695, 4696, 186}, {4698, 4698, 186},
+    {4694, 4694, 9},
+};
+
+const char* truth(bool b) { return b ? "T" : "F"; }
+
+void copySwitchesToBooleans() {
+    _GLOBAL_bombs = _GLOBAL_SWITCH0 == "TRUE";
+    _GLOBAL_waterfalls = _GLOBAL_SWITCH1 == "TRUE";
+    _GLOBAL_ladders = _GLOBAL_SWITCH2 == "TRUE";
+    _GLOBAL_ferry = _GLOBAL_SWITCH3 == "TRUE";
+    _GLOBAL_magic = _GLOBAL_SWITCH4 == "TRUE";
+    _GLOBAL_ghosts = _GLOBAL_SWITCH5 == "TRUE";
+    _GLOBAL_doors = _GLOBAL_SWITCH6 == "TRUE";
+    _GLOBAL_warp = _GLOBAL_SWITCH7 == "TRUE";
+}
+
+std::string* switchString(int index) {
+    std::string* const switches[8] = {&_GLOBAL_SWITCH0, &_GLOBAL_SWITCH1, &_GLOBAL_SWITCH2,
+                                      &_GLOBAL_SWITCH3, &_GLOBAL_SWITCH4, &_GLOBAL_SWITCH5,
+                                      &_GLOBAL_SWITCH6, &_GLOBAL_SWITCH7};
+    return switches[index];
+}
+
+void markSlot(int slot) { *TRAVEL_SLOTS[slot - 1].marker = terminalMarker(slot); }
+
+// Marks the travel slot of the room about to be entered.
+void markRoomAboutToBeEntered() {
+    int n = game ? game->nextRoom : -1;
+    for (int slot = 1; slot <= 6; ++slot)
+        if (n == (int)TRAVEL_SLOTS[slot - 1].room) return markSlot(slot);
+    if (room == 32) return markSlot(8);
+    if (room == 31) return markSlot(7);
+    for (int slot = 9; slot <= 14; ++slot)
+        if (n == (int)TRAVEL_SLOTS[slot - 1].room) return markSlot(slot);
+}
+
+}  // namespace
+
+int travelMapGlyph(unsigned kind, unsigned mapRoom) {
+    if (kind == 4687) return mapRoom == SLIME_CRYPT ? 235 : 176;
+    if (kind == 4688) return mapRoom == SLIME_CRYPT ? 176 : 235;
+    for (const MapGlyph& g : MAP_GLYPHS)
+        if (kind >= g.first && kind <= g.last) return g.glyph;
+    return 0;
+}
+
+VANTUAPP_QUORLS::VANTUAPP_QUORLS() {
+    exitRequest = 0;
+    native = 1;
+    fullscreen = 0;
+}
+
+void VANTUAPP_QUORLS::open() { VANTUAPP::open(); }
+
+void VANTUAPP_QUORLS::close() { VANTUAPP::close(); }
+
+void VANTUAPP_QUORLS::run() {
+    _COLOR(0, 15);
+    _ACTIVECOLOR(15, 10);
+    _CLEAR();
+    if (screen == 0) runMainMenu();
+    else if (screen == 1) runParameters();
+    else if (screen == 2) runTravel();
+}
+
+void VANTUAPP_QUORLS::runMainMenu() {
+    _COLOR(14, 0);
+    _ACTIVECOLOR(15, 10);
+    if (_BUTTON(2, 2, 28, 5, "INIT") && initCounter == -1) {
+        initCounter = 0;
+        _GLOBAL_ENTERED_VANTU_FROM_QUORLS = true;
+    }
+    if (_BUTTON(2, 9, 28, 5, "PARAMETERS") && initCounter == -1) {
+        _TITLE("PARAMETERS");
+        screen = 1;
+        parameterCursor = 0;
+        return;
+    }
+    if (_BUTTON(2, 16, 28, 5, "TRAVEL") && initCounter == -1) {
+        _TITLE("TRAVEL");
+        screen = 2;
+        travel_init();
+        return;
+    }
+    if (_BUTTON(2, 23, 28, 5, _GLOBAL_ENTERED_VANTU_FROM_QUORLS ? "BACK" : "EXIT") &&
+        initCounter == -1) {
+        _GLOBAL_ENTERED_VANTU_FROM_QUORLS = false;
+        _EXIT();
+    }
+    if (initCounter >= 0) ++initCounter;
+    _COLOR(0, 15);
+
+    struct ListingLine {
+        int threshold, row;
+        std::string text;
+    };
+    const ListingLine listing[] = {
+        {2, 23, "QUORLS ENGINE INITIALIZING..."},
+        {3, 25, std::string("BOMBS ") + truth(_GLOBAL_bombs)},
+        {4, 27, std::string("WATERFALLS ") + truth(_GLOBAL_waterfalls)},
+        {5, 29, std::string("ESCALATORS ") + truth(_GLOBAL_ladders)},
+        {6, 31, std::string("FERRY ") + truth(_GLOBAL_ferry)},
+        {7, 33, std::string("MAGIC ") + truth(_GLOBAL_magic)},
+        {8, 35, std::string("GHOSTS ") + truth(_GLOBAL_ghosts)},
+        {9, 37, std::string("DOORS ") + truth(_GLOBAL_doors)},
+        {10, 39, std::string("WARP ") + truth(_GLOBAL_warp)},
+        {11, 41, "INITIALIZING QUORLS ENGINE"},
+        {11, 42, "COMPLETE"},
+        {21, 44, "BEGIN"},
+    };
+    for (const ListingLine& line : listing)
+        if (initCounter >= line.threshold) _TEXT(2, line.row, line.text);
+
+    if (initCounter == INIT_ENTERS_WORLD) {
+        _COLOR(0, 0);
+        _CLEAR();
+        glClearColor(0, 0, 0, 1);
+        gotoroom(game ? game->nextRoom : 0);
+    }
+}
+
+bool VANTUAPP_QUORLS::runParameters() {
+    static const char* const LABELS[8] = {"BOMBS", "WATERFALLS", "ESCALATORS", "FERRY",
+                                          "MAGIC", "GHOSTS",     "DOORS",      "WARP"};
+    _COLOR(0, 15);
+    _ACTIVECOLOR(15, 10);
+    _CLEAR();
+    for (int i = 0; i < 8; ++i)
+        _CHECKBOX(1, 1 + 2 * i, LABELS[i], *switchString(i) == "TRUE", parameterCursor == i);
+    _ACTIVECOLOR(15, 6);
+    if (_BUTTON(2, 30, 5, 5, "\x1E")) parameterCursor = parameterCursor == 0 ? 7 : parameterCursor - 1;
+    if (_BUTTON(9, 30, 14, 5, "  TOGGLE")) {
+        std::string& value = *switchString(parameterCursor);
+        value = value == "FALSE" ? "TRUE" : "FALSE";
+    }
+    if (_BUTTON(25, 30, 5, 5, "\x1F")) parameterCursor = parameterCursor == 7 ? 0 : parameterCursor + 1;
+    if (_BUTTON(2, 37, 28, 5, "    \x10 EXIT PARAMETERS")) {
+        _TITLE("QUORLSSS");
+        screen = 0;
+        copySwitchesToBooleans();
+        saveData();
+        return false;
+    }
+    return true;
+}
+
+void VANTUAPP_QUORLS::runTravel() {
+    _COLOR(15, 0);
+    _ACTIVECOLOR(0, 11);
+    _CLEAR();
+    VANTU_TRAVEL_TICK = (float)((double)VANTU_TRAVEL_TICK + 0.039269908169872414);
+    int r = (int)((std::sin((double)VANTU_TRAVEL_TICK) + 1) * 0.5 * 31);
+    int first = r / 2;
+    for (int j = 0; j < 32; ++j) _TEXT(0, j, mapRows[first + j]);
+
+    std::string stars(mapRoomName.size() + 2, '*');
+    _COLOR(15, 0);
+    _TEXT(0, 0, stars);
+    _TEXT(0, 1, "*" + mapRoomName + "*");
+    _TEXT(0, 2, stars);
+    _COLOR(15, 15);
+    _RECT(0, 30, 32, 16);
+
+    int count = (int)travelRooms.size();
+    _ACTIVECOLOR(15, 10);
+    if (_BUTTON(2, 31, 5, 5, "\x10") && count > 0) {
+        travelIndex = travelIndex == 0 ? count - 1 : travelIndex - 1;
+        loadRoomData(travelIndex);
+    }
+    if (_BUTTON(24, 31, 5, 5, "\x11") && count > 0) {
+        travelIndex = travelIndex >= count - 1 ? 0 : travelIndex + 1;
+        loadRoomData(travelIndex);
+    }
+    _ACTIVECOLOR(15, 6);
+    if (_BUTTON(9, 31, 13, 5, "* COMMIT") && travelIndex >= 0 && travelIndex < count) {
+        if (VANTUINSTANCE) VANTUINSTANCE->firstWorldEntry = 0;
+        gotoroom(travelRooms[travelIndex]);
+    }
+    _ACTIVECOLOR(15, 1);
+    if (_BUTTON(2, 38, 27, 5, "        \x10 ABORT")) {
+        _TITLE("QUORLSSS");
+        screen = 0;
+    }
+}
+
+void VANTUAPP_QUORLS::travel_init() {
+    travelIndex = 0;
+    travelRooms.clear();
+    travelNames.clear();
+    for (std::string& row : mapRows) row.assign(32, ' ');
+    markRoomAboutToBeEntered();
+    for (const TravelSlot& slot : TRAVEL_SLOTS) {
+        if (*slot.marker != terminalMarker(slot.slot)) continue;
+        travelRooms.push_back(slot.room);
+        travelNames.push_back(slot.name);
+    }
+    loadRoomData(0);
+}
+
+void VANTUAPP_QUORLS::loadRoomData(unsigned int index) {
+    for (std::string& row : mapRows) row.assign(32, ' ');
+    if (index >= travelRooms.size() || index >= travelNames.size()) return;
+    mapRoom = travelRooms[index];
+    mapRoomName = travelNames[index];
+    std::unique_ptr<Orvex::Buffer> buffer(BufferFromRoom(room_get_name(mapRoom)));
+    if (!buffer) return;
+    // Records of three 16-bit values; stop at the end record or the data's end.
+    while (buffer->getcursor() + 2 <= buffer->getlength()) {
+        unsigned kind = buffer->readuint16();
+        if (kind == KIND_END || buffer->getcursor() + 4 > buffer->getlength()) break;
+        int x = buffer->readint16();
+        int y = buffer->readint16();
+        if (kind <= OBJECT_KIND_LIMIT) {
+            x /= 10;
+            y /= 10;
+        }
+        if (x < 0 || x > 31 || y < 0 || y > 47) continue;
+        int glyph = travelMapGlyph(kind, mapRoom);
+        if (glyph == 0) continue;
+        mapRows[y][x] = (char)glyph;
+        if (kind == KIND_GRAVE && y >= 1) mapRows[y - 1][x] = (char)255;
+    }
+}
+
+void VANTUAPP_QUORLS::gotoroom(unsigned int target) {
+    if (game == nullptr || VANTUINSTANCE == nullptr) return;
+    game->nextRoom = (int32_t)target;
+    VANTUINSTANCE->worldActive = 1;
+    game->resume = 1;
+    SCENE_IS_GAME = true;
+    if (_GLOBAL_PIZZASLEFT == MARKER_STORY_END) game->nextRoom = 78;
+    game->entryPosition = 9;
+    if (VANTUINSTANCE->firstWorldEntry) {
+        VANTUINSTANCE->firstWorldEntry = 0;
+        game->entryPosition = 0;
+    }
+    if (game->nextRoom == room)
+        room_restart();
+    else
+        ss_playsound(_GLOBAL_crack);
+    _GLOBAL_COMPUTING = false;
+}

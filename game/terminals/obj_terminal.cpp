@@ -1,0 +1,305 @@
+// The console terminal's events, in event order. See obj_terminal.h.
+// Key codes are the virtual-key codes of the keyboard; "ehh loops" is the
+// haunting sound looping, which drives the glitch layer.
+#include "obj_terminal.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <type_traits>
+#include <utility>
+
+#include "GM.h"
+#include "Game.h"
+#include "GameGlobals.h"
+#include "GlobalFunctions.h"
+#include "Orvex-Platform_iOS.h"
+#include "Orvex-Shader.h"
+#include "Orvex-Sprite.h"
+#include "QuorlsSound.h"
+#include "Randomizer.h"
+#include "RoomNavigation.h"
+#include "SavedState.h"
+#include "obj_computer.h"
+#include "scQuorlsRoom.h"
+
+namespace {
+
+constexpr unsigned short KIND_COMPUTER = 55;
+constexpr unsigned short KIND_CONSOLE = 56;
+constexpr int KEY_BACKSPACE = 8;
+constexpr int KEY_ENTER = 13;
+constexpr int KEY_ESC = 27;
+constexpr int KEY_SPACE = 32;
+constexpr int MAX_INPUT_BEFORE_KEY = 29;  // keys are taken while inputLen is at most this
+constexpr int FORCED_CLOSE_LEVEL = 15;
+constexpr int OK_TAIL_LEVEL = 14;         // at or below: each closing step appends an OK tail
+
+bool ehhLoops() { return ss_islooping(_GLOBAL_ehh) > 0; }
+
+void restartEhh() {
+    if (!ehhLoops()) return;
+    ss_stopsound(_GLOBAL_ehh);
+    ss_loopsound(_GLOBAL_ehh);
+}
+
+std::string randomChars(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += RANDOM_CHAR();
+    return s;
+}
+
+int glitchDelay() { return (int)std::floor(randomf(30)); }
+
+// -a or +b, both drawn every time.
+double pitchOffset() {
+    double a = std::floor(randomf(_GLOBAL_typeFreq * 0.1));
+    double b = std::floor(randomf(_GLOBAL_typeFreq * 0.1));
+    return randomi(2) == 0 ? -a : b;
+}
+
+void playTypeSound() {
+    ss_setfreq(_GLOBAL_type, _GLOBAL_typeFreq + pitchOffset());
+    if (ss_isplaying(_GLOBAL_type) <= 0 && ss_isplaying(_GLOBAL_ok) <= 0) ss_playsound(_GLOBAL_type);
+}
+
+// The computers' `activated` byte, cleared once the computer class has it.
+template <class T, class = void>
+struct HasActivated : std::false_type {};
+template <class T>
+struct HasActivated<T, std::void_t<decltype(std::declval<T&>().activated)>> : std::true_type {};
+
+template <class Computer>
+void releaseComputer(Entity* e) {
+    if constexpr (HasActivated<Computer>::value) static_cast<Computer*>(e)->activated = 0;
+}
+
+}  // namespace
+
+void print_Elapsed(const char* label) {
+    static std::clock_t last = std::clock();
+    const std::clock_t now = std::clock();
+    printf("%s TIME ELAPSED: %i\n", label, (int)((now - last) * 1000 / CLOCKS_PER_SEC));
+    last = now;
+}
+
+obj_terminal::obj_terminal(scQuorlsRoom* room) : Entity(room) {
+    kind = KIND_CONSOLE;
+    depth = -10;
+}
+
+void obj_terminal::ev_create() {
+    inputCooldown = 5;
+    closeTimer = 60;
+    closing = 0;
+    ss_setfreq(_GLOBAL_ope, 44100);
+    ss_playsound(_GLOBAL_ope);
+    text = TERMINAL_OPENING_TEXT;
+    typed = 1.0f;
+    typeSpeed = 0.5f;
+    blinkTimer = 5;
+    cursor = " ";
+    input = "";
+    allShown = 0;
+    inputLen = 0;
+    targetRoom = room;
+    for (std::string& name : terminalNames) name = randomChars(10);
+    for (std::string& name : terminalNames) name = GM::string_lower(name);
+    glitchTimer = glitchDelay();
+    hauntLevel = 16;
+    maxLines = 45;
+    transferActive = 0;
+}
+
+void obj_terminal::revealAll() { typed = (float)text.size(); }
+
+// One letter or digit key (the last key, from lowestDigit to 57 or 65 to
+// 122), then the space bar.
+void obj_terminal::takeKeys(int lowestDigit) {
+    int key = qlkeyboard_lastkey;
+    bool typable = (key >= lowestDigit && key <= 57) || (key >= 65 && key <= 122);
+    if (typable && qlkeyboard_check_pressed(key)) {
+        input += GM::string_lower(qlkeyboard_lastchar);
+        inputLen += 1;
+    }
+    if (qlkeyboard_check_pressed(KEY_SPACE)) {
+        input += " ";
+        inputLen += 1;
+    }
+}
+
+void obj_terminal::ev_step() {
+    if (_GLOBAL_GHOSTTIMER > 0) {
+        hauntLevel = 3;
+        if (!ehhLoops()) ss_loopsound(_GLOBAL_ehh);
+    }
+
+    if (ehhLoops()) {
+        if (glitchTimer < 1) {
+            glitchTimer = glitchDelay();
+            text += RANDOM_CHAR();
+            hauntLevel += 1;
+        } else {
+            glitchTimer -= 1;
+        }
+        if (hauntLevel >= FORCED_CLOSE_LEVEL) {
+            if (!closing) {
+                closeTimer = 30;
+                closing = 1;
+            }
+            revealAll();
+            text += "#\x02\x02.RR" + randomChars(6);
+            restartEhh();
+        }
+    }
+
+    for (int i = 0; i < TERMINAL_COUNT; ++i) {
+        const TerminalRow& row = TERMINAL_TABLE[i];
+        if (terminal_discovered(row) && terminalNames[i] != row.name) terminalNames[i] = row.name;
+    }
+
+    if (inputCooldown > 0) inputCooldown -= 1;
+
+    terminal_limit_lines(text, maxLines);
+
+    if (transferActive) {
+        transferStep();
+    } else {
+        if (!allShown || closing) {
+            cursor = " ";
+            if (qlkeyboard_check_pressed(-1) && inputCooldown == 0 && !closing) {
+                revealAll();
+                allShown = 1;
+                takeKeys(49);
+            }
+        } else {
+            if (blinkTimer > 0) blinkTimer -= 1;
+            if (blinkTimer == 0) {
+                blinkTimer = 5;
+                cursor = cursor == "\x01" ? " " : "\x01";
+            }
+            if (inputLen <= MAX_INPUT_BEFORE_KEY) takeKeys(48);
+            if (qlkeyboard_check_pressed(KEY_ENTER)) {
+                text += "#" + input + "#";
+                revealAll();
+                terminal_run_command(*this, input);
+                input = "";
+                inputLen = 0;
+                saveData();
+            }
+            if (qlkeyboard_check_pressed(KEY_BACKSPACE) && inputLen > 0) {
+                input = GM::string_delete(input, (unsigned)input.size(), 1);
+                inputLen -= 1;
+            }
+        }
+        if (closing) closeStep();
+        if (destroyed) return;
+    }
+
+    if (qlkeyboard_check_pressed(KEY_ESC)) {
+        if (transferActive) transferActive = 0;
+        if (!closing) {
+            closing = 1;
+            revealAll();
+            text += TERMINAL_FLASHING_TEXT;
+        }
+    }
+}
+
+// The listening stage has nothing to poll until the save exchange is built;
+// Esc cancels it.
+void obj_terminal::transferStep() {}
+
+void obj_terminal::closeStep() {
+    if (closeTimer > 0) {
+        closeTimer -= 1;
+        restartEhh();
+        _GLOBAL_GHOSTTIMER = 30;
+        if (hauntLevel <= OK_TAIL_LEVEL) {
+            revealAll();
+            text += "#\x02\x02\x02OK" + randomChars(6);
+        }
+        return;
+    }
+    closeActions();
+}
+
+void obj_terminal::closeActions() {
+    saveData();
+    if (ss_isplaying(_GLOBAL_ghosthha) <= 0) ss_playsound(_GLOBAL_ghosthha);
+    for (Entity* e = ownerRoom->head; e; e = e->next)
+        if (e->kind == KIND_COMPUTER) releaseComputer<obj_computer>(e);
+    for (Entity* e = ownerRoom->head; e; e = e->next)
+        if (e->kind == KIND_CONSOLE && !e->destroyed) e->instance_destroy();
+    Orvex::Platform_iOS::hideKeyboard();
+    if (targetRoom == room) {
+        puts("RESTART THE BLOODY ROOM!");
+        if (game) game->entryPosition = 9;
+        room_restart();
+    } else {
+        puts("GOTO A BLOODY ROOM!");
+        if (game) {
+            game->nextRoom = targetRoom;
+            game->entryPosition = 9;
+        }
+        ss_playsound(_GLOBAL_crack);
+    }
+    _GLOBAL_COMPUTING = false;
+}
+
+void obj_terminal::ev_draw() {
+    draw_set_halign(0);
+
+    const float length = (float)text.size();
+    if (typed >= length) {
+        typed = length;
+        allShown = 1;
+    } else {
+        allShown = 0;
+        typed += typeSpeed;
+        if (_GLOBAL_steps % 2 == 0 && ss_isplaying(_GLOBAL_type) <= 0 && ss_isplaying(_GLOBAL_ok) <= 0)
+            playTypeSound();
+    }
+
+    std::string shown;
+    for (size_t j = 1; j <= text.size(); ++j) {
+        const char c = text[j - 1];
+        if (c == '#') {
+            if (!shown.empty()) shown.pop_back();
+            shown += "##";
+        } else if ((float)j > typed) {
+            shown += ' ';
+        } else {
+            if (!shown.empty()) shown.pop_back();
+            shown += c;
+            if (glitchTimer == 0) shown += RANDOM_CHAR();
+            shown += '\x01';
+            if (c == ' ')
+                ss_stopsound(_GLOBAL_type);
+            else if (_GLOBAL_steps % 2 == 0 && !allShown)
+                playTypeSound();
+        }
+    }
+
+    // The background goes into the batch too: beginning the batch empties it.
+    if (circleShader) circleShader->makeActive();
+    Orvex::Sprite::BeginBatch();
+    draw_rectangle_color(0, 0, 320, 480, 0, 64, 0, 255);
+    static const int SHAKE[6] = {0, 0, 0, 0, 1, -1};
+    const int dx = SHAKE[randomi(6)];
+    const int dy = SHAKE[randomi(6)];
+    if (Orvex::SpriteBatch* batch = Orvex::Sprite::GetBatcher())
+        draw_text_batch(batch, 10 + dx, 10 + dy, shown + input + cursor, 1, 0xFFFFFFFF, 1);
+    if (glitchTimer == 0) {
+        for (int i = 0; i < 10; ++i) {
+            const float gx = std::floor(randomf(300) + 10);
+            const float gy = std::floor(randomf(460) + 10);
+            draw_text_fast_ext(gx, gy, RANDOM_CHAR(), 1, 0xFFFFFFFF, 1);
+        }
+    }
+    Orvex::Sprite::EndBatch();
+    Orvex::Sprite::RenderBatch();
+    if (megaShader) megaShader->makeActive();
+}
+
+void obj_terminal::ev_destroy() {}

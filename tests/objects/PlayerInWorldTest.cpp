@@ -1,0 +1,618 @@
+// The player, its tools, warps and the screen-edge exits inside the real
+// program, stepped frame by frame with scripted keys. One program per
+// process: the tests share one harness and run in order, each entering the
+// room it needs (as the launcher's INIT does) and laying out the tiles it
+// needs on a cleared patch of that room.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "Game.h"
+#include "GameGlobals.h"
+#include "QUORLSSSprogram.h"
+#include "QuorlsSound.h"
+#include "RoomNavigation.h"
+#include "VANTU.h"
+#include "VornsCrazyOutsideOfRoomCode.h"
+#include "harness/Harness.h"
+#include "obj_hookshot.h"
+#include "obj_instantshot.h"
+#include "obj_player1.h"
+#include "obj_player2.h"
+#include "obj_player4.h"
+#include "obj_player.h"
+#include "obj_shinyferry.h"
+#include "scQuorlsRoom.h"
+
+namespace {
+
+constexpr int KEY_LEFT = 37, KEY_UP = 38, KEY_RIGHT = 39, KEY_DOWN = 40, KEY_A = 65, KEY_K = 75;
+constexpr unsigned short LUMP = 4688, WATER = 4680, EMPTY = 4660;
+constexpr unsigned short KIND_PROBE = 1000;
+
+// A bare entity that stands where a test puts it, for the exit check.
+class Probe : public Entity {
+public:
+    explicit Probe(scQuorlsRoom* room) : Entity(room) { kind = KIND_PROBE; }
+};
+
+class PlayerInWorld : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        harness::Options options;
+        options.captureFrames = false;
+        h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM, options);
+        h->launch();
+        h->tick(6);  // past the loading screen, onto the desktop
+    }
+    static void TearDownTestSuite() {
+        delete h;
+        h = nullptr;
+    }
+    void SetUp() override {
+        for (bool* s : {&_GLOBAL_bombs, &_GLOBAL_waterfalls, &_GLOBAL_ladders, &_GLOBAL_ferry, &_GLOBAL_magic,
+                        &_GLOBAL_ghosts, &_GLOBAL_doors, &_GLOBAL_warp})
+            *s = false;
+        _GLOBAL_COMPUTING = false;
+        _GLOBAL_WARPING = false;
+        _GLOBAL_ROOMS.clear();
+        _GLOBAL_POSITIONS.clear();
+    }
+
+    // Enters `target` at `entry` as the launcher does, and waits for a fresh
+    // scene of it (a sentinel left in the old scene tells them apart).
+    static void enterRoom(int target, int entry) {
+        if (VANTUINSTANCE) VANTUINSTANCE->worldActive = 1;
+        _GLOBAL_COMPUTING = false;
+        if (__quorlsroom) instance_create(0, 0, new Probe(__quorlsroom))->visible = 0;
+        game->nextRoom = target;
+        game->entryPosition = entry;
+        if (room == target) room_restart();
+        for (int i = 0; i < 8 && !(fresh() && room == target); ++i) h->tick();
+        ASSERT_TRUE(fresh() && room == target) << "room " << target << " never began";
+    }
+    static bool fresh() {
+        if (!__quorlsroom) return false;
+        for (Entity* e = __quorlsroom->head; e; e = e->next)
+            if (e->kind == KIND_PROBE) return false;
+        return true;
+    }
+    static obj_player* player() { return static_cast<obj_player*>(game->player); }
+    static int countOfKind(unsigned short kind) { return __quorlsroom->instance_number(kind); }
+
+    // Clears the cells of columns c0..c1, rows r0..r1 and lays a floor row.
+    static void clearPatch(int c0, int c1, int r0, int r1, int floorRow) {
+        for (int c = c0; c <= c1; ++c) {
+            for (int r = r0; r <= r1; ++r) __quorlsroom->setTile(c, r, EMPTY);
+            __quorlsroom->setTile(c, floorRow, LUMP);
+        }
+    }
+    // Replaces the room's player by a new one at (x, y).
+    static obj_player* newPlayer(float x, float y) {
+        for (Entity* e = __quorlsroom->head; e; e = e->next)
+            if (e->kind == 94) e->instance_destroy();
+        auto* p = static_cast<obj_player*>(instance_create(x, y, new obj_player(__quorlsroom)));
+        game->player = p;
+        return p;
+    }
+    // Holds a key for `steps` frames; it is up again from the frame after.
+    static void hold(int key, int steps) {
+        h->pressKey(key);
+        h->tick(steps);
+        h->releaseKey(key);
+    }
+    // A press and its release; the frame after it sees the key up, so the
+    // next press counts as a new one.
+    static void press(int key) {
+        hold(key, 1);
+        h->tick();
+    }
+    static std::string outputSinceMark() {
+        fflush(stdout);
+        return h->outputSinceMark();
+    }
+
+    static harness::Harness* h;
+};
+
+harness::Harness* PlayerInWorld::h = nullptr;
+
+TEST_F(PlayerInWorld, SpawnMarkersMakeThePlayerOfTheirEntryPosition) {
+    // In room 5 the first marker's player rises to the roof, then drops back.
+    enterRoom(5, 0);
+    obj_player* p = player();
+    ASSERT_NE(p, nullptr);
+    const float startY = p->y;
+    EXPECT_EQ(p->jump, 1);
+    EXPECT_EQ(p->reel, 1);
+    h->tick(3);
+    EXPECT_LT(p->y, startY);
+    h->tick(60);
+    EXPECT_EQ(p->y + 5, 450.0f);
+    EXPECT_EQ(room, 5);
+
+    enterRoom(40, 0);
+    Entity* hook = instance_create(100, 100, new obj_hookshot(__quorlsroom));
+    game->entryPosition = 1;
+    _GLOBAL_DARKWORLD = true;
+    Entity* second = instance_create(200, 200, new obj_player2(__quorlsroom));
+    EXPECT_EQ(hook->destroyed, 1) << "the second marker clears hooks away";
+    ASSERT_NE(game->player, nullptr);
+    EXPECT_EQ(game->player->x, 205.0f);
+    EXPECT_EQ(game->player->y, 205.0f);
+    EXPECT_EQ(second->destroyed, 0) << "a matching marker stays";
+    EXPECT_FALSE(_GLOBAL_DARKWORLD);
+    Entity* again = instance_create(60, 200, new obj_player2(__quorlsroom));
+    EXPECT_EQ(game->player->x, 65.0f) << "two matching markers: Game holds the later player";
+    EXPECT_EQ(countOfKind(94), 3);
+    _GLOBAL_DARKWORLD = true;
+    Entity* other = instance_create(60, 200, new obj_player4(__quorlsroom));
+    EXPECT_EQ(other->destroyed, 1) << "a marker of another entry position leaves";
+    EXPECT_FALSE(_GLOBAL_DARKWORLD);
+    EXPECT_EQ(again->kind, KIND_NONE);
+    game->entryPosition = 0;
+}
+
+TEST_F(PlayerInWorld, WalkingStopsShortOfWalls) {
+    enterRoom(40, 0);
+    clearPatch(8, 20, 30, 44, 45);
+    __quorlsroom->setTile(16, 44, LUMP);  // a wall from x = 160
+    __quorlsroom->setTile(9, 44, LUMP);   // a wall ending at x = 100
+    obj_player* p = newPlayer(150, 445);
+    hold(KEY_RIGHT, 30);
+    EXPECT_EQ(p->x, 157.0f);
+    EXPECT_EQ(p->facingRight, 1);
+    hold(KEY_LEFT, 80);
+    EXPECT_EQ(p->x, 102.0f);
+    EXPECT_EQ(p->facingRight, 0);
+    EXPECT_EQ(p->y, 445.0f);
+}
+
+TEST_F(PlayerInWorld, FallsTwoThenFourPixelsAStepAndLandsOnTheFloor) {
+    enterRoom(40, 0);
+    clearPatch(8, 20, 10, 44, 45);
+    obj_player* p = newPlayer(150, 300);
+    const float expected[] = {302, 306, 310, 314};
+    for (float y : expected) {
+        h->tick();
+        EXPECT_EQ(p->y, y);
+        EXPECT_EQ(p->falling, 1);
+    }
+    h->markOutput();
+    h->tick(60);
+    EXPECT_EQ(p->y + 5, 450.0f);
+    EXPECT_EQ(p->falling, 0);
+    EXPECT_EQ(p->fallSpeed, 0);
+    EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "WALKING");
+}
+
+TEST_F(PlayerInWorld, AnOccupiedOrHauntedPlayerNeitherWalksNorDies) {
+    const struct { const char* what; bool computing, ghost; } cases[] = {
+        {"at a computer", true, false},
+        {"held by a ghost", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterRoom(40, 0);
+        clearPatch(8, 20, 30, 44, 45);
+        obj_player* p = newPlayer(150, 445);
+        h->tick(6);
+        p->ghost = c.ghost;
+        _GLOBAL_COMPUTING = c.computing;
+        __quorlsroom->setTile(15, 44, WATER);
+        h->markOutput();
+        hold(KEY_RIGHT, 10);
+        EXPECT_EQ(p->x, 150.0f);
+        EXPECT_EQ(outputSinceMark().find("NOMMUS"), std::string::npos);
+        EXPECT_EQ(game->nextRoom, 40);
+        if (c.computing) {
+            p->x = 330;  // beyond the right edge: no exit while occupied
+            h->tick(2);
+            EXPECT_EQ(room, 40);
+        }
+        _GLOBAL_COMPUTING = false;
+        p->ghost = 0;
+        __quorlsroom->setTile(15, 44, EMPTY);
+        h->tick();
+    }
+}
+
+TEST_F(PlayerInWorld, ADeathAfterTheGraceRestartsTheRoomAndKeepsTheHistory) {
+    enterRoom(40, 0);
+    _GLOBAL_ROOMS = {3};
+    _GLOBAL_POSITIONS = {0};
+    h->tick(6);  // the spawn grace is over
+    obj_player* p = player();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->spawnGrace, 0);
+    h->markOutput();
+    __quorlsroom->setTile(static_cast<int>(p->x) / 10, static_cast<int>(p->y) / 10, WATER);
+    h->tick();
+    std::string out = outputSinceMark();
+    EXPECT_NE(out.find("room restart()"), std::string::npos);
+    EXPECT_NE(out.find("NOMMUS EIGHT"), std::string::npos);
+    EXPECT_EQ(_GLOBAL_ROOMS.size(), 1u);
+    EXPECT_TRUE(_GLOBAL_PASTSELF);
+    h->tick(2);
+    EXPECT_EQ(room, 40);
+    ASSERT_NE(player(), nullptr);
+    EXPECT_GT(player()->spawnGrace, 0) << "a new player at the marker";
+}
+
+TEST_F(PlayerInWorld, ADeathWithinTheGracePopsTheHistory) {
+    enterRoom(40, 0);
+    _GLOBAL_ROOMS = {3, 19};
+    _GLOBAL_POSITIONS = {0, 9};
+    clearPatch(8, 20, 40, 44, 45);
+    __quorlsroom->setTile(15, 44, WATER);
+    h->markOutput();
+    newPlayer(155, 445);  // created in water
+    h->tick();
+    EXPECT_NE(outputSinceMark().find("NOMMUS NINE"), std::string::npos);
+    EXPECT_EQ(game->nextRoom, 19);
+    EXPECT_EQ(game->entryPosition, 9);
+    EXPECT_EQ(_GLOBAL_ROOMS, (std::vector<unsigned>{3}));
+    h->tick(2);
+    EXPECT_EQ(room, 19);
+
+    // The popped room is this one: rebuilt at the popped entry position.
+    _GLOBAL_ROOMS = {19};
+    _GLOBAL_POSITIONS = {0};
+    __quorlsroom->setTile(15, 44, WATER);
+    h->markOutput();
+    newPlayer(155, 445);
+    h->tick();
+    EXPECT_NE(outputSinceMark().find("room restart()"), std::string::npos);
+    EXPECT_EQ(game->entryPosition, 0);
+    EXPECT_TRUE(_GLOBAL_ROOMS.empty());
+    h->tick(2);
+}
+
+TEST_F(PlayerInWorld, TheHistoryIsPushedOncePerPlayerAndNeverAfterAnEdgeArrival) {
+    enterRoom(40, 0);
+    h->tick(2);  // drops the pixel from the marker onto the floor
+    hold(KEY_RIGHT, 9);
+    EXPECT_TRUE(_GLOBAL_ROOMS.empty()) << "pushed before moving more than 10 pixels";
+    hold(KEY_RIGHT, 6);
+    EXPECT_EQ(_GLOBAL_ROOMS, (std::vector<unsigned>{40}));
+    EXPECT_EQ(_GLOBAL_POSITIONS, (std::vector<unsigned>{0}));
+    hold(KEY_LEFT, 40);
+    EXPECT_EQ(_GLOBAL_ROOMS.size(), 1u);
+
+    // A new player after a death: the same pair is on top, so no second push.
+    enterRoom(40, 0);
+    hold(KEY_RIGHT, 15);
+    EXPECT_EQ(_GLOBAL_ROOMS.size(), 1u);
+    // Another pair on top: the new player pushes again.
+    _GLOBAL_ROOMS = {3};
+    _GLOBAL_POSITIONS = {0};
+    enterRoom(40, 0);
+    hold(KEY_RIGHT, 15);
+    EXPECT_EQ(_GLOBAL_ROOMS, (std::vector<unsigned>{3, 40}));
+
+    // Arrived across an edge on foot: never pushed.
+    _GLOBAL_ROOMS.clear();
+    _GLOBAL_POSITIONS.clear();
+    _GLOBAL_x = 330;
+    _GLOBAL_y = 445;
+    _GLOBAL_LEFT = _GLOBAL_UP = _GLOBAL_DOWN = false;
+    enterRoom(41, 4);
+    ASSERT_NE(player(), nullptr);
+    EXPECT_EQ(player()->x, 10.0f);
+    hold(KEY_RIGHT, 30);
+    EXPECT_GT(player()->x, 30.0f);
+    EXPECT_TRUE(_GLOBAL_ROOMS.empty());
+    EXPECT_EQ(player()->historyPushed, 1);
+}
+
+TEST_F(PlayerInWorld, TheKillKeyPopsTheHistoryOnceTheGraceIsOver) {
+    enterRoom(40, 0);
+    _GLOBAL_ROOMS = {19};
+    _GLOBAL_POSITIONS = {0};
+    press(KEY_K);  // within the grace: nothing
+    EXPECT_EQ(game->nextRoom, 40);
+    EXPECT_EQ(_GLOBAL_ROOMS.size(), 1u);
+    h->tick(5);
+    press(KEY_K);
+    EXPECT_TRUE(_GLOBAL_ROOMS.empty());
+    h->tick(2);
+    EXPECT_EQ(room, 19);
+}
+
+TEST_F(PlayerInWorld, ActionLaunchesWhatTheSwitchesChoose) {
+    struct Case {
+        const char* what;
+        bool bombs, ferry, doors, magic, warp;
+        std::vector<unsigned short> kinds;  // kinds that ACTION made
+    };
+    const Case cases[] = {
+        {"every switch off: the hookshot", false, false, false, false, false, {32}},
+        {"magic: the magic block", false, false, false, true, false, {39}},
+        {"bombs, ferry, doors too", true, true, true, false, false, {1, 43, 68, 32}},
+        {"warp: a warp, no tools", true, false, false, false, true, {}},
+    };
+    const unsigned short toolKinds[] = {1, 32, 39, 43, 68};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterRoom(40, 0);
+        clearPatch(8, 20, 10, 44, 45);
+        obj_player* p = newPlayer(153, 445);
+        h->tick(6);
+        _GLOBAL_bombs = c.bombs;
+        _GLOBAL_ferry = c.ferry;
+        _GLOBAL_doors = c.doors;
+        _GLOBAL_magic = c.magic;
+        _GLOBAL_warp = c.warp;
+        press(KEY_A);
+        for (unsigned short k : toolKinds) {
+            bool made = std::find(c.kinds.begin(), c.kinds.end(), k) != c.kinds.end();
+            EXPECT_EQ(countOfKind(k), made ? 1 : 0) << "kind " << k;
+        }
+        EXPECT_EQ(_GLOBAL_WARPING, c.warp);
+        if (!c.warp) {
+            EXPECT_EQ(p->jump, 1);
+        }
+        if (!c.warp && !c.magic) {
+            EXPECT_EQ(p->x, 155.0f) << "snapped to the middle of its column";
+            EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "HOOKSHOT");
+        }
+        if (c.magic) {
+            EXPECT_EQ(p->travel, 1);
+        }
+        _GLOBAL_WARPING = false;
+    }
+    // At a door ACTION builds nothing.
+    enterRoom(40, 0);
+    clearPatch(8, 20, 10, 44, 45);
+    newPlayer(153, 445);
+    Entity* door = instance_create(150, 440, new Probe(__quorlsroom));
+    door->kind = 65;  // stands in for a door: only its kind and box matter here
+    door->hitbox = Orvex::Hitbox(0, 0, 10, 10);
+    h->tick(6);
+    press(KEY_A);
+    EXPECT_EQ(countOfKind(32), 0);
+}
+
+TEST_F(PlayerInWorld, AWarpEndsThreeTimesAsFarFromItsStart) {
+    const struct { const char* what; int key; int steps; float dx, dy; } cases[] = {
+        {"ended at the start", 0, 0, 0, 0},
+        {"20 pixels right", KEY_RIGHT, 20, 60, 0},
+        {"10 pixels up", KEY_UP, 10, 0, -30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterRoom(40, 0);
+        clearPatch(4, 28, 10, 44, 45);
+        obj_player* p = newPlayer(155, 445);
+        h->tick(6);
+        _GLOBAL_warp = true;
+        press(KEY_A);
+        ASSERT_TRUE(_GLOBAL_WARPING);
+        EXPECT_EQ(p->warpStartX, 155);
+        EXPECT_EQ(p->warpStartY, 445);
+        EXPECT_EQ(p->depth, -4);
+        EXPECT_EQ(__quorlsroom->warpGrid[44 * 32 + 15], 0);  // the start's own cell is free
+        EXPECT_EQ(__quorlsroom->warpGrid[0], 1);              // far corners are thin noise
+        if (c.key) hold(c.key, c.steps);
+        h->tick();
+        EXPECT_EQ(p->x, 155 + c.dx / 3);
+        EXPECT_EQ(p->y, 445 + c.dy / 3);
+        h->markOutput();
+        hold(KEY_A, 1);
+        EXPECT_FALSE(_GLOBAL_WARPING);
+        EXPECT_EQ(p->x, 155 + c.dx);
+        EXPECT_EQ(p->y, 445 + c.dy);
+        EXPECT_EQ(p->falling, 1);
+        EXPECT_NE(outputSinceMark().find("CRACK THREE"), std::string::npos);
+        int portals = countOfKind(8);
+        EXPECT_LE(portals, 9);
+        for (Entity* e = __quorlsroom->head; e; e = e->next) {
+            if (e->kind != 8) continue;
+            float ox = e->x - (static_cast<int>(p->x) / 10 * 10 + 5), oy = e->y - (static_cast<int>(p->y) / 10 * 10 + 5);
+            EXPECT_TRUE(std::fabs(ox) >= 10 && std::fabs(ox) <= 50 && std::fmod(ox, 10) == 0) << ox;
+            EXPECT_TRUE(std::fabs(oy) >= 10 && std::fabs(oy) <= 50 && std::fmod(oy, 10) == 0) << oy;
+        }
+        _GLOBAL_warp = false;
+    }
+}
+
+TEST_F(PlayerInWorld, NoiseThrowsAWarpingPlayerBackToItsStart) {
+    enterRoom(40, 0);
+    clearPatch(4, 28, 10, 44, 45);
+    obj_player* p = newPlayer(155, 445);
+    h->tick(6);
+    _GLOBAL_warp = true;
+    press(KEY_A);
+    ASSERT_TRUE(_GLOBAL_WARPING);
+    h->markOutput();
+    hold(KEY_RIGHT, 80);
+    // Never more than a few cells out: the noise ring starts 46.5 pixels away.
+    EXPECT_LT(p->x, 155 + 50.0f);
+    EXPECT_NE(outputSinceMark().find("start position = 155 445"), std::string::npos);
+    // With the story at 4 the warping player is frozen and ACTION does nothing.
+    _GLOBAL_PIZZASLEFT = 4;
+    float x = p->x;
+    hold(KEY_RIGHT, 3);
+    press(KEY_A);
+    EXPECT_EQ(p->x, x);
+    EXPECT_TRUE(_GLOBAL_WARPING);
+    _GLOBAL_PIZZASLEFT = 1;
+    press(KEY_A);
+    EXPECT_FALSE(_GLOBAL_WARPING);
+    _GLOBAL_warp = false;
+}
+
+TEST_F(PlayerInWorld, AHookInAnOpenColumnClimbs240PixelsLays20LinksAndExpires) {
+    enterRoom(40, 0);
+    clearPatch(12, 18, -48, 44, 45);
+    obj_player* p = newPlayer(153, 445);
+    h->tick(6);
+    const double pitch = ss_getfreq(_GLOBAL_rope3);
+    press(KEY_A);
+    ASSERT_EQ(countOfKind(32), 1);
+    auto* hook = static_cast<obj_hookshot*>(__quorlsroom->instance_nearest(0, 0, 32));
+    const float startY = 441;  // made at y - 4; it steps in the launch frame too
+    h->tick(57);               // 59 steps so far (the press took two frames)
+    ASSERT_EQ(countOfKind(32), 1) << "expired too early";
+    EXPECT_EQ(hook->y, startY - 4 * 59);
+    EXPECT_EQ(countOfKind(33), 19);
+    EXPECT_NEAR(ss_getfreq(_GLOBAL_rope3), pitch + 19 * 2000, 1) << "each link raises the tone";
+    h->tick();  // the 60th step lays the 20th link, and its end step lets go
+    EXPECT_EQ(hook->y, startY - 240) << "60 climbs of 4 pixels";
+    EXPECT_EQ(hook->linkTimer, 3) << "a 20th link was laid";
+    EXPECT_EQ(hook->life, 0);
+    EXPECT_EQ(countOfKind(32), 0);
+    EXPECT_EQ(countOfKind(33), 0);
+    EXPECT_EQ(p->jump, 0);
+    EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "WALKING");
+    EXPECT_NEAR(ss_getfreq(_GLOBAL_rope3), pitch, 1);
+}
+
+TEST_F(PlayerInWorld, AHookUnderACeilingBitesAndPullsThePlayerUp) {
+    enterRoom(40, 0);
+    clearPatch(12, 18, 20, 44, 45);
+    for (int c = 12; c <= 18; ++c) __quorlsroom->setTile(c, 43, LUMP);  // right above the hook
+    obj_player* p = newPlayer(153, 445);
+    h->tick(6);
+    h->pressKey(KEY_A);
+    h->tick();
+    h->releaseKey(KEY_A);
+    // It bit in its first step, pulled, and the player touching it took it down.
+    EXPECT_EQ(p->reel, 1);
+    EXPECT_EQ(countOfKind(32), 0);
+    EXPECT_EQ(countOfKind(33), 0);
+    h->tick(20);
+
+    // Higher up: the hook climbs, bites, the player rises to it.
+    for (int c = 12; c <= 18; ++c) __quorlsroom->setTile(c, 43, EMPTY);
+    for (int c = 12; c <= 18; ++c) __quorlsroom->setTile(c, 38, LUMP);
+    p = newPlayer(153, 445);
+    h->tick(6);
+    press(KEY_A);
+    h->tick(40);
+    EXPECT_EQ(countOfKind(32), 0) << "reached and gone";
+    EXPECT_EQ(countOfKind(33), 0);
+    EXPECT_EQ(p->reel, 0);
+    h->tick(40);
+    EXPECT_EQ(p->y + 5, 450.0f) << "fell back to the floor";
+}
+
+TEST_F(PlayerInWorld, TheInstantShotStopsUnderTheCeilingOrAtTheTopOfTheGrid) {
+    enterRoom(40, 0);
+    clearPatch(12, 18, -48, 47, 48);
+    __quorlsroom->setTile(15, 43, LUMP);
+    Entity* shot = instance_create(155, 470, new obj_instantshot(__quorlsroom));
+    h->tick();
+    EXPECT_EQ(shot->y, 440.0f);
+    std::vector<float> links;
+    for (Entity* e = __quorlsroom->head; e; e = e->next)
+        if (e->kind == 35) links.push_back(e->y);
+    std::sort(links.begin(), links.end());
+    EXPECT_EQ(links, (std::vector<float>{443, 453, 463}));
+    shot->instance_destroy();
+
+    // No solid tile above at all: the climb ends at the grid's top.
+    Entity* high = instance_create(135, 470, new obj_instantshot(__quorlsroom));
+    h->tick();
+    EXPECT_EQ(high->y, -480.0f);
+    EXPECT_EQ(static_cast<obj_instantshot*>(high)->attached, 1);
+}
+
+struct EdgeCase {
+    const char* what;
+    int room;
+    const char* mode;
+    float x, y;
+    int nextRoom, entry;  // Game's afterwards (-1: unchanged)
+    float afterX, afterY;  // the probe's position afterwards
+    int storedX, storedY;
+    bool left, up, down;
+    bool restarts;
+};
+
+TEST_F(PlayerInWorld, EdgeCrossingsFollowTheTable) {
+    const EdgeCase cases[] = {
+        {"x = 320 is no exit", 3, "WALKING", 320, 445, -1, -1, 320, 445, -99, -99, false, false, false, false},
+        {"x = 320.5 stores 320", 3, "WALKING", 320.5f, 445, 19, 4, 320.5f, 445, 320, 445, false, false, false, false},
+        {"x = -0.5 stores 0", 3, "WALKING", -0.5f, 445, 4, 4, -0.5f, 445, 0, 445, true, false, false, false},
+        {"room 3's corner: the top wins", 3, "WALKING", 321, -1, 5, 4, 321, -1, 321, -1, false, true, false, false},
+        {"room 2's corner wraps twice", 2, "WALKING", 321, 481, -1, -1, 0, 0, 0, 481, false, false, true, false},
+        {"room 21 left on foot wraps", 21, "WALKING", -1, 445, -1, -1, 320, 445, -1, 445, true, false, false, false},
+        {"room 21 left by magic restarts", 21, "MAGIC", -1, 445, -1, 5, -1, 445, -1, 445, true, false, false, true},
+        {"room 21 bottom on foot restarts", 21, "WALKING", 100, 481, -1, 4, 100, 481, 100, 481, false, false, true, true},
+        {"hookshot at the right does nothing", 3, "HOOKSHOT", 321, 445, -1, -1, 321, 445, 321, 445, false, false, false, false},
+        {"room 18's right does nothing", 18, "FERRY", 321, 445, -1, -1, 321, 445, 321, 445, false, false, false, false},
+        {"by boat from room 8", 8, "FERRY", 321, 445, 9, 6, 321, 445, 321, 445, false, false, false, false},
+    };
+    for (const EdgeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterRoom(c.room, 0);
+        const int entryBefore = game->entryPosition;
+        Entity* probe = instance_create(c.x, c.y, new Probe(__quorlsroom));
+        _GLOBAL_x = _GLOBAL_y = -99;
+        _GLOBAL_LEFT = _GLOBAL_UP = _GLOBAL_DOWN = false;
+        _GLOBAL_MODEOFTRAVEL = c.mode;
+        h->markOutput();
+        VornsCrazyOutsideOfRoomCode(probe);
+        std::string out = outputSinceMark();
+        EXPECT_EQ(game->nextRoom, c.nextRoom < 0 ? c.room : c.nextRoom);
+        EXPECT_EQ(game->entryPosition, c.entry < 0 ? entryBefore : c.entry);
+        EXPECT_EQ(probe->x, c.afterX);
+        EXPECT_EQ(probe->y, c.afterY);
+        EXPECT_EQ(_GLOBAL_x, c.storedX);
+        EXPECT_EQ(_GLOBAL_y, c.storedY);
+        if (c.storedX != -99) {
+            EXPECT_EQ(_GLOBAL_LEFT, c.left);
+            EXPECT_EQ(_GLOBAL_UP, c.up);
+            EXPECT_EQ(_GLOBAL_DOWN, c.down);
+        }
+        EXPECT_EQ(out.find("room restart()") != std::string::npos, c.restarts) << out;
+        if (c.up) {
+            EXPECT_NE(out.find("End of going up.\n\t_POSITION = 4\n\t_MODEOFTRAVEL = WALKING"), std::string::npos);
+        }
+        probe->instance_destroy();
+        game->nextRoom = room;
+        game->entryPosition = 0;
+        h->tick(2);  // lets a requested restart happen
+    }
+
+    // While warping nothing at all is written.
+    enterRoom(3, 0);
+    Entity* probe = instance_create(330, 445, new Probe(__quorlsroom));
+    _GLOBAL_WARPING = true;
+    _GLOBAL_x = -99;
+    _GLOBAL_MODEOFTRAVEL = "WALKING";
+    VornsCrazyOutsideOfRoomCode(probe);
+    EXPECT_EQ(_GLOBAL_x, -99);
+    EXPECT_EQ(game->nextRoom, 3);
+    _GLOBAL_WARPING = false;
+    probe->instance_destroy();
+}
+
+TEST_F(PlayerInWorld, BoatsAtTheRightEdge) {
+    // A shiny ferry in room 8: onward to room 9's spawn marker.
+    enterRoom(8, 0);
+    instance_create(200, 440, new obj_shinyferry(__quorlsroom));
+    Entity* probe = instance_create(321, 445, new Probe(__quorlsroom));
+    _GLOBAL_MODEOFTRAVEL = "FERRY";
+    VornsCrazyOutsideOfRoomCode(probe);
+    EXPECT_EQ(game->nextRoom, 9);
+    EXPECT_EQ(game->entryPosition, 0);
+    game->nextRoom = 8;
+    game->entryPosition = 0;
+    probe->instance_destroy();
+
+    // Room 17: one second colour screen, however long the boat stays out.
+    enterRoom(17, 0);
+    probe = instance_create(321, 445, new Probe(__quorlsroom));
+    _GLOBAL_MODEOFTRAVEL = "FERRY";
+    for (int i = 0; i < 3; ++i) VornsCrazyOutsideOfRoomCode(probe);
+    EXPECT_EQ(countOfKind(6), 1);
+    EXPECT_EQ(game->nextRoom, 17);
+    probe->instance_destroy();
+    _GLOBAL_MODEOFTRAVEL = "WALKING";
+}
+
+}  // namespace

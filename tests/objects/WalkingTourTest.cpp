@@ -1,0 +1,98 @@
+// A walking tour through the real program with scripted keys: from the
+// desktop the launcher's INIT enters the start room; from room 46 (where a
+// door of the start rooms would lead) the player walks right, letting go of
+// the key while it drops through the floor shafts, across twelve screen edges
+// without dying, and
+// every room it enters is the one the exit table names for that edge.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Entity.h"
+#include "Game.h"
+#include "GameGlobals.h"
+#include "QUORLSSSprogram.h"
+#include "VANTU.h"
+#include "VornsCrazyOutsideOfRoomCode.h"
+#include "harness/Harness.h"
+#include "obj_player.h"
+#include "os/OsTestSupport.h"
+#include "scQuorlsRoom.h"
+
+namespace {
+
+constexpr int KEY_RIGHT = 39;
+
+TEST(WalkingTour, FromTheDesktopAcrossTwelveScreensByTheirEdges) {
+    harness::Options options;
+    // Frames are read back only for screenshots of the rooms on the way
+    // (QUORLS_SCREENSHOT_DIR names their folder).
+    const char* shots = std::getenv("QUORLS_SCREENSHOT_DIR");
+    options.captureFrames = shots && *shots;
+    harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM, options);
+    h.writeFile("VANTU/QUORLS.VANTU", "-- launcher\n");
+    h.launch();
+    h.tick(8);
+    ASSERT_TRUE(ostest::tapDesktopEntry(h, "QUORLS.VANTU"));
+    h.tick();
+    ostest::tapCell(h, 10, 4);  // INIT
+    for (int i = 0; i < 80 && !(VANTUINSTANCE->worldActive && room == 2 && __quorlsroom); ++i) h.tick();
+    ASSERT_TRUE(VANTUINSTANCE->worldActive);
+    ASSERT_EQ(room, 2);
+    for (int i = 0; i < 4 && !game->player; ++i) h.tick();
+    ASSERT_NE(game->player, nullptr) << "INIT's room has its player";
+
+    for (bool* s : {&_GLOBAL_bombs, &_GLOBAL_waterfalls, &_GLOBAL_ladders, &_GLOBAL_ferry, &_GLOBAL_magic,
+                    &_GLOBAL_ghosts, &_GLOBAL_doors, &_GLOBAL_warp})
+        *s = false;
+    // The start room is closed; its door (still inert) leads on. Go on from
+    // room 46 as a door's arrival at spawn marker 1 would.
+    game->nextRoom = 46;
+    game->entryPosition = 0;
+    for (int i = 0; i < 6 && room != 46; ++i) h.tick();
+    ASSERT_EQ(room, 46);
+
+    const std::vector<int> expected = {46, 8, 9, 10, 12, 15, 16, 60, 65, 66, 67, 68, 72};
+    std::vector<int> visited = {room};
+    h.markOutput();
+    bool holding = false;
+    for (int i = 0; i < 8000 && room != 72; ++i) {
+        // Walk on the ground, fall straight down the shafts.
+        auto* player = static_cast<obj_player*>(game->player);
+        bool walk = !(player && player->falling);
+        if (walk != holding) {
+            if (walk) h.pressKey(KEY_RIGHT);
+            else h.releaseKey(KEY_RIGHT);
+            holding = walk;
+        }
+        int before = room;
+        h.tick();
+        if (room == before) continue;
+        // Which edge the player left by: the edge flags say.
+        ExitEdge edge = _GLOBAL_DOWN ? EXIT_BOTTOM : _GLOBAL_UP ? EXIT_TOP : _GLOBAL_LEFT ? EXIT_LEFT : EXIT_RIGHT;
+        const ExitCell* cell = exit_table_cell(edge, before, "WALKING");
+        ASSERT_NE(cell, nullptr) << "left room " << before << " by its " << exit_edge_table(edge).name << " edge";
+        EXPECT_EQ(cell->action, ExitAction::Goto);
+        EXPECT_EQ(cell->room, room) << "from room " << before << " by its " << exit_edge_table(edge).name << " edge";
+        EXPECT_EQ(game->entryPosition, 4);
+        visited.push_back(room);
+        if (options.captureFrames) {
+            h.tick(20);
+            ostest::saveScreenshot(h, "tour-room-" + std::to_string(room));
+        }
+        ASSERT_NE(game->player, nullptr) << "room " << room << " placed no player";
+    }
+    if (game->player) printf("the tour ends at (%g, %g)\n", game->player->x, game->player->y);
+    if (holding) h.releaseKey(KEY_RIGHT);
+    h.tick();
+    fflush(stdout);
+    std::string out = h.outputSinceMark();
+    EXPECT_EQ(visited, expected);
+    EXPECT_EQ(out.find("NOMMUS"), std::string::npos) << "the player died on the way";
+    EXPECT_EQ(out.find("room restart()"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+// For tests that drive the real program into the world: runs the start-up
+// (black frame, loading scene, first desktop frame) and enters Game's start
+// room as the launcher's INIT does, without its thirty-frame listing.
+#pragma once
+
+#include "Game.h"
+#include "GameGlobals.h"
+#include "VANTU.h"
+#include "VANTUAPP_QUORLS.h"
+#include "harness/Harness.h"
+
+namespace ostest {
+
+// After h.launch(): afterwards the start room is current (entry position 0).
+inline void enterWorldFromDesktop(harness::Harness& h) {
+    for (int i = 0; i < 8 && (VANTUINSTANCE == nullptr || VANTUINSTANCE->worldActive); ++i) h.tick();
+    VANTUAPP_QUORLS::gotoroom(game->nextRoom);
+    for (int i = 0; i < 4 && __quorlsroom == nullptr; ++i) h.tick();
+}
+
+}  // namespace ostest

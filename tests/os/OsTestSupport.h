@@ -1,0 +1,65 @@
+// Helpers for the operating-system tests: taps on app-area cells through the
+// harness, the shell's state, and PNG screenshots of the captured frame
+// (written when QUORLS_SCREENSHOT_DIR names a folder).
+#pragma once
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <stb/stb_image_write.h>
+
+#include "VANTU.h"
+#include "harness/Harness.h"
+
+namespace ostest {
+
+// Window pixel at the middle of app-area cell (col, row).
+inline int cellX(int col) { return 10 * col + 5; }
+inline int cellY(int row) { return 30 + 10 * row + 5; }
+
+// A tap (press and release in one tick) on a cell, then that tick.
+inline void tapCell(harness::Harness& h, int col, int row) {
+    h.click(cellX(col), cellY(row));
+    h.tick();
+    h.moveMouse(0, 0);
+}
+
+inline std::vector<std::string> desktopNames() {
+    std::vector<std::string> names;
+    for (const VANTUFILE& entry : VANTUINSTANCE->apps) names.push_back(entry.name);
+    return names;
+}
+
+// Taps the desktop button of `name` (six or fewer entries, first page).
+inline bool tapDesktopEntry(harness::Harness& h, const std::string& name) {
+    std::vector<std::string> names = desktopNames();
+    for (size_t i = 0; i < names.size() && i < 6; ++i)
+        if (names[i] == name) {
+            tapCell(h, 10, 3 + 7 * (int)i);
+            return true;
+        }
+    return false;
+}
+
+// Writes the last frame as <QUORLS_SCREENSHOT_DIR>/<name>.png; false when
+// no folder is named.
+inline bool saveScreenshot(harness::Harness& h, const std::string& name) {
+    const char* dir = std::getenv("QUORLS_SCREENSHOT_DIR");
+    if (dir == nullptr || *dir == '\0') return false;
+    int w = h.frameWidth(), ht = h.frameHeight();
+    std::vector<unsigned char> rgba((size_t)w * ht * 4);
+    for (int y = 0; y < ht; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t p = h.pixel(x, y);
+            unsigned char* out = &rgba[((size_t)y * w + x) * 4];
+            out[0] = (unsigned char)(p >> 16);
+            out[1] = (unsigned char)(p >> 8);
+            out[2] = (unsigned char)p;
+            out[3] = 0xFF;
+        }
+    std::string path = std::string(dir) + "/" + name + ".png";
+    return stbi_write_png(path.c_str(), w, ht, 4, rgba.data(), w * 4) != 0;
+}
+
+}  // namespace ostest

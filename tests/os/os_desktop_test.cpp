@@ -1,0 +1,487 @@
+// The operating system inside the real program, stepped tick by tick in a
+// temporary game folder: the boot and loading sequence, the desktop list and
+// its pixels, script apps (bindings, failures, the budget), the force-quit
+// dialog, the jukebox, and the launcher's parameter and travel screens up to
+// COMMIT into the world. One program per process: the tests run in order.
+#include <gtest/gtest.h>
+
+#include <lua5.2/lua.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "AllSprites.h"
+#include "Game.h"
+#include "GameGlobals.h"
+#include "QUORLSSSprogram.h"
+#include "QuorlsSound.h"
+#include "VANTU.h"
+#include "VANTUAPP.h"
+#include "VANTUAPP_JUKEBOX.h"
+#include "VANTUAPP_QUORLS.h"
+#include "VANTUAPP_SHARING.h"
+#include "OsTestSupport.h"
+
+namespace {
+
+using ostest::tapCell;
+
+class OsDesktop : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM);
+        h->launch();
+    }
+    static void TearDownTestSuite() {
+        delete h;
+        h = nullptr;
+    }
+    static void removeApp(const std::string& name) {
+        std::filesystem::remove_all(h->gameFolder() + "/VANTU/" + name);
+    }
+    // Installs and launches a script app by its desktop button.
+    static void launchScript(const std::string& name, const std::string& source) {
+        h->writeFile("VANTU/" + name, source);
+        VANTUINSTANCE->refreshApplicationList();
+        ASSERT_TRUE(ostest::tapDesktopEntry(*h, name)) << name;
+        ASSERT_NE(VANTUINSTANCE->currentApp, nullptr);
+    }
+    static harness::Harness* h;
+};
+
+harness::Harness* OsDesktop::h = nullptr;
+
+TEST_F(OsDesktop, BootsThroughTheLoadingSceneToTheDesktop) {
+    h->markOutput();
+    h->tick();  // the shell's first tick: one black frame
+    EXPECT_EQ(h->pixel(160, 240), 0xFF000000u);
+    EXPECT_EQ(h->outputSinceMark().find("loadcount"), std::string::npos);
+    EXPECT_EQ(VANTUINSTANCE->worldActive, 1);
+
+    h->markOutput();
+    h->tick();
+    std::string out = h->outputSinceMark();
+    EXPECT_NE(out.find("loadcount 1\n"), std::string::npos);
+    EXPECT_EQ(out.find("LOADING PLZ"), std::string::npos);
+
+    h->markOutput();
+    h->tick();
+    out = h->outputSinceMark();
+    EXPECT_NE(out.find("loadcount 2\n"), std::string::npos);
+    EXPECT_NE(out.find("LOADING PLZ"), std::string::npos);
+    EXPECT_NE(out.find("37 / 74"), std::string::npos);  // the bar's fill, before its limit
+    // The loading screen: the white bar along the bottom.
+    EXPECT_EQ(h->pixel(150, 465), 0xFFFFFFFFu);
+    ostest::saveScreenshot(*h, "loading");
+    EXPECT_EQ(ss_getnextsoundid(), 92);
+    struct IdCase { double id; double expected; };
+    for (IdCase c : {IdCase{_GLOBAL_rope1, 0}, {_GLOBAL_walk, 3}, {_GLOBAL_glorp, 22},
+                     {_GLOBAL_glorp5, 27}, {_GLOBAL_yum, 72}, {_GLOBAL_strangeclimes, 73},
+                     {_GLOBAL_xssspaceburial, 91}})
+        EXPECT_EQ(c.id, c.expected);
+    EXPECT_EQ(_GLOBAL_walkFreq, 44100);
+    EXPECT_NE(_GLOBAL_sprite8, nullptr);
+    EXPECT_EQ(VANTUINSTANCE->worldActive, 1);
+
+    h->markOutput();
+    h->tick();
+    EXPECT_NE(h->outputSinceMark().find("loadcount 3\n"), std::string::npos);
+    EXPECT_EQ(VANTUINSTANCE->worldActive, 0);
+    EXPECT_TRUE(SCENE_IS_GAME);
+
+    // The input lock holds for the shell's first four frames.
+    const std::vector<std::string> builtins = {"ART.VANTU", "JUKEBOX.VANTU", "SHARING.VANTU"};
+    EXPECT_EQ(ostest::desktopNames(), builtins);
+    EXPECT_EQ(VANTUINSTANCE->inputLock, 1);
+    tapCell(*h, 10, 3);  // shell frame 2: ignored
+    EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
+    h->tick(3);
+    EXPECT_EQ(VANTUINSTANCE->inputLock, 0);
+    EXPECT_EQ(VANTUINSTANCE->title.substr(9, 13), " VANTU III.I ");
+}
+
+TEST_F(OsDesktop, ListsAppsCaseBlindSortedAndWithoutBuiltinDuplicates) {
+    for (const char* name : {"QUORLS.VANTU", "foo.vantu", "Zed.VANTU", "ART.VANTU", "notes.txt",
+                             "b.vantu.bak", ".hidden.vantu"})
+        h->writeFile(std::string("VANTU/") + name, "-- app\n");
+    std::filesystem::create_directories(h->gameFolder() + "/VANTU/folder.vantu");
+    VANTUINSTANCE->refreshApplicationList();
+    // A file named like a built-in is listed once, as the built-in.
+    const std::vector<std::string> expected = {"ART.VANTU",    "foo.vantu",     "JUKEBOX.VANTU",
+                                               "QUORLS.VANTU", "SHARING.VANTU", "Zed.VANTU"};
+    EXPECT_EQ(ostest::desktopNames(), expected);
+    EXPECT_EQ(VANTUINSTANCE->apps[3].path, h->gameFolder() + "/VANTU/QUORLS.VANTU");
+
+    // Names equal but for case keep one order whatever the directory gives.
+    h->writeFile("VANTU/FOO.vantu", "-- app\n");
+    VANTUINSTANCE->refreshApplicationList();
+    std::vector<std::string> names = ostest::desktopNames();
+    ASSERT_EQ(names.size(), 7u);
+    EXPECT_EQ(names[1], "foo.vantu");
+    EXPECT_EQ(names[2], "FOO.vantu");
+
+    // Seven entries: five a page, the right arrow on page 0.
+    h->tick();
+    EXPECT_EQ(VANTUINSTANCE->desktopPage, 0);
+    tapCell(*h, 27, 39);
+    EXPECT_EQ(VANTUINSTANCE->desktopPage, 1);
+    tapCell(*h, 27, 39);  // no right arrow on the last page
+    EXPECT_EQ(VANTUINSTANCE->desktopPage, 1);
+    tapCell(*h, 4, 39);
+    EXPECT_EQ(VANTUINSTANCE->desktopPage, 0);
+
+    for (const char* name : {"foo.vantu", "FOO.vantu", "Zed.VANTU", "ART.VANTU", "notes.txt",
+                             "b.vantu.bak", ".hidden.vantu", "folder.vantu"})
+        removeApp(name);
+    VANTUINSTANCE->refreshApplicationList();
+    const std::vector<std::string> withLauncher = {"ART.VANTU", "JUKEBOX.VANTU", "QUORLS.VANTU",
+                                                   "SHARING.VANTU"};
+    EXPECT_EQ(ostest::desktopNames(), withLauncher);
+}
+
+TEST_F(OsDesktop, DesktopPixelsShowTheTitleBarAndButtonFaces) {
+    h->tick(2);
+    // The bar in shared colour 11 (its left edge has no title glyph).
+    EXPECT_EQ(h->pixel(2, 2), SHARECARTCOLORS[11] | 0xFF000000u);
+    // Inside the first button's face, above its label: colour 9.
+    EXPECT_EQ(h->pixel(ostest::cellX(10), ostest::cellY(3)), SHARECARTCOLORS[9] | 0xFF000000u);
+    // The desktop's background, right of the buttons: colour 15.
+    EXPECT_EQ(h->pixel(315, 300), SHARECARTCOLORS[15] | 0xFF000000u);
+    ostest::saveScreenshot(*h, "desktop");
+}
+
+// Runs a chunk in the running script's state and answers its results as
+// text, joined by ",": "nil", "true", numbers as %.14g; "(n)" for n results.
+std::string evalInScript(const std::string& chunk) {
+    lua_State* L = VANTUINSTANCE->scriptState;
+    if (L == nullptr) return "no state";
+    lua_settop(L, 0);
+    if (luaL_loadstring(L, chunk.c_str()) != LUA_OK || lua_pcall(L, 0, LUA_MULTRET, 0) != LUA_OK) {
+        std::string error = lua_tostring(L, -1) ? lua_tostring(L, -1) : "?";
+        lua_settop(L, 0);
+        return "error: " + error;
+    }
+    int n = lua_gettop(L);
+    std::string out = "(" + std::to_string(n) + ")";
+    for (int i = 1; i <= n; ++i) {
+        out += i == 1 ? " " : ",";
+        if (lua_isnil(L, i)) out += "nil";
+        else if (lua_isboolean(L, i)) out += lua_toboolean(L, i) ? "true" : "false";
+        else if (lua_type(L, i) == LUA_TNUMBER) {
+            char number[32];
+            snprintf(number, sizeof number, "%.14g", lua_tonumber(L, i));
+            out += number;
+        } else out += lua_tostring(L, i) ? lua_tostring(L, i) : "?";
+    }
+    lua_settop(L, 0);
+    return out;
+}
+
+const char* const IDLE_APP = "function open() end\nfunction run() end\nfunction close() end\n";
+
+TEST_F(OsDesktop, ScriptBindingsCheckCountsRangesKeysAndClamps) {
+    launchScript("probe.vantu", IDLE_APP);
+    h->tick();
+    struct Case { const char* chunk; const char* expected; };
+    const Case cases[] = {
+        // Plain 5.2: the compatibility leftovers are gone, the five libraries only.
+        {"return unpack, loadstring, math.log10, table.maxn, module", "(5) nil,nil,nil,nil,nil"},
+        {"return io, os, package, coroutine, debug", "(5) nil,nil,nil,nil,nil"},
+        {"return type(table.unpack), type(bit32.band), type(string.rep)", "(3) function,function,function"},
+        // Binary chunks cannot be loaded from a script either.
+        {"return load(string.dump(function() return 1 end))", "(2) nil,attempt to load a binary chunk (mode is 't')"},
+        {"return load('return 7')()", "(1) 7"},
+        {"return loadfile()", "(2) nil,loadfile needs a file name"},
+        // Argument counts.
+        {"return BUTTON(2, 2, 28, 5)", "(0)"},
+        {"return BUTTON(2, 2, 28, 5, 'X')", "(1) false"},
+        {"return select('#', COLOR()) + select('#', COLOR(1, 2, 3))", "(1) 0"},
+        {"return TEXT(1, 1, 12)", "(1) false"},
+        {"return select('#', TEXT(1, 1, nil)) + select('#', TEXT(1, 1, {}))", "(1) 0"},
+        {"return select('#', TITLE(nil)) + select('#', TITLE())", "(1) 0"},
+        {"return CHECKBOX(1, 1, 'L', true, false)", "(1) false"},
+        {"return INPUT(0, 0, 3, 3), TOUCH(0, 0, 0, 0)", "(2) false,false"},
+        {"return EXIT(1)", "(0)"},
+        // Sound ids 0..72 only.
+        {"return AUDIOISPLAYING(5)", "(0)"},
+        {"return AUDIOISPLAYING(5, 0)", "(1) 0"},
+        {"return AUDIOISPLAYING(73, 0), AUDIOISPLAYING(-1, 0)", "(2) false,false"},
+        {"return AUDIOGETFREQ(-1), AUDIOGETFREQ(73), AUDIOGETFREQ(7)", "(3) 0,0,44100"},
+        {"AUDIOSETFREQ(5, 22050) return AUDIOGETFREQ(5)", "(1) 22050"},
+        {"AUDIOSETFREQ(73, 100) return AUDIOGETFREQ(72)", "(1) 44100"},
+        {"return select('#', AUDIOPLAY(73)) + select('#', AUDIOLOOP(-1))", "(1) 0"},
+        // Shared-cartridge values: keys as written, clamps before narrowing.
+        {"VANTUSET('MAPX', 5000) return VANTUGET('MAPX')", "(1) 1023"},
+        {"VANTUSET('MAPY', -3) return VANTUGET('MAPY')", "(1) 0"},
+        {"VANTUSET('MISC2', 70000) return VANTUGET('MISC2')", "(1) 65535"},
+        {"VANTUSET('MISC1', 2^40) return VANTUGET('MISC1')", "(1) 65535"},
+        {"VANTUSET('MISC0', -2^40) return VANTUGET('MISC0')", "(1) 0"},
+        {"VANTUSET('MISC3', '77') return VANTUGET('MISC3')", "(1) 77"},
+        {"VANTUSET('ROOM', 1e300) return VANTUGET('ROOM')", "(1) 65535"},
+        {"VANTUSET('SWITCH3', 'TRUE') VANTUSET('SWITCH4', 'yes') return VANTUGET('SWITCH3')", "(1) TRUE"},
+        {"VANTUSET('PLAYERNAME', 'ZED') return VANTUGET('PLAYERNAME')", "(1) ZED"},
+        {"return VANTUGET('switch0'), VANTUGET('NOPE')", "(2) 0,0"},
+        {"return select('#', VANTUGET(nil)) + select('#', VANTUGET())", "(1) 0"},
+        {"VANTUSET(nil, 1) VANTUSET('MAPY', 9, 9) return VANTUGET('MAPY')", "(1) 0"},
+        {"VANTUSET('SWITCH5', nil) return VANTUGET('SWITCH5')", "(1) FALSE"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(evalInScript(c.chunk), c.expected) << c.chunk;
+
+    // The frequency a script changed returns when the app closes; the
+    // switch texts reach the world switches and both INI files are rewritten.
+    evalInScript("EXIT()");
+    h->tick();
+    EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
+    EXPECT_EQ(VANTUINSTANCE->scriptState, nullptr);
+    EXPECT_EQ(ss_getfreq(5), 44100);
+    EXPECT_TRUE(_GLOBAL_ferry);
+    EXPECT_FALSE(_GLOBAL_magic);
+    std::string cart = h->readFile("../dat/o_o.ini");
+    for (const char* line : {"Switch3 = TRUE", "Switch4 = FALSE", "MapX = 1023", "MapY = 0",
+                             "Misc2 = 65535", "Misc3 = 77", "PlayerName = ZED"})
+        EXPECT_NE(cart.find(line), std::string::npos) << line << "\n" << cart;
+    EXPECT_EQ(VANTUINSTANCE->title.substr(9, 13), " VANTU III.I ");
+    removeApp("probe.vantu");
+}
+
+// OK of the system notification, at its button (4, 5, 24, 23 gives OK at 13, 20).
+void tapNotificationOk(harness::Harness& h) { tapCell(h, 15, 22); }
+
+TEST_F(OsDesktop, ScriptFailuresShowTheirNotificationAndTheDesktopGoesOn) {
+    std::string longText(150, 'x');
+    struct Case {
+        const char* name;
+        std::string source;
+        std::vector<std::string> lines;  // notification lines 0 to 7
+    };
+    auto failedCall = [](const char* function) {
+        return std::vector<std::string>{"ERROR ATTEMPTING TO", "CALL FUNCTION NAMED:", "",
+                                        function, "", "UNABLE TO CONTINUE", "EXECUTION OF PROGRAM",
+                                        ""};
+    };
+    const Case cases[] = {
+        {"syntax.vantu", std::string(11, '\n') + "x = = 1\n",
+         {"SYNTAX ERROR AT LINE", "12:", "", "unexpected symbol ne", "ar '='", "", "", ""}},
+        {"longerror.vantu", "error('" + longText + "', 0)\n",
+         {"SYNTAX ERROR AT LINE", "", "", std::string(20, 'x'), std::string(20, 'x'),
+          std::string(20, 'x'), std::string(20, 'x'), std::string(20, 'x')}},
+        {"tablechunk.vantu", "error({})\n",
+         {"SYNTAX ERROR AT LINE", "", "", "", "", "", "", ""}},
+        {"norun.vantu", "function open() end\nfunction close() end\n", failedCall("run")},
+        {"tableerror.vantu", "function open() end\nfunction run() error({}) end\n", failedCall("run")},
+        {"nilerror.vantu", "function open() error(nil) end\n", failedCall("open")},
+        {"spin.vantu", "function open() end\nfunction run() while true do end end\n", failedCall("run")},
+        {"topspin.vantu", "while true do end\n",
+         {"SYNTAX ERROR AT LINE", "1:", "", "script ran too long", "", "", "", ""}},
+        {"binary.vantu", std::string("\x1bLua\x52\x00\x01\x04\x08\x04\x08\x00", 12),
+         {"SYNTAX ERROR AT LINE", "", "", "attempt to load a bi", "nary chunk (mode is ",
+          "'t')", "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        launchScript(c.name, c.source);
+        h->tick();
+        ASSERT_EQ(VANTUINSTANCE->dialogState, 2);
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(VANTUINSTANCE->notification[i], c.lines[i]) << i;
+        if (std::string(c.name) == "syntax.vantu") {
+            h->tick();
+            ostest::saveScreenshot(*h, "notification");
+        }
+        tapNotificationOk(*h);
+        EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
+        EXPECT_EQ(VANTUINSTANCE->scriptState, nullptr);
+        EXPECT_EQ(VANTUINSTANCE->dialogState, 0);
+        removeApp(c.name);
+    }
+    // A file gone between listing and launch: the whole message, no line.
+    h->writeFile("VANTU/gone.vantu", IDLE_APP);
+    VANTUINSTANCE->refreshApplicationList();
+    h->tick();
+    removeApp("gone.vantu");
+    ASSERT_TRUE(ostest::tapDesktopEntry(*h, "gone.vantu"));
+    EXPECT_EQ(VANTUINSTANCE->dialogState, 2);
+    EXPECT_EQ(VANTUINSTANCE->notification[1], "");
+    EXPECT_EQ(VANTUINSTANCE->notification[3], "cannot open " + h->gameFolder().substr(0, 8));
+    tapNotificationOk(*h);
+    EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
+
+    // The desktop still launches apps.
+    VANTUINSTANCE->refreshApplicationList();
+    h->tick();
+    ASSERT_TRUE(ostest::tapDesktopEntry(*h, "ART.VANTU"));
+    EXPECT_NE(VANTUINSTANCE->currentApp, nullptr);
+}
+
+TEST_F(OsDesktop, ForceQuitDialogAsksAndClosesOnYes) {
+    ASSERT_NE(VANTUINSTANCE->currentApp, nullptr);  // the art app from the test above
+    h->tick();
+    tapCell(*h, 10, -2);  // the title bar
+    EXPECT_EQ(VANTUINSTANCE->dialogState, 1);
+    h->tick();
+    ostest::saveScreenshot(*h, "forcequit");
+    tapCell(*h, 10, -2);  // taps on the bar do nothing while it is open
+    EXPECT_EQ(VANTUINSTANCE->dialogState, 1);
+    tapCell(*h, 21, 23);  // NO at (19, 21)
+    EXPECT_EQ(VANTUINSTANCE->dialogState, 0);
+    ASSERT_NE(VANTUINSTANCE->currentApp, nullptr);
+    tapCell(*h, 10, -2);
+    tapCell(*h, 8, 23);  // YES at (6, 21)
+    EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
+    EXPECT_EQ(VANTUINSTANCE->title.substr(9, 13), " VANTU III.I ");
+}
+
+TEST_F(OsDesktop, ScriptExitInOpenClosesInTheLaunchFrame) {
+    h->writeFile("VANTU/quick.vantu", "function open() EXIT() end\nfunction run() error('ran') end\n");
+    VANTUINSTANCE->refreshApplicationList();
+    ASSERT_TRUE(ostest::tapDesktopEntry(*h, "quick.vantu"));
+    EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);  // closed at the end of that frame
+    EXPECT_EQ(VANTUINSTANCE->dialogState, 0);
+    removeApp("quick.vantu");
+
+    // No close, or a failing one: closed without a notification.
+    for (const char* source : {"function open() end\nfunction run() EXIT() end\n",
+                               "function open() end\nfunction run() EXIT() end\n"
+                               "function close() error('x') end\n"}) {
+        launchScript("noclose.vantu", source);
+        h->tick();
+        EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr) << source;
+        EXPECT_EQ(VANTUINSTANCE->dialogState, 0) << source;
+        h->tick();
+        EXPECT_EQ(VANTUINSTANCE->dialogState, 0) << source;
+    }
+    removeApp("noclose.vantu");
+    VANTUINSTANCE->refreshApplicationList();
+}
+
+TEST_F(OsDesktop, SharingStandInShowsItsNameAndQuitsLikeEveryApp) {
+    h->tick();
+    ASSERT_TRUE(ostest::tapDesktopEntry(*h, "SHARING.VANTU"));
+    ASSERT_NE(dynamic_cast<VANTUAPP_SHARING*>(VANTUINSTANCE->currentApp), nullptr);
+    h->tick(2);
+    EXPECT_EQ(h->pixel(ostest::cellX(1), ostest::cellY(1) - 5), SHARECARTCOLORS[15] | 0xFF000000u);
+    tapCell(*h, 10, -2);
+    tapCell(*h, 8, 23);
+    EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
+}
+
+TEST_F(OsDesktop, JukeboxStepsWrapAndFrequenciesComeBack) {
+    struct Step { int from, delta, to; };
+    for (Step s : {Step{0, -1, 72}, {0, -10, 63}, {72, 1, 0}, {72, 10, 9}, {5, -10, 68},
+                   {70, 10, 7}, {7, 1, 8}})
+        EXPECT_EQ(jukeboxStep(s.from, s.delta), s.to) << s.from << " " << s.delta;
+    EXPECT_EQ(jukeboxLowerFrequency(1), 1);
+    EXPECT_EQ(jukeboxRaiseFrequency(1e6), 1e6);
+    EXPECT_DOUBLE_EQ(jukeboxLowerFrequency(44100), 44100 * (double)0.9f);
+    EXPECT_NE(jukeboxRaiseFrequency(jukeboxLowerFrequency(44100)), 44100);
+
+    h->tick();
+    ASSERT_TRUE(ostest::tapDesktopEntry(*h, "JUKEBOX.VANTU"));
+    auto* jukebox = dynamic_cast<VANTUAPP_JUKEBOX*>(VANTUINSTANCE->currentApp);
+    ASSERT_NE(jukebox, nullptr);
+    h->tick();
+    tapCell(*h, 4, 26);  // left arrow: 0 -> 72
+    EXPECT_EQ(jukebox->soundIndex, 72);
+    tapCell(*h, 19, 33);  // ten right: 72 -> 9
+    EXPECT_EQ(jukebox->soundIndex, 9);
+    tapCell(*h, 4, 40);  // "-" on sound 9
+    EXPECT_NEAR(ss_getfreq(9), 44100 * (double)0.9f, 0.5);
+    tapCell(*h, 4, 19);  // PLAY sound 9
+    EXPECT_EQ(jukebox->playingSound, 9);
+    tapCell(*h, 19, 26);  // right arrow: 10
+    tapCell(*h, 27, 40);  // "+" on sound 10
+    EXPECT_GT(ss_getfreq(10), 44100);
+    ostest::saveScreenshot(*h, "jukebox");
+    tapCell(*h, 10, -2);
+    tapCell(*h, 8, 23);  // force quit: YES
+    EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
+    EXPECT_EQ(ss_getfreq(9), 44100);
+    EXPECT_EQ(ss_getfreq(10), 44100);
+}
+
+TEST_F(OsDesktop, ShippedExampleAppRunsAndExits) {
+    std::ifstream file(std::string(QUORLS_SOURCE_DIR) + "/data/vantu/TONES.vantu");
+    std::stringstream source;
+    source << file.rdbuf();
+    launchScript("TONES.vantu", source.str());
+    EXPECT_EQ(VANTUINSTANCE->title.substr(12, 7), " TONES ");
+    h->tick();
+    tapCell(*h, 4, 10);  // PLAY
+    tapCell(*h, 4, 10);
+    h->tick();
+    EXPECT_EQ(VANTUINSTANCE->dialogState, 0);
+    ostest::saveScreenshot(*h, "tones");
+    tapCell(*h, 10, 39);  // EXIT
+    EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
+    EXPECT_EQ(_GLOBAL_1, 2);
+    removeApp("TONES.vantu");
+    VANTUINSTANCE->refreshApplicationList();
+}
+
+TEST_F(OsDesktop, ParameterScreenTogglesSwitchesAndSavesOnExit) {
+    h->tick();
+    ASSERT_TRUE(ostest::tapDesktopEntry(*h, "QUORLS.VANTU"));
+    auto* launcher = dynamic_cast<VANTUAPP_QUORLS*>(VANTUINSTANCE->currentApp);
+    ASSERT_NE(launcher, nullptr);
+    h->tick();
+    tapCell(*h, 10, 11);  // PARAMETERS
+    ASSERT_EQ(launcher->screen, 1);
+    EXPECT_EQ(VANTUINSTANCE->title.substr(10, 12), " PARAMETERS ");
+    ASSERT_EQ(_GLOBAL_SWITCH0, "FALSE");
+    _GLOBAL_SWITCH2 = "maybe";
+    tapCell(*h, 12, 32);  // TOGGLE switch 0: FALSE -> TRUE
+    tapCell(*h, 27, 32);  // down
+    tapCell(*h, 27, 32);  // down: switch 2
+    EXPECT_EQ(launcher->parameterCursor, 2);
+    tapCell(*h, 12, 32);  // anything but FALSE -> FALSE
+    tapCell(*h, 4, 32);   // up
+    tapCell(*h, 4, 32);   // up
+    tapCell(*h, 4, 32);   // up from 0 wraps to 7
+    EXPECT_EQ(launcher->parameterCursor, 7);
+    EXPECT_EQ(_GLOBAL_SWITCH0, "TRUE");
+    EXPECT_EQ(_GLOBAL_SWITCH2, "FALSE");
+    EXPECT_FALSE(_GLOBAL_bombs);  // the world switches change on the way out
+    ostest::saveScreenshot(*h, "parameters");
+    tapCell(*h, 10, 39);  // EXIT PARAMETERS
+    EXPECT_EQ(launcher->screen, 0);
+    EXPECT_TRUE(_GLOBAL_bombs);
+    std::string cart = h->readFile("../dat/o_o.ini");
+    EXPECT_NE(cart.find("Switch0 = TRUE"), std::string::npos) << cart;
+    EXPECT_NE(cart.find("Switch2 = FALSE"), std::string::npos) << cart;
+}
+
+TEST_F(OsDesktop, TravelListsDiscoveredRoomsAndCommitEntersAtNine) {
+    auto* launcher = dynamic_cast<VANTUAPP_QUORLS*>(VANTUINSTANCE->currentApp);
+    ASSERT_NE(launcher, nullptr);
+    ASSERT_EQ(game->nextRoom, 2);
+    tapCell(*h, 10, 18);  // TRAVEL
+    ASSERT_EQ(launcher->screen, 2);
+    EXPECT_EQ(launcher->travelNames, std::vector<std::string>{"PIZZAPLACE"});
+    EXPECT_EQ(launcher->mapRoom, 2u);
+    // The first travel frame of the process shows map rows from 8.
+    h->tick();
+    EXPECT_FLOAT_EQ(VANTU_TRAVEL_TICK, 0.03926991f);
+    // The map has the room's walls and objects; the left arrow wraps to itself.
+    int marked = 0;
+    for (const std::string& row : launcher->mapRows) {
+        EXPECT_EQ(row.size(), 32u);
+        for (char c : row) marked += c != ' ';
+    }
+    EXPECT_GT(marked, 20);
+    tapCell(*h, 4, 33);
+    EXPECT_EQ(launcher->travelIndex, 0);
+    h->tick(30);
+    ostest::saveScreenshot(*h, "travel");
+    tapCell(*h, 14, 33);  // COMMIT
+    EXPECT_EQ(VANTUINSTANCE->worldActive, 1);
+    EXPECT_EQ(game->entryPosition, 9);
+    EXPECT_EQ(VANTUINSTANCE->firstWorldEntry, 0);
+    h->tick();
+    EXPECT_EQ(room, 2);
+    EXPECT_EQ(game->entryPosition, 9);
+    h->tick(2);
+    EXPECT_EQ(room, 2);
+}
+}  // namespace

@@ -1,0 +1,15 @@
+// The helper other tests use to reach the world from the desktop.
+#include <gtest/gtest.h>
+
+#include "EnterWorld.h"
+#include "QUORLSSSprogram.h"
+
+TEST(OsEnterWorld, HelperReachesTheStartRoomAtEntryZero) {
+    harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM);
+    h.launch();
+    ostest::enterWorldFromDesktop(h);
+    EXPECT_EQ(room, 2);
+    EXPECT_EQ(game->entryPosition, 0);
+    EXPECT_NE(game->player, nullptr);
+    EXPECT_EQ(VANTUINSTANCE->worldActive, 1);
+}
