@@ -38,6 +38,15 @@ bool FramebufferComplete();
 // context; whoever keeps such objects compares it with the number it saw
 // when creating them and re-creates them when it changed.
 unsigned ContextGeneration();
+// Points the shader attributes of the sprite layout (ShaderBuilder::
+// addSpriteLayout) at the bound buffer of interleaved 9-float vertices:
+// 0 position (3 floats), 2 colour (4), 3 texture coordinates (2).
+const int FLOAT_VERTEX_FLOATS = 9;
+void SetFloatVertexAttributes();
+
+// The drawing state the shell sets on a new context: scissor test, vertex,
+// texture-coordinate and colour client arrays, 2D texturing, alpha blending.
+void ApplyDrawingState();
 void ContextRecreated();  // called by the shell only
 
 }  // namespace GL

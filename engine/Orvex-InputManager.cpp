@@ -101,6 +101,27 @@ void InputManager::setReceiveTouchUpdates(bool on) { enable(touch, on); }
 void InputManager::setReceiveAccelerometerUpdates(bool on) { enable(accelerometer, on); }
 void InputManager::setReceiveiCadeUpdates(bool on) { enable(iCade, on); }
 
+void InputManager::handleWindowEvent(const sf::Event& e) {
+    switch (e.type) {
+        case sf::Event::KeyPressed:
+        case sf::Event::KeyReleased:
+            if (enabled(keyboard)) keyboard->handleEvent(e);
+            break;
+        case sf::Event::MouseButtonPressed:
+        case sf::Event::MouseButtonReleased:
+        case sf::Event::MouseMoved:
+            if (enabled(mouse)) mouse->handleEvent(e);
+            break;
+        default:
+            break;
+    }
+}
+
+void InputManager::endFrame() {
+    if (enabled(keyboard)) keyboard->onEndOfFrame();
+    if (enabled(mouse)) mouse->onEndOfFrame();
+}
+
 bool InputManager::getReceiveKeyboardUpdates() { return enabled(keyboard); }
 bool InputManager::getReceiveXbox360Updates() { return enabled(xbox360); }
 bool InputManager::getReceiveMouseUpdates() { return enabled(mouse); }

@@ -22,6 +22,12 @@ public:
     void deinitialize();
     void update();
 
+    // Hands a key event to the keyboard and a mouse event to the mouse, each
+    // only while it takes updates; any other event is left to the shell.
+    void handleWindowEvent(const sf::Event& e);
+    // Ends the frame of the keyboard and the mouse, each while it takes updates.
+    void endFrame();
+
     void setReceiveKeyboardUpdates(bool on);
     void setReceiveXbox360Updates(bool on);
     void setReceiveMouseUpdates(bool on);

@@ -72,16 +72,7 @@ void LineDrawer::clear()
     overflowLogged = false;
 }
 
-void LineDrawer::setAttributes()
-{
-    const GLsizei stride = FLOATS_PER_POINT * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(28));
-}
+static_assert(LineDrawer::FLOATS_PER_POINT == GL::FLOAT_VERTEX_FLOATS, "a point is one float vertex");
 
 void LineDrawer::recalculate()
 {
@@ -100,7 +91,7 @@ void LineDrawer::recalculate()
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(pointCount) * FLOATS_PER_POINT * sizeof(float), points,
                  GL_STATIC_DRAW);
-    setAttributes();
+    GL::SetFloatVertexAttributes();
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     GL::BindVertexArray(0);
     uploadedPoints = pointCount;
@@ -115,7 +106,7 @@ void LineDrawer::draw()
         contextGeneration = GL::ContextGeneration();
         GL::BindVertexArray(vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-        setAttributes();
+        GL::SetFloatVertexAttributes();
         glBindBuffer(GL_ARRAY_BUFFER, 0);
     }
     const VirtualRenderTarget target = renderer ? renderer->getVirtualRenderTarget() : VirtualRenderTarget();

@@ -32,8 +32,6 @@ public:
     int getUniformLocation() const { return uniformLocation; }
 
 private:
-    void setAttributes();
-
     bool buffersNeeded = true;
     Renderer* renderer;
     int pointCount = 0;

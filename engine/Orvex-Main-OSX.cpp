@@ -119,29 +119,13 @@ void OrvexAppDelegate::renderMainWindow() {
     sfmlWindow->display();
 
     input = program->getInputManager();
-    if (input) {
-        if (input->getReceiveKeyboardUpdates()) input->getKeyboardState()->onEndOfFrame();
-        if (input->getReceiveMouseUpdates()) input->getMouseState()->onEndOfFrame();
-    }
+    if (input) input->endFrame();
 }
 
 void OrvexAppDelegate::handleEvent(const sf::Event& e) {
     Orvex::InputManager* input = program->getInputManager();
-    switch (e.type) {
-        case sf::Event::KeyPressed:
-        case sf::Event::KeyReleased:
-            if (input && input->getReceiveKeyboardUpdates()) input->getKeyboardState()->handleEvent(e);
-            break;
-        case sf::Event::MouseButtonPressed:
-        case sf::Event::MouseButtonReleased:
-        case sf::Event::MouseMoved:
-            if (input && input->getReceiveMouseUpdates()) input->getMouseState()->handleEvent(e);
-            break;
-        case sf::Event::Closed:
-            windowShouldClose();
-        default:
-            break;
-    }
+    if (input) input->handleWindowEvent(e);
+    if (e.type == sf::Event::Closed) windowShouldClose();
 }
 
 void OrvexAppDelegate::windowShouldClose() {

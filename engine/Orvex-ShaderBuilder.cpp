@@ -67,6 +67,18 @@ void ShaderBuilder::addAttrib(unsigned index, const char* name)
 
 void ShaderBuilder::addUniform(const char* name) { uniformNames.push_back(name); }
 
+Shader* ShaderBuilder::BuildSpriteShader(const std::string& vertexPath, const std::string& fragmentPath)
+{
+    ShaderBuilder builder;
+    builder.loadVertexShader(vertexPath);
+    builder.loadFragmentShader(fragmentPath);
+    builder.addAttrib(0, "position");
+    builder.addAttrib(2, "color");
+    builder.addAttrib(3, "texcoord0");
+    builder.addUniform("supermatrix");
+    return builder.generate();
+}
+
 Shader* ShaderBuilder::generate()
 {
     if (!OpenGL2()) {

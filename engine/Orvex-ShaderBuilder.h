@@ -20,6 +20,11 @@ public:
     bool loadFragmentShader(std::string path);
     void addAttrib(unsigned index, const char* name);
     void addUniform(const char* name);
+
+    // A shader with the layout every sprite and batch shader shares:
+    // attributes 0 "position", 2 "color", 3 "texcoord0" and the uniform
+    // "supermatrix". Null (with the builder's log lines) on failure.
+    static Shader* BuildSpriteShader(const std::string& vertexPath, const std::string& fragmentPath);
     Shader* generate();
 
     bool compileShader(unsigned* shader, unsigned type, const char* path);

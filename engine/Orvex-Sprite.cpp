@@ -26,19 +26,8 @@ Shader* Sprite::spriteShader = nullptr;
 
 namespace {
 
-const int FLOATS_PER_VERTEX = 9;
+const int FLOATS_PER_VERTEX = GL::FLOAT_VERTEX_FLOATS;
 const int VBO_BYTES = 6 * FLOATS_PER_VERTEX * sizeof(float);  // 216
-
-void setFrameAttributes()
-{
-    const GLsizei stride = FLOATS_PER_VERTEX * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(28));
-}
 
 }  // namespace
 
@@ -69,7 +58,7 @@ void Sprite::makeFrameObjects(unsigned frame)
     glGenBuffers(1, &buffer);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, VBO_BYTES, bufferScratch, GL_STATIC_DRAW);
-    setFrameAttributes();
+    GL::SetFloatVertexAttributes();
     GL::BindVertexArray(0);
     frameVertexArrays[frame] = vao;
     frameBuffers[frame] = buffer;
@@ -312,7 +301,7 @@ void Sprite::rebuildVertexArraysIfContextChanged()
         const unsigned vao = GL::GenVertexArray();
         GL::BindVertexArray(vao);
         glBindBuffer(GL_ARRAY_BUFFER, frameBuffers[f]);
-        setFrameAttributes();
+        GL::SetFloatVertexAttributes();
         frameVertexArrays[f] = vao;
     }
     glBindBuffer(GL_ARRAY_BUFFER, 0);

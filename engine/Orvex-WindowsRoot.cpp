@@ -52,22 +52,8 @@ bool WindowsRoot::frame() {
     InputManager* input = program->getInputManager();
     sf::Event e;
     while (window->isOpen() && window->pollEvent(e)) {
-        switch (e.type) {
-            case sf::Event::KeyPressed:
-            case sf::Event::KeyReleased:
-                if (input && input->getReceiveKeyboardUpdates()) input->getKeyboardState()->handleEvent(e);
-                break;
-            case sf::Event::MouseButtonPressed:
-            case sf::Event::MouseButtonReleased:
-            case sf::Event::MouseMoved:
-                if (input && input->getReceiveMouseUpdates()) input->getMouseState()->handleEvent(e);
-                break;
-            case sf::Event::Closed:
-                window->close();
-                break;
-            default:
-                break;
-        }
+        if (input) input->handleWindowEvent(e);
+        if (e.type == sf::Event::Closed) window->close();
     }
     if (!window->isOpen()) return false;
     if (input) input->update();
@@ -76,10 +62,7 @@ bool WindowsRoot::frame() {
     program->render();
     window->display();
     input = program->getInputManager();
-    if (input) {
-        if (input->getReceiveKeyboardUpdates()) input->getKeyboardState()->onEndOfFrame();
-        if (input->getReceiveMouseUpdates()) input->getMouseState()->onEndOfFrame();
-    }
+    if (input) input->endFrame();
     return true;
 }
 

@@ -56,14 +56,7 @@ std::vector<unsigned char> atlasPixels()
 Orvex::Shader* buildShader(const std::string& name)
 {
     const std::string dir = std::string(QUORLS_SOURCE_DIR) + "/data/shaders/";
-    Orvex::ShaderBuilder builder;
-    builder.loadVertexShader(dir + name + ".vsh");
-    builder.loadFragmentShader(dir + name + ".fsh");
-    builder.addAttrib(0, "position");
-    builder.addAttrib(2, "color");
-    builder.addAttrib(3, "texcoord0");
-    builder.addUniform("supermatrix");
-    return builder.generate();
+    return Orvex::ShaderBuilder::BuildSpriteShader(dir + name + ".vsh", dir + name + ".fsh");
 }
 
 // Our engine's side: a window, renderer, shaders, atlas and 2,000 sprites.

@@ -366,14 +366,7 @@ int VANTU::run() {
 
 void VANTU::closeCurrentApp() {
     dialogState = 0;
-    _GLOBAL_bombs = _GLOBAL_SWITCH0 == "TRUE";
-    _GLOBAL_waterfalls = _GLOBAL_SWITCH1 == "TRUE";
-    _GLOBAL_ladders = _GLOBAL_SWITCH2 == "TRUE";
-    _GLOBAL_ferry = _GLOBAL_SWITCH3 == "TRUE";
-    _GLOBAL_magic = _GLOBAL_SWITCH4 == "TRUE";
-    _GLOBAL_ghosts = _GLOBAL_SWITCH5 == "TRUE";
-    _GLOBAL_doors = _GLOBAL_SWITCH6 == "TRUE";
-    _GLOBAL_warp = _GLOBAL_SWITCH7 == "TRUE";
+    world_switches_from_texts();
     saveData();
     currentApp->close();
     dialogState = 0;

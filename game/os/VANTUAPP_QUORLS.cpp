@@ -73,24 +73,6 @@ const MapGlyph MAP_GLYPHS[] = {
 
 const char* truth(bool b) { return b ? "T" : "F"; }
 
-void copySwitchesToBooleans() {
-    _GLOBAL_bombs = _GLOBAL_SWITCH0 == "TRUE";
-    _GLOBAL_waterfalls = _GLOBAL_SWITCH1 == "TRUE";
-    _GLOBAL_ladders = _GLOBAL_SWITCH2 == "TRUE";
-    _GLOBAL_ferry = _GLOBAL_SWITCH3 == "TRUE";
-    _GLOBAL_magic = _GLOBAL_SWITCH4 == "TRUE";
-    _GLOBAL_ghosts = _GLOBAL_SWITCH5 == "TRUE";
-    _GLOBAL_doors = _GLOBAL_SWITCH6 == "TRUE";
-    _GLOBAL_warp = _GLOBAL_SWITCH7 == "TRUE";
-}
-
-std::string* switchString(int index) {
-    std::string* const switches[8] = {&_GLOBAL_SWITCH0, &_GLOBAL_SWITCH1, &_GLOBAL_SWITCH2,
-                                      &_GLOBAL_SWITCH3, &_GLOBAL_SWITCH4, &_GLOBAL_SWITCH5,
-                                      &_GLOBAL_SWITCH6, &_GLOBAL_SWITCH7};
-    return switches[index];
-}
-
 void markSlot(int slot) { *TRAVEL_SLOTS[slot - 1].marker = terminalMarker(slot); }
 
 // Marks the travel slot of the room about to be entered.
@@ -196,18 +178,18 @@ bool VANTUAPP_QUORLS::runParameters() {
     _ACTIVECOLOR(15, 10);
     _CLEAR();
     for (int i = 0; i < 8; ++i)
-        _CHECKBOX(1, 1 + 2 * i, LABELS[i], *switchString(i) == "TRUE", parameterCursor == i);
+        _CHECKBOX(1, 1 + 2 * i, LABELS[i], *WORLD_SWITCHES[i].text == "TRUE", parameterCursor == i);
     _ACTIVECOLOR(15, 6);
     if (_BUTTON(2, 30, 5, 5, "\x1E")) parameterCursor = parameterCursor == 0 ? 7 : parameterCursor - 1;
     if (_BUTTON(9, 30, 14, 5, "  TOGGLE")) {
-        std::string& value = *switchString(parameterCursor);
+        std::string& value = *WORLD_SWITCHES[parameterCursor].text;
         value = value == "FALSE" ? "TRUE" : "FALSE";
     }
     if (_BUTTON(25, 30, 5, 5, "\x1F")) parameterCursor = parameterCursor == 7 ? 0 : parameterCursor + 1;
     if (_BUTTON(2, 37, 28, 5, "    \x10 EXIT PARAMETERS")) {
         _TITLE("QUORLSSS");
         screen = 0;
-        copySwitchesToBooleans();
+        world_switches_from_texts();
         saveData();
         return false;
     }

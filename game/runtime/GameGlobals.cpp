@@ -41,6 +41,21 @@ std::string _GLOBAL_SWITCH5;
 std::string _GLOBAL_SWITCH6;
 std::string _GLOBAL_SWITCH7;
 
+const WorldSwitch WORLD_SWITCHES[WORLD_SWITCH_COUNT] = {
+    {&_GLOBAL_SWITCH0, &_GLOBAL_bombs},
+    {&_GLOBAL_SWITCH1, &_GLOBAL_waterfalls},
+    {&_GLOBAL_SWITCH2, &_GLOBAL_ladders},
+    {&_GLOBAL_SWITCH3, &_GLOBAL_ferry},
+    {&_GLOBAL_SWITCH4, &_GLOBAL_magic},
+    {&_GLOBAL_SWITCH5, &_GLOBAL_ghosts},
+    {&_GLOBAL_SWITCH6, &_GLOBAL_doors},
+    {&_GLOBAL_SWITCH7, &_GLOBAL_warp},
+};
+
+void world_switches_from_texts() {
+    for (const WorldSwitch& sw : WORLD_SWITCHES) *sw.on = *sw.text == "TRUE";
+}
+
 int _GLOBAL_x = 0;
 int _GLOBAL_y = 0;
 bool _GLOBAL_LEFT = false;

@@ -57,6 +57,18 @@ extern std::string _GLOBAL_SWITCH5;
 extern std::string _GLOBAL_SWITCH6;
 extern std::string _GLOBAL_SWITCH7;
 
+// The eight world switches in switch order, each its saved text and its
+// boolean: the one list that saving, loading and the apps iterate.
+constexpr int WORLD_SWITCH_COUNT = 8;
+struct WorldSwitch {
+    std::string* text;
+    bool* on;
+};
+extern const WorldSwitch WORLD_SWITCHES[WORLD_SWITCH_COUNT];
+
+// Sets each switch's boolean from its text: true exactly when it is "TRUE".
+void world_switches_from_texts();
+
 // Map position, edge flags, player name and the four shared numbers.
 extern int _GLOBAL_x;
 extern int _GLOBAL_y;

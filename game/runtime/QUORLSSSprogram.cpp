@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "AllSprites.h"
 #include "Game.h"
@@ -44,14 +45,9 @@ const Orvex::VirtualRenderTarget FRAME_TARGET(0, 0, FRAME_WIDTH, FRAME_HEIGHT, F
 // context has no OpenGL 2.
 Orvex::Shader* buildShader(const char* vertexFile, const char* fragmentFile,
                            const char* failure) {
-    Orvex::ShaderBuilder builder;
-    builder.loadVertexShader(QUORLSRESOURCE(vertexFile));
-    builder.loadFragmentShader(QUORLSRESOURCE(fragmentFile));
-    builder.addAttrib(0, "position");
-    builder.addAttrib(2, "color");
-    builder.addAttrib(3, "texcoord0");
-    builder.addUniform("supermatrix");
-    Orvex::Shader* shader = builder.generate();
+    const std::string vertexPath = QUORLSRESOURCE(vertexFile);
+    const std::string fragmentPath = QUORLSRESOURCE(fragmentFile);
+    Orvex::Shader* shader = Orvex::ShaderBuilder::BuildSpriteShader(vertexPath, fragmentPath);
     if (shader == nullptr) {
         shader = new Orvex::Shader();
         printf("%s", failure);

@@ -11,13 +11,10 @@
 
 namespace {
 
-std::string* const SWITCH_TEXTS[8] = {&_GLOBAL_SWITCH0, &_GLOBAL_SWITCH1, &_GLOBAL_SWITCH2,
-                                      &_GLOBAL_SWITCH3, &_GLOBAL_SWITCH4, &_GLOBAL_SWITCH5,
-                                      &_GLOBAL_SWITCH6, &_GLOBAL_SWITCH7};
 int* const MISC_VALUES[4] = {&_GLOBAL_1, &_GLOBAL_2, &_GLOBAL_3, &_GLOBAL_4};
 
 struct Record {
-  std::string switches[8];
+  std::string switches[WORLD_SWITCH_COUNT];
   int x = 0, y = 0;
   std::string playerName;
   int misc[4] = {0, 0, 0, 0};
@@ -54,7 +51,7 @@ class RecordReader {
 }  // namespace
 
 void writeQUORLSSaveDataToBuffer(Orvex::Buffer* buffer) {
-  for (std::string* text : SWITCH_TEXTS) buffer->writestring(*text);
+  for (const WorldSwitch& sw : WORLD_SWITCHES) buffer->writestring(*sw.text);
   buffer->writeuint16((unsigned short)(unsigned(_GLOBAL_x) & 0xFFFFu));
   buffer->writeuint16((unsigned short)(unsigned(_GLOBAL_y) & 0xFFFFu));
   buffer->writestring(_GLOBAL_PlayerName);
@@ -74,7 +71,7 @@ bool readQUORLSSaveDataFromBuffer(Orvex::Buffer* buffer) {
   for (int& value : record.progress) value = reader.int32();
   if (!reader.ok || reader.left() != 0) return false;
 
-  for (int i = 0; i < 8; ++i) *SWITCH_TEXTS[i] = record.switches[i];
+  for (int i = 0; i < WORLD_SWITCH_COUNT; ++i) *WORLD_SWITCHES[i].text = record.switches[i];
   _GLOBAL_x = record.x;
   _GLOBAL_y = record.y;
   _GLOBAL_PlayerName = record.playerName;

@@ -32,22 +32,21 @@ static_assert(PROGRESS_SLOT_COUNT == 63 && PROGRESS_MARKER_COUNT == 63, "one key
 
 namespace {
 
-struct SwitchRow {
+// Keys and load defaults of the world switches, in WORLD_SWITCHES order.
+struct SwitchKey {
   const char* key;
-  std::string* text;
-  bool* on;
   const char* loadDefault;
 };
 
-const SwitchRow SWITCHES[8] = {
-    {"Switch0", &_GLOBAL_SWITCH0, &_GLOBAL_bombs, "FALSE"},
-    {"Switch1", &_GLOBAL_SWITCH1, &_GLOBAL_waterfalls, "TRUE"},
-    {"Switch2", &_GLOBAL_SWITCH2, &_GLOBAL_ladders, "FALSE"},
-    {"Switch3", &_GLOBAL_SWITCH3, &_GLOBAL_ferry, "FALSE"},
-    {"Switch4", &_GLOBAL_SWITCH4, &_GLOBAL_magic, "FALSE"},
-    {"Switch5", &_GLOBAL_SWITCH5, &_GLOBAL_ghosts, "FALSE"},
-    {"Switch6", &_GLOBAL_SWITCH6, &_GLOBAL_doors, "TRUE"},
-    {"Switch7", &_GLOBAL_SWITCH7, &_GLOBAL_warp, "FALSE"},
+const SwitchKey SWITCH_KEYS[WORLD_SWITCH_COUNT] = {
+    {"Switch0", "FALSE"},  // bombs
+    {"Switch1", "TRUE"},   // waterfalls
+    {"Switch2", "FALSE"},  // ladders
+    {"Switch3", "FALSE"},  // ferry
+    {"Switch4", "FALSE"},  // magic
+    {"Switch5", "FALSE"},  // ghosts
+    {"Switch6", "TRUE"},   // doors
+    {"Switch7", "FALSE"},  // warp
 };
 
 struct NumberRow {
@@ -88,12 +87,13 @@ int truncateSaturated(double value) {
 }
 
 void saveData() {
-  for (const SwitchRow& row : SWITCHES) *row.text = *row.on ? "TRUE" : "FALSE";
+  for (const WorldSwitch& sw : WORLD_SWITCHES) *sw.text = *sw.on ? "TRUE" : "FALSE";
 
   std::string cartridge = sharedCartridgePath();
   ensureFolderOf(cartridge);
   GM::ini_open(cartridge);
-  for (const SwitchRow& row : SWITCHES) GM::ini_write_string(SECTION_MAIN, row.key, *row.text);
+  for (int i = 0; i < WORLD_SWITCH_COUNT; ++i)
+    GM::ini_write_string(SECTION_MAIN, SWITCH_KEYS[i].key, *WORLD_SWITCHES[i].text);
   GM::ini_write_string(SECTION_MAIN, "PlayerName", _GLOBAL_PlayerName);
   GM::ini_write_real(SECTION_MAIN, "MapX", double(_GLOBAL_x));
   GM::ini_write_real(SECTION_MAIN, "MapY", double(_GLOBAL_y));
@@ -110,8 +110,9 @@ void loadData() {
   std::string cartridge = sharedCartridgePath();
   ensureFolderOf(cartridge);
   GM::ini_open(cartridge);
-  for (const SwitchRow& row : SWITCHES)
-    *row.text = GM::ini_read_string(SECTION_MAIN, row.key, row.loadDefault);
+  for (int i = 0; i < WORLD_SWITCH_COUNT; ++i)
+    *WORLD_SWITCHES[i].text =
+        GM::ini_read_string(SECTION_MAIN, SWITCH_KEYS[i].key, SWITCH_KEYS[i].loadDefault);
   _GLOBAL_x = truncateSaturated(GM::ini_read_real(SECTION_MAIN, "MapX", 63300.0));
   int mapYDefault = drawDefault();
   _GLOBAL_y = truncateSaturated(GM::ini_read_real(SECTION_MAIN, "MapY", mapYDefault));
@@ -122,8 +123,8 @@ void loadData() {
   }
   GM::ini_close();
 
-  for (int i = 0; i < 8; ++i) {
-    const SwitchRow& row = SWITCHES[i];
+  for (int i = 0; i < WORLD_SWITCH_COUNT; ++i) {
+    const WorldSwitch& row = WORLD_SWITCHES[i];
     if (*row.text == "TRUE") *row.on = true;
     else if (*row.text == "FALSE") *row.on = false;
     if (i == 6 && (*row.text == "TRUE" || *row.text == "FALSE"))

@@ -56,6 +56,7 @@ constexpr unsigned short KIND_PIZZAEND = 15;
 constexpr unsigned short KIND_INSTANTROPE = 35;
 constexpr unsigned short KIND_GHOST = 40;
 constexpr unsigned short KIND_CONSOLE = 56;
+constexpr unsigned short KIND_DEADTERMINAL = 57;
 constexpr unsigned short KIND_ATLAS = 62;
 constexpr unsigned short KIND_PLAYER = 94;
 constexpr unsigned short LAST_OBJECT_KIND = 94;
@@ -613,7 +614,10 @@ void scQuorlsRoom::debugEditing() {
 void scQuorlsRoom::update() {
     debugEditing();
 
-    if (Orvex::Quicky_Keyboard_CheckPressed(8) && !instance_exists(KIND_CONSOLE))
+    // The dead terminal takes typed lines (Backspace included): no console
+    // opens on top of it.
+    if (Orvex::Quicky_Keyboard_CheckPressed(8) && !instance_exists(KIND_CONSOLE) &&
+        !instance_exists(KIND_DEADTERMINAL))
         instance_create(0.0f, 0.0f, new obj_terminal(this));
 
     for (Entity* e : destroyedEntities) freeEntity(e);

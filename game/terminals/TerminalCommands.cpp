@@ -4,10 +4,12 @@
 // letter never joins the escape.
 #include "TerminalCommands.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "GM.h"
 #include "GameGlobals.h"
+#include "GlobalFunctions.h"
 #include "Markers.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
@@ -231,4 +233,124 @@ void terminal_restart_sound(double id) {
 bool terminal_owns_keyboard() {
     return __quorlsroom != nullptr &&
            (__quorlsroom->instance_exists(KIND_CONSOLE) || __quorlsroom->instance_exists(KIND_DEADTERMINAL));
+}
+
+namespace {
+
+constexpr int KEY_BACKSPACE = 8;
+constexpr int KEY_ENTER = 13;
+constexpr int KEY_SPACE = 32;
+constexpr int MAX_INPUT_BEFORE_KEY = 29;  // keys are taken while inputLen is at most this
+
+// -a or +b, both drawn every time.
+double typePitchOffset() {
+    double a = std::floor(randomf(_GLOBAL_typeFreq * 0.1));
+    double b = std::floor(randomf(_GLOBAL_typeFreq * 0.1));
+    return randomi(2) == 0 ? -a : b;
+}
+
+void playTypeSound() {
+    ss_setfreq(_GLOBAL_type, _GLOBAL_typeFreq + typePitchOffset());
+    if (ss_isplaying(_GLOBAL_type) <= 0 && ss_isplaying(_GLOBAL_ok) <= 0) ss_playsound(_GLOBAL_type);
+}
+
+}  // namespace
+
+void TerminalScreen::openScreen(const char* firstText) {
+    inputCooldown = 5;
+    closeTimer = 60;
+    closing = 0;
+    ss_setfreq(_GLOBAL_ope, 44100);
+    ss_playsound(_GLOBAL_ope);
+    text = firstText;
+    typed = 1.0f;
+    typeSpeed = 0.5f;
+    blinkTimer = 5;
+    cursor = " ";
+    input = "";
+    allShown = 0;
+    inputLen = 0;
+}
+
+// One letter or digit key (the last key, from lowestDigit to 57 or 65 to
+// 122), then the space bar.
+void TerminalScreen::takeKeys(int lowestDigit) {
+    int key = qlkeyboard_lastkey;
+    bool typable = (key >= lowestDigit && key <= 57) || (key >= 65 && key <= 122);
+    if (typable && qlkeyboard_check_pressed(key)) {
+        input += GM::string_lower(qlkeyboard_lastchar);
+        inputLen += 1;
+    }
+    if (qlkeyboard_check_pressed(KEY_SPACE)) {
+        input += " ";
+        inputLen += 1;
+    }
+}
+
+bool TerminalScreen::typeLine(int firstKeyDigit, int lowestDigit, std::string& line) {
+    bool entered = false;
+    if (!allShown || closing) {
+        cursor = " ";
+        if (qlkeyboard_check_pressed(-1) && inputCooldown == 0 && !closing) {
+            typed = (float)text.size();
+            allShown = 1;
+            takeKeys(firstKeyDigit);
+        }
+    } else {
+        if (blinkTimer > 0) blinkTimer -= 1;
+        if (blinkTimer == 0) {
+            blinkTimer = 5;
+            cursor = cursor == "\x01" ? " " : "\x01";
+        }
+        if (inputLen <= MAX_INPUT_BEFORE_KEY) takeKeys(lowestDigit);
+        if (qlkeyboard_check_pressed(KEY_ENTER)) {
+            text += "#" + input + "#";
+            typed = (float)text.size();
+            line = input;
+            input = "";
+            inputLen = 0;
+            entered = true;
+        }
+        if (qlkeyboard_check_pressed(KEY_BACKSPACE) && inputLen > 0) {
+            input = GM::string_delete(input, (unsigned)input.size(), 1);
+            inputLen -= 1;
+        }
+    }
+    return entered;
+}
+
+void TerminalScreen::typeOut() {
+    const float length = (float)text.size();
+    if (typed >= length) {
+        typed = length;
+        allShown = 1;
+    } else {
+        allShown = 0;
+        typed += typeSpeed;
+        if (_GLOBAL_steps % 2 == 0 && ss_isplaying(_GLOBAL_type) <= 0 && ss_isplaying(_GLOBAL_ok) <= 0)
+            playTypeSound();
+    }
+}
+
+std::string TerminalScreen::shownText(bool glitch) {
+    std::string shown;
+    for (size_t j = 1; j <= text.size(); ++j) {
+        const char c = text[j - 1];
+        if (c == '#') {
+            if (!shown.empty()) shown.pop_back();
+            shown += "##";
+        } else if ((float)j > typed) {
+            shown += ' ';
+        } else {
+            if (!shown.empty()) shown.pop_back();
+            shown += c;
+            if (glitch) shown += RANDOM_CHAR();
+            shown += '\x01';
+            if (c == ' ')
+                ss_stopsound(_GLOBAL_type);
+            else if (_GLOBAL_steps % 2 == 0 && !allShown)
+                playTypeSound();
+        }
+    }
+    return shown;
 }

@@ -2,9 +2,10 @@
 // (lower case) in, a reply appended to the console text, the accepting or
 // refusing sound restarted, and the line's effect on the world switches, the
 // close countdown, the travel target, the ghost loop and the burrito flag.
-// Also the texts both terminals share, RANDOM_CHAR and the keyboard-ownership
-// check. Depends on the terminal table, the game globals, the sound bank and
-// the room names. DATA only starts a transfer; the network side lives apart.
+// Also what both terminals share: the typed-out screen with its input line
+// (TerminalScreen), the texts, RANDOM_CHAR and the keyboard-ownership check.
+// Depends on the terminal table, the game globals, the sound bank and the
+// room names. DATA only starts a transfer; the network side lives apart.
 #pragma once
 
 #include <cstddef>
@@ -21,17 +22,10 @@ extern const char* const TERMINAL_BANNER_TEXT;   // replaces a text over the lin
 extern const char* const TERMINAL_FLASHING_TEXT; // EXIT, the hidden code, Esc
 extern const char* const TERMINAL_ERROR_TEXT;    // a refused line
 
-// Everything a console shows and counts; obj_terminal keeps it as its own
-// fields (fields in the console's order; the sockets of the save exchange
-// are added by the exchange itself).
-struct TerminalConsole {
-    uint8_t transferActive = 0;
-    char transferDir = 'X';
-    uint8_t handshakeReceived = 0;
-    std::string transferCode;
-    uint8_t waitingForData = 0;
-    uint8_t waitingForConnect = 0;
-    uint8_t awaitingConfirmation = 0;
+// What both terminals show and count: the text typed out on the screen,
+// the line being typed under it and the close countdown. Both terminals
+// keep it as their own fields.
+struct TerminalScreen {
     int32_t inputCooldown = 5;
     int32_t closeTimer = 60;
     uint8_t closing = 0;
@@ -43,6 +37,44 @@ struct TerminalConsole {
     std::string input;
     uint8_t allShown = 0;
     int32_t inputLen = 0;
+
+    // Resets the screen to `firstText` with nothing typed out, and plays
+    // the opening sound.
+    void openScreen(const char* firstText);
+
+    // Lowest digit key typeLine takes; TAKE_NO_DIGITS takes letters only.
+    static constexpr int TAKE_NO_DIGITS = 58;
+
+    // One step of the input line. While typing out (or closing) any key
+    // reveals the whole text and is taken with digits from firstKeyDigit;
+    // then the cursor blinks, keys are taken with digits from lowestDigit,
+    // Backspace erases. On Enter the line is echoed into the text, handed
+    // back in `line` and cleared: answers true.
+    bool typeLine(int firstKeyDigit, int lowestDigit, std::string& line);
+
+    // One draw's typing: advances `typed` by typeSpeed until the whole
+    // text shows (sets allShown) and plays the typing sound every other step.
+    void typeOut();
+
+    // The text as far as typed, with the block cursor after the last typed
+    // character and a random character after each one when `glitch`;
+    // stops or plays the typing sound per character.
+    std::string shownText(bool glitch);
+
+private:
+    void takeKeys(int lowestDigit);
+};
+
+// Everything a console shows and counts; obj_terminal keeps it as its own
+// fields (the sockets of the save exchange are added by the exchange itself).
+struct TerminalConsole : TerminalScreen {
+    uint8_t transferActive = 0;
+    char transferDir = 'X';
+    uint8_t handshakeReceived = 0;
+    std::string transferCode;
+    uint8_t waitingForData = 0;
+    uint8_t waitingForConnect = 0;
+    uint8_t awaitingConfirmation = 0;
     int32_t targetRoom = 0;
     std::string terminalNames[TERMINAL_COUNT];
     int32_t glitchTimer = 0;

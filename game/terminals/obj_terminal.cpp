@@ -27,11 +27,7 @@ namespace {
 
 constexpr unsigned short KIND_COMPUTER = 55;
 constexpr unsigned short KIND_CONSOLE = 56;
-constexpr int KEY_BACKSPACE = 8;
-constexpr int KEY_ENTER = 13;
 constexpr int KEY_ESC = 27;
-constexpr int KEY_SPACE = 32;
-constexpr int MAX_INPUT_BEFORE_KEY = 29;  // keys are taken while inputLen is at most this
 constexpr int FORCED_CLOSE_LEVEL = 15;
 constexpr int OK_TAIL_LEVEL = 14;         // at or below: each closing step appends an OK tail
 
@@ -50,18 +46,6 @@ std::string randomChars(int n) {
 }
 
 int glitchDelay() { return (int)std::floor(randomf(30)); }
-
-// -a or +b, both drawn every time.
-double pitchOffset() {
-    double a = std::floor(randomf(_GLOBAL_typeFreq * 0.1));
-    double b = std::floor(randomf(_GLOBAL_typeFreq * 0.1));
-    return randomi(2) == 0 ? -a : b;
-}
-
-void playTypeSound() {
-    ss_setfreq(_GLOBAL_type, _GLOBAL_typeFreq + pitchOffset());
-    if (ss_isplaying(_GLOBAL_type) <= 0 && ss_isplaying(_GLOBAL_ok) <= 0) ss_playsound(_GLOBAL_type);
-}
 
 // The computers' `activated` byte, cleared once the computer class has it.
 template <class T, class = void>
@@ -89,19 +73,7 @@ obj_terminal::obj_terminal(scQuorlsRoom* room) : Entity(room) {
 }
 
 void obj_terminal::ev_create() {
-    inputCooldown = 5;
-    closeTimer = 60;
-    closing = 0;
-    ss_setfreq(_GLOBAL_ope, 44100);
-    ss_playsound(_GLOBAL_ope);
-    text = TERMINAL_OPENING_TEXT;
-    typed = 1.0f;
-    typeSpeed = 0.5f;
-    blinkTimer = 5;
-    cursor = " ";
-    input = "";
-    allShown = 0;
-    inputLen = 0;
+    openScreen(TERMINAL_OPENING_TEXT);
     targetRoom = room;
     for (std::string& name : terminalNames) name = randomChars(10);
     for (std::string& name : terminalNames) name = GM::string_lower(name);
@@ -112,21 +84,6 @@ void obj_terminal::ev_create() {
 }
 
 void obj_terminal::revealAll() { typed = (float)text.size(); }
-
-// One letter or digit key (the last key, from lowestDigit to 57 or 65 to
-// 122), then the space bar.
-void obj_terminal::takeKeys(int lowestDigit) {
-    int key = qlkeyboard_lastkey;
-    bool typable = (key >= lowestDigit && key <= 57) || (key >= 65 && key <= 122);
-    if (typable && qlkeyboard_check_pressed(key)) {
-        input += GM::string_lower(qlkeyboard_lastchar);
-        inputLen += 1;
-    }
-    if (qlkeyboard_check_pressed(KEY_SPACE)) {
-        input += " ";
-        inputLen += 1;
-    }
-}
 
 void obj_terminal::ev_step() {
     if (_GLOBAL_GHOSTTIMER > 0) {
@@ -165,32 +122,11 @@ void obj_terminal::ev_step() {
     if (transferActive) {
         transferStep();
     } else {
-        if (!allShown || closing) {
-            cursor = " ";
-            if (qlkeyboard_check_pressed(-1) && inputCooldown == 0 && !closing) {
-                revealAll();
-                allShown = 1;
-                takeKeys(49);
-            }
-        } else {
-            if (blinkTimer > 0) blinkTimer -= 1;
-            if (blinkTimer == 0) {
-                blinkTimer = 5;
-                cursor = cursor == "\x01" ? " " : "\x01";
-            }
-            if (inputLen <= MAX_INPUT_BEFORE_KEY) takeKeys(48);
-            if (qlkeyboard_check_pressed(KEY_ENTER)) {
-                text += "#" + input + "#";
-                revealAll();
-                terminal_run_command(*this, input);
-                input = "";
-                inputLen = 0;
-                saveData();
-            }
-            if (qlkeyboard_check_pressed(KEY_BACKSPACE) && inputLen > 0) {
-                input = GM::string_delete(input, (unsigned)input.size(), 1);
-                inputLen -= 1;
-            }
+        // The key that reveals the text takes no 0; later keys take every digit.
+        std::string line;
+        if (typeLine('1', '0', line)) {
+            terminal_run_command(*this, line);
+            saveData();
         }
         if (closing) closeStep();
         if (destroyed) return;
@@ -250,36 +186,8 @@ void obj_terminal::closeActions() {
 void obj_terminal::ev_draw() {
     draw_set_halign(0);
 
-    const float length = (float)text.size();
-    if (typed >= length) {
-        typed = length;
-        allShown = 1;
-    } else {
-        allShown = 0;
-        typed += typeSpeed;
-        if (_GLOBAL_steps % 2 == 0 && ss_isplaying(_GLOBAL_type) <= 0 && ss_isplaying(_GLOBAL_ok) <= 0)
-            playTypeSound();
-    }
-
-    std::string shown;
-    for (size_t j = 1; j <= text.size(); ++j) {
-        const char c = text[j - 1];
-        if (c == '#') {
-            if (!shown.empty()) shown.pop_back();
-            shown += "##";
-        } else if ((float)j > typed) {
-            shown += ' ';
-        } else {
-            if (!shown.empty()) shown.pop_back();
-            shown += c;
-            if (glitchTimer == 0) shown += RANDOM_CHAR();
-            shown += '\x01';
-            if (c == ' ')
-                ss_stopsound(_GLOBAL_type);
-            else if (_GLOBAL_steps % 2 == 0 && !allShown)
-                playTypeSound();
-        }
-    }
+    typeOut();
+    const std::string shown = shownText(glitchTimer == 0);
 
     // The background goes into the batch too: beginning the batch empties it.
     if (circleShader) circleShader->makeActive();

@@ -25,7 +25,6 @@ public:
 
 private:
     void revealAll();
-    void takeKeys(int lowestDigit);
     void transferStep();
     void closeStep();
     void closeActions();

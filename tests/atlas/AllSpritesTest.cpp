@@ -48,14 +48,8 @@ struct Loaded {
         glEnable(GL_TEXTURE_2D);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        Orvex::ShaderBuilder builder;
-        builder.loadVertexShader(Orvex::BundleResource(std::string("GRAPHICS/Shader.vsh")));
-        builder.loadFragmentShader(Orvex::BundleResource(std::string("GRAPHICS/Shader.fsh")));
-        builder.addAttrib(0, "position");
-        builder.addAttrib(2, "color");
-        builder.addAttrib(3, "texcoord0");
-        builder.addUniform("supermatrix");
-        shader = builder.generate();
+        shader = Orvex::ShaderBuilder::BuildSpriteShader(Orvex::BundleResource(std::string("GRAPHICS/Shader.vsh")),
+                                                         Orvex::BundleResource(std::string("GRAPHICS/Shader.fsh")));
         Orvex::Sprite::setSpriteShader(shader);
         std::srand(1234);
         for (int i = 0; i < 97; ++i) glitchDraws.push_back(std::rand() % 100);

@@ -56,14 +56,7 @@ public:
     static Orvex::Shader* buildShader(const std::string& name)
     {
         const std::string dir = std::string(QUORLS_SOURCE_DIR) + "/data/shaders/";
-        Orvex::ShaderBuilder builder;
-        builder.loadVertexShader(dir + name + ".vsh");
-        builder.loadFragmentShader(dir + name + ".fsh");
-        builder.addAttrib(0, "position");
-        builder.addAttrib(2, "color");
-        builder.addAttrib(3, "texcoord0");
-        builder.addUniform("supermatrix");
-        return builder.generate();
+        return Orvex::ShaderBuilder::BuildSpriteShader(dir + name + ".vsh", dir + name + ".fsh");
     }
 
 private:
@@ -77,13 +70,7 @@ private:
         renderer_->resetVirtualRenderTarget();
         Orvex::__quickyRenderer = renderer_;
         // The state the shell sets once at start-up.
-        glEnable(GL_SCISSOR_TEST);
-        glEnableClientState(GL_VERTEX_ARRAY);
-        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-        glEnableClientState(GL_COLOR_ARRAY);
-        glEnable(GL_TEXTURE_2D);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        Orvex::GL::ApplyDrawingState();
     }
 
     sf::Window window_;

@@ -15,6 +15,7 @@
 #include "GameGlobals.h"
 #include "QUORLSSSprogram.h"
 #include "harness/Harness.h"
+#include "obj_player.h"
 #include "os/EnterWorld.h"
 #include "room_test_support.h"
 
@@ -58,6 +59,14 @@ protected:
     }
     static Entity* firstOfKind(unsigned short kind) {
         for (Entity* e = __quorlsroom->head; e; e = e->next)
+            if (e->kind == kind) return e;
+        return nullptr;
+    }
+    // As firstOfKind, also among the entities destroyed in the last update
+    // (unlinked, freed at the next one).
+    static Entity* firstOfKindLinkedOrDestroyed(unsigned short kind) {
+        if (Entity* e = firstOfKind(kind)) return e;
+        for (Entity* e : __quorlsroom->destroyedEntities)
             if (e->kind == kind) return e;
         return nullptr;
     }
@@ -150,6 +159,23 @@ TEST_F(RoomInProgram, BackspaceAddsOneConsoleAtTheTopLeft) {
     removeTestEntities();
 }
 
+// The dead terminal of the ending takes typed lines, Backspace included:
+// no console opens on top of it.
+TEST_F(RoomInProgram, BackspaceOpensNoConsoleWhileTheDeadTerminalIsInTheRoom) {
+    ASSERT_EQ(countOfKind(56), 0);
+    Recorder* deadTerminal = add("dead terminal", -10, 57);
+    press(KEY_BACKSPACE);
+    EXPECT_EQ(countOfKind(56), 0);
+    deadTerminal->instance_destroy();
+    h->tick(2);  // unlinked, then freed
+    ASSERT_EQ(countOfKind(57), 0);
+    press(KEY_BACKSPACE);
+    EXPECT_EQ(countOfKind(56), 1) << "without it Backspace opens the console";
+    if (Entity* console = firstOfKind(56)) console->instance_destroy();
+    h->tick();
+    EXPECT_EQ(countOfKind(56), 0);
+}
+
 // Mouse editing: right held erases the pointed cell, left with Space held
 // puts a lump there, middle adds a player at the cell's centre, and a right
 // press destroys what the pointer hits.
@@ -183,8 +209,9 @@ TEST_F(RoomInProgram, MouseEditing) {
     for (Entity* e = __quorlsroom->head; e; e = e->next)
         if (e->kind == 94 && e != game->player) added = e;
     ASSERT_NE(added, nullptr);
-    EXPECT_EQ(added->x, 125.0f);
-    EXPECT_EQ(added->y, 45.0f);
+    // Where it was made: the player acts from its first step on (it falls).
+    EXPECT_EQ(static_cast<obj_player*>(added)->createX, 125);
+    EXPECT_EQ(static_cast<obj_player*>(added)->createY, 45);
     added->instance_destroy();
 
     Recorder* target = add("target", 0);
@@ -289,11 +316,20 @@ TEST_F(RoomInProgram, TheRoomsEndFreesLinkedDestroyedAndDeactivatedEntities) {
     add("asleep", 0, TEST_KIND + 1);
     __quorlsroom->instance_deactivate_object(TEST_KIND + 1);
     Recorder* gone = add("gone", 0);
-    Entity* oldPlayer = game->player;
+    ASSERT_NE(game->player, nullptr);
+    const auto* oldPlayer = static_cast<obj_player*>(game->player);
+    const int oldX = oldPlayer->createX, oldY = oldPlayer->createY;
     gone->onEndStep = [gone] { gone->instance_destroy(); };
     ASSERT_TRUE(travel(3, 9));
     EXPECT_EQ(log.destructions, 3);
-    EXPECT_NE(game->player, oldPlayer);
+    // Game's player is the new room's own. The new player may take the freed
+    // one's memory, so the two are told apart by where each was made, not by
+    // their addresses.
+    ASSERT_NE(game->player, nullptr);
+    EXPECT_EQ(game->player, firstOfKind(94));
+    const auto* newPlayer = static_cast<obj_player*>(game->player);
+    EXPECT_TRUE(newPlayer->createX != oldX || newPlayer->createY != oldY)
+        << "made at " << oldX << ", " << oldY << " like the old one";
 }
 
 // Room 3's marker for entry position 9 makes the player beside itself.
@@ -329,13 +365,17 @@ TEST_F(RoomInProgram, ArrivalsAcrossAnEdgePlaceThePlayer) {
         _GLOBAL_y = c.gy;
         ASSERT_TRUE(travel(target, c.entry)) << c.what;
         target = target == 2 ? 3 : 2;
+        // The room's objects act in the frame the room begins: the player
+        // is checked where it was made (it may fall in its first step), and
+        // the instant shot, touched by the arriving player below it, is
+        // destroyed in its first step where it was made.
         Entity* player = game->player;
         ASSERT_NE(player, nullptr) << c.what;
-        EXPECT_EQ(player->kind, 94) << c.what;
-        EXPECT_EQ(player->x, c.px) << c.what;
-        EXPECT_EQ(player->y, c.py) << c.what;
+        ASSERT_EQ(player->kind, 94) << c.what;
+        EXPECT_EQ(static_cast<obj_player*>(player)->createX, c.px) << c.what;
+        EXPECT_EQ(static_cast<obj_player*>(player)->createY, c.py) << c.what;
         if (c.extraKind) {
-            Entity* extra = firstOfKind(c.extraKind);
+            Entity* extra = firstOfKindLinkedOrDestroyed(c.extraKind);
             ASSERT_NE(extra, nullptr) << c.what;
             EXPECT_EQ(extra->x, c.ex) << c.what;
             EXPECT_EQ(extra->y, c.ey) << c.what;
