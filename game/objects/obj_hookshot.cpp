@@ -76,9 +76,5 @@ void obj_hookshot::ev_endstep() {
 }
 
 void obj_hookshot::ev_draw() {
-    if (spr_hook) {
-        spr_hook->setPosition(x, y);
-        spr_hook->draw();
-    }
-    drawHitbox();
+    drawSpriteHere(spr_hook);
 }

@@ -17,9 +17,5 @@ void obj_instantrope::ev_step() {
 }
 
 void obj_instantrope::ev_draw() {
-    if (sprite) {
-        sprite->setPosition(x, y);
-        sprite->draw();
-    }
-    drawHitbox();
+    drawSpriteHere(sprite);
 }

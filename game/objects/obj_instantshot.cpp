@@ -45,9 +45,5 @@ void obj_instantshot::ev_step() {
 }
 
 void obj_instantshot::ev_draw() {
-    if (spr_hook) {
-        spr_hook->setPosition(x, y);
-        spr_hook->draw();
-    }
-    drawHitbox();
+    drawSpriteHere(spr_hook);
 }

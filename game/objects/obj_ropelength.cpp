@@ -30,9 +30,5 @@ void obj_ropelength::ev_step() {
 }
 
 void obj_ropelength::ev_draw() {
-    if (sprite) {
-        sprite->setPosition(x, y);
-        sprite->draw();
-    }
-    drawHitbox();
+    drawSpriteHere(sprite);
 }

@@ -56,17 +56,6 @@ Orvex::Sprite* makeRow(const SpriteTable::SpriteRow& row) {
 
 }  // namespace
 
-Orvex::Sprite* CreateStaticSprite(Orvex::Texture* t, int x, int y, int w, int h) {
-    Orvex::Sprite* s = new Orvex::Sprite(Orvex::Quicky_GetRenderer());
-    s->setTexture(t);
-    s->setPosition(0, 0);
-    s->setSize(static_cast<float>(w), static_cast<float>(h));
-    s->setOffset(0, 0);
-    s->setSubimageCount(1);
-    s->setSubrectPixels(0, x, y, w, h);
-    return s;
-}
-
 Orvex::Sprite* CreateAnimatedSprite(Orvex::Texture* t, int frames, int w, int h) {
     Orvex::Sprite* s = new Orvex::Sprite(Orvex::Quicky_GetRenderer());
     s->setTexture(t);
@@ -74,6 +63,12 @@ Orvex::Sprite* CreateAnimatedSprite(Orvex::Texture* t, int frames, int w, int h)
     s->setSize(static_cast<float>(w), static_cast<float>(h));
     s->setOffset(0, 0);
     s->setSubimageCount(static_cast<unsigned>(frames));
+    return s;
+}
+
+Orvex::Sprite* CreateStaticSprite(Orvex::Texture* t, int x, int y, int w, int h) {
+    Orvex::Sprite* s = CreateAnimatedSprite(t, 1, w, h);
+    s->setSubrectPixels(0, x, y, w, h);
     return s;
 }
 

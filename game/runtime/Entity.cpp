@@ -168,6 +168,14 @@ Orvex::Hitbox* Entity::collision_rectangle(float x1, float y1, float x2, float y
 
 void Entity::drawHitbox() {}
 
+void Entity::drawSpriteHere(Orvex::Sprite* s) {
+    if (s) {
+        s->setPosition(x, y);
+        s->draw();
+    }
+    drawHitbox();
+}
+
 void Entity::instance_deactivate_all(bool notme) {
     ownerRoom->instance_deactivate_all_except(notme ? this : nullptr);
 }

@@ -63,6 +63,8 @@ public:
     Orvex::Hitbox* collision_rectangle(float x1, float y1, float x2, float y2, int code);
 
     void drawHitbox();
+    // Draws `s` (when there is one) at the entity's position, then the hitbox.
+    void drawSpriteHere(Orvex::Sprite* s);
 
     void instance_deactivate_all(bool notme);
     void instance_deactivate_object(unsigned short kind);

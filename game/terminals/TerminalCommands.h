@@ -45,9 +45,10 @@ struct TerminalScreen {
     // Lowest digit key typeLine takes; TAKE_NO_DIGITS takes letters only.
     static constexpr int TAKE_NO_DIGITS = 58;
 
-    // One step of the input line. While typing out (or closing) any key
-    // reveals the whole text and is taken with digits from firstKeyDigit;
-    // then the cursor blinks, keys are taken with digits from lowestDigit,
+    // One step of the input line. While typing out (or closing), a key
+    // pressed after the cooldown (and not while closing) reveals the whole
+    // text and is taken with digits from firstKeyDigit; once all is shown
+    // the cursor blinks, keys are taken with digits from lowestDigit and
     // Backspace erases. On Enter the line is echoed into the text, handed
     // back in `line` and cleared: answers true.
     bool typeLine(int firstKeyDigit, int lowestDigit, std::string& line);

@@ -42,6 +42,23 @@ std::string tail(const std::string& text, size_t limit) {
     return text.size() <= limit ? text : text.substr(text.size() - limit);
 }
 
+bool keepFolders() {
+    const char* keep = std::getenv("QUORLS_KEEP_HARNESS");
+    return keep && *keep == '1';
+}
+
+// The game may end the process inside a tick (its own exits); the live
+// harness's folder is then removed at exit, but only by the process that made
+// it, never by a forked child that still shares it with its parent.
+std::string liveRoot;
+pid_t liveRootOwner = 0;
+
+void removeLiveRootAtExit() {
+    if (liveRoot.empty() || liveRootOwner != getpid() || keepFolders()) return;
+    std::error_code error;
+    fs::remove_all(liveRoot, error);
+}
+
 }  // namespace
 
 Harness::Harness(Orvex::Program* program, Options opts)
@@ -63,11 +80,11 @@ Harness::~Harness() {
     }
     shellDelegate.reset();
     stopCapture();
-    const char* keep = std::getenv("QUORLS_KEEP_HARNESS");
-    if (!(keep && *keep == '1')) {
+    if (!keepFolders()) {
         std::error_code error;
         fs::remove_all(rootDir, error);
     }
+    liveRoot.clear();
 }
 
 void Harness::prepareFolders() {
@@ -81,6 +98,10 @@ void Harness::prepareFolders() {
     } else {
         rootDir = made;
     }
+    static const bool registered = std::atexit(removeLiveRootAtExit) == 0;
+    (void)registered;
+    liveRoot = rootDir;
+    liveRootOwner = getpid();
     gameDir = rootDir + "/" + options.gameName;
     exePath = gameDir + "/" + options.gameName;
     fs::create_directories(gameDir + "/VANTU");

@@ -52,9 +52,7 @@ protected:
         h = nullptr;
     }
     void SetUp() override {
-        for (bool* s : {&_GLOBAL_bombs, &_GLOBAL_waterfalls, &_GLOBAL_ladders, &_GLOBAL_ferry, &_GLOBAL_magic,
-                        &_GLOBAL_ghosts, &_GLOBAL_doors, &_GLOBAL_warp})
-            *s = false;
+        for (const WorldSwitch& sw : WORLD_SWITCHES) *sw.on = false;
         _GLOBAL_COMPUTING = false;
         _GLOBAL_WARPING = false;
         _GLOBAL_ROOMS.clear();
@@ -95,6 +93,17 @@ protected:
             if (e->kind == 94) e->instance_destroy();
         auto* p = static_cast<obj_player*>(instance_create(x, y, new obj_player(__quorlsroom)));
         game->player = p;
+        return p;
+    }
+    // A player at (155, 445) on a cleared patch of room 40 who has just
+    // pressed ACTION with the warp switch on (the caller checks the warp began).
+    static obj_player* startWarpingPlayer() {
+        enterRoom(40, 0);
+        clearPatch(4, 28, 10, 44, 45);
+        obj_player* p = newPlayer(155, 445);
+        h->tick(6);
+        _GLOBAL_warp = true;
+        press(KEY_A);
         return p;
     }
     // Holds a key for `steps` frames; it is up again from the frame after.
@@ -383,12 +392,7 @@ TEST_F(PlayerInWorld, AWarpEndsThreeTimesAsFarFromItsStart) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        enterRoom(40, 0);
-        clearPatch(4, 28, 10, 44, 45);
-        obj_player* p = newPlayer(155, 445);
-        h->tick(6);
-        _GLOBAL_warp = true;
-        press(KEY_A);
+        obj_player* p = startWarpingPlayer();
         ASSERT_TRUE(_GLOBAL_WARPING);
         EXPECT_EQ(p->warpStartX, 155);
         EXPECT_EQ(p->warpStartY, 445);
@@ -419,12 +423,7 @@ TEST_F(PlayerInWorld, AWarpEndsThreeTimesAsFarFromItsStart) {
 }
 
 TEST_F(PlayerInWorld, NoiseThrowsAWarpingPlayerBackToItsStart) {
-    enterRoom(40, 0);
-    clearPatch(4, 28, 10, 44, 45);
-    obj_player* p = newPlayer(155, 445);
-    h->tick(6);
-    _GLOBAL_warp = true;
-    press(KEY_A);
+    obj_player* p = startWarpingPlayer();
     ASSERT_TRUE(_GLOBAL_WARPING);
     h->markOutput();
     hold(KEY_RIGHT, 80);

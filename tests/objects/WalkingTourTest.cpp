@@ -45,9 +45,7 @@ TEST(WalkingTour, FromTheDesktopAcrossTwelveScreensByTheirEdges) {
     for (int i = 0; i < 4 && !game->player; ++i) h.tick();
     ASSERT_NE(game->player, nullptr) << "INIT's room has its player";
 
-    for (bool* s : {&_GLOBAL_bombs, &_GLOBAL_waterfalls, &_GLOBAL_ladders, &_GLOBAL_ferry, &_GLOBAL_magic,
-                    &_GLOBAL_ghosts, &_GLOBAL_doors, &_GLOBAL_warp})
-        *s = false;
+    for (const WorldSwitch& sw : WORLD_SWITCHES) *sw.on = false;
     // The start room is closed; its door (still inert) leads on. Go on from
     // room 46 as a door's arrival at spawn marker 1 would.
     game->nextRoom = 46;

@@ -49,6 +49,19 @@ void fail(const std::string& message) {
     ++failures;
 }
 
+// The lines of a data file that are neither blank nor comments ('#').
+// False (and a failure) when the file does not open.
+bool readDataLines(const std::string& path, std::vector<std::string>& lines) {
+    std::ifstream in(path);
+    if (!in) return fail("cannot open " + path), false;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        lines.push_back(line);
+    }
+    return true;
+}
+
 struct Rect {
     int x, y, w, h;
 };
@@ -65,11 +78,9 @@ struct Palette {
 };
 
 bool readPalette(const std::string& path, Palette& p) {
-    std::ifstream in(path);
-    if (!in) return fail("cannot open " + path), false;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> lines;
+    if (!readDataLines(path, lines)) return false;
+    for (const std::string& line : lines) {
         std::istringstream words(line);
         std::string key, hex;
         words >> key >> hex;
@@ -139,11 +150,9 @@ bool nameMatches(const std::string& pattern, const std::string& name) {
 
 void checkOverlaps(const std::string& path) {
     std::vector<Allowance> allowed;
-    std::ifstream in(path);
-    if (!in) return fail("cannot open " + path);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> lines;
+    if (!readDataLines(path, lines)) return;
+    for (const std::string& line : lines) {
         std::istringstream words(line);
         Allowance al;
         std::string verb;
@@ -470,11 +479,9 @@ void readArtFile(ArtContext& ctx, const std::string& path) {
 // and light: a texel the line drawer samples) and "blank <global> <frame>"
 // (a frame that is meant to be empty, such as the space glyph).
 void readSpecials(Canvas& c, const Palette& pal, const std::string& path, std::set<std::string>& blanks) {
-    std::ifstream in(path);
-    if (!in) return fail("cannot open " + path);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> lines;
+    if (!readDataLines(path, lines)) return;
+    for (const std::string& line : lines) {
         std::istringstream words(line);
         std::string verb;
         if (line.rfind("blank ", 0) == 0) {
