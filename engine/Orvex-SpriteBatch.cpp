@@ -35,7 +35,10 @@ SpriteBatch::SpriteBatch(unsigned location)
 
 SpriteBatch::~SpriteBatch()
 {
-    if (openGL2) {
+    // A batch owned by a static or global object can outlive its window:
+    // with no context current there is nothing left to free (the context took
+    // its objects with it), and the GL loader would abort on the call.
+    if (openGL2 && glGetString(GL_VERSION) != nullptr) {
         if (contextGeneration == GL::ContextGeneration()) {
             GL::BindVertexArray(0);
             GL::DeleteVertexArray(vertexArray);
@@ -73,15 +76,30 @@ void SpriteBatch::pushsprite(float x1, float y1, float x2, float y2, unsigned ar
     }
     int scaledAlpha = int(float(argb >> 24) * alpha);
     scaledAlpha = scaledAlpha < 0 ? 0 : (scaledAlpha > 255 ? 255 : scaledAlpha);
-    const unsigned c = (argb & 0x00FFFFFFu) | unsigned(scaledAlpha) << 24;
+    const unsigned char r = argb >> 16 & 0xFF, g = argb >> 8 & 0xFF, b = argb & 0xFF;
+    const unsigned char a = (unsigned char)scaledAlpha;
     const float right = u + w;
-    const float low = v + h;
-    pushvertex(x1, y1, 0, c, u, v);
-    pushvertex(x2, y1, 0, c, right, v);
-    pushvertex(x1, y2, 0, c, u, low);
-    pushvertex(x2, y1, 0, c, right, v);
-    pushvertex(x2, y2, 0, c, right, low);
-    pushvertex(x1, y2, 0, c, u, low);
+    const float top = -v;  // stored as pushvertex stores it
+    const float low = -(v + h);
+    // The six corners pushvertex would append (TL, TR, BL, TR, BR, BL),
+    // written in place: one capacity check and one colour unpack a quad.
+    BatchVertex* out = vertices + vertexCount;
+    const float xs[6] = {x1, x2, x1, x2, x2, x1};
+    const float ys[6] = {y1, y1, y2, y1, y2, y2};
+    const float ss[6] = {u, right, u, right, right, u};
+    const float ts[6] = {top, top, low, top, low, low};
+    for (int i = 0; i < 6; ++i) {
+        out[i].x = xs[i];
+        out[i].y = ys[i];
+        out[i].z = 0;
+        out[i].r = r;
+        out[i].g = g;
+        out[i].b = b;
+        out[i].a = a;
+        out[i].s = ss[i];
+        out[i].t = ts[i];
+    }
+    vertexCount += 6;
 }
 
 void SpriteBatch::pushvertex(float x, float y, float z, unsigned argb, float u, float v)
@@ -130,8 +148,11 @@ void SpriteBatch::update()
 {
     if (!openGL2)
         return;
+    // The buffer keeps its full capacity (allocated at construction); a
+    // frame rewrites only the vertices it filled, with no reallocation.
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(BatchVertex)) * vertexCount, vertices, GL_DYNAMIC_DRAW);
+    if (vertexCount > 0)
+        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(sizeof(BatchVertex)) * vertexCount, vertices);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     uploadedCount = vertexCount;
 }

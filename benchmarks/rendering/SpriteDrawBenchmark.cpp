@@ -3,6 +3,11 @@
 // SFML's own sf::Sprite. Each iteration ends with glFinish so the GPU work
 // (Mesa's software rasteriser under Xvfb, on threads of its own) is
 // counted: wall-clock time. Run under xvfb-run.
+//
+// The comparison is kept like for like: the same placements and 10 x 10
+// frames, the same 64 x 64 atlas sampled with the same (nearest) filter, the
+// same window and context settings (the game's: no depth buffer), source-
+// over alpha blending on, and the same clear-draw-glFinish frame.
 #include <benchmark/benchmark.h>
 
 #include <SFML/Graphics.hpp>
@@ -25,6 +30,10 @@ namespace {
 
 const int SPRITES = 2000;
 const int ATLAS = 64;
+
+// Both windows, ours and SFML's: the game's own request (no depth or
+// stencil buffer, OpenGL 2.0).
+sf::ContextSettings contextSettings() { return sf::ContextSettings(0, 0, 0, 2, 0); }
 
 struct Placement {
     float x, y;
@@ -61,7 +70,7 @@ Orvex::Shader* buildShader(const std::string& name)
 
 // Our engine's side: a window, renderer, shaders, atlas and 2,000 sprites.
 struct Engine {
-    sf::Window window{sf::VideoMode(320, 480), "orvex", sf::Style::Titlebar, sf::ContextSettings(24, 0, 0, 2, 0)};
+    sf::Window window{sf::VideoMode(320, 480), "orvex", sf::Style::Titlebar, contextSettings()};
     std::unique_ptr<Orvex::Renderer> renderer;
     Orvex::Shader* spriteShader = nullptr;
     Orvex::Shader* batchShader = nullptr;
@@ -87,6 +96,11 @@ struct Engine {
         const std::vector<unsigned char> source = atlasPixels();
         std::copy(source.begin(), source.end(), pixels);
         atlas.loadLinearFromMemory(pixels, ATLAS, ATLAS);
+        // Sampled like the game's sprites (loaded from files) and like
+        // sf::Texture by default: nearest texel.
+        atlas.bind();
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         batch.reset(new Orvex::SpriteBatch(unsigned(batchShader->getUniformIDFromName("supermatrix"))));
         Orvex::Sprite::SetBatcher(batch.get());
         for (const Placement& p : placements()) {
@@ -105,6 +119,11 @@ struct Engine {
             s->draw();
         glFinish();
     }
+
+    // Static: destroyed after main returns, when SFML's window (and with it
+    // the current context) may be gone. Our context comes back first, so
+    // the members below free their GL objects in it.
+    ~Engine() { window.setActive(true); }
 
     void begin()
     {
@@ -155,12 +174,13 @@ void BM_OrvexBatch(benchmark::State& state)
 void BM_SFMLSprite(benchmark::State& state)
 {
     engine();  // the same process state as the other two
-    sf::RenderWindow window(sf::VideoMode(320, 480), "sfml", sf::Style::Titlebar);
+    sf::RenderWindow window(sf::VideoMode(320, 480), "sfml", sf::Style::Titlebar, contextSettings());
     sf::Image image;
     const std::vector<unsigned char> pixels = atlasPixels();
     image.create(ATLAS, ATLAS, pixels.data());
     sf::Texture texture;
     texture.loadFromImage(image);
+    texture.setSmooth(false);  // nearest, as our atlas
     std::vector<sf::Sprite> sprites;
     for (const Placement& p : placements()) {
         sprites.emplace_back(texture, sf::IntRect(p.frameX, p.frameY, 10, 10));
