@@ -38,14 +38,4 @@ quorls_add_test(objects_walking_tour
   LIBS quorls_game quorls_harness
   LABELS objects window)
 
-# Both window tests need the generated data; some of its targets come from
-# areas included after this one, so look for them at the end.
-function(objects_depend_on_data)
-  foreach(data_target atlas quorls_shaders sound_files quorls_rooms)
-    if(TARGET ${data_target})
-      add_dependencies(objects_player_world ${data_target})
-      add_dependencies(objects_walking_tour ${data_target})
-    endif()
-  endforeach()
-endfunction()
-cmake_language(DEFER CALL objects_depend_on_data)
+quorls_needs_game_data(objects_player_world objects_walking_tour)

@@ -30,14 +30,4 @@ target_compile_options(room_benchmark PRIVATE ${QUORLS_WARNINGS})
 target_link_libraries(room_benchmark PRIVATE quorls_game quorls_harness benchmark::benchmark)
 target_compile_definitions(room_benchmark PRIVATE QUORLS_RESOURCES_DIR="${QUORLS_RESOURCES_DIR}")
 
-# Both need the generated data (atlas, shaders, sounds, rooms); some of its
-# targets come from areas included after this one, so look for them at the end.
-function(runtime_depend_on_data)
-  foreach(data_target atlas quorls_shaders sound_files quorls_rooms)
-    if(TARGET ${data_target})
-      add_dependencies(runtime_room_harness ${data_target})
-      add_dependencies(room_benchmark ${data_target})
-    endif()
-  endforeach()
-endfunction()
-cmake_language(DEFER CALL runtime_depend_on_data)
+quorls_needs_game_data(runtime_room_harness room_benchmark)

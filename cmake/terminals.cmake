@@ -31,15 +31,4 @@ quorls_add_test(terminals_desktop
   LIBS quorls_game quorls_harness
   LABELS terminals window)
 
-# The window tests need the generated data; some of its targets come from
-# areas included later, so look for them at the end.
-function(terminals_depend_on_data)
-  foreach(data_target atlas quorls_shaders sound_files quorls_rooms)
-    if(TARGET ${data_target})
-      foreach(test_target terminals_console terminals_dead terminals_desktop)
-        add_dependencies(${test_target} ${data_target})
-      endforeach()
-    endif()
-  endforeach()
-endfunction()
-cmake_language(DEFER CALL terminals_depend_on_data)
+quorls_needs_game_data(terminals_console terminals_dead terminals_desktop)
