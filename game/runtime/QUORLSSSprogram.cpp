@@ -25,7 +25,6 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "RoomNames.h"
-#include "SoundList.h"
 #include "SuperInput.h"
 #include "VANTU.h"
 #include "VANTUloading.h"
