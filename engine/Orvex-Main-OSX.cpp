@@ -60,16 +60,15 @@ void OrvexAppDelegate::applicationDidFinishLaunching() {
     Orvex::Point<int> at = Orvex::Renderer::centredPosition(desktop.width, desktop.height, WINDOW_WIDTH,
                                                              WINDOW_HEIGHT);
     sfmlWindow->setPosition(sf::Vector2i(at.x, at.y));
-    visible = true;
 
     if (!program && provider) program = provider();
     if (!program) {
         std::fprintf(stderr, "OrvexAppDelegate: no program to run\n");
         return;
     }
+    // The window's new context already has the engine's GL state and key
+    // repeat off (Orvex::Window::onCreate).
     program->setSFMLWindow(sfmlWindow);
-    sfmlWindow->applyEngineGLState();
-    sfmlWindow->setKeyRepeatEnabled(false);
     program->begin();
     initialized = true;
 }
@@ -80,7 +79,7 @@ void OrvexAppDelegate::renderMainWindow() {
     ++ticks;
     Orvex::Renderer* renderer = program->getRenderer();
 
-    if (firstRun && secondRun) {
+    if (firstRun) {
         if (renderer) renderer->resetVirtualRenderTarget();
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);

@@ -78,10 +78,8 @@ private:
     ProgramProvider provider = nullptr;
     Orvex::Program* program = nullptr;
     Orvex::Window* sfmlWindow = nullptr;
-    bool visible = false;
     bool initialized = false;
     bool firstRun = true;
-    bool secondRun = true;
     bool windowEnded = false;
     bool fullscreenToggleRequested = false;
     bool nativeFullscreen = false;

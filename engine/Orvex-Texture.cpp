@@ -4,10 +4,9 @@
 // loadLinearFromMemory (malloc/calloc) with free.
 #include "Orvex-Texture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <vector>
 
 #include <stb/stb_image.h>
 
@@ -20,9 +19,19 @@ namespace {
 void flipRows(unsigned char* pixels, int width, int height)
 {
     const size_t rowBytes = size_t(width) * 4;
-    std::vector<unsigned char> copy(pixels, pixels + rowBytes * size_t(height));
-    for (int j = 0; j < height; ++j)
-        std::memcpy(pixels + rowBytes * size_t(j), copy.data() + rowBytes * size_t(height - 1 - j), rowBytes);
+    for (int j = 0; j < height / 2; ++j) {
+        unsigned char* row = pixels + rowBytes * size_t(j);
+        std::swap_ranges(row, row + rowBytes, pixels + rowBytes * size_t(height - 1 - j));
+    }
+}
+
+// Frees pixels the way they were allocated.
+void freePixels(unsigned char* pixels, bool fromMemory)
+{
+    if (fromMemory)
+        free(pixels);
+    else if (pixels)
+        stbi_image_free(pixels);
 }
 
 }  // namespace
@@ -38,13 +47,7 @@ Texture::Texture(const std::string& path) { load(path); }
 
 Texture::Texture(const char* path) { load(std::string(path ? path : "")); }
 
-Texture::~Texture()
-{
-    if (pixelsFromMemory)
-        free(pixels);
-    else if (pixels)
-        stbi_image_free(pixels);
-}
+Texture::~Texture() { freePixels(pixels, pixelsFromMemory); }
 
 bool Texture::load(const char* p) { return load(std::string(p ? p : "")); }
 
@@ -62,10 +65,7 @@ bool Texture::load(const std::string& p)
     apparentWidth = unsigned(w);
     apparentHeight = unsigned(h);
     flipRows(decoded, w, h);
-    if (pixelsFromMemory)
-        free(pixels);
-    else if (pixels)
-        stbi_image_free(pixels);
+    freePixels(pixels, pixelsFromMemory);
     pixels = decoded;
     pixelsFromMemory = false;
     imageWidth = w;
@@ -86,12 +86,8 @@ bool Texture::loadLinearFromMemory(unsigned char* buffer, unsigned w, unsigned h
     apparentWidth = w;
     apparentHeight = h;
     flipRows(buffer, imageWidth, imageHeight);
-    if (pixels && pixels != buffer) {
-        if (pixelsFromMemory)
-            free(pixels);
-        else
-            stbi_image_free(pixels);
-    }
+    if (pixels != buffer)
+        freePixels(pixels, pixelsFromMemory);
     pixels = buffer;
     pixelsFromMemory = true;
     upload(GL_LINEAR);

@@ -24,8 +24,9 @@ void WindowsRoot::go(Program* driven) {
     if (!program) return;
     window = new Window();
     window->create(sf::VideoMode(32, 32, 32), "Orvex", sf::Style::Close, sf::ContextSettings(0, 0, 0, 1, 1));
+    // The new context already has the engine's GL state and key repeat off
+    // (Window::onCreate).
     program->setSFMLWindow(window);
-    window->applyEngineGLState();
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_DEPTH_TEST);
@@ -36,7 +37,6 @@ void WindowsRoot::go(Program* driven) {
     if (Renderer* renderer = program->getRenderer()) renderer->resetVirtualRenderTarget();
     program->render();
     window->display();
-    window->setKeyRepeatEnabled(false);
 
     while (frame()) {
     }

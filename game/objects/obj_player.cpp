@@ -260,10 +260,14 @@ void obj_player::ordinaryStep() {
             ss_playsound(_GLOBAL_impact);
             _GLOBAL_MODEOFTRAVEL = "WALKING";
         }
-        bool nearSomething = false;
-        for (unsigned short k : NO_TOOLS_NEAR) nearSomething = nearSomething || touching(k);
-        if (action && !nearSomething && _GLOBAL_PIZZASLEFT != 4 && !instance_exists(KIND_HOOKSHOT) &&
-            !instance_exists(KIND_MAGIC) && !ghost) {
+        // Searched only when ACTION was pressed: each kind is a walk over the room.
+        auto nearSomething = [this] {
+            for (unsigned short k : NO_TOOLS_NEAR)
+                if (touching(k)) return true;
+            return false;
+        };
+        if (action && _GLOBAL_PIZZASLEFT != 4 && !instance_exists(KIND_HOOKSHOT) && !instance_exists(KIND_MAGIC) &&
+            !ghost && !nearSomething()) {
             if (!_GLOBAL_warp)
                 launchTools();
             else if (!_GLOBAL_WARPING)

@@ -210,11 +210,11 @@ void VANTU::drawDesktop() {
     _COLOR(0, 15);
     _ACTIVECOLOR(15, 6);
     int n = (int)apps.size();
-    // Launching installs the app at once: the entries are copied first.
+    // Launching installs the app at once; it takes its own copy of the entry.
     auto button = [this](int index, int row) {
         _COLOR(0, 15);
         _ACTIVECOLOR(15, 9);
-        VANTUFILE entry = apps[index];
+        const VANTUFILE& entry = apps[index];
         if (_BUTTON(2, row, 28, 5, entry.name) && entry.name != "NO TRAVEL YET")
             execute_vantuapplication(entry);
     };

@@ -73,6 +73,30 @@ const MapGlyph MAP_GLYPHS[] = {
 
 const char* truth(bool b) { return b ? "T" : "F"; }
 
+// The start-up listing, each line from its count on.
+void showInitListing(int32_t count) {
+    struct ListingLine {
+        int threshold, row;
+        std::string text;
+    };
+    const ListingLine listing[] = {
+        {2, 23, "QUORLS ENGINE INITIALIZING..."},
+        {3, 25, std::string("BOMBS ") + truth(_GLOBAL_bombs)},
+        {4, 27, std::string("WATERFALLS ") + truth(_GLOBAL_waterfalls)},
+        {5, 29, std::string("ESCALATORS ") + truth(_GLOBAL_ladders)},
+        {6, 31, std::string("FERRY ") + truth(_GLOBAL_ferry)},
+        {7, 33, std::string("MAGIC ") + truth(_GLOBAL_magic)},
+        {8, 35, std::string("GHOSTS ") + truth(_GLOBAL_ghosts)},
+        {9, 37, std::string("DOORS ") + truth(_GLOBAL_doors)},
+        {10, 39, std::string("WARP ") + truth(_GLOBAL_warp)},
+        {11, 41, "INITIALIZING QUORLS ENGINE"},
+        {11, 42, "COMPLETE"},
+        {21, 44, "BEGIN"},
+    };
+    for (const ListingLine& line : listing)
+        if (count >= line.threshold) _TEXT(2, line.row, line.text);
+}
+
 void markSlot(int slot) { *TRAVEL_SLOTS[slot - 1].marker = terminalMarker(slot); }
 
 // Marks the travel slot of the room about to be entered.
@@ -142,26 +166,8 @@ void VANTUAPP_QUORLS::runMainMenu() {
     if (initCounter >= 0) ++initCounter;
     _COLOR(0, 15);
 
-    struct ListingLine {
-        int threshold, row;
-        std::string text;
-    };
-    const ListingLine listing[] = {
-        {2, 23, "QUORLS ENGINE INITIALIZING..."},
-        {3, 25, std::string("BOMBS ") + truth(_GLOBAL_bombs)},
-        {4, 27, std::string("WATERFALLS ") + truth(_GLOBAL_waterfalls)},
-        {5, 29, std::string("ESCALATORS ") + truth(_GLOBAL_ladders)},
-        {6, 31, std::string("FERRY ") + truth(_GLOBAL_ferry)},
-        {7, 33, std::string("MAGIC ") + truth(_GLOBAL_magic)},
-        {8, 35, std::string("GHOSTS ") + truth(_GLOBAL_ghosts)},
-        {9, 37, std::string("DOORS ") + truth(_GLOBAL_doors)},
-        {10, 39, std::string("WARP ") + truth(_GLOBAL_warp)},
-        {11, 41, "INITIALIZING QUORLS ENGINE"},
-        {11, 42, "COMPLETE"},
-        {21, 44, "BEGIN"},
-    };
-    for (const ListingLine& line : listing)
-        if (initCounter >= line.threshold) _TEXT(2, line.row, line.text);
+    // The listing starts at count 2; before that it is not built at all.
+    if (initCounter >= 2) showInitListing(initCounter);
 
     if (initCounter == INIT_ENTERS_WORLD) {
         _COLOR(0, 0);

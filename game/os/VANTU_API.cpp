@@ -55,14 +55,13 @@ bool _TEXT(int col, int row, std::string text) {
     return input_437text(col, row, text.c_str());
 }
 
+// The drawn widgets answer the tap test of their input_ twins.
 bool _BUTTON(int col, int row, int w, int h, std::string label) {
-    draw_437button(col, row, w, h, label.c_str());
-    return input_437button(col, row, w, h);
+    return draw_437button(col, row, w, h, label.c_str());
 }
 
 bool _CHECKBOX(int col, int row, std::string label, bool checked, bool highlighted) {
-    draw_437checkboxwithhighlight(col, row, label, checked, highlighted);
-    return input_437checkboxwithhighlight(col, row, label);
+    return draw_437checkboxwithhighlight(col, row, label, checked, highlighted);
 }
 
 void _RECT(int col, int row, int w, int h) {

@@ -34,6 +34,15 @@ std::vector<TextGlyph>& scratch() {
     return glyphs;
 }
 
+// Draws each laid-out glyph with `font`, one sprite draw per glyph.
+void drawGlyphs(Orvex::Sprite* font, const std::vector<TextGlyph>& glyphs) {
+    for (const TextGlyph& g : glyphs) {
+        font->setPosition((float)g.x, (float)g.y);
+        font->setActiveSubimage(g.frame);
+        font->draw();
+    }
+}
+
 bool anyKey(bool (*flag)(unsigned)) {
     for (unsigned key = 0; key < 256; ++key)
         if (flag(key)) return true;
@@ -186,11 +195,7 @@ void draw_text(float x, float y, std::string text) {
     if (spr_font == nullptr) return;
     std::vector<TextGlyph>& glyphs = scratch();
     layout_text(x, y, text, glyphs);
-    for (const TextGlyph& g : glyphs) {
-        spr_font->setPosition((float)g.x, (float)g.y);
-        spr_font->setActiveSubimage(g.frame);
-        spr_font->draw();
-    }
+    drawGlyphs(spr_font, glyphs);
 }
 
 void draw_text_bland(float x, float y, std::string text) {
@@ -200,11 +205,7 @@ void draw_text_bland(float x, float y, std::string text) {
     spr_codePage437->setColor(0xFFFFFFFFu);
     std::vector<TextGlyph>& glyphs = scratch();
     layout_text_cells(x, y, text, (float)CELL, glyphs);
-    for (const TextGlyph& g : glyphs) {
-        spr_codePage437->setPosition((float)g.x, (float)g.y);
-        spr_codePage437->setActiveSubimage(g.frame);
-        spr_codePage437->draw();
-    }
+    drawGlyphs(spr_codePage437, glyphs);
 }
 
 void draw_text_batch(Orvex::SpriteBatch* batch, float x, float y, std::string text, float scale,
@@ -229,11 +230,7 @@ void draw_text_fast_ext(float x, float y, std::string text, float scale, unsigne
     spr_codePage437->setColor(colour);
     std::vector<TextGlyph>& glyphs = scratch();
     layout_text_cells(x, y, text, scale * CELL, glyphs);
-    for (const TextGlyph& g : glyphs) {
-        spr_codePage437->setPosition((float)g.x, (float)g.y);
-        spr_codePage437->setActiveSubimage(g.frame);
-        spr_codePage437->draw();
-    }
+    drawGlyphs(spr_codePage437, glyphs);
     spr_codePage437->setAlpha(1);
     spr_codePage437->setColor(0xFFFFFFFFu);
     spr_codePage437->setScale(formerScale, formerScale);

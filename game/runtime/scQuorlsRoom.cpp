@@ -52,7 +52,6 @@ namespace {
 constexpr unsigned short KIND_END = 0xFFFF;
 constexpr unsigned short FIRST_TILE_KIND = 4660;
 constexpr unsigned short KIND_BLACKBLOCK = 2;
-constexpr unsigned short KIND_PIZZAEND = 15;
 constexpr unsigned short KIND_INSTANTROPE = 35;
 constexpr unsigned short KIND_GHOST = 40;
 constexpr unsigned short KIND_CONSOLE = 56;

@@ -4,6 +4,7 @@
 // letter never joins the escape.
 #include "TerminalCommands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -221,7 +222,8 @@ std::string RANDOM_CHAR() {
 }
 
 void terminal_limit_lines(std::string& text, int maxLines) {
-    if ((int)GM::string_count("#", text) > maxLines || text.size() > TERMINAL_MAX_TEXT_BYTES)
+    // Counted in place: this runs every step on the whole text.
+    if (std::count(text.begin(), text.end(), '#') > maxLines || text.size() > TERMINAL_MAX_TEXT_BYTES)
         text = TERMINAL_BANNER_TEXT;
 }
 

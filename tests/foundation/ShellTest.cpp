@@ -39,6 +39,19 @@ TEST(Shell, FirstTickDrawsOneBlackFrameAndTheSceneBeginsOnTheSecond) {
     EXPECT_EQ(h.frameHeight(), 480);
 }
 
+TEST(Shell, ProgramBeginsOnTheEngineDrawingState) {
+    struct Recording : tiny::TinyProgram {
+        tiny::DrawingState atBegin;
+        void begin() override {
+            atBegin = tiny::DrawingState::current();
+            tiny::TinyProgram::begin();
+        }
+    } program;
+    harness::Harness h(&program);
+    h.launch();
+    EXPECT_TRUE(program.atBegin.isEngineStateFor(320, 480));
+}
+
 TEST(Shell, KeyFlagsHoldForTheFrameOfTheEventAndAreClearedAfter) {
     tiny::TinyProgram program;
     harness::Harness h(&program);

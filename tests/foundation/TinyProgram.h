@@ -21,6 +21,35 @@ inline void fill(float r, float g, float b) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+// The engine's drawing state as the current context has it.
+struct DrawingState {
+    bool scissor = false, texture2D = false, blend = false;
+    bool vertexArray = false, textureCoordArray = false, colorArray = false;
+    GLint blendSource = 0, blendDestination = 0;
+    GLint viewport[4] = {0, 0, 0, 0};
+
+    static DrawingState current() {
+        DrawingState s;
+        s.scissor = glIsEnabled(GL_SCISSOR_TEST);
+        s.texture2D = glIsEnabled(GL_TEXTURE_2D);
+        s.blend = glIsEnabled(GL_BLEND);
+        s.vertexArray = glIsEnabled(GL_VERTEX_ARRAY);
+        s.textureCoordArray = glIsEnabled(GL_TEXTURE_COORD_ARRAY);
+        s.colorArray = glIsEnabled(GL_COLOR_ARRAY);
+        glGetIntegerv(GL_BLEND_SRC, &s.blendSource);
+        glGetIntegerv(GL_BLEND_DST, &s.blendDestination);
+        glGetIntegerv(GL_VIEWPORT, s.viewport);
+        return s;
+    }
+
+    // Every switch on, alpha blending, the viewport over a w x h window.
+    bool isEngineStateFor(int w, int h) const {
+        return scissor && texture2D && blend && vertexArray && textureCoordArray && colorArray &&
+               blendSource == GL_SRC_ALPHA && blendDestination == GL_ONE_MINUS_SRC_ALPHA && viewport[0] == 0 &&
+               viewport[1] == 0 && viewport[2] == w && viewport[3] == h;
+    }
+};
+
 struct RedScene : Orvex::Scene {
     int begins = 0, updates = 0, ends = 0, renders = 0;
     void begin() override { ++begins; }

@@ -31,6 +31,21 @@ TEST(WindowsRoot, RunsUntilTheWindowClosesThenEndsTheScene) {
     EXPECT_EQ(program.getSFMLWindow(), nullptr);
 }
 
+TEST(WindowsRoot, ProgramBeginsOnTheEngineDrawingState) {
+    struct Recording : ClosingProgram {
+        tiny::DrawingState atBegin;
+        void begin() override {
+            atBegin = tiny::DrawingState::current();
+            ClosingProgram::begin();
+        }
+    } program;
+    {
+        Orvex::WindowsRoot root;
+        root.go(&program);
+    }
+    EXPECT_TRUE(program.atBegin.isEngineStateFor(32, 32));
+}
+
 TEST(WindowsRoot, StopsWithoutARenderer) {
     ClosingProgram program;
     program.makeRenderer = false;

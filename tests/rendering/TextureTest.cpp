@@ -1,5 +1,7 @@
 // Texture loading, the row flip, pixel read-back and reloading, on a real
 // GL context.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "GLTestContext.h"
@@ -138,6 +140,23 @@ TEST_F(TextureTest, FromMemoryTakesTheBufferAndFlipsIt)
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &filter);
     EXPECT_EQ(filter, GL_LINEAR);
     EXPECT_TRUE(texture.getPath().empty());
+}
+
+TEST_F(TextureTest, FlipOfAnOddRowCountKeepsTheMiddleRow)
+{
+    // 1 x 3: rows A, B, C top to bottom; stored C, B, A after the flip.
+    unsigned char* pixels = static_cast<unsigned char*>(malloc(12));
+    const unsigned char* rows[] = {A, B, C};
+    for (int i = 0; i < 3; ++i)
+        std::copy(rows[i], rows[i] + 4, pixels + i * 4);
+    Orvex::Texture texture;
+    ASSERT_TRUE(texture.loadLinearFromMemory(pixels, 1, 3));
+    EXPECT_EQ(texture.get(0, 0), argb(A));
+    EXPECT_EQ(texture.get(0, 1), argb(B));
+    EXPECT_EQ(texture.get(0, 2), argb(C));
+    EXPECT_TRUE(std::equal(C, C + 4, pixels));
+    EXPECT_TRUE(std::equal(B, B + 4, pixels + 4));
+    EXPECT_TRUE(std::equal(A, A + 4, pixels + 8));
 }
 
 }  // namespace

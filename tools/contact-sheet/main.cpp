@@ -49,12 +49,15 @@ void drawRect(Image& sheet, const Image& atlas, int sx, int sy, int w, int h, in
         }
 }
 
+// Labels in the atlas's own code-page glyphs, found through the sprite table.
 void drawText(Image& sheet, const Image& atlas, const std::string& text, int dx, int dy) {
+    static const SpriteTable::SpriteRow* const glyphs = SpriteTable::find("spr_codePage437");
     for (size_t i = 0; i < text.size(); ++i) {
-        int code = static_cast<unsigned char>(text[i]);
-        int gx = 512 + 10 * (code % 16), gy = 640 + 10 * (code / 16);
-        for (int y = 0; y < 10; ++y)
-            for (int x = 0; x < 10; ++x) blend(sheet, atlas, gx + x, gy + y, dx + int(i) * 7 + x - 2, dy + y);
+        SpriteTable::FramePoint g{0, 0};
+        SpriteTable::framePoint(*glyphs, static_cast<unsigned char>(text[i]), g);
+        for (int y = 0; y < glyphs->rectHeight; ++y)
+            for (int x = 0; x < glyphs->rectWidth; ++x)
+                blend(sheet, atlas, g.x + x, g.y + y, dx + int(i) * 7 + x - 2, dy + y);
     }
 }
 
