@@ -1,8 +1,9 @@
-# Player and world objects: the screen-edge exit table and its check, the
-# player's own objects, and their tests. The room lint (rooms area) reads the
+# Player and world objects: the object factory, the screen-edge exit table
+# and its check, the player's own objects, and their tests. The room lint (rooms area) reads the
 # exit table from the same source the player uses.
 set(QUORLS_EXIT_TABLE_SOURCE ${CMAKE_SOURCE_DIR}/game/objects/VornsCrazyOutsideOfRoomCode.cpp)
 target_sources(quorls_game PRIVATE
+  ${CMAKE_SOURCE_DIR}/game/objects/ObjectFactory.cpp
   ${QUORLS_EXIT_TABLE_SOURCE}
   ${CMAKE_SOURCE_DIR}/game/objects/VornsCrazyOutsideOfRoomCheck.cpp
   ${CMAKE_SOURCE_DIR}/game/objects/obj_player.cpp

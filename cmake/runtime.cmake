@@ -1,11 +1,10 @@
-# Runtime: the entity base, the room scene (room loading, object factory,
-# tile grid, entity list, step and draw), the inert object classes, and their
-# tests and benchmarks.
+# Runtime: the entity base, the room scene (room loading, tile grid, entity
+# list, step and draw), the inert object classes, and their tests and
+# benchmarks. The object factory lives with the objects (objects area).
 target_sources(quorls_game PRIVATE
   ${CMAKE_SOURCE_DIR}/game/runtime/Entity.cpp
   ${CMAKE_SOURCE_DIR}/game/runtime/scQuorlsRoom.cpp
   ${CMAKE_SOURCE_DIR}/game/runtime/InertObjects.cpp
-  ${CMAKE_SOURCE_DIR}/game/runtime/ObjectFactory.cpp
   ${CMAKE_SOURCE_DIR}/game/objects/obj_playerSpawnMarker.cpp
 )
 

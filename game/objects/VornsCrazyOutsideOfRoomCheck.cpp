@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr unsigned short KIND_COLORSCREEN2 = 6;
-constexpr unsigned short KIND_SHINYFERRY = 45;
 
 void storeCrossing(const Entity* player) {
     _GLOBAL_x = static_cast<int>(player->x);

@@ -24,7 +24,6 @@ scQuorlsRoom* darkworldgridroom = nullptr;
 
 namespace {
 
-constexpr unsigned short KIND_COLORSCREEN = 5;
 constexpr float PORTAL_OFFSETS[] = {10, -10, 20, -20, 30, -30, 40, -40, 50, -50};
 
 // Noise density by b = distance / 1.5, truncated: free inside the disc.

@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_BLACKBLOCK : public InertObject<2, 1> {
+class obj_BLACKBLOCK : public InertObject<KIND_BLACKBLOCK, 1> {
 public:
     using InertObject::InertObject;
 };

@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_ENDSCIENTIST : public InertObject<74> {
+class obj_ENDSCIENTIST : public InertObject<KIND_ENDSCIENTIST> {
 public:
     using InertObject::InertObject;
 };

@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_K : public InertObject<23> {
+class obj_K : public InertObject<KIND_K> {
 public:
     using InertObject::InertObject;
 };

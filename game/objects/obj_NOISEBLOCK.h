@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_NOISEBLOCK : public InertObject<12, -5> {
+class obj_NOISEBLOCK : public InertObject<KIND_NOISEBLOCK, -5> {
 public:
     using InertObject::InertObject;
 };

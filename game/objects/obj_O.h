@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_O : public InertObject<19> {
+class obj_O : public InertObject<KIND_O> {
 public:
     using InertObject::InertObject;
 };

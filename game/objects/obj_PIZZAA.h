@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_PIZZAA : public InertObject<16> {
+class obj_PIZZAA : public InertObject<KIND_PIZZAA> {
 public:
     explicit obj_PIZZAA(scQuorlsRoom* room) : InertObject(room) { image_speed = 1.0f; }
 };

@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_PIZZAEND : public InertObject<15> {
+class obj_PIZZAEND : public InertObject<KIND_PIZZAEND> {
 public:
     using InertObject::InertObject;
 };

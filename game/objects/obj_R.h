@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_R : public InertObject<20> {
+class obj_R : public InertObject<KIND_R> {
 public:
     using InertObject::InertObject;
 };

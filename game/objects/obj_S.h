@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_S : public InertObject<22> {
+class obj_S : public InertObject<KIND_S> {
 public:
     using InertObject::InertObject;
 };

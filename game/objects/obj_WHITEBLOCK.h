@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_WHITEBLOCK : public InertObject<13> {
+class obj_WHITEBLOCK : public InertObject<KIND_WHITEBLOCK> {
 public:
     using InertObject::InertObject;
 };

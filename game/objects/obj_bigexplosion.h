@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_bigexplosion : public InertObject<37> {
+class obj_bigexplosion : public InertObject<KIND_BIGEXPLOSION> {
 public:
     using InertObject::InertObject;
 };

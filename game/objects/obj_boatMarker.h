@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_boatMarker : public InertObject<26> {
+class obj_boatMarker : public InertObject<KIND_BOATMARKER> {
 public:
     using InertObject::InertObject;
 };

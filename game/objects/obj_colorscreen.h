@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_colorscreen : public InertObject<5, -2> {
+class obj_colorscreen : public InertObject<KIND_COLORSCREEN, -2> {
 public:
     using InertObject::InertObject;
 };

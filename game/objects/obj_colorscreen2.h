@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_colorscreen2 : public InertObject<6, -2> {
+class obj_colorscreen2 : public InertObject<KIND_COLORSCREEN2, -2> {
 public:
     using InertObject::InertObject;
 };

@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_computer : public InertObject<55> {
+class obj_computer : public InertObject<KIND_COMPUTER> {
 public:
     using InertObject::InertObject;
 };

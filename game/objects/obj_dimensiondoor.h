@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_dimensiondoor : public InertObject<68, 1> {
+class obj_dimensiondoor : public InertObject<KIND_DIMENSIONDOOR, 1> {
 public:
     using InertObject::InertObject;
 };

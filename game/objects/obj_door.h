@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_door : public InertObject<65> {
+class obj_door : public InertObject<KIND_DOOR> {
 public:
     using InertObject::InertObject;
 };

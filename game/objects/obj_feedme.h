@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_feedme : public InertObject<83> {
+class obj_feedme : public InertObject<KIND_FEEDME> {
 public:
     using InertObject::InertObject;
 };

@@ -6,7 +6,7 @@
 
 #include "InertObjects.h"
 
-class obj_ferry : public InertObject<43> {
+class obj_ferry : public InertObject<KIND_FERRY> {
 public:
     using InertObject::InertObject;
 

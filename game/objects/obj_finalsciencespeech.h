@@ -7,5 +7,5 @@
 
 class obj_finalsciencespeech : public obj_sciencespeech {
 public:
-    explicit obj_finalsciencespeech(scQuorlsRoom* room) : obj_sciencespeech(room) { kind = 81; }
+    explicit obj_finalsciencespeech(scQuorlsRoom* room) : obj_sciencespeech(room) { kind = KIND_FINALSCIENCESPEECH; }
 };

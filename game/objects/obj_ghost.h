@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_ghost : public InertObject<40> {
+class obj_ghost : public InertObject<KIND_GHOST> {
 public:
     using InertObject::InertObject;
 };

@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_ghostBit : public InertObject<90> {
+class obj_ghostBit : public InertObject<KIND_GHOSTBIT> {
 public:
     using InertObject::InertObject;
 };

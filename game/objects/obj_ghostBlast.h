@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_ghostBlast : public InertObject<91> {
+class obj_ghostBlast : public InertObject<KIND_GHOSTBLAST> {
 public:
     using InertObject::InertObject;
 };

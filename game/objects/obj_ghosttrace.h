@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_ghosttrace : public InertObject<11> {
+class obj_ghosttrace : public InertObject<KIND_GHOSTTRACE> {
 public:
     using InertObject::InertObject;
 };

@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_ghostwave : public InertObject<10> {
+class obj_ghostwave : public InertObject<KIND_GHOSTWAVE> {
 public:
     using InertObject::InertObject;
 };

@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_glitchportal : public InertObject<8, -3> {
+class obj_glitchportal : public InertObject<KIND_GLITCHPORTAL, -3> {
 public:
     using InertObject::InertObject;
 };

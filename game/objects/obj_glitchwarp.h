@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_glitchwarp : public InertObject<31, -3> {
+class obj_glitchwarp : public InertObject<KIND_GLITCHWARP, -3> {
 public:
     using InertObject::InertObject;
 };

@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_glitchwave : public InertObject<9, -10> {
+class obj_glitchwave : public InertObject<KIND_GLITCHWAVE, -10> {
 public:
     using InertObject::InertObject;
 };

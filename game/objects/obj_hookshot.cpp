@@ -12,12 +12,11 @@
 
 namespace {
 
-constexpr unsigned short KIND_ROPELENGTH = 33, KIND_PLAYER = 94;
 
 }  // namespace
 
 obj_hookshot::obj_hookshot(scQuorlsRoom* room) : Entity(room) {
-    kind = 32;
+    kind = KIND_HOOKSHOT;
     if (spr_hook) hitbox = spr_hook->getHitbox();
     depth = 0;
 }

@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_houseGrid : public InertObject<28, -9> {
+class obj_houseGrid : public InertObject<KIND_HOUSEGRID, -9> {
 public:
     using InertObject::InertObject;
 };

@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_housedoor : public InertObject<66> {
+class obj_housedoor : public InertObject<KIND_HOUSEDOOR> {
 public:
     using InertObject::InertObject;
 };

@@ -6,14 +6,14 @@
 #include "Orvex-Sprite.h"
 
 obj_instantrope::obj_instantrope(scQuorlsRoom* room) : Entity(room) {
-    kind = 35;
+    kind = KIND_INSTANTROPE;
     sprite = spr_rope;
     if (sprite) hitbox = sprite->getHitbox();
     depth = 0;
 }
 
 void obj_instantrope::ev_step() {
-    if (collision_rectangle(x - 1, y - 1, x + 1, y + 1, 94, false)) instance_destroy();
+    if (collision_rectangle(x - 1, y - 1, x + 1, y + 1, KIND_PLAYER, false)) instance_destroy();
 }
 
 void obj_instantrope::ev_draw() {

@@ -12,14 +12,13 @@
 
 namespace {
 
-constexpr unsigned short KIND_MAGICROPE = 36, KIND_PLAYER = 94;
 // The grid's top edge in pixels: above it every cell reads as empty.
 constexpr float GRID_TOP = scQuorlsRoom::GRID_MIN_Y * 10.0f;
 
 }  // namespace
 
 obj_instantshot::obj_instantshot(scQuorlsRoom* room) : Entity(room) {
-    kind = 34;
+    kind = KIND_INSTANTSHOT;
     if (spr_hook) hitbox = spr_hook->getHitbox();
     depth = 0;
 }
@@ -40,7 +39,7 @@ void obj_instantshot::ev_step() {
     if (collision_rectangle(x - 3, y - 1, x + 2, y + 8, KIND_PLAYER, false)) {
         instance_destroy();
         for (Entity* e = ownerRoom->head; e; e = e->next)
-            if (e->kind == KIND_MAGICROPE) e->instance_destroy();
+            if (e->kind == KIND_MAGICROPELENGTH) e->instance_destroy();
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_laflower : public InertObject<29> {
+class obj_laflower : public InertObject<KIND_LAFLOWER> {
 public:
     using InertObject::InertObject;
 };

@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_laserL : public InertObject<46> {
+class obj_laserL : public InertObject<KIND_LASERL> {
 public:
     using InertObject::InertObject;
 };

@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_laserR : public InertObject<47> {
+class obj_laserR : public InertObject<KIND_LASERR> {
 public:
     using InertObject::InertObject;
 };

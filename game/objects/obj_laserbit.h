@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_laserbit : public InertObject<48> {
+class obj_laserbit : public InertObject<KIND_LASERBIT> {
 public:
     using InertObject::InertObject;
 };

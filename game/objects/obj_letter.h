@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_letter : public InertObject<49> {
+class obj_letter : public InertObject<KIND_LETTER> {
 public:
     using InertObject::InertObject;
 };

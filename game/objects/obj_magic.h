@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_magic : public InertObject<39> {
+class obj_magic : public InertObject<KIND_MAGIC> {
 public:
     using InertObject::InertObject;
 };

@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_magicropelength : public InertObject<36> {
+class obj_magicropelength : public InertObject<KIND_MAGICROPELENGTH> {
 public:
     explicit obj_magicropelength(scQuorlsRoom* room) : InertObject(room) { image_speed = 1.0f; }
 };

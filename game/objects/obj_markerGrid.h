@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_markerGrid : public InertObject<27, -9> {
+class obj_markerGrid : public InertObject<KIND_MARKERGRID, -9> {
 public:
     using InertObject::InertObject;
 };

@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_mine : public InertObject<1> {
+class obj_mine : public InertObject<KIND_MINE> {
 public:
     using InertObject::InertObject;
 };

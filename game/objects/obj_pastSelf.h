@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_pastSelf : public InertObject<92, -10> {
+class obj_pastSelf : public InertObject<KIND_PASTSELF, -10> {
 public:
     using InertObject::InertObject;
 };

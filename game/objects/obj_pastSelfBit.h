@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_pastSelfBit : public InertObject<87> {
+class obj_pastSelfBit : public InertObject<KIND_PASTSELFBIT> {
 public:
     using InertObject::InertObject;
 };

@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_pizza : public InertObject<85> {
+class obj_pizza : public InertObject<KIND_PIZZA> {
 public:
     using InertObject::InertObject;
 };

@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_pizzaBackground : public InertObject<86, -10> {
+class obj_pizzaBackground : public InertObject<KIND_PIZZABACKGROUND, -10> {
 public:
     using InertObject::InertObject;
 };

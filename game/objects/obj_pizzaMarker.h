@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_pizzaMarker : public InertObject<25, -10> {
+class obj_pizzaMarker : public InertObject<KIND_PIZZAMARKER, -10> {
 public:
     using InertObject::InertObject;
 };

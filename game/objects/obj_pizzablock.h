@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_pizzablock : public InertObject<3> {
+class obj_pizzablock : public InertObject<KIND_PIZZABLOCK> {
 public:
     using InertObject::InertObject;
 };

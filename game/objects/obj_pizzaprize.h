@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_pizzaprize : public InertObject<24, 0, false> {
+class obj_pizzaprize : public InertObject<KIND_PIZZAPRIZE, 0, false> {
 public:
     using InertObject::InertObject;
 };

@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_pizzascreen : public InertObject<7, -10> {
+class obj_pizzascreen : public InertObject<KIND_PIZZASCREEN, -10> {
 public:
     using InertObject::InertObject;
 };

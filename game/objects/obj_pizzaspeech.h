@@ -7,5 +7,5 @@
 
 class obj_pizzaspeech : public obj_sciencespeech {
 public:
-    explicit obj_pizzaspeech(scQuorlsRoom* room) : obj_sciencespeech(room) { kind = 80; }
+    explicit obj_pizzaspeech(scQuorlsRoom* room) : obj_sciencespeech(room) { kind = KIND_PIZZASPEECH; }
 };

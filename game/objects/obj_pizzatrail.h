@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_pizzatrail : public InertObject<14> {
+class obj_pizzatrail : public InertObject<KIND_PIZZATRAIL> {
 public:
     using InertObject::InertObject;
 };

@@ -31,16 +31,14 @@
 
 namespace {
 
-constexpr unsigned short KIND_MINE = 1, KIND_COLORSCREEN = 5, KIND_NOISEBLOCK = 12, KIND_PIZZAEND = 15,
-                         KIND_PIZZAA = 16, KIND_HOOKSHOT = 32, KIND_ROPELENGTH = 33, KIND_BIGEXPLOSION = 37,
-                         KIND_SMALLEXPLOSION = 38, KIND_MAGIC = 39, KIND_FERRY = 43, KIND_LASERBIT = 48,
-                         KIND_COMPUTER = 55, KIND_VANTUATLAS = 62, KIND_FINALSPEECH = 81;
 // Telephones and scientists 1 to 4, in the order ACTION tries them.
-constexpr unsigned short TALKERS[] = {58, 59, 69, 70, 71, 72};
+constexpr unsigned short TALKERS[] = {KIND_TELEPHONE, KIND_TELEPHONEAGAIN, KIND_SCIENTIST1,
+                                       KIND_SCIENTIST2, KIND_SCIENTIST3, KIND_SCIENTIST4};
 // What ACTION on the ground uses instead of launching a tool: computers,
 // scientists, doors, the dimension door, telephones.
-constexpr unsigned short NO_TOOLS_NEAR[] = {55, 69, 70, 71, 72, 65, 66, 67, 68, 58, 59};
-constexpr unsigned short KIND_PLAYER = 94;
+constexpr unsigned short NO_TOOLS_NEAR[] = {KIND_COMPUTER,   KIND_SCIENTIST1,     KIND_SCIENTIST2, KIND_SCIENTIST3,
+                                            KIND_SCIENTIST4, KIND_DOOR,           KIND_HOUSEDOOR,  KIND_SECRETDOOR,
+                                            KIND_DIMENSIONDOOR, KIND_TELEPHONE, KIND_TELEPHONEAGAIN};
 
 void destroyAllOfKind(unsigned short kind) {
     for (Entity* e = __quorlsroom ? __quorlsroom->head : nullptr; e; e = e->next)
@@ -86,11 +84,11 @@ void obj_player::ev_step() {
     }
     if (_GLOBAL_COMPUTING) return;
     if (_GLOBAL_WARPING) {
-        if (_GLOBAL_PIZZASLEFT == 4 || instance_exists(KIND_FINALSPEECH)) return;
+        if (_GLOBAL_PIZZASLEFT == 4 || instance_exists(KIND_FINALSCIENCESPEECH)) return;
         warpStep();
         return;
     }
-    if (instance_exists(KIND_FINALSPEECH)) return;
+    if (instance_exists(KIND_FINALSCIENCESPEECH)) return;
     ordinaryStep();
 }
 

@@ -10,15 +10,15 @@
 #include "scQuorlsRoom.h"
 
 obj_ropelength::obj_ropelength(scQuorlsRoom* room) : Entity(room) {
-    kind = 33;
+    kind = KIND_ROPELENGTH;
     sprite = spr_rope;
     if (sprite) hitbox = sprite->getHitbox();
     depth = 0;
 }
 
 void obj_ropelength::ev_create() {
-    if (!instance_exists(32)) return;  // a link from a room file makes no sound
-    auto* hook = static_cast<obj_hookshot*>(ownerRoom->instance_nearest(x, y, 32));
+    if (!instance_exists(KIND_HOOKSHOT)) return;  // a link from a room file makes no sound
+    auto* hook = static_cast<obj_hookshot*>(ownerRoom->instance_nearest(x, y, KIND_HOOKSHOT));
     if (hook && hook->soundOn) {
         ss_setfreq(_GLOBAL_rope3, ss_getfreq(_GLOBAL_rope3) + 2000);
         if (ss_isplaying(_GLOBAL_rope3) == 0) ss_playsound(_GLOBAL_rope3);
@@ -26,7 +26,7 @@ void obj_ropelength::ev_create() {
 }
 
 void obj_ropelength::ev_step() {
-    if (collision_rectangle(x - 1, y - 1, x + 1, y + 1, 94, false)) instance_destroy();
+    if (collision_rectangle(x - 1, y - 1, x + 1, y + 1, KIND_PLAYER, false)) instance_destroy();
 }
 
 void obj_ropelength::ev_draw() {

@@ -9,7 +9,7 @@
 class obj_sciencespeech : public Entity {
 public:
     explicit obj_sciencespeech(scQuorlsRoom* room) : Entity(room) {
-        kind = 75;
+        kind = KIND_SCIENCESPEECH;
         depth = -10;
     }
 

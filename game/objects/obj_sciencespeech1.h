@@ -7,5 +7,5 @@
 
 class obj_sciencespeech1 : public obj_sciencespeech {
 public:
-    explicit obj_sciencespeech1(scQuorlsRoom* room) : obj_sciencespeech(room) { kind = 76; }
+    explicit obj_sciencespeech1(scQuorlsRoom* room) : obj_sciencespeech(room) { kind = KIND_SCIENCESPEECH1; }
 };

@@ -7,5 +7,5 @@
 
 class obj_sciencespeech2 : public obj_sciencespeech {
 public:
-    explicit obj_sciencespeech2(scQuorlsRoom* room) : obj_sciencespeech(room) { kind = 77; }
+    explicit obj_sciencespeech2(scQuorlsRoom* room) : obj_sciencespeech(room) { kind = KIND_SCIENCESPEECH2; }
 };

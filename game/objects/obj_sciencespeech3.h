@@ -7,5 +7,5 @@
 
 class obj_sciencespeech3 : public obj_sciencespeech {
 public:
-    explicit obj_sciencespeech3(scQuorlsRoom* room) : obj_sciencespeech(room) { kind = 78; }
+    explicit obj_sciencespeech3(scQuorlsRoom* room) : obj_sciencespeech(room) { kind = KIND_SCIENCESPEECH3; }
 };

@@ -7,5 +7,5 @@
 
 class obj_sciencespeech4 : public obj_sciencespeech {
 public:
-    explicit obj_sciencespeech4(scQuorlsRoom* room) : obj_sciencespeech(room) { kind = 79; }
+    explicit obj_sciencespeech4(scQuorlsRoom* room) : obj_sciencespeech(room) { kind = KIND_SCIENCESPEECH4; }
 };

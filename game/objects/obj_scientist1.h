@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_scientist1 : public InertObject<69> {
+class obj_scientist1 : public InertObject<KIND_SCIENTIST1> {
 public:
     using InertObject::InertObject;
 };

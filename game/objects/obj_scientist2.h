@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_scientist2 : public InertObject<70> {
+class obj_scientist2 : public InertObject<KIND_SCIENTIST2> {
 public:
     using InertObject::InertObject;
 };

@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_scientist3 : public InertObject<71> {
+class obj_scientist3 : public InertObject<KIND_SCIENTIST3> {
 public:
     using InertObject::InertObject;
 };

@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_scientist4 : public InertObject<72> {
+class obj_scientist4 : public InertObject<KIND_SCIENTIST4> {
 public:
     using InertObject::InertObject;
 };

@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_scientistK : public InertObject<73> {
+class obj_scientistK : public InertObject<KIND_SCIENTISTK> {
 public:
     using InertObject::InertObject;
 };

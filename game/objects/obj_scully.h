@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_scully : public InertObject<82> {
+class obj_scully : public InertObject<KIND_SCULLY> {
 public:
     using InertObject::InertObject;
 };

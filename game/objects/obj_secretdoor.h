@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_secretdoor : public InertObject<67, 1> {
+class obj_secretdoor : public InertObject<KIND_SECRETDOOR, 1> {
 public:
     using InertObject::InertObject;
 };

@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_shinyferry : public InertObject<45> {
+class obj_shinyferry : public InertObject<KIND_SHINYFERRY> {
 public:
     using InertObject::InertObject;
 };

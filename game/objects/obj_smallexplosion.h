@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_smallexplosion : public InertObject<38> {
+class obj_smallexplosion : public InertObject<KIND_SMALLEXPLOSION> {
 public:
     using InertObject::InertObject;
 };

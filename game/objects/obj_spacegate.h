@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_spacegate : public InertObject<64, 0, false> {
+class obj_spacegate : public InertObject<KIND_SPACEGATE, 0, false> {
 public:
     using InertObject::InertObject;
 };

@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_telephone : public InertObject<58> {
+class obj_telephone : public InertObject<KIND_TELEPHONE> {
 public:
     using InertObject::InertObject;
 };

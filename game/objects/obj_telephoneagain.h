@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_telephoneagain : public InertObject<59> {
+class obj_telephoneagain : public InertObject<KIND_TELEPHONEAGAIN> {
 public:
     using InertObject::InertObject;
 };

@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_telephonecall : public InertObject<60> {
+class obj_telephonecall : public InertObject<KIND_TELEPHONECALL> {
 public:
     using InertObject::InertObject;
 };

@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_uploadSelf : public InertObject<93, -10> {
+class obj_uploadSelf : public InertObject<KIND_UPLOADSELF, -10> {
 public:
     using InertObject::InertObject;
 };

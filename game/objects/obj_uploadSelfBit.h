@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_uploadSelfBit : public InertObject<88, -10> {
+class obj_uploadSelfBit : public InertObject<KIND_UPLOADSELFBIT, -10> {
 public:
     using InertObject::InertObject;
 };

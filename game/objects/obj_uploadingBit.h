@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_uploadingBit : public InertObject<89, -10> {
+class obj_uploadingBit : public InertObject<KIND_UPLOADINGBIT, -10> {
 public:
     using InertObject::InertObject;
 };

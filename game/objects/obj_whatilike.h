@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_whatilike : public InertObject<84> {
+class obj_whatilike : public InertObject<KIND_WHATILIKE> {
 public:
     using InertObject::InertObject;
 };

@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_wordgate : public InertObject<63, 0, false> {
+class obj_wordgate : public InertObject<KIND_WORDGATE, 0, false> {
 public:
     using InertObject::InertObject;
 };

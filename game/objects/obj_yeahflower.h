@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_yeahflower : public InertObject<30> {
+class obj_yeahflower : public InertObject<KIND_YEAHFLOWER> {
 public:
     using InertObject::InertObject;
 };

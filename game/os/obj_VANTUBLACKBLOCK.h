@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_VANTUBLACKBLOCK : public InertObject<4, -10, false> {
+class obj_VANTUBLACKBLOCK : public InertObject<KIND_VANTUBLACKBLOCK, -10, false> {
 public:
     using InertObject::InertObject;
 };

@@ -6,7 +6,7 @@
 
 #include "InertObjects.h"
 
-class obj_VANTUatlas : public InertObject<62, -1> {
+class obj_VANTUatlas : public InertObject<KIND_VANTUATLAS, -1> {
 public:
     using InertObject::InertObject;
 

@@ -5,7 +5,7 @@
 
 #include "InertObjects.h"
 
-class obj_VANTUcall : public InertObject<61> {
+class obj_VANTUcall : public InertObject<KIND_VANTUCALL> {
 public:
     using InertObject::InertObject;
 };

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Orvex-Hitbox.h"
+#include "ObjectKinds.h"
 
 namespace Orvex {
 class Sprite;
@@ -20,9 +21,6 @@ constexpr int TILECLASS_SOLID = 32766;
 constexpr int TILECLASS_SOLID_INSET = 32764;
 constexpr int TILECLASS_WATER = 32765;
 
-// The kind every entity has until its class's constructor sets one; the
-// spawn markers keep it.
-constexpr unsigned short KIND_NONE = 0xFFFF;
 
 class Entity {
 public:

@@ -28,21 +28,6 @@
 
 namespace {
 
-// Object kinds Game looks for.
-constexpr unsigned short KIND_MINE = 1;
-constexpr unsigned short KIND_PIZZAEND = 15;
-constexpr unsigned short KIND_PIZZAA = 16;
-constexpr unsigned short KIND_GHOST = 40;
-constexpr unsigned short KIND_TERMINAL = 56;
-constexpr unsigned short KIND_DEADTERMINAL = 57;
-constexpr unsigned short KIND_DOOR = 65;
-constexpr unsigned short KIND_HOUSEDOOR = 66;
-constexpr unsigned short KIND_SECRETDOOR = 67;
-constexpr unsigned short KIND_DIMENSIONDOOR = 68;
-constexpr unsigned short KIND_ENDSCIENTIST = 74;
-constexpr unsigned short KIND_PIZZASPEECH = 80;
-constexpr unsigned short KIND_FINALSPEECH = 81;
-constexpr unsigned short KIND_PLAYER = 94;
 constexpr unsigned short KIND_HUM5_SOURCE = 102;  // no object has it: hum5 always stops
 
 constexpr double MUSIC_VOLUME = 9500;
@@ -211,7 +196,7 @@ void Game::ev_step() {
 
     if (qlinput_check_pressed(QLINPUT_PAUSE) && !roomHas(KIND_TERMINAL) &&
         !roomHas(KIND_DEADTERMINAL) && !roomHas(KIND_PIZZAA) && _GLOBAL_GHOSTTIMER <= 28 &&
-        !roomHas(KIND_FINALSPEECH)) {
+        !roomHas(KIND_FINALSCIENCESPEECH)) {
         if (_GLOBAL_pause) {
             puts("FRIGGLE NIPS");
             fflush(stdout);

@@ -49,16 +49,7 @@ int FUNCDEBUG_INDENTS = 0;
 
 namespace {
 
-constexpr unsigned short KIND_END = 0xFFFF;
 constexpr unsigned short FIRST_TILE_KIND = 4660;
-constexpr unsigned short KIND_BLACKBLOCK = 2;
-constexpr unsigned short KIND_INSTANTROPE = 35;
-constexpr unsigned short KIND_GHOST = 40;
-constexpr unsigned short KIND_CONSOLE = 56;
-constexpr unsigned short KIND_DEADTERMINAL = 57;
-constexpr unsigned short KIND_ATLAS = 62;
-constexpr unsigned short KIND_PLAYER = 94;
-constexpr unsigned short LAST_OBJECT_KIND = 94;
 constexpr unsigned short TILE_GRAVE = 4689;
 constexpr unsigned short TILE_LUMP = 4688;
 constexpr float FAR_AWAY = 10000000.0f;
@@ -200,7 +191,7 @@ void scQuorlsRoom::begin() {
                 break;
             }
             const unsigned short kind = data->readuint16();
-            if (kind == KIND_END) break;
+            if (kind == KIND_NONE) break;
             if (data->getlength() - data->getcursor() < 4) {
                 puts("room file ends inside a record");
                 break;
@@ -216,7 +207,7 @@ void scQuorlsRoom::begin() {
                 } else if (kind == 4678 || kind == 4684) {
                     waterfall = 1;
                 }
-            } else if (kind >= 1 && kind <= LAST_OBJECT_KIND && kind != KIND_INSTANTROPE) {
+            } else if (kind >= 1 && kind <= KIND_LAST_OBJECT && kind != KIND_INSTANTROPE) {
                 Entity* object = createObjectOfKind(kind, this);
                 if (object) instance_create(x, y, object);
             }
@@ -615,7 +606,7 @@ void scQuorlsRoom::update() {
 
     // The dead terminal takes typed lines (Backspace included): no console
     // opens on top of it.
-    if (Orvex::Quicky_Keyboard_CheckPressed(8) && !instance_exists(KIND_CONSOLE) &&
+    if (Orvex::Quicky_Keyboard_CheckPressed(8) && !instance_exists(KIND_TERMINAL) &&
         !instance_exists(KIND_DEADTERMINAL))
         instance_create(0.0f, 0.0f, new obj_terminal(this));
 
@@ -667,9 +658,9 @@ void scQuorlsRoom::render() {
 
     if (_GLOBAL_pause) return;
 
-    if (instance_exists(KIND_CONSOLE)) {
+    if (instance_exists(KIND_TERMINAL)) {
         for (Entity* e = head; e; e = e->next)
-            if (e->kind == KIND_CONSOLE) e->ev_draw();
+            if (e->kind == KIND_TERMINAL) e->ev_draw();
         return;
     }
 
@@ -705,7 +696,7 @@ void scQuorlsRoom::drawTiles() {
     }
     if (_GLOBAL_WARPING) return;
     if (id == 74) {
-        Entity* atlas = instance_nearest(0.0f, 0.0f, KIND_ATLAS);
+        Entity* atlas = instance_nearest(0.0f, 0.0f, KIND_VANTUATLAS);
         if (atlas && static_cast<obj_VANTUatlas*>(atlas)->armed) return;
     }
 

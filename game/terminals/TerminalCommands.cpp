@@ -12,6 +12,7 @@
 #include "GameGlobals.h"
 #include "GlobalFunctions.h"
 #include "Markers.h"
+#include "ObjectKinds.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "RoomNames.h"
@@ -29,8 +30,6 @@ const char* const TERMINAL_ERROR_TEXT =
 
 namespace {
 
-constexpr unsigned short KIND_CONSOLE = 56;
-constexpr unsigned short KIND_DEADTERMINAL = 57;
 constexpr unsigned DEBUG_ROOM_SEARCH_END = 127;  // rooms 0..126
 
 struct HelpRow {
@@ -234,7 +233,7 @@ void terminal_restart_sound(double id) {
 
 bool terminal_owns_keyboard() {
     return __quorlsroom != nullptr &&
-           (__quorlsroom->instance_exists(KIND_CONSOLE) || __quorlsroom->instance_exists(KIND_DEADTERMINAL));
+           (__quorlsroom->instance_exists(KIND_TERMINAL) || __quorlsroom->instance_exists(KIND_DEADTERMINAL));
 }
 
 namespace {

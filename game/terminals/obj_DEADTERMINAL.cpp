@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr unsigned short KIND_DEADTERMINAL = 57;
 constexpr int KEY_ESC = 27;
 constexpr int MAX_LINES = 45;
 

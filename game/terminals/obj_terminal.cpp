@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr unsigned short KIND_COMPUTER = 55;
-constexpr unsigned short KIND_CONSOLE = 56;
 constexpr int KEY_ESC = 27;
 constexpr int FORCED_CLOSE_LEVEL = 15;
 constexpr int OK_TAIL_LEVEL = 14;         // at or below: each closing step appends an OK tail
@@ -68,7 +66,7 @@ void print_Elapsed(const char* label) {
 }
 
 obj_terminal::obj_terminal(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_CONSOLE;
+    kind = KIND_TERMINAL;
     depth = -10;
 }
 
@@ -166,7 +164,7 @@ void obj_terminal::closeActions() {
     for (Entity* e = ownerRoom->head; e; e = e->next)
         if (e->kind == KIND_COMPUTER) releaseComputer<obj_computer>(e);
     for (Entity* e = ownerRoom->head; e; e = e->next)
-        if (e->kind == KIND_CONSOLE && !e->destroyed) e->instance_destroy();
+        if (e->kind == KIND_TERMINAL && !e->destroyed) e->instance_destroy();
     Orvex::Platform_iOS::hideKeyboard();
     if (targetRoom == room) {
         puts("RESTART THE BLOODY ROOM!");

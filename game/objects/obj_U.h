@@ -1,11 +1,11 @@
-// obj_F: the letter F; kind 17.
+// obj_U: the letter U; kind 18.
 // Inert for now: kind, depth and visibility only (listed in InertObjects.h).
 // Its own issue replaces this file with the real class.
 #pragma once
 
 #include "InertObjects.h"
 
-class obj_F : public InertObject<17> {
+class obj_U : public InertObject<KIND_U> {
 public:
     using InertObject::InertObject;
 };
