@@ -21,24 +21,38 @@
 #include "VornsCrazyOutsideOfRoomCode.h"
 #include "obj_PIZZAEND.h"
 #include "obj_colorscreen.h"
+#include "obj_computer.h"
 #include "obj_dimensiondoor.h"
 #include "obj_ferry.h"
 #include "obj_hookshot.h"
 #include "obj_magic.h"
 #include "obj_mine.h"
+#include "obj_scientist1.h"
+#include "obj_scientist2.h"
+#include "obj_scientist3.h"
+#include "obj_scientist4.h"
+#include "obj_telephone.h"
+#include "obj_telephoneagain.h"
 #include "obj_uploadSelf.h"
 #include "scQuorlsRoom.h"
 
 namespace {
 
-// Telephones and scientists 1 to 4, in the order ACTION tries them.
-constexpr unsigned short TALKERS[] = {KIND_TELEPHONE, KIND_TELEPHONEAGAIN, KIND_SCIENTIST1,
-                                       KIND_SCIENTIST2, KIND_SCIENTIST3, KIND_SCIENTIST4};
 // What ACTION on the ground uses instead of launching a tool: computers,
 // scientists, doors, the dimension door, telephones.
 constexpr unsigned short NO_TOOLS_NEAR[] = {KIND_COMPUTER,   KIND_SCIENTIST1,     KIND_SCIENTIST2, KIND_SCIENTIST3,
                                             KIND_SCIENTIST4, KIND_DOOR,           KIND_HOUSEDOOR,  KIND_SECRETDOOR,
                                             KIND_DIMENSIONDOOR, KIND_TELEPHONE, KIND_TELEPHONEAGAIN};
+
+// ACTION at a talker of `kind`: every one of that kind in the room is
+// activated, and the player holds still while they talk.
+template <class Talker>
+void activateTalkers(obj_player* player, unsigned short kind) {
+    if (!player->touching(kind)) return;
+    for (Entity* e = player->ownerRoom->head; e; e = e->next)
+        if (e->kind == kind) static_cast<Talker*>(e)->activated = 1;
+    _GLOBAL_COMPUTING = true;
+}
 
 void destroyAllOfKind(unsigned short kind) {
     for (Entity* e = __quorlsroom ? __quorlsroom->head : nullptr; e; e = e->next)
@@ -187,11 +201,22 @@ void obj_player::ordinaryStep() {
         walkSound();
     }
 
-    // Computers (the first found) and the talkers (every one of a kind).
-    if (action && touching(KIND_COMPUTER) && !falling && !reel && !travel && !jump && _GLOBAL_GHOSTTIMER != 30)
-        _GLOBAL_COMPUTING = true;
-    for (unsigned short talker : TALKERS)
-        if (action && touching(talker) && !ghost && !falling && !reel && !travel && !jump) _GLOBAL_COMPUTING = true;
+    // Computers (the first one touched) and the talkers (every one of a kind).
+    if (action && !falling && !reel && !travel && !jump && _GLOBAL_GHOSTTIMER != 30) {
+        auto* computer = static_cast<obj_computer*>(collision_rectangle(x - 2, y - 4, x + 2, y + 4, KIND_COMPUTER, false));
+        if (computer) {
+            computer->activated = 1;
+            _GLOBAL_COMPUTING = true;
+        }
+    }
+    if (action && !ghost && !falling && !reel && !travel && !jump) {
+        activateTalkers<obj_telephone>(this, KIND_TELEPHONE);
+        activateTalkers<obj_telephoneagain>(this, KIND_TELEPHONEAGAIN);
+        activateTalkers<obj_scientist1>(this, KIND_SCIENTIST1);
+        activateTalkers<obj_scientist2>(this, KIND_SCIENTIST2);
+        activateTalkers<obj_scientist3>(this, KIND_SCIENTIST3);
+        activateTalkers<obj_scientist4>(this, KIND_SCIENTIST4);
+    }
 
     // Escalators carry the player up their column's middle.
     Orvex::Hitbox* step = ghost ? nullptr : collision_rectangle(x - 2, y - 4, x + 2, y + 4, TILECLASS_ESCALATOR);

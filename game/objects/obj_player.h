@@ -10,6 +10,8 @@
 
 class obj_player : public Entity {
 public:
+    // Whether an object of `kind` lies in the player's box.
+    bool touching(unsigned short kind);
     explicit obj_player(scQuorlsRoom* room);
 
     void ev_create() override;
@@ -51,7 +53,6 @@ private:
     void walkSound();
     void die();
     void launchTools();
-    bool touching(unsigned short kind);
 };
 
 // Cell origin of a coordinate: |floor(v / 10) * 10| as an integer; objects the

@@ -1,5 +1,6 @@
 // obj_telephone: a telephone; kind 58.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
+// Inert for now apart from `activated`, which the player's ACTION sets
+// (listed in InertObjects.h).
 // Its own issue replaces this file with the real class.
 #pragma once
 
@@ -8,4 +9,6 @@
 class obj_telephone : public InertObject<KIND_TELEPHONE> {
 public:
     using InertObject::InertObject;
+
+    unsigned char activated = 0;  // set by the player's ACTION
 };
