@@ -26,14 +26,14 @@ quorls_add_test(periphery_units
 # The touch terminal in a room of the real program, with a scripted touch device.
 quorls_add_test(periphery_touch_terminal
   SOURCES ${CMAKE_SOURCE_DIR}/tests/periphery/TouchTerminalTest.cpp
-  LIBS quorls_game quorls_harness
+  LIBS quorls_game quorls_harness PkgConfig::STB
   LABELS periphery window)
 
 # The standalone operating system stepped in this process: apps, sounds and
 # the launcher without a world.
 quorls_add_test(periphery_standalone
   SOURCES ${CMAKE_SOURCE_DIR}/tests/periphery/StandaloneOsTest.cpp
-  LIBS quorls_game quorls_harness
+  LIBS quorls_game quorls_harness PkgConfig::STB
   LABELS periphery window)
 
 # The standalone executable in its own process (window, title, close) and

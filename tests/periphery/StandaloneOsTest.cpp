@@ -71,6 +71,7 @@ TEST_F(StandaloneOs, StartsOnTheDesktopWithShadersSoundsAndNoWorld) {
     const std::vector<std::string> apps = {"ART.VANTU", "JUKEBOX.VANTU", "QUORLS.VANTU",
                                            "SHARING.VANTU"};
     EXPECT_EQ(ostest::desktopNames(), apps);
+    ostest::saveScreenshot(*h, "standalone");
     EXPECT_EQ(h->pixel(2, 2), SHARECARTCOLORS[11] | 0xFF000000u);
     EXPECT_EQ(h->pixel(ostest::cellX(10), ostest::cellY(3)), SHARECARTCOLORS[9] | 0xFF000000u);
 }

@@ -18,6 +18,7 @@
 #include "harness/Harness.h"
 #include "obj_terminal_iOS.h"
 #include "os/EnterWorld.h"
+#include "os/OsTestSupport.h"
 #include "scQuorlsRoom.h"
 
 namespace {
@@ -121,6 +122,7 @@ TEST_F(TouchTerminal, TapsCountFromTheSixthStepAndTheScreenIsTheTerminalsOwn) {
 
     // Only the terminal is drawn: blue page, black title bar, grey bottom bar.
     h->tick();
+    ostest::saveScreenshot(*h, "touch-set");
     EXPECT_EQ(h->pixel(300, 300), 0xFF204080u);
     EXPECT_EQ(h->pixel(315, 10), 0xFF000000u);  // the room's name is drawn over the left
     EXPECT_EQ(h->pixel(2, 476), 0xFFB4B4B4u);
@@ -174,6 +176,7 @@ TEST_F(TouchTerminal, TheTravelPlacesChangeNothing) {
     EXPECT_EQ(game->nextRoom, nextBefore);
     EXPECT_EQ(present(), t);
     EXPECT_NE(h->outputSinceMark().find("MENU:\tTRAVEL\n"), std::string::npos);
+    ostest::saveScreenshot(*h, "touch-travel");
     tapAt(160, MAIN_Y);
     EXPECT_EQ(t->menu, obj_terminal_iOS::MENU_MAIN);
 }
@@ -182,6 +185,8 @@ TEST_F(TouchTerminal, LeavingSavesClearsComputingAndReentersTheRoomAtEntryNine) 
     obj_terminal_iOS* t = present();
     ASSERT_NE(t, nullptr);
     // The SET page changed every switch since the last save.
+    h->tick();
+    ostest::saveScreenshot(*h, "touch-main");
     const std::string cartridge = h->root() + "/dat/o_o.ini";
     const std::string bombsLine = _GLOBAL_bombs ? "Switch0 = TRUE" : "Switch0 = FALSE";
     ASSERT_EQ(readAll(cartridge).find(bombsLine), std::string::npos);
