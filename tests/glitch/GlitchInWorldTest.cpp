@@ -29,6 +29,7 @@
 #include "obj_hookshot.h"
 #include "obj_instantrope.h"
 #include "obj_instantshot.h"
+#include "obj_pastSelfBit.h"
 #include "obj_player.h"
 #include "obj_ropelength.h"
 #include "obj_scientist4.h"
@@ -349,6 +350,29 @@ TEST_F(GlitchInWorld, TheKillKeyLeavesAPastSelfBurstAtTheDeathPoint) {
     h->tick();
     EXPECT_EQ(count(KIND_PASTSELFBIT), 0);
     EXPECT_LE(ticksUntilGone(KIND_GLITCHWAVE, 12), 10);  // the last waves live out their 10 steps
+    EXPECT_EQ(count(KIND_GLITCHWAVE), 0);
+}
+
+// A bit a room file places sits still (its create event gives no speed) and
+// marks its cell with a wave, mirrored where the cell lies above or left of
+// the screen; a wave centres itself on its point and lives 10 steps.
+TEST_F(GlitchInWorld, AStillBitMarksItsMirroredCellWithATenStepWave) {
+    enterRoom(40);
+    Entity* bit = add(-15, 5, new obj_pastSelfBit(__quorlsroom));
+    h->tick();
+    EXPECT_EQ(bit->x, -15.0f);
+    EXPECT_EQ(bit->y, 5.0f);
+    Entity* wave = nullptr;
+    for (Entity* e = __quorlsroom->head; e; e = e->next)
+        if (e->kind == KIND_GLITCHWAVE) wave = e;
+    ASSERT_NE(wave, nullptr);
+    EXPECT_EQ(wave->x, 15.0f);  // the corner (-20, 0) mirrored to (20, 0), less 5
+    EXPECT_EQ(wave->y, -5.0f);
+    EXPECT_EQ(count(KIND_GLITCHWAVE), 1);
+    bit->instance_destroy();
+    h->tick(8);
+    EXPECT_EQ(count(KIND_GLITCHWAVE), 1);
+    h->tick();
     EXPECT_EQ(count(KIND_GLITCHWAVE), 0);
 }
 
