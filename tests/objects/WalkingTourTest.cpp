@@ -1,9 +1,9 @@
 // A walking tour through the real program with scripted keys: from the
-// desktop the launcher's INIT enters the start room; from room 46 (where a
-// door of the start rooms would lead) the player walks right, letting go of
-// the key while it drops through the floor shafts, across twelve screen edges
-// without dying, and
-// every room it enters is the one the exit table names for that edge.
+// desktop the launcher's INIT enters the start room, the player leaves it by
+// its door into room 3 and comes back by room 3's house door; then from room
+// 46 it walks right, letting go of the key while it drops through the floor
+// shafts, across twelve screen edges without dying, and every room it enters
+// is the one the exit table names for that edge.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -24,7 +24,31 @@
 
 namespace {
 
-constexpr int KEY_RIGHT = 39;
+constexpr int KEY_LEFT = 37, KEY_RIGHT = 39, KEY_A = 65;
+
+// Walks the player along its floor until its x reaches `x`.
+void walkTo(harness::Harness& h, float x) {
+    for (int i = 0; i < 8 && !game->player; ++i) h.tick();
+    h.tick(4);  // onto the floor
+    ASSERT_NE(game->player, nullptr);
+    const int key = game->player->x < x ? KEY_RIGHT : KEY_LEFT;
+    h.pressKey(key);
+    for (int i = 0; i < 400 && game->player && (key == KEY_RIGHT ? game->player->x < x : game->player->x > x); ++i)
+        h.tick();
+    h.releaseKey(key);
+    h.tick(6);  // the door's grace, if it was just made
+    ASSERT_NE(game->player, nullptr);
+    EXPECT_EQ(game->player->x, x);
+}
+
+// Presses ACTION where the player stands; true when that leads into room `to`.
+bool openDoorHere(harness::Harness& h, int to) {
+    h.pressKey(KEY_A);
+    h.tick();
+    h.releaseKey(KEY_A);
+    for (int i = 0; i < 4 && room != to; ++i) h.tick();
+    return room == to;
+}
 
 TEST(WalkingTour, FromTheDesktopAcrossTwelveScreensByTheirEdges) {
     harness::Options options;
@@ -46,8 +70,20 @@ TEST(WalkingTour, FromTheDesktopAcrossTwelveScreensByTheirEdges) {
     ASSERT_NE(game->player, nullptr) << "INIT's room has its player";
 
     for (const WorldSwitch& sw : WORLD_SWITCHES) *sw.on = false;
-    // The start room is closed; its door (still inert) leads on. Go on from
-    // room 46 as a door's arrival at spawn marker 1 would.
+    // Out of the start room by its door into room 3, and back in by room
+    // 3's house door.
+    walkTo(h, 274);
+    ASSERT_TRUE(openDoorHere(h, 3)) << "room 2's door leads to room 3";
+    EXPECT_EQ(game->entryPosition, 0);
+    h.tick(2);
+    walkTo(h, 155);
+    ASSERT_TRUE(openDoorHere(h, 2)) << "room 3's house door leads back";
+    EXPECT_EQ(game->entryPosition, 1);
+    ASSERT_NE(game->player, nullptr);
+    EXPECT_EQ(game->player->x, 265.0f) << "back at the marker by the door";
+
+    // Room 2 is closed but for its doors; go on from room 46 as a spawn
+    // marker's arrival would.
     game->nextRoom = 46;
     game->entryPosition = 0;
     for (int i = 0; i < 6 && room != 46; ++i) h.tick();
