@@ -1,9 +1,10 @@
 // A walking tour through the real program with scripted keys: from the
 // desktop the launcher's INIT enters the start room, the player leaves it by
-// its door into room 3 and comes back by room 3's house door; then from room
-// 46 it walks right, letting go of the key while it drops through the floor
-// shafts, across twelve screen edges without dying, and every room it enters
-// is the one the exit table names for that edge.
+// its door into room 3 and comes back by room 3's house door; from room 46 it
+// walks into room 8 onto the boat that sails it along the sea route to room
+// 17; then from room 16 it walks right, letting go of the key while it drops
+// through a floor shaft, across six screen edges. It never dies, and every
+// room it enters is the one the exit table names for that edge and mode.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -39,6 +40,45 @@ void walkTo(harness::Harness& h, float x) {
     h.tick(6);  // the door's grace, if it was just made
     ASSERT_NE(game->player, nullptr);
     EXPECT_EQ(game->player->x, x);
+}
+
+// Walks right (letting go while falling, riding whatever carries the player)
+// until `done`, checking every room change against the exit table by the
+// edge the player left by and its mode of travel.
+template <class Done>
+void tour(harness::Harness& h, const harness::Options& options, Done done, std::vector<int>& visited) {
+    bool holding = false;
+    for (int i = 0; i < 8000 && !done(); ++i) {
+        auto* player = static_cast<obj_player*>(game->player);
+        bool walk = !(player && player->falling);
+        if (walk != holding) {
+            if (walk) h.pressKey(KEY_RIGHT);
+            else h.releaseKey(KEY_RIGHT);
+            holding = walk;
+        }
+        const int before = room;
+        const std::string mode = _GLOBAL_MODEOFTRAVEL;
+        h.tick();
+        if (room == before) continue;
+        // Which edge the player left by: the edge flags say.
+        ExitEdge edge = _GLOBAL_DOWN ? EXIT_BOTTOM : _GLOBAL_UP ? EXIT_TOP : _GLOBAL_LEFT ? EXIT_LEFT : EXIT_RIGHT;
+        const std::string where = "from room " + std::to_string(before) + " by its " + exit_edge_table(edge).name +
+                                  " edge, " + mode;
+        const ExitCell* cell = exit_table_cell(edge, before, mode.c_str());
+        ASSERT_NE(cell, nullptr) << where;
+        EXPECT_TRUE(cell->action == ExitAction::Goto || cell->action == ExitAction::FerryGoto) << where;
+        EXPECT_EQ(cell->room, room) << where;
+        EXPECT_EQ(game->entryPosition, mode == "FERRY" ? 6 : 4) << where;
+        visited.push_back(room);
+        if (options.captureFrames) {
+            h.tick(20);
+            ostest::saveScreenshot(h, "tour-room-" + std::to_string(room));
+        }
+        ASSERT_NE(game->player, nullptr) << "room " << room << " placed no player";
+    }
+    if (game->player) printf("the tour ends at (%g, %g)\n", game->player->x, game->player->y);
+    if (holding) h.releaseKey(KEY_RIGHT);
+    h.tick();
 }
 
 // Presses ACTION where the player stands; true when that leads into room `to`.
@@ -83,48 +123,30 @@ TEST(WalkingTour, FromTheDesktopAcrossTwelveScreensByTheirEdges) {
     EXPECT_EQ(game->player->x, 265.0f) << "back at the marker by the door";
 
     // Room 2 is closed but for its doors; go on from room 46 as a spawn
-    // marker's arrival would.
+    // marker's arrival would. Walking right into room 8 the player steps onto
+    // the boat that waits there, which sails the sea route to room 17.
     game->nextRoom = 46;
     game->entryPosition = 0;
     for (int i = 0; i < 6 && room != 46; ++i) h.tick();
     ASSERT_EQ(room, 46);
-
-    const std::vector<int> expected = {46, 8, 9, 10, 12, 15, 16, 60, 65, 66, 67, 68, 72};
-    std::vector<int> visited = {room};
     h.markOutput();
-    bool holding = false;
-    for (int i = 0; i < 8000 && room != 72; ++i) {
-        // Walk on the ground, fall straight down the shafts.
-        auto* player = static_cast<obj_player*>(game->player);
-        bool walk = !(player && player->falling);
-        if (walk != holding) {
-            if (walk) h.pressKey(KEY_RIGHT);
-            else h.releaseKey(KEY_RIGHT);
-            holding = walk;
-        }
-        int before = room;
-        h.tick();
-        if (room == before) continue;
-        // Which edge the player left by: the edge flags say.
-        ExitEdge edge = _GLOBAL_DOWN ? EXIT_BOTTOM : _GLOBAL_UP ? EXIT_TOP : _GLOBAL_LEFT ? EXIT_LEFT : EXIT_RIGHT;
-        const ExitCell* cell = exit_table_cell(edge, before, "WALKING");
-        ASSERT_NE(cell, nullptr) << "left room " << before << " by its " << exit_edge_table(edge).name << " edge";
-        EXPECT_EQ(cell->action, ExitAction::Goto);
-        EXPECT_EQ(cell->room, room) << "from room " << before << " by its " << exit_edge_table(edge).name << " edge";
-        EXPECT_EQ(game->entryPosition, 4);
-        visited.push_back(room);
-        if (options.captureFrames) {
-            h.tick(20);
-            ostest::saveScreenshot(h, "tour-room-" + std::to_string(room));
-        }
-        ASSERT_NE(game->player, nullptr) << "room " << room << " placed no player";
-    }
-    if (game->player) printf("the tour ends at (%g, %g)\n", game->player->x, game->player->y);
-    if (holding) h.releaseKey(KEY_RIGHT);
-    h.tick();
+    std::vector<int> visited = {room};
+    tour(h, options, [] { return room == 17 && __quorlsroom->instance_exists(KIND_COLORSCREEN2); }, visited);
+    EXPECT_EQ(visited, (std::vector<int>{46, 8, 9, 10, 12, 15, 16, 17}));
+    EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "FERRY");
+
+    // On foot again from room 16's terminal marker (no boat there), down its
+    // shaft and on across six more edges.
+    game->nextRoom = 16;
+    game->entryPosition = 9;
+    for (int i = 0; i < 6 && room != 16; ++i) h.tick();
+    ASSERT_EQ(room, 16);
+    visited = {room};
+    tour(h, options, [] { return room == 72; }, visited);
+    EXPECT_EQ(visited, (std::vector<int>{16, 60, 65, 66, 67, 68, 72}));
+
     fflush(stdout);
     std::string out = h.outputSinceMark();
-    EXPECT_EQ(visited, expected);
     EXPECT_EQ(out.find("NOMMUS"), std::string::npos) << "the player died on the way";
     EXPECT_EQ(out.find("room restart()"), std::string::npos);
 }
