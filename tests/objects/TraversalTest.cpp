@@ -15,7 +15,20 @@
 #include "QuorlsSound.h"
 #include "RoomNavigation.h"
 #include "VANTU.h"
+#include "Markers.h"
+#include "ObjectFactory.h"
 #include "harness/Harness.h"
+#include "obj_bigexplosion.h"
+#include "obj_ferry.h"
+#include "obj_hookshot.h"
+#include "obj_laserL.h"
+#include "obj_laserR.h"
+#include "obj_laserbit.h"
+#include "obj_magic.h"
+#include "obj_magicropelength.h"
+#include "obj_mine.h"
+#include "obj_shinyferry.h"
+#include "obj_smallexplosion.h"
 #include "obj_door.h"
 #include "obj_housedoor.h"
 #include "obj_player.h"
@@ -27,8 +40,13 @@
 
 namespace {
 
-constexpr int KEY_LEFT = 37, KEY_RIGHT = 39, KEY_A = 65;
-constexpr unsigned short LUMP = 4688, EMPTY = 4660;
+constexpr int KEY_LEFT = 37, KEY_RIGHT = 39, KEY_A = 65, KEY_K = 75;
+constexpr unsigned short LUMP = 4688, EMPTY = 4660, WATER = 4680, WALL = 4661, BLOCK = 4682;
+
+// Marks every pizza slot found (or none), for the shiny boat.
+void setPizzasFound(int count) {
+    for (int n = 1; n <= PIZZA_SLOT_COUNT; ++n) *PROGRESS_SLOTS[4 + n] = n <= count ? pizzaMarker(n) : 0;
+}
 constexpr unsigned short KIND_PROBE = 1000;
 
 class Probe : public Entity {
@@ -57,7 +75,9 @@ protected:
         _GLOBAL_PIZZASLEFT = 0;
         _GLOBAL_ROOMS.clear();
         _GLOBAL_POSITIONS.clear();
+        setPizzasFound(0);
     }
+    void TearDown() override { setPizzasFound(0); }
 
     static void enterRoom(int target, int entry) {
         if (VANTUINSTANCE) VANTUINSTANCE->worldActive = 1;
@@ -285,6 +305,341 @@ TEST_F(Traversal, TheAmbientVolumesFollowTheDistanceToThePlayer) {
     // A gate in a room that is neither of its two does nothing.
     enterRoom(40, 0);
     EXPECT_FALSE(apply_ambient(make<obj_wordgate>(100, 100), nullptr));
+}
+
+
+// ------------------------------------------------------------ magic block
+
+TEST_F(Traversal, AMagicBlockRisesSixtyPixelsLayingLinksAndBecomesTheRoomsTile) {
+    const struct { int room; unsigned short tile; const char* line; } cases[] = {
+        {2, WALL, "Placing center interior wall."},
+        {10, BLOCK, "Placing \"BLOCK\""},
+        {28, LUMP, "Placing lump."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("room " + std::to_string(c.room));
+        enterRoom(c.room, 9);
+        clearPatch(10, 14, 20, 44, 45);
+        auto* block = make<obj_magic>(120, 400);
+        EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "MAGIC");
+        EXPECT_EQ(block->life, 60);
+        h->tick(59);
+        EXPECT_EQ(block->y, 341.0f);
+        EXPECT_EQ(countOfKind(KIND_MAGICROPELENGTH), 5) << "a link every ten steps";
+        EXPECT_EQ(ss_islooping(_GLOBAL_hum2), 1);
+        h->markOutput();
+        h->tick();
+        EXPECT_EQ(block->destroyed, 1);
+        EXPECT_EQ(countOfKind(KIND_MAGICROPELENGTH), 0) << "the sixth link and the others go with the block";
+        EXPECT_EQ(__quorlsroom->getTile(12, 34), c.tile) << "six cells above its start";
+        EXPECT_NE(outputSinceMark().find(c.line), std::string::npos);
+        EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "WALKING");
+        EXPECT_EQ(ss_isplaying(_GLOBAL_hum2), 0);
+    }
+}
+
+TEST_F(Traversal, AMagicBlockStopsOneFreeRowUnderACeiling) {
+    const struct { int ceilingRow; float topY; } cases[] = {
+        {34, 360},  // a free row between it and the ceiling
+        {39, 400},  // directly above: blocked in its first step
+        {38, 400},  // one row higher: blocked as well
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("ceiling in row " + std::to_string(c.ceilingRow));
+        enterRoom(40, 0);
+        clearPatch(10, 14, 20, 44, 45);
+        __quorlsroom->setTile(12, c.ceilingRow, LUMP);
+        auto* block = make<obj_magic>(120, 400);
+        for (int i = 0; i < 61 && !block->destroyed; ++i) h->tick();
+        EXPECT_EQ(block->y, c.topY);
+        EXPECT_EQ(__quorlsroom->getTile(12, static_cast<int>(c.topY) / 10), BLOCK);
+    }
+    // A link made inside a solid tile vanishes at once.
+    __quorlsroom->setTile(5, 5, LUMP);
+    EXPECT_EQ(make<obj_magicropelength>(52, 52)->destroyed, 1);
+    EXPECT_EQ(make<obj_magicropelength>(52, 72)->destroyed, 0);
+}
+
+TEST_F(Traversal, AMagicBlockCarriesThePlayerAndLeavesItOnTheNewTile) {
+    enterRoom(40, 0);
+    clearPatch(10, 14, 20, 44, 45);
+    obj_player* p = newPlayer(125, 445);
+    h->tick(6);
+    _GLOBAL_magic = true;
+    press(KEY_A);
+    ASSERT_EQ(countOfKind(KIND_MAGIC), 1);
+    EXPECT_EQ(p->travel, 1);
+    EXPECT_EQ(p->jump, 1);
+    press(KEY_A);  // no second block while one rises
+    EXPECT_EQ(countOfKind(KIND_MAGIC), 1);
+    h->tick(60);
+    EXPECT_EQ(countOfKind(KIND_MAGIC), 0);
+    EXPECT_EQ(__quorlsroom->getTile(12, 38), BLOCK);
+    EXPECT_EQ(p->x, 125.0f);
+    EXPECT_EQ(p->y + 5, 380.0f) << "standing on the new tile";
+    EXPECT_EQ(p->travel, 0);
+    EXPECT_EQ(p->jump, 0);
+    h->tick(5);
+    EXPECT_EQ(p->y + 5, 380.0f);
+    EXPECT_EQ(p->falling, 0);
+
+    // A player held by a ghost is not carried.
+    p = newPlayer(125, 445);
+    clearPatch(10, 14, 20, 44, 45);
+    p->ghost = 1;
+    make<obj_magic>(120, 440);
+    h->tick(10);
+    EXPECT_EQ(p->y, 445.0f);
+    p->ghost = 0;
+}
+
+// ------------------------------------------------------------------ boats
+
+TEST_F(Traversal, ABoatSinksToTheFloorOrWaterAndFloatsThere) {
+    enterRoom(40, 9);
+    clearPatch(10, 14, 20, 44, 45);
+    __quorlsroom->setTile(13, 45, WATER);
+    auto* dry = make<obj_ferry>(100, 400);
+    auto* wet = make<obj_ferry>(130, 430);
+    h->tick(10);
+    EXPECT_EQ(dry->y, 410.0f);
+    EXPECT_EQ(wet->y, 440.0f);
+    h->tick(40);
+    EXPECT_EQ(dry->y, 440.0f);
+    EXPECT_EQ(wet->y, 440.0f);
+    EXPECT_EQ(dry->moving, 0);
+}
+
+TEST_F(Traversal, ABoatSailsAtItsRoomsSpeedWithItsRoomsFanfareAndStopsAtAWall) {
+    const struct { int room; float speed; double pitches[3]; } cases[] = {
+        {10, 4, {1.4, 1.6, 1.8}},
+        {20, 2, {1.0, 1.2, 1.4}},
+        {17, 6, {2.2, 2.4, 2.6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("room " + std::to_string(c.room));
+        enterRoom(c.room, 9);
+        clearPatch(2, 29, 38, 44, 45);
+        __quorlsroom->setTile(25, 44, WALL);
+        ss_stopsound(_GLOBAL_fanfare);
+        auto* boat = make<obj_ferry>(40, 440);
+        obj_player* p = newPlayer(45, 445);  // on the deck
+        h->tick(2);
+        EXPECT_EQ(boat->occupied, 1);
+        EXPECT_EQ(p->travel, 1);
+        EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "FERRY");
+        const float x0 = boat->x;
+        h->tick();
+        EXPECT_EQ(boat->x - x0, c.speed);
+        EXPECT_EQ(p->x, boat->x + 5);
+        EXPECT_EQ(p->y, boat->y + 4);
+        const double freq = ss_getfreq(_GLOBAL_fanfare);
+        bool known = false;
+        for (double k : c.pitches) known = known || std::fabs(freq - std::floor(k * _GLOBAL_fanfareFreq)) < 1;
+        EXPECT_TRUE(known) << freq << " Hz against a base of " << _GLOBAL_fanfareFreq;
+        h->tick(120);
+        EXPECT_GE(boat->x + 12, 250.0f) << "stopped with the wall at its bow";
+        EXPECT_LT(boat->x + 12 - c.speed, 250.0f);
+        const float stopped = boat->x;
+        h->tick(5);
+        EXPECT_EQ(boat->x, stopped);
+        EXPECT_EQ(p->x, boat->x + 5);
+        EXPECT_EQ(p->travel, 1);
+    }
+}
+
+TEST_F(Traversal, ABoatWrapsInRoomFortyTwoAndDriftsInRoomEighteen) {
+    enterRoom(42, 9);
+    clearPatch(0, 31, 38, 44, 45);
+    auto* boat = make<obj_ferry>(300, 440);
+    obj_player* p = newPlayer(305, 445);
+    for (int i = 0; i < 20 && boat->x >= 100; ++i) h->tick();
+    EXPECT_LT(boat->x, 20.0f) << "back at the left";
+    EXPECT_EQ(p->x, boat->x + 5);
+    EXPECT_EQ(room, 42);
+
+    // Room 18: an ordinary boat neither sails nor launches anything.
+    enterRoom(18, 9);
+    clearPatch(2, 29, 38, 44, 45);
+    auto* still = make<obj_ferry>(100, 440);
+    p = newPlayer(105, 445);
+    h->tick(30);
+    EXPECT_EQ(still->x, 100.0f);
+    press(KEY_A);
+    h->tick();
+    EXPECT_EQ(countOfKind(KIND_HOOKSHOT), 0);
+
+    // Only with all 44 pizzas is there a shiny boat.
+    setPizzasFound(43);
+    enterRoom(18, 0);
+    EXPECT_EQ(countOfKind(KIND_SHINYFERRY), 0);
+    setPizzasFound(44);
+    enterRoom(18, 0);
+    ASSERT_EQ(countOfKind(KIND_SHINYFERRY), 1);
+    Entity* shiny = __quorlsroom->instance_nearest(0, 0, KIND_SHINYFERRY);
+    const float x0 = shiny->x;
+    h->tick(40);
+    EXPECT_FLOAT_EQ(shiny->x, x0 + 10);
+    p = player();
+    EXPECT_EQ(p->x, shiny->x + 5);
+    EXPECT_EQ(p->travel, 1);
+    const double freq = ss_getfreq(_GLOBAL_fanfare);
+    bool known = false;
+    for (double k : {0.2, 0.4, 0.6}) known = known || std::fabs(freq - std::floor(k * _GLOBAL_fanfareFreq)) < 1;
+    EXPECT_TRUE(known) << freq;
+    // The pizza hunt's end stops it; the player stays seated.
+    instance_create(0, 0, createObjectOfKind(KIND_PIZZAEND, __quorlsroom));
+    const float x1 = shiny->x;
+    h->tick(10);
+    EXPECT_EQ(shiny->x, x1);
+    EXPECT_EQ(p->x, shiny->x + 5);
+}
+
+TEST_F(Traversal, ActionAboardLaunchesTheRidersToolFromTheDeck) {
+    const struct { bool magic, bombs; } cases[] = {{true, false}, {false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.magic ? "magic" : "hookshot and mine");
+        enterRoom(40, 9);
+        clearPatch(2, 29, 10, 44, 45);
+        __quorlsroom->setTile(14, 44, WALL);  // the boat stops before it
+        auto* boat = make<obj_ferry>(100, 440);
+        obj_player* p = newPlayer(105, 445);
+        h->tick(30);
+        const float atWall = boat->x;
+        h->tick();
+        ASSERT_EQ(boat->x, atWall) << "stopped at the wall";
+        _GLOBAL_magic = c.magic;
+        _GLOBAL_bombs = c.bombs;
+        const int cell = cell_origin(boat->x);
+        press(KEY_A);
+        _GLOBAL_magic = _GLOBAL_bombs = false;
+        if (c.magic) {
+            Entity* block = __quorlsroom->instance_nearest(0, 0, KIND_MAGIC);
+            ASSERT_NE(block, nullptr);
+            EXPECT_EQ(block->x, cell + 10.0f) << "in the next cell to the right";
+            EXPECT_EQ(p->x, cell + 15.0f);
+            EXPECT_LT(p->y, 440.0f) << "the block lifts the player";
+        } else {
+            Entity* hook = __quorlsroom->instance_nearest(0, 0, KIND_HOOKSHOT);
+            ASSERT_NE(hook, nullptr);
+            EXPECT_EQ(static_cast<int>(hook->x) % 10, 5) << "from the middle of the player's column";
+            EXPECT_EQ(p->x, hook->x);
+            EXPECT_EQ(countOfKind(KIND_MINE), 1);
+        }
+        h->tick(70);
+    }
+}
+
+// ----------------------------------------------------------- mines
+
+TEST_F(Traversal, AMineSinksAndOnItsFortyFifthStepBlowsACrossAndBreaksItsTile) {
+    enterRoom(40, 9);
+    clearPatch(2, 29, 20, 44, 45);
+    destroyAll(KIND_PLAYER);
+    auto* falling = make<obj_mine>(55, 300);  // over empty space
+    auto* grounded = make<obj_mine>(125, 448);
+    auto* onWall = make<obj_mine>(205, 448);
+    __quorlsroom->setTile(20, 45, WALL);
+    EXPECT_EQ(ss_isplaying(_GLOBAL_hum4), 1);
+    h->tick(44);
+    EXPECT_EQ(falling->y, 344.0f) << "a pixel a step without limit";
+    EXPECT_EQ(grounded->y, 453.0f) << "five pixels into the ground";
+    EXPECT_EQ(countOfKind(KIND_BIGEXPLOSION), 0);
+    h->tick();
+    EXPECT_EQ(countOfKind(KIND_MINE), 0);
+    EXPECT_EQ(countOfKind(KIND_BIGEXPLOSION), 15) << "five around each mine";
+    EXPECT_EQ(countOfKind(KIND_SMALLEXPLOSION), 2) << "one at each tile found under a mine";
+    EXPECT_EQ(__quorlsroom->getTile(12, 45), EMPTY) << "a lump breaks";
+    EXPECT_EQ(__quorlsroom->getTile(20, 45), WALL) << "a wall stays";
+    // The plus around the grounded mine's point, its arms by their places.
+    const struct { float dx, dy; const char* arm; } plus[] = {
+        {-5, -15, "UP"}, {-5, 5, "DOWN"}, {-15, -5, "LEFT"}, {5, -5, "RIGHT"}, {-5, -5, "CENTER"}};
+    for (const auto& f : plus) {
+        bool found = false;
+        for (Entity* e = __quorlsroom->head; e; e = e->next)
+            if (e->kind == KIND_BIGEXPLOSION && e->x == 125 + f.dx && e->y == 453 + f.dy)
+                found = found || static_cast<obj_bigexplosion*>(e)->arm == f.arm;
+        EXPECT_TRUE(found) << f.arm;
+    }
+    h->tick(3);
+    EXPECT_EQ(countOfKind(KIND_BIGEXPLOSION), 0) << "three steps";
+    EXPECT_EQ(countOfKind(KIND_SMALLEXPLOSION), 17);
+    h->tick(12);
+    EXPECT_EQ(countOfKind(KIND_SMALLEXPLOSION), 15) << "the first two lived fifteen steps";
+    h->tick(3);
+    EXPECT_EQ(countOfKind(KIND_SMALLEXPLOSION), 0);
+    h->tick();
+    EXPECT_EQ(ss_isplaying(_GLOBAL_hum4), 0);
+
+    // A player caught in the blast dies.
+    obj_player* p = newPlayer(175, 445);
+    h->tick(6);
+    h->markOutput();
+    make<obj_mine>(165, 448);
+    h->tick(47);
+    EXPECT_NE(outputSinceMark().find("NOMMUS"), std::string::npos);
+    h->tick(2);
+    (void)p;
+}
+
+// ----------------------------------------------------------- lasers
+
+TEST_F(Traversal, LasersFireOnTheFifthStepAndEveryThirdUnlessWaterIsBeside) {
+    enterRoom(40, 9);
+    clearPatch(2, 29, 20, 44, 45);
+    destroyAll(KIND_PLAYER);
+    auto* left = make<obj_laserL>(100, 300);
+    auto* right = make<obj_laserR>(100, 200);
+    std::vector<int> shots;
+    int before = 0;
+    for (int step = 1; step <= 11; ++step) {
+        h->tick();
+        const int now = countOfKind(KIND_LASERBIT);
+        if (now > before) shots.push_back(step);
+        before = now;
+    }
+    EXPECT_EQ(shots, (std::vector<int>{5, 8, 11}));
+    EXPECT_EQ(before, 6);
+    for (Entity* e = __quorlsroom->head; e; e = e->next) {
+        if (e->kind != KIND_LASERBIT) continue;
+        auto* bit = static_cast<obj_laserbit*>(e);
+        const bool fromLeft = bit->y >= 300;
+        EXPECT_EQ(bit->direction, fromLeft ? 180 : 0);
+        const float dy = bit->y - (fromLeft ? left->y : right->y);
+        EXPECT_TRUE(dy >= 2 && dy <= 6) << dy;
+    }
+    // A bit lives 30 steps, 6 pixels a step.
+    auto* bit = make<obj_laserbit>(50, 100);
+    h->tick(29);
+    EXPECT_EQ(bit->x, 50.0f + 29 * 6);
+    EXPECT_EQ(bit->destroyed, 0);
+    h->tick();
+    EXPECT_EQ(bit->destroyed, 1);
+
+    // Water just right of an emitter silences it; its bits also die in water.
+    __quorlsroom->setTile(11, 30, WATER);
+    __quorlsroom->setTile(11, 20, WATER);
+    h->tick(2);
+    destroyAll(KIND_LASERBIT);
+    h->tick(12);
+    EXPECT_EQ(countOfKind(KIND_LASERBIT), 0);
+    __quorlsroom->setTile(11, 20, EMPTY);
+    h->tick(3);
+    EXPECT_EQ(countOfKind(KIND_LASERBIT), 1) << "the right emitter fires again";
+    auto* wet = make<obj_laserbit>(50, 305);
+    __quorlsroom->setTile(5, 30, WATER);
+    h->tick();
+    EXPECT_EQ(wet->destroyed, 1);
+
+    // A laser bit kills the player.
+    obj_player* p = newPlayer(160, 445);
+    h->tick(6);
+    h->markOutput();
+    make<obj_laserbit>(160 - 6, 443);
+    h->tick(2);
+    EXPECT_NE(outputSinceMark().find("NOMMUS"), std::string::npos);
+    h->tick(2);
+    (void)p;
 }
 
 }  // namespace
