@@ -642,4 +642,15 @@ TEST_F(Traversal, LasersFireOnTheFifthStepAndEveryThirdUnlessWaterIsBeside) {
     (void)p;
 }
 
+// The rooms' own hazards work as their rooms say.
+TEST_F(Traversal, TheRoomsHazardsOpenAWayAndSweepAnAirspace) {
+    enterRoom(41, 9);
+    EXPECT_EQ(__quorlsroom->getTile(22, 44), LUMP) << "the lump bars the floor";
+    h->tick(46);
+    EXPECT_EQ(__quorlsroom->getTile(22, 44), EMPTY) << "the mine broke it";
+    enterRoom(22, 9);
+    h->tick(5);
+    EXPECT_EQ(countOfKind(KIND_LASERBIT), 1);
+}
+
 }  // namespace
