@@ -468,6 +468,22 @@ TEST_F(Traversal, ABoatWrapsInRoomFortyTwoAndDriftsInRoomEighteen) {
     press(KEY_A);
     h->tick();
     EXPECT_EQ(countOfKind(KIND_HOOKSHOT), 0);
+    EXPECT_EQ(p->travel, 1) << "held on a boat that goes nowhere";
+    h->markOutput();
+    press(KEY_K);
+    EXPECT_NE(outputSinceMark().find("room restart()"), std::string::npos) << "the kill key still frees it";
+    h->tick(2);
+
+    // A room rebuilt for a boat arrival after a wrap through its left edge
+    // (a death or the kill key there) has no edge to bring a boat in by:
+    // the player starts at the entry-0 marker instead of nowhere.
+    _GLOBAL_LEFT = true;
+    _GLOBAL_UP = _GLOBAL_DOWN = false;
+    _GLOBAL_y = 444;
+    enterRoom(18, 6);
+    ASSERT_NE(player(), nullptr);
+    EXPECT_EQ(player()->x, 45.0f);
+    _GLOBAL_LEFT = false;
 
     // Only with all 44 pizzas is there a shiny boat.
     setPizzasFound(43);
