@@ -57,8 +57,7 @@ public:
 class Traversal : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        harness::Options options;
-        options.captureFrames = false;
+        harness::Options options;  // frames are read back for the drawing test
         h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM, options);
         h->launch();
         h->tick(6);
@@ -307,6 +306,22 @@ TEST_F(Traversal, TheAmbientVolumesFollowTheDistanceToThePlayer) {
     EXPECT_FALSE(apply_ambient(make<obj_wordgate>(100, 100), nullptr));
 }
 
+
+// A door is drawn where it stands: its cell changes when it goes away.
+TEST_F(Traversal, TheStartRoomsDoorIsDrawn) {
+    enterRoom(2, 0);
+    h->tick(2);
+    auto cell = [] {
+        std::vector<uint32_t> pixels;
+        for (int y = 442; y < 449; ++y)
+            for (int x = 272; x < 279; ++x) pixels.push_back(h->pixel(x, y));
+        return pixels;
+    };
+    const std::vector<uint32_t> withDoor = cell();
+    destroyAll(KIND_DOOR);
+    h->tick(2);
+    EXPECT_NE(cell(), withDoor);
+}
 
 // ------------------------------------------------------------ magic block
 

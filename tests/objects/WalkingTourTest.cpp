@@ -136,7 +136,10 @@ TEST(WalkingTour, FromTheDesktopAcrossTwelveScreensByTheirEdges) {
     EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "FERRY");
 
     // On foot again from room 16's terminal marker (no boat there), down its
-    // shaft and on across six more edges.
+    // shaft and on across six more edges. The colour screen that ends the
+    // sea route goes first, so that it sends the player nowhere else.
+    for (Entity* e = __quorlsroom->head; e; e = e->next)
+        if (e->kind == KIND_COLORSCREEN2) e->instance_destroy();
     game->nextRoom = 16;
     game->entryPosition = 9;
     for (int i = 0; i < 6 && room != 16; ++i) h.tick();
