@@ -1,5 +1,5 @@
-// obj_spacegate: the space gate's events. Depends on the ambient music table and the
-// sprites.
+// obj_spacegate: the space gate's events. Depends on the ambient music table
+// and the sprites.
 #include "obj_spacegate.h"
 
 #include "AllSprites.h"

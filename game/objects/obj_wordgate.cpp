@@ -1,5 +1,5 @@
-// obj_wordgate: the word gate's events. Depends on the ambient music table and the
-// sprites.
+// obj_wordgate: the word gate's events. Depends on the ambient music table
+// and the sprites.
 #include "obj_wordgate.h"
 
 #include "AllSprites.h"

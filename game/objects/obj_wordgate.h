@@ -1,7 +1,7 @@
-// obj_wordgate: the word gate, kind 63. An invisible sound source: in rooms 32, then 28
-// it sets the science hymn's second track by the player's distance. Keeps
-// nothing between steps. Depends on Entity and the ambient music table
-// (DoorActions).
+// obj_wordgate: the word gate, kind 63. An invisible sound source: in rooms
+// 32, then 28 it sets the science hymn's second track by the player's
+// distance. Keeps nothing between steps. Depends on Entity and the ambient
+// music table (DoorActions).
 #pragma once
 
 #include "Entity.h"

@@ -561,6 +561,25 @@ TEST_F(Traversal, ActionAboardLaunchesTheRidersToolFromTheDeck) {
     }
 }
 
+// With every pizza found, the boat's rider goes on to each next room's
+// entry-0 marker, where a boat waits under it, instead of arriving by boat.
+TEST_F(Traversal, TheShinyRideArrivesAtEachNextMarkerOnABoat) {
+    setPizzasFound(44);
+    enterRoom(8, 9);
+    ASSERT_EQ(countOfKind(KIND_SHINYFERRY), 1);
+    newPlayer(35, 445);  // onto the waiting boats
+    for (int i = 0; i < 300 && room == 8; ++i) h->tick();
+    ASSERT_EQ(room, 9);
+    EXPECT_EQ(game->entryPosition, 0);
+    h->tick(3);
+    ASSERT_NE(player(), nullptr);
+    EXPECT_EQ(player()->travel, 1) << "aboard the boat at the marker";
+    EXPECT_EQ(countOfKind(KIND_SHINYFERRY), 1);
+    for (int i = 0; i < 300 && room == 9; ++i) h->tick();
+    EXPECT_EQ(room, 10);
+    EXPECT_EQ(game->entryPosition, 0);
+}
+
 // ----------------------------------------------------------- mines
 
 TEST_F(Traversal, AMineSinksAndOnItsFortyFifthStepBlowsACrossAndBreaksItsTile) {
