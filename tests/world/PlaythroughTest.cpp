@@ -1,0 +1,636 @@
+// The game played through, leg by leg, by scripted keys and mouse on the real
+// program. The legs that stay inside one run share one program (one per
+// process) and run in order; each begins from a fixture that puts the game
+// at the leg's start, so a room change breaks one clear case:
+//   the desktop and INIT; out of room 2 by its door; a computer and its
+//   console; TRAVEL; the sea route by boat; a pizza in the dark world; the
+//   three hidden words.
+// The legs that end the process or need a new start run each in a process
+// of their own (death tests): the dead terminal's Esc; then, with the story
+// counter in readme.ini repaired to 5, the four scientists' speeches in
+// order; then the end scientist in room 2, the credits and exit code 0.
+// Each of these starts from the progress file that the leg before it left
+// (handed over in a folder named by QUORLS_PLAYTHROUGH_HANDOFF), or, when
+// that leg did not run, from the file it would have left.
+// Legs whose objects are still stand-ins skip and say so.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Entity.h"
+#include "Game.h"
+#include "GameGlobals.h"
+#include "InertObjects.h"
+#include "Markers.h"
+#include "QUORLSSSprogram.h"
+#include "RoomNavigation.h"
+#include "SavedState.h"
+#include "TerminalTable.h"
+#include "VANTU.h"
+#include "VANTUAPP_QUORLS.h"
+#include "VornsCrazyOutsideOfRoomCode.h"
+#include "harness/Harness.h"
+#include "obj_DEADTERMINAL.h"
+#include "obj_player.h"
+#include "obj_terminal.h"
+#include "os/OsTestSupport.h"
+#include "scQuorlsRoom.h"
+
+namespace {
+
+constexpr int KEY_BACKSPACE = 8, KEY_ENTER = 13, KEY_ESC = 27, KEY_LEFT = 37, KEY_RIGHT = 39, KEY_A = 65;
+
+// ------------------------------------------------------------ common help
+
+bool isStandIn(unsigned short kind) {
+    return std::any_of(std::begin(INERT_OBJECTS), std::end(INERT_OBJECTS),
+                       [kind](const InertObjectRow& row) { return row.fileCode == kind; });
+}
+
+bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeAll(const std::string& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+}
+
+// "KEY = value\r\n" of progress slot i, as the saved file writes it.
+std::string progressLine(int i, int value) {
+    return std::string(PROGRESS_KEYS[i]) + " = " + std::to_string(value) + "\r\n";
+}
+constexpr int STORY_SLOT = 4;  // the story counter's place in the progress file
+
+// The progress file with slot i's value replaced (or added).
+std::string withProgress(std::string ini, int i, int value) {
+    const std::string key = std::string(PROGRESS_KEYS[i]) + " = ";
+    size_t at = ini.find("\n" + key);
+    if (at == std::string::npos) {
+        if (ini.empty()) ini = "[numbers]\r\n";
+        return ini + progressLine(i, value);
+    }
+    ++at;
+    size_t end = ini.find('\n', at);
+    return ini.replace(at, end == std::string::npos ? std::string::npos : end + 1 - at, progressLine(i, value));
+}
+
+// The folder in which one leg leaves its progress file for the next; made
+// by the first process and inherited by the legs' own processes.
+std::string handoffFolder() {
+    static std::string folder = [] {
+        const char* set = std::getenv("QUORLS_PLAYTHROUGH_HANDOFF");
+        if (set && *set) return std::string(set);
+        char name[] = "/tmp/playthrough-XXXXXX";
+        if (!mkdtemp(name)) return std::string("/tmp");
+        setenv("QUORLS_PLAYTHROUGH_HANDOFF", name, 1);
+        return std::string(name);
+    }();
+    return folder;
+}
+std::string handoff(const std::string& name) { return handoffFolder() + "/" + name; }
+
+class HandoffCleanup : public ::testing::Environment {
+public:
+    void SetUp() override { owner = !std::getenv("QUORLS_PLAYTHROUGH_HANDOFF"); handoffFolder(); }
+    void TearDown() override {
+        if (owner) std::filesystem::remove_all(handoffFolder());
+    }
+    bool owner = false;
+};
+[[maybe_unused]] ::testing::Environment* const cleanup = ::testing::AddGlobalTestEnvironment(new HandoffCleanup);
+
+obj_player* player() { return static_cast<obj_player*>(game->player); }
+
+Entity* firstOfKind(unsigned short kind) {
+    for (Entity* e = __quorlsroom->head; e; e = e->next)
+        if (e->kind == kind && !e->destroyed) return e;
+    return nullptr;
+}
+
+void typeKeys(harness::Harness& h, const std::string& line) {
+    for (char c : line) {
+        h.tapKey(c == ' ' ? 32 : std::toupper((unsigned char)c));
+        h.tick();
+    }
+}
+
+void typeLine(harness::Harness& h, const std::string& line) {
+    typeKeys(h, line);
+    h.tapKey(KEY_ENTER);
+    h.tick();
+}
+
+void tap(harness::Harness& h, int key) {
+    h.pressKey(key);
+    h.tick();
+    h.releaseKey(key);
+    h.tick();
+}
+
+// Waits for the player of a fresh room and lets it land.
+bool playerLanded(harness::Harness& h) {
+    for (int i = 0; i < 8 && !game->player; ++i) h.tick();
+    if (!game->player) return false;
+    for (int i = 0; i < 60 && player()->falling; ++i) h.tick();
+    h.tick(4);
+    return game->player != nullptr;
+}
+
+// Walks along the floor until `arrived` (or 400 steps).
+template <class Arrived>
+void walkUntil(harness::Harness& h, int key, Arrived arrived) {
+    h.pressKey(key);
+    for (int i = 0; i < 400 && game->player && !arrived(); ++i) h.tick();
+    h.releaseKey(key);
+    h.tick();
+}
+
+// Walks to the first object of `kind` until the player touches it.
+bool walkToTouch(harness::Harness& h, unsigned short kind) {
+    Entity* target = firstOfKind(kind);
+    if (!target || !playerLanded(h)) return false;
+    const int key = target->x > player()->x ? KEY_RIGHT : KEY_LEFT;
+    walkUntil(h, key, [kind] { return player()->touching(kind); });
+    return game->player && player()->touching(kind);
+}
+
+obj_terminal* console() { return static_cast<obj_terminal*>(firstOfKind(KIND_TERMINAL)); }
+
+// Backspace opens a console; its key cooldown runs out.
+obj_terminal* openConsole(harness::Harness& h) {
+    h.tapKey(KEY_BACKSPACE);
+    h.tick(6);
+    return console();
+}
+
+// A console line that closes the console towards `target`.
+bool travelBy(harness::Harness& h, const std::string& line, int target) {
+    typeLine(h, line);
+    for (int i = 0; i < 60 && room != target; ++i) h.tick();
+    return room == target;
+}
+
+// ------------------------------------------------- the legs in one program
+
+constexpr unsigned short KIND_PROBE = 1000;
+class Probe : public Entity {
+public:
+    explicit Probe(scQuorlsRoom* room) : Entity(room) { kind = KIND_PROBE; }
+};
+
+class Playthrough : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        harness::Options options;
+        options.captureFrames = false;  // nothing here is read back from the screen
+        h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM, options);
+        h->writeFile("VANTU/QUORLS.VANTU", "-- launcher\n");
+        h->launch();
+    }
+    static void TearDownTestSuite() {
+        delete h;
+        h = nullptr;
+    }
+    void SetUp() override {
+        const std::string leg = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        if (!enteredByInit && leg != "TheDesktopsLauncherInitEntersRoomTwo") {
+            // The desktop leg did not run: enter the world as INIT does.
+            h->tick(8);
+            VANTUINSTANCE->firstWorldEntry = 0;
+            VANTUAPP_QUORLS::gotoroom(game->nextRoom);
+            h->tick(4);
+            enteredByInit = true;
+        }
+        for (const WorldSwitch& sw : WORLD_SWITCHES) *sw.on = false;
+        h->markOutput();
+    }
+
+    // The leg's starting point: `target` entered at `entry`, freshly built.
+    static void enterRoom(int target, int entry) {
+        _GLOBAL_COMPUTING = false;
+        _GLOBAL_DARKWORLD = false;
+        if (__quorlsroom) instance_create(0, 0, new Probe(__quorlsroom))->visible = 0;
+        game->nextRoom = target;
+        game->entryPosition = entry;
+        if (room == target) room_restart();
+        for (int i = 0; i < 8 && !(fresh() && room == target); ++i) h->tick();
+        ASSERT_TRUE(fresh() && room == target) << "room " << target << " never began";
+    }
+    static bool fresh() {
+        if (!__quorlsroom) return false;
+        for (Entity* e = __quorlsroom->head; e; e = e->next)
+            if (e->kind == KIND_PROBE) return false;
+        return true;
+    }
+    static std::string outputSinceMark() {
+        fflush(stdout);
+        return h->outputSinceMark();
+    }
+    static std::string progressFile() { return h->readFile("readme.ini"); }
+
+    static harness::Harness* h;
+    static bool enteredByInit;
+};
+
+harness::Harness* Playthrough::h = nullptr;
+bool Playthrough::enteredByInit = false;
+
+TEST_F(Playthrough, TheDesktopsLauncherInitEntersRoomTwo) {
+    enteredByInit = true;
+    h->tick(8);  // the black frame, the loading scene, the desktop's input lock
+    ASSERT_EQ(VANTUINSTANCE->worldActive, 0) << "the desktop comes first";
+    ASSERT_TRUE(ostest::tapDesktopEntry(*h, "QUORLS.VANTU")) << "the launcher is on the desktop";
+    h->tick();
+    ostest::tapCell(*h, 10, 4);  // INIT
+    for (int i = 0; i < 80 && !(VANTUINSTANCE->worldActive && room == 2 && __quorlsroom); ++i) h->tick();
+    ASSERT_TRUE(VANTUINSTANCE->worldActive);
+    ASSERT_EQ(room, 2);
+    EXPECT_EQ(game->entryPosition, 0);
+    ASSERT_TRUE(playerLanded(*h)) << "INIT's room has its player";
+    EXPECT_FALSE(_GLOBAL_COMPUTING);
+}
+
+TEST_F(Playthrough, OutOfRoomTwoByItsDoor) {
+    enterRoom(2, 0);
+    Entity* door = firstOfKind(KIND_DOOR);
+    ASSERT_NE(door, nullptr) << "room 2 has its door";
+    ASSERT_TRUE(playerLanded(*h));
+    // Onto the door's middle column, where it opens.
+    const float at = door->x + 4;
+    const int key = at > player()->x ? KEY_RIGHT : KEY_LEFT;
+    walkUntil(*h, key, [&] { return key == KEY_RIGHT ? player()->x >= at : player()->x <= at; });
+    h->tick(6);  // the door's grace after a fresh room
+    h->markOutput();
+    tap(*h, KEY_A);
+    for (int i = 0; i < 4 && room != 3; ++i) h->tick();
+    EXPECT_TRUE(holds(outputSinceMark(), "room = 2\n")) << "the door logs the room it leaves";
+    ASSERT_EQ(room, 3) << "room 2's door leads to room 3";
+    EXPECT_EQ(game->entryPosition, 0);
+    EXPECT_TRUE(playerLanded(*h));
+}
+
+TEST_F(Playthrough, AComputerOpensItsConsoleWhichFindsItsTerminal) {
+    if (isStandIn(KIND_COMPUTER)) GTEST_SKIP() << "computers are still stand-ins";
+    enterRoom(2, 0);
+    _GLOBAL_t1 = 0;
+    ASSERT_TRUE(walkToTouch(*h, KIND_COMPUTER)) << "room 2's computer is reachable on foot";
+    tap(*h, KEY_A);
+    h->tick(6);
+    obj_terminal* c = console();
+    ASSERT_NE(c, nullptr) << "ACTION at the computer opens a console";
+    EXPECT_EQ(_GLOBAL_t1, TERMINAL_TABLE[0].markerValue) << "the computer records PIZZAPLACE as found";
+    typeLine(*h, "help travel");
+    EXPECT_TRUE(holds(c->text, "AVAILABLE TERMINALS#     PIZZAPLACE#")) << c->text;
+    // TRAVEL from this console to the terminal of room 20.
+    h->markOutput();
+    ASSERT_TRUE(travelBy(*h, "travel outergates", 20));
+    EXPECT_TRUE(holds(outputSinceMark(), "GOTO A BLOODY ROOM!"));
+    EXPECT_EQ(game->entryPosition, 9);
+    EXPECT_FALSE(_GLOBAL_COMPUTING) << "the console's close frees the player";
+    EXPECT_TRUE(playerLanded(*h));
+}
+
+TEST_F(Playthrough, TravelFromAConsoleToTheWaterHouse) {
+    enterRoom(3, 0);
+    ASSERT_TRUE(playerLanded(*h));
+    obj_terminal* c = openConsole(*h);
+    ASSERT_NE(c, nullptr) << "Backspace opens a console";
+    h->markOutput();
+    typeLine(*h, "travel waterhouse");
+    EXPECT_TRUE(holds(c->text, " !!OVERRIDE PEMLOSTIRAKBUNDEFC!! ")) << c->text;
+    EXPECT_TRUE(c->closing);
+    for (int i = 0; i < 40 && room != 24; ++i) h->tick();
+    ASSERT_EQ(room, 24) << "TRAVEL WATERHOUSE leads to room 24";
+    EXPECT_TRUE(holds(outputSinceMark(), "GOTO A BLOODY ROOM!"));
+    EXPECT_EQ(game->entryPosition, 9);
+    EXPECT_FALSE(console());
+    EXPECT_TRUE(playerLanded(*h)) << "the terminal marker places the player";
+    // Saved after the line and at the close.
+    EXPECT_TRUE(std::filesystem::exists(h->gameFolder() + "/readme.ini"));
+}
+
+TEST_F(Playthrough, ABoatRidesTheSeaRouteToItsEnd) {
+    // From room 46 the player walks right into room 8 and onto the boat
+    // waiting there, which sails the route; every room change must be the
+    // one the exit table names for the edge and the mode.
+    enterRoom(46, 0);
+    std::vector<int> visited = {room};
+    bool holding = false;
+    for (int i = 0; i < 6000 && !(room == 17 && __quorlsroom->instance_exists(KIND_COLORSCREEN2)); ++i) {
+        obj_player* p = player();
+        const bool walk = !(p && p->falling);
+        if (walk != holding) {
+            if (walk) h->pressKey(KEY_RIGHT);
+            else h->releaseKey(KEY_RIGHT);
+            holding = walk;
+        }
+        const int before = room;
+        const std::string mode = _GLOBAL_MODEOFTRAVEL;
+        h->tick();
+        if (room == before) continue;
+        ExitEdge edge = _GLOBAL_DOWN ? EXIT_BOTTOM : _GLOBAL_UP ? EXIT_TOP : _GLOBAL_LEFT ? EXIT_LEFT : EXIT_RIGHT;
+        const ExitCell* cell = exit_table_cell(edge, before, mode.c_str());
+        ASSERT_NE(cell, nullptr) << "from room " << before << " by " << mode;
+        EXPECT_EQ(cell->room, room) << "from room " << before << " by " << mode;
+        visited.push_back(room);
+    }
+    if (holding) h->releaseKey(KEY_RIGHT);
+    h->tick();
+    EXPECT_EQ(visited, (std::vector<int>{46, 8, 9, 10, 12, 15, 16, 17}));
+    EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "FERRY") << "the player arrives on the boat";
+    EXPECT_EQ(game->entryPosition, 6);
+    EXPECT_FALSE(holds(outputSinceMark(), "NOMMUS")) << "the player died on the way";
+}
+
+TEST_F(Playthrough, APizzaTakenInTheDarkWorld) {
+    if (isStandIn(KIND_DIMENSIONDOOR) || isStandIn(KIND_PIZZAPRIZE) || isStandIn(KIND_BLACKBLOCK))
+        GTEST_SKIP() << "the dark world's objects are still stand-ins";
+    // Room 40 holds slot 20's prize on the floor the player lands on.
+    constexpr int PRIZE_ROOM = 40, PRIZE_SLOT = 20;
+    enterRoom(PRIZE_ROOM, 0);
+    *PROGRESS_SLOTS[4 + PRIZE_SLOT] = 0;
+    ASSERT_TRUE(playerLanded(*h));
+    // The doors switch, set at a console as a player would.
+    ASSERT_NE(openConsole(*h), nullptr);
+    typeLine(*h, "set doors t");
+    ASSERT_TRUE(_GLOBAL_doors);
+    typeLine(*h, "exit");
+    for (int i = 0; i < 70 && console(); ++i) h->tick();
+    ASSERT_FALSE(console());
+    ASSERT_TRUE(playerLanded(*h));
+    Entity* prize = firstOfKind(KIND_PIZZAPRIZE);
+    ASSERT_NE(prize, nullptr) << "room 40 holds its prize";
+    EXPECT_FALSE(prize->visible) << "the prize hides outside the dark world";
+
+    tap(*h, KEY_A);  // conjures a dimension door in the player's cell
+    ASSERT_TRUE(__quorlsroom->instance_exists(KIND_DIMENSIONDOOR)) << "the doors switch conjures a door";
+    h->tick(30);  // its unlock
+    tap(*h, KEY_A);
+    ASSERT_TRUE(_GLOBAL_DARKWORLD) << "ACTION on the open door enters the dark world";
+    EXPECT_TRUE(prize->visible);
+    const int key = prize->x > player()->x ? KEY_RIGHT : KEY_LEFT;
+    walkUntil(*h, key, [] { return __quorlsroom->instance_exists(KIND_BLACKBLOCK); });
+    ASSERT_TRUE(__quorlsroom->instance_exists(KIND_BLACKBLOCK)) << "touching the prize starts the blackout";
+    EXPECT_EQ(*PROGRESS_SLOTS[4 + PRIZE_SLOT], pizzaMarker(PRIZE_SLOT));
+    for (int i = 0; i < 400 && _GLOBAL_DARKWORLD; ++i) h->tick();
+    EXPECT_FALSE(_GLOBAL_DARKWORLD) << "the blackout ends the dark world";
+    EXPECT_FALSE(_GLOBAL_COMPUTING) << "and frees the player";
+    EXPECT_TRUE(holds(outputSinceMark(), "NO PIZZABLOCKS!"));
+
+    // The next line at a console saves it.
+    h->tick(12);
+    ASSERT_NE(openConsole(*h), nullptr);
+    typeLine(*h, "set doors f");
+    EXPECT_TRUE(holds(progressFile(), progressLine(4 + PRIZE_SLOT, pizzaMarker(PRIZE_SLOT))));
+    typeLine(*h, "exit");
+    for (int i = 0; i < 70 && console(); ++i) h->tick();
+}
+
+TEST_F(Playthrough, TheThreeHiddenWordsDissolveTheTerminalWorlds) {
+    enterRoom(2, 0);
+    ASSERT_TRUE(playerLanded(*h));
+    _GLOBAL_DISSOLUTION = 0;
+    _GLOBAL_DISSOLUTION1 = _GLOBAL_DISSOLUTION2 = _GLOBAL_DISSOLUTION3 = false;
+    const struct {
+        const char* word;
+        int room;
+        const char* reply;
+    } words[] = {
+        {"hazbrulqeltodwamsy", 75, " !!GHOST LOOP INIT!! "},
+        {"gorvabelyq", 76, " !!GHOST LOOP CONT!! "},
+        {"hekwaritoz", 77, " !!TERMINAL WORLDS DISSOLUTION!! "},
+    };
+    for (const auto& w : words) {
+        SCOPED_TRACE(w.word);
+        obj_terminal* c = openConsole(*h);
+        ASSERT_NE(c, nullptr) << "Backspace opens a console in room " << room;
+        h->markOutput();
+        typeLine(*h, std::string("travel ") + w.word);
+        EXPECT_TRUE(holds(c->text, w.reply)) << c->text;
+        for (int i = 0; i < 40 && room != w.room; ++i) h->tick();
+        ASSERT_EQ(room, w.room);
+        EXPECT_TRUE(holds(outputSinceMark(), "GOTO A BLOODY ROOM!"));
+        h->tick(2);
+    }
+    EXPECT_EQ(_GLOBAL_PIZZASLEFT, MARKER_STORY_END);
+    const std::string progress = progressFile();
+    EXPECT_TRUE(holds(progress, progressLine(STORY_SLOT, MARKER_STORY_END))) << progress;
+    writeAll(handoff("after-words.ini"), progress);
+}
+
+// ------------------------------------------ the legs in processes of their own
+
+int realError = -1;  // the process's standard error, before the harness takes it
+std::string childRoot;
+
+void fail(const char* why, int line) {
+    dprintf(realError, "check failed: %s (line %d)\n", why, line);
+    _exit(1);
+}
+#define REQUIRE(cond)                       \
+    do {                                    \
+        if (!(cond)) fail(#cond, __LINE__); \
+    } while (0)
+
+std::string childProgress() { return readAll(childRoot + "/quorls/readme.ini"); }
+
+// A new start with `progress` as readme.ini: the desktop, the launcher, INIT.
+void newStart(harness::Harness& h, const std::string& progress) {
+    childRoot = h.root();
+    h.writeFile("VANTU/QUORLS.VANTU", "-- launcher\n");
+    h.writeFile("readme.ini", progress);
+    h.launch();
+    h.tick(8);
+    REQUIRE(VANTUINSTANCE->worldActive == 0);
+    REQUIRE(ostest::tapDesktopEntry(h, "QUORLS.VANTU"));
+    h.tick();
+    ostest::tapCell(h, 10, 4);  // INIT
+    for (int i = 0; i < 80 && !(VANTUINSTANCE->worldActive && __quorlsroom && room == game->nextRoom); ++i) h.tick();
+    REQUIRE(VANTUINSTANCE->worldActive);
+}
+
+std::string progressOr(const std::string& name, const std::string& otherwise) {
+    const std::string left = readAll(handoff(name));
+    return left.empty() ? otherwise : left;
+}
+
+// At the dead terminal's exit: saved, the ending kept, the last line.
+void afterTheDeadTerminal() {
+    fflush(stdout);
+    const std::string out = readAll(childRoot + "/stdout.txt");
+    const std::string progress = childProgress();
+    const std::string last = "\nFRIGGLE NIPS\n";
+    int code = 0;
+    if (!holds(progress, progressLine(STORY_SLOT, MARKER_STORY_END))) {
+        dprintf(realError, "readme.ini at the exit: %s\n", progress.c_str());
+        code = 3;
+    } else if (out.size() < last.size() || out.compare(out.size() - last.size(), last.size(), last) != 0) {
+        dprintf(realError, "last output: %s\n", out.substr(out.size() > 200 ? out.size() - 200 : 0).c_str());
+        code = 4;
+    } else {
+        writeAll(handoff("after-dead-terminal.ini"), progress);
+        dprintf(realError, "the dead terminal ended the run\n");
+    }
+    std::filesystem::remove_all(childRoot);
+    if (code != 0) _exit(code);
+}
+
+void theDeadTerminalsExit() {
+    realError = dup(STDERR_FILENO);
+    const std::string progress =
+        progressOr("after-words.ini", "[numbers]\r\n" + progressLine(STORY_SLOT, MARKER_STORY_END));
+    harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM);
+    newStart(h, progress);
+    REQUIRE(room == 78);  // the launcher goes to the ending
+    auto* terminal = static_cast<obj_DEADTERMINAL*>(__quorlsroom->instance_nearest(0, 0, KIND_DEADTERMINAL));
+    REQUIRE(terminal != nullptr);
+    h.tick(6);
+    typeKeys(h, "hello");
+    h.tapKey(KEY_ENTER);
+    h.tick();
+    REQUIRE(holds(terminal->text, "#REPAIR INI AND TRY AGAIN#"));
+    h.tapKey(KEY_ESC);
+    h.tick();
+    REQUIRE(terminal->closing);
+    atexit(afterTheDeadTerminal);
+    h.tick(60);
+    dprintf(realError, "still running 60 steps after Esc\n");
+    _exit(2);
+}
+
+TEST(PlaythroughEnd, TheDeadTerminalsEscEndsTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(theDeadTerminalsExit(), ::testing::ExitedWithCode(0), "the dead terminal ended the run");
+}
+
+// The four scientists and how a player reaches each: a console's TRAVEL
+// (or DEBUG GO) to its room, then on foot.
+struct ScientistRoad {
+    unsigned short kind;
+    const char* line;
+    int room;
+};
+constexpr ScientistRoad SCIENTISTS[] = {
+    {KIND_SCIENTIST1, "travel outergates", 20},
+    {KIND_SCIENTIST2, "travel waterhouse", 24},
+    {KIND_SCIENTIST3, "travel eskerhouse", 43},
+    {KIND_SCIENTIST4, "debug go room22", 33},
+};
+
+void theFourSpeeches() {
+    realError = dup(STDERR_FILENO);
+    const std::string left = progressOr("after-dead-terminal.ini", "[numbers]\r\n");
+    harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM);
+    newStart(h, withProgress(left, STORY_SLOT, 5));  // repaired
+    REQUIRE(room == 2);
+    REQUIRE(_GLOBAL_PIZZASLEFT == 5);
+    REQUIRE(!__quorlsroom->instance_exists(KIND_ENDSCIENTIST));
+    REQUIRE(playerLanded(h));
+    for (int n = 1; n <= 4; ++n) {
+        const ScientistRoad& road = SCIENTISTS[n - 1];
+        REQUIRE(openConsole(h) != nullptr);
+        typeLine(h, road.line);
+        for (int i = 0; i < 60 && room != road.room; ++i) h.tick();
+        REQUIRE(room == road.room);
+        REQUIRE(walkToTouch(h, road.kind));
+        tap(h, KEY_A);
+        REQUIRE(_GLOBAL_COMPUTING);
+        const unsigned short speech = KIND_SCIENCESPEECH + n;
+        REQUIRE(__quorlsroom->instance_number(speech) == 1);
+        for (unsigned short other = KIND_SCIENCESPEECH1; other <= KIND_SCIENCESPEECH4; ++other)
+            REQUIRE(other == speech || !__quorlsroom->instance_exists(other));
+        // ACTION hurries the lines; the end of the speech sends the game to room 2.
+        for (int i = 0; i < 3000 && room != 2; ++i) {
+            if (i % 16 == 8) tap(h, KEY_A);
+            else h.tick();
+        }
+        REQUIRE(room == 2);
+        REQUIRE(_GLOBAL_PIZZASLEFT == n);
+        const std::string progress = childProgress();
+        REQUIRE(holds(progress, progressLine(STORY_SLOT, n)));
+        REQUIRE(holds(progress, progressLine(n - 1, PROGRESS_MARKERS[n - 1].marker)));
+        REQUIRE(playerLanded(h));
+    }
+    REQUIRE(__quorlsroom->instance_number(KIND_ENDSCIENTIST) == 1);  // waits in room 2
+    writeAll(handoff("after-speeches.ini"), childProgress());
+    dprintf(realError, "the four scientists spoke in order\n");
+    _exit(0);
+}
+
+bool storyIsStandIn() {
+    for (unsigned short k : {KIND_SCIENTIST1, KIND_SCIENTIST4, KIND_SCIENCESPEECH1, KIND_SCIENCESPEECH4,
+                             KIND_ENDSCIENTIST, KIND_FINALSCIENCESPEECH})
+        if (isStandIn(k)) return true;
+    return false;
+}
+
+TEST(PlaythroughEnd, TheFourScientistsSpeakInOrderAfterTheRepair) {
+    if (storyIsStandIn()) GTEST_SKIP() << "the story's objects are still stand-ins";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(theFourSpeeches(), ::testing::ExitedWithCode(0), "the four scientists spoke in order");
+}
+
+int stepsToExit = 0;
+
+void afterTheCredits() {
+    fflush(stdout);
+    const std::string out = readAll(childRoot + "/stdout.txt");
+    const std::string last = "\nFRIGGLE NIPS\n";
+    int code = 0;
+    if (out.size() < last.size() || out.compare(out.size() - last.size(), last.size(), last) != 0) {
+        dprintf(realError, "last output: %s\n", out.substr(out.size() > 200 ? out.size() - 200 : 0).c_str());
+        code = 3;
+    } else if (!holds(out, "HEY HEY HEY HEY")) {
+        dprintf(realError, "the end scientist never grew\n");
+        code = 4;
+    } else {
+        dprintf(realError, "the credits ended the run after %d steps\n", stepsToExit);
+    }
+    std::filesystem::remove_all(childRoot);
+    if (code != 0) _exit(code);
+}
+
+void theEndScientistAndTheCredits() {
+    realError = dup(STDERR_FILENO);
+    const std::string progress = progressOr(
+        "after-speeches.ini",
+        "[numbers]\r\n" + progressLine(3, MARKER_SCIENTIST4) + progressLine(STORY_SLOT, 4));
+    harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM);
+    newStart(h, progress);
+    REQUIRE(room == 2);
+    REQUIRE(__quorlsroom->instance_number(KIND_ENDSCIENTIST) == 1);
+    for (int i = 0; i < 300 && !__quorlsroom->instance_exists(KIND_FINALSCIENCESPEECH); ++i) h.tick();
+    REQUIRE(__quorlsroom->instance_exists(KIND_FINALSCIENCESPEECH));  // the end scientist opens it
+    atexit(afterTheCredits);
+    for (stepsToExit = 1; stepsToExit <= 1500; ++stepsToExit) {
+        if (stepsToExit % 40 == 0) h.pressKey(KEY_A);  // hurries the words, never the exit
+        if (stepsToExit % 40 == 1) h.releaseKey(KEY_A);
+        h.tick();
+    }
+    dprintf(realError, "still running 1500 steps into the final speech\n");
+    _exit(2);
+}
+
+TEST(PlaythroughEnd, TheEndScientistInRoomTwoLeadsToTheCreditsAndExitCodeZero) {
+    if (storyIsStandIn()) GTEST_SKIP() << "the story's objects are still stand-ins";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(theEndScientistAndTheCredits(), ::testing::ExitedWithCode(0), "the credits ended the run");
+}
+
+}  // namespace
