@@ -37,4 +37,10 @@ quorls_add_test(story_in_world
   LIBS quorls_game quorls_harness
   LABELS story window)
 
-quorls_needs_game_data(story_in_world)
+# The ending and the whole story road, each in its own process (it exits).
+quorls_add_test(story_ending
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/story/EndingDeathTest.cpp
+  LIBS quorls_game quorls_harness
+  LABELS story window)
+
+quorls_needs_game_data(story_in_world story_ending)
