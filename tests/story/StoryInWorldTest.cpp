@@ -24,15 +24,19 @@
 #include "VANTU.h"
 #include "harness/Harness.h"
 #include "Flower.h"
+#include "obj_PIZZAA.h"
 #include "obj_feedme.h"
 #include "obj_laflower.h"
 #include "obj_letter.h"
+#include "obj_pizzaBackground.h"
 #include "obj_player.h"
 #include "obj_sciencespeech.h"
 #include "obj_sciencespeech1.h"
 #include "obj_sciencespeech4.h"
 #include "obj_scientist1.h"
 #include "obj_scientist2.h"
+#include "obj_scientistK.h"
+#include "obj_scully.h"
 #include "obj_telephone.h"
 #include "obj_telephoneagain.h"
 #include "obj_telephonecall.h"
@@ -67,6 +71,7 @@ protected:
         h = nullptr;
     }
     void SetUp() override {
+        ASSERT_FALSE(_GLOBAL_pause) << "a paused room holds no active objects";
         _GLOBAL_COMPUTING = false;
         _GLOBAL_PIZZASLEFT = 0;
         _GLOBAL_SCIENTIST1 = _GLOBAL_SCIENTIST2 = _GLOBAL_SCIENTIST3 = _GLOBAL_SCIENTIST4 = 0;
@@ -96,11 +101,13 @@ protected:
         h->tick();
         h->releaseKey(key);
     }
-    // The texts of letters that appear during `steps` steps, in order.
-    static std::vector<std::string> lettersDuring(int steps) {
+    // The texts of letters that appear during `steps` steps, in order; with
+    // `seen`, also the step counter their makers saw.
+    static std::vector<std::string> lettersDuring(int steps, std::vector<int>* seen = nullptr) {
         std::vector<std::string> texts;
         std::set<Entity*> young;
         for (int i = 0; i < steps; ++i) {
+            const int counter = _GLOBAL_steps;
             h->tick();
             std::set<Entity*> now;
             for (Entity* e = __quorlsroom->head; e; e = e->next) {
@@ -108,7 +115,9 @@ protected:
                 auto* l = static_cast<obj_letter*>(e);
                 if (l->life < 29) continue;
                 now.insert(e);
-                if (!young.count(e)) texts.push_back(l->letterText);
+                if (young.count(e)) continue;
+                texts.push_back(l->letterText);
+                if (seen) seen->push_back(counter);
             }
             young = now;
         }
@@ -396,11 +405,20 @@ TEST_F(StoryInWorld, ALetterMovesThirtyStepsAndGoesOnItsThirtyFirst) {
 // An idle scientist rests 44 steps, then sings P I Z Z A and a smile, one
 // part every 8 steps, the first on the fifth tick of the phase.
 TEST_F(StoryInWorld, AnIdleScientistSingsPizza) {
-    _GLOBAL_steps = 0;
     enterRoom(24);
-    std::vector<std::string> letters = lettersDuring(44 + 90);
+    auto* scientist = static_cast<obj_scientist2*>(first(KIND_SCIENTIST2));
+    ASSERT_NE(scientist, nullptr);
+    while (scientist->phaseTimer > 1) h->tick();
+    const int firstSinging = _GLOBAL_steps;  // the counter the singing phase's first step sees
+    std::vector<int> seen;
+    std::vector<std::string> letters = lettersDuring(90, &seen);
     const std::vector<std::string> expected = {"P", "I", "Z", "Z", "A", "\x01"};
     EXPECT_EQ(letters, expected);
+    int fifthTick = firstSinging;
+    for (int ticks = 0; (ticks += fifthTick % 8 == 0) < 5;) ++fifthTick;
+    ASSERT_EQ(seen.size(), 6u);
+    EXPECT_EQ(seen[0], fifthTick) << "P on the phase's fifth tick";
+    EXPECT_EQ(seen[5] - seen[0], 5 * 8);
 
     _GLOBAL_SCIENTIST2 = MARKER_SCIENTIST2;
     enterRoom(24);
@@ -445,6 +463,54 @@ TEST_F(StoryInWorld, FlowersSingEveryFourthBeatAtOneOfThreePitches) {
     EXPECT_TRUE(std::fabs(f - bases[0]) < 1 || std::fabs(f - bases[1]) < 1 || std::fabs(f - bases[2]) < 1) << f;
     letters = lettersDuring(12 * 4);
     EXPECT_EQ(letters, std::vector<std::string>{"LA"}) << "every fourth beat";
+}
+
+TEST_F(StoryInWorld, TheHummingScientistTheFigureTheSignAndTheWall) {
+    enterRoom(44);
+    auto* k = static_cast<obj_scientistK*>(first(KIND_SCIENTISTK));
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(ss_islooping(_GLOBAL_hhh), 1);
+    EXPECT_NEAR(ss_getfreq(_GLOBAL_hhh), _GLOBAL_hhhFreq + std::floor(k->pitchOffset), 1.0);
+    EXPECT_LE(std::fabs(k->pitchOffset), _GLOBAL_hhhFreq * 0.5);
+    auto* figure = static_cast<obj_scully*>(first(KIND_SCULLY));
+    ASSERT_NE(figure, nullptr);
+    const int frame = static_cast<int>(figure->image_index);
+    while (figure->frameTimer != 10) h->tick();
+    h->tick(9);
+    EXPECT_EQ(static_cast<int>(figure->image_index), (frame + 1) % 3);
+    h->tick();
+    EXPECT_EQ(static_cast<int>(figure->image_index), (frame + 2) % 3) << "a frame every 10 steps";
+
+    // The sign fades the noise voice by 9 a step and never drops out beside the player.
+    enterRoom(40);
+    auto* p = static_cast<obj_player*>(game->player);
+    ASSERT_NE(p, nullptr);
+    auto* sign = static_cast<obj_PIZZAA*>(instance_create(p->x + 200, p->y - 300, new obj_PIZZAA(__quorlsroom)));
+    EXPECT_EQ(sign->hhhVolume, 9000.0f);
+    bool hidden = false;
+    for (int i = 0; i < 80; ++i) {
+        h->tick();
+        hidden = hidden || !sign->visible;
+    }
+    EXPECT_TRUE(hidden) << "away from the player it drops out now and then";
+    EXPECT_EQ(sign->hhhVolume, 9000.0f - 80 * 9);
+    sign->x = p->x;
+    sign->y = p->y;
+    for (int i = 0; i < 80; ++i) {
+        h->tick();
+        ASSERT_TRUE(sign->visible);
+    }
+
+    // The wall of pizza tiles: nothing for 15 steps, then a change.
+    auto* wall = static_cast<obj_pizzaBackground*>(instance_create(0, 0, new obj_pizzaBackground(__quorlsroom)));
+    h->markOutput();
+    h->tick(15);
+    EXPECT_EQ(wall->graphic, 11);
+    h->tick();
+    EXPECT_TRUE(wall->graphic >= 1 && wall->graphic <= 11);
+    EXPECT_LE(wall->changeTimer, 4);
+    fflush(stdout);
+    EXPECT_NE(h->outputSinceMark().find("graphic = " + std::to_string(wall->graphic) + "\n"), std::string::npos);
 }
 
 }  // namespace
