@@ -155,6 +155,17 @@ void theEndScientistOpensTheFinalSpeech() {
     REQUIRE(end->talking == 1 && end->startDelay == -1);
     REQUIRE(finalSpeech() != nullptr);
     REQUIRE(finalSpeech()->currentLine == "       i       ");
+    // On the black screen the first word stands centred from y = 300.
+    for (int i = 0; i < 4; ++i) h.tick();
+    REQUIRE(h.frameWidth() == 320 && h.frameHeight() == 480);
+    REQUIRE(h.pixel(5, 200) == 0xFF000000u);
+    REQUIRE(h.pixel(300, 450) == 0xFF000000u);
+    bool inked = false;
+    for (int y = 300; y < 310; ++y)
+        for (int x = 160; x < 170; ++x) inked = inked || h.pixel(x, y) != 0xFF000000u;
+    REQUIRE(inked);
+    for (int y = 300; y < 310; ++y)
+        for (int x = 100; x < 150; ++x) REQUIRE(h.pixel(x, y) == 0xFF000000u);
 
     // Nothing leaves the room now: no console, no pause, no kill key.
     scQuorlsRoom* before = __quorlsroom;
