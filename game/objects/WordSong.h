@@ -20,15 +20,8 @@ struct WordSong {
     WordSongPart parts[6];
 };
 
-// Where a singer keeps its song.
-struct WordSongState {
-    int& phaseTimer;
-    int& letterIndex;
-};
-
 // One step of the song for `singer`, emitting from (x, y). `singing` is the
-// singer's phase flag. `beforeVoice(v)` may veto a part's voice (answers
-// whether to play it).
+// singer's phase flag. `beforeVoice(v)` answers whether part v's voice plays.
 template <class Singing, class Veto>
 void word_song_step(Entity& singer, float x, float y, int& phaseTimer, Singing& singing, int& letterIndex,
                     const WordSong& song, Veto beforeVoice);
