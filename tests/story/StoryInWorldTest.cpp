@@ -513,4 +513,25 @@ TEST_F(StoryInWorld, TheHummingScientistTheFigureTheSignAndTheWall) {
     EXPECT_NE(h->outputSinceMark().find("graphic = " + std::to_string(wall->graphic) + "\n"), std::string::npos);
 }
 
+// Once every pizza is found the shiny boat of room 18 carries the player
+// into the PIZZA sign, which ends the hunt.
+TEST_F(StoryInWorld, TheShinyBoatCarriesThePlayerIntoThePizzaSign) {
+    int* slots[PIZZA_SLOT_COUNT];
+    for (int n = 1; n <= PIZZA_SLOT_COUNT; ++n) {
+        slots[n - 1] = PROGRESS_SLOTS[4 + n];
+        *slots[n - 1] = pizzaMarker(n);
+    }
+    enterRoom(18);
+    ASSERT_EQ(count(KIND_SHINYFERRY), 1);
+    ASSERT_EQ(count(KIND_PIZZAA), 1);
+    int steps = 0;
+    while (count(KIND_PIZZAEND) == 0 && steps < 1000) {
+        h->tick();
+        ++steps;
+    }
+    EXPECT_EQ(count(KIND_PIZZAEND), 1) << "the seated player reaches the sign";
+    EXPECT_GT(steps, 100);
+    for (int* slot : slots) *slot = 0;
+}
+
 }  // namespace
