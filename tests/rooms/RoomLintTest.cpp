@@ -412,7 +412,7 @@ TEST(RoomLintChecks, FindTheFaultsOfSmallFiles) {
                 ::testing::Contains("object 'scientist4' in room 2 at (100, 100)"));
     EXPECT_THAT(lintRoom(2, bytesOf(with({74, 120, 100, 0xFFFF}))),
                 ::testing::Not(::testing::Contains(::testing::HasSubstr("in room 2"))));
-    EXPECT_THAT(lintRoom(40, bytesOf(with({72, 100, 100, 0xFFFF}))), ::testing::IsEmpty());
+    EXPECT_THAT(lintRoom(41, bytesOf(with({72, 100, 100, 0xFFFF}))), ::testing::IsEmpty());
     // Room 40's doors lead to 39 and 42; room 20's secret door arrives at 8.
     EXPECT_THAT(lintRoom(20, bytesOf(with({0xFFFF}))),
                 ::testing::IsSupersetOf({"no spawn marker for entry position 8", "no 'secretdoor'"}));
