@@ -13,6 +13,7 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "obj_colorscreen.h"
+#include "obj_dimensiondoor.h"
 #include "obj_glitchportal.h"
 #include "obj_player.h"
 #include "scQuorlsRoom.h"
@@ -103,8 +104,11 @@ void obj_player::endWarp() {
     x = x + 2.0f * (x - static_cast<float>(warpStartX));
     y = y + 2.0f * (y - static_cast<float>(warpStartY));
 
-    for (Entity* e = ownerRoom->head; e; e = e->next)
+    // The ACTION press that ended the warp must not also open a door.
+    for (Entity* e = ownerRoom->head; e; e = e->next) {
         if (e->kind == KIND_COLORSCREEN) e->instance_destroy();
+        if (e->kind == KIND_DIMENSIONDOOR) static_cast<obj_dimensiondoor*>(e)->actionGrace = 5;
+    }
     instance_create(0, 0, new obj_colorscreen(ownerRoom));
 
     const int n = static_cast<int>(randomi(10));

@@ -28,12 +28,9 @@ struct InertObjectRow {
 // them for these codes.
 constexpr InertObjectRow INERT_OBJECTS[] = {
     {KIND_MINE, "obj_mine"},
-    {KIND_BLACKBLOCK, "obj_BLACKBLOCK"},
-    {KIND_PIZZABLOCK, "obj_pizzablock"},
     {KIND_VANTUBLACKBLOCK, "obj_VANTUBLACKBLOCK"},
     {KIND_COLORSCREEN, "obj_colorscreen"},
     {KIND_COLORSCREEN2, "obj_colorscreen2"},
-    {KIND_PIZZASCREEN, "obj_pizzascreen"},
     {KIND_GLITCHPORTAL, "obj_glitchportal"},
     {KIND_GLITCHWAVE, "obj_glitchwave"},
     {KIND_GHOSTWAVE, "obj_ghostwave"},
@@ -50,11 +47,6 @@ constexpr InertObjectRow INERT_OBJECTS[] = {
     {KIND_L, "obj_L"},
     {KIND_S, "obj_S"},
     {KIND_K, "obj_K"},
-    {KIND_PIZZAPRIZE, "obj_pizzaprize"},
-    {KIND_PIZZAMARKER, "obj_pizzaMarker"},
-    {KIND_BOATMARKER, "obj_boatMarker"},
-    {KIND_MARKERGRID, "obj_markerGrid"},
-    {KIND_HOUSEGRID, "obj_houseGrid"},
     {KIND_LAFLOWER, "obj_laflower"},
     {KIND_YEAHFLOWER, "obj_yeahflower"},
     {KIND_GLITCHWARP, "obj_glitchwarp"},
@@ -83,7 +75,6 @@ constexpr InertObjectRow INERT_OBJECTS[] = {
     {KIND_DOOR, "obj_door"},
     {KIND_HOUSEDOOR, "obj_housedoor"},
     {KIND_SECRETDOOR, "obj_secretdoor"},
-    {KIND_DIMENSIONDOOR, "obj_dimensiondoor"},
     {KIND_SCIENTIST1, "obj_scientist1"},
     {KIND_SCIENTIST2, "obj_scientist2"},
     {KIND_SCIENTIST3, "obj_scientist3"},
@@ -103,12 +94,9 @@ constexpr InertObjectRow INERT_OBJECTS[] = {
     {KIND_PIZZA, "obj_pizza"},
     {KIND_PIZZABACKGROUND, "obj_pizzaBackground"},
     {KIND_PASTSELFBIT, "obj_pastSelfBit"},
-    {KIND_UPLOADSELFBIT, "obj_uploadSelfBit"},
-    {KIND_UPLOADINGBIT, "obj_uploadingBit"},
     {KIND_GHOSTBIT, "obj_ghostBit"},
     {KIND_GHOSTBLAST, "obj_ghostBlast"},
     {KIND_PASTSELF, "obj_pastSelf"},
-    {KIND_UPLOADSELF, "obj_uploadSelf"},
 };
 
 // True while the class the factory builds for `fileCode` is inert.
