@@ -28,15 +28,8 @@ struct InertObjectRow {
 // them for these codes.
 constexpr InertObjectRow INERT_OBJECTS[] = {
     {KIND_MINE, "obj_mine"},
-    {KIND_VANTUBLACKBLOCK, "obj_VANTUBLACKBLOCK"},
-    {KIND_COLORSCREEN, "obj_colorscreen"},
-    {KIND_COLORSCREEN2, "obj_colorscreen2"},
-    {KIND_GLITCHPORTAL, "obj_glitchportal"},
-    {KIND_GLITCHWAVE, "obj_glitchwave"},
     {KIND_GHOSTWAVE, "obj_ghostwave"},
     {KIND_GHOSTTRACE, "obj_ghosttrace"},
-    {KIND_NOISEBLOCK, "obj_NOISEBLOCK"},
-    {KIND_WHITEBLOCK, "obj_WHITEBLOCK"},
     {KIND_PIZZATRAIL, "obj_pizzatrail"},
     {KIND_PIZZAEND, "obj_PIZZAEND"},
     {KIND_PIZZAA, "obj_PIZZAA"},
@@ -49,7 +42,6 @@ constexpr InertObjectRow INERT_OBJECTS[] = {
     {KIND_K, "obj_K"},
     {KIND_LAFLOWER, "obj_laflower"},
     {KIND_YEAHFLOWER, "obj_yeahflower"},
-    {KIND_GLITCHWARP, "obj_glitchwarp"},
     {KIND_MAGICROPELENGTH, "obj_magicropelength"},
     {KIND_BIGEXPLOSION, "obj_bigexplosion"},
     {KIND_SMALLEXPLOSION, "obj_smallexplosion"},
@@ -68,8 +60,6 @@ constexpr InertObjectRow INERT_OBJECTS[] = {
     {KIND_TELEPHONE, "obj_telephone"},
     {KIND_TELEPHONEAGAIN, "obj_telephoneagain"},
     {KIND_TELEPHONECALL, "obj_telephonecall"},
-    {KIND_VANTUCALL, "obj_VANTUcall"},
-    {KIND_VANTUATLAS, "obj_VANTUatlas"},
     {KIND_WORDGATE, "obj_wordgate"},
     {KIND_SPACEGATE, "obj_spacegate"},
     {KIND_DOOR, "obj_door"},
@@ -93,10 +83,6 @@ constexpr InertObjectRow INERT_OBJECTS[] = {
     {KIND_WHATILIKE, "obj_whatilike"},
     {KIND_PIZZA, "obj_pizza"},
     {KIND_PIZZABACKGROUND, "obj_pizzaBackground"},
-    {KIND_PASTSELFBIT, "obj_pastSelfBit"},
-    {KIND_GHOSTBIT, "obj_ghostBit"},
-    {KIND_GHOSTBLAST, "obj_ghostBlast"},
-    {KIND_PASTSELF, "obj_pastSelf"},
 };
 
 // True while the class the factory builds for `fileCode` is inert.
