@@ -24,3 +24,19 @@ quorls_add_test(runtime_deactivation_units
   SOURCES ${CMAKE_SOURCE_DIR}/tests/runtime/deactivate_destroy_test.cpp
   LIBS quorls_game
   LABELS runtime)
+
+# The dark world's, the pizza map's and the upload's objects in rooms built
+# in the test.
+quorls_add_test(objects_darkworld_units
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/objects/DarkWorldUnitTest.cpp
+  LIBS quorls_game
+  LABELS objects)
+
+# The door, the dark world, the prize and the upload in the real program,
+# frame by frame (needs an X display and the generated data).
+quorls_add_test(objects_darkworld_world
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/objects/DarkWorldInWorldTest.cpp
+  LIBS quorls_game quorls_harness
+  LABELS objects window)
+
+quorls_needs_game_data(objects_darkworld_world)
