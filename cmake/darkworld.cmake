@@ -40,3 +40,12 @@ quorls_add_test(objects_darkworld_world
   LABELS objects window)
 
 quorls_needs_game_data(objects_darkworld_world)
+
+# Speed of the upload's heaviest frames (about 2,800 entities):
+#   xvfb-run -a build/upload_benchmark
+add_executable(upload_benchmark ${CMAKE_SOURCE_DIR}/benchmarks/darkworld/upload_benchmark.cpp)
+target_compile_options(upload_benchmark PRIVATE ${QUORLS_WARNINGS})
+target_link_libraries(upload_benchmark PRIVATE quorls_game quorls_harness benchmark::benchmark)
+target_compile_definitions(upload_benchmark PRIVATE QUORLS_RESOURCES_DIR="${QUORLS_RESOURCES_DIR}")
+target_include_directories(upload_benchmark PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+quorls_needs_game_data(upload_benchmark)

@@ -142,6 +142,38 @@ protected:
 
 harness::Harness* DarkWorldInWorld::h = nullptr;
 
+TEST_F(DarkWorldInWorld, TheDoorsSwitchConjuresADoorInThePlayersCellAndAWarpsEndRelocksIt) {
+    obj_player* p = inPrizeRoom();
+    ASSERT_NE(p, nullptr);
+    _GLOBAL_doors = true;
+    frame(true);
+    h->tick();
+    Entity* conjured = nullptr;
+    for (Entity* e = __quorlsroom->head; e; e = e->next)
+        if (e->kind == KIND_DIMENSIONDOOR) conjured = e;
+    ASSERT_NE(conjured, nullptr);
+    EXPECT_EQ(conjured->x, 40.0f);
+    EXPECT_EQ(conjured->y, 440.0f);
+    _GLOBAL_doors = false;
+
+    // The ACTION that ends a warp must not open a door: every door relocks for 5 steps.
+    h->tick(70);  // the unlock ends and the hook lets go
+    auto* door = static_cast<obj_dimensiondoor*>(conjured);
+    ASSERT_EQ(door->actionGrace, 0);
+    ASSERT_EQ(p->jump, 0);
+    p->x = 150;
+    h->tick(3);
+    _GLOBAL_warp = true;
+    frame(true);
+    h->tick();
+    ASSERT_TRUE(_GLOBAL_WARPING);
+    frame(true);
+    EXPECT_FALSE(_GLOBAL_WARPING);
+    EXPECT_EQ(door->actionGrace, 5);
+    EXPECT_EQ(door->opened, 1) << "the doorway sound does not come again";
+    EXPECT_FALSE(_GLOBAL_DARKWORLD);
+}
+
 TEST_F(DarkWorldInWorld, TheDoorPutsTheRoomAsideAndBringsItBackExactly) {
     obj_player* p = inPrizeRoom();
     ASSERT_NE(p, nullptr);
