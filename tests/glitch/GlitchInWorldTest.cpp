@@ -397,7 +397,8 @@ TEST_F(GlitchInWorld, TheAtlasTakesThePlayerAndTheKillKeyRestartsRoom74) {
     EXPECT_EQ(count(KIND_PLAYER), 1);
     EXPECT_EQ(count(KIND_UPLOADSELF), 0);
 
-    // Armed, it sprays four uploading bits within 31 pixels on even steps only.
+    // Armed, it sprays four uploading bits within 31 pixels on even steps
+    // only; each has flown 4 pixels a step since, at most four steps.
     atlas = __quorlsroom->instance_nearest(0, 0, KIND_VANTUATLAS);
     static_cast<obj_VANTUatlas*>(atlas)->armed = 1;
     const int first = count(KIND_UPLOADINGBIT);
@@ -410,8 +411,8 @@ TEST_F(GlitchInWorld, TheAtlasTakesThePlayerAndTheKillKeyRestartsRoom74) {
     EXPECT_EQ(count(KIND_UPLOADINGBIT) - first, 8);
     for (Entity* e = __quorlsroom->head; e; e = e->next)
         if (e->kind == KIND_UPLOADINGBIT) {
-            EXPECT_LE(std::fabs(e->x - atlas->x), 31.0f);
-            EXPECT_LE(std::fabs(e->y - atlas->y), 31.0f);
+            EXPECT_LE(std::fabs(e->x - atlas->x), 31.0f + 16.0f);
+            EXPECT_LE(std::fabs(e->y - atlas->y), 31.0f + 16.0f);
         }
 
     // Without the waterfalls the figure is absent.
