@@ -19,6 +19,7 @@
 #include "SavedState.h"
 #include "VANTU.h"
 #include "harness/Harness.h"
+#include "os/OsTestSupport.h"
 #include "obj_VANTUatlas.h"
 #include "obj_dimensiondoor.h"
 #include "obj_player.h"
@@ -40,6 +41,14 @@ public:
 
 using Counts = std::map<unsigned short, int>;
 
+// Pixels of the last frame in [x0, x1) x [y0, y1) that are not black.
+int litPixels(harness::Harness& h, int x0, int y0, int x1, int y1) {
+    int lit = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) lit += (h.pixel(x, y) & 0xFFFFFFu) != 0;
+    return lit;
+}
+
 size_t occurrences(const std::string& text, const std::string& needle) {
     size_t n = 0;
     for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
@@ -49,9 +58,7 @@ size_t occurrences(const std::string& text, const std::string& needle) {
 class DarkWorldInWorld : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        harness::Options options;
-        options.captureFrames = false;
-        h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM, options);
+        h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM);
         h->launch();
         h->tick(6);  // past the loading screen, onto the desktop
     }
@@ -251,6 +258,7 @@ TEST_F(DarkWorldInWorld, TakingThePrizeMarksItsSlotAndTheBlackoutEndsTheDarkWorl
     ASSERT_EQ(floorCell, 4688);
 
     unlockAndEnter(false);
+    ostest::saveScreenshot(*h, "dark-world");
     h->markOutput();
     h->pressKey(KEY_RIGHT);
     for (int i = 0; i < 80 && !__quorlsroom->instance_exists(KIND_BLACKBLOCK); ++i) h->tick();
@@ -265,6 +273,9 @@ TEST_F(DarkWorldInWorld, TakingThePrizeMarksItsSlotAndTheBlackoutEndsTheDarkWorl
     EXPECT_EQ(blocks, covered) << "one block a blackout-set cell";
     EXPECT_EQ(occurrences(outputSinceMark(), "PIZZABLOCK: Original tile is "), static_cast<size_t>(covered));
     const float frozenX = p->x;
+    h->tick();
+    ostest::saveScreenshot(*h, "blackout");
+    EXPECT_EQ(h->pixel(160, 100) & 0xFFFFFFu, 0u) << "the blackout covers the room";
 
     h->pressKey(KEY_RIGHT);
     for (int i = 0; i < 300 && _GLOBAL_DARKWORLD; ++i) {
@@ -346,6 +357,7 @@ TEST_F(DarkWorldInWorld, TheUploadBurstsRevealsTheMapAndTheKillKeyBringsAPlayerB
     h->tick();
     EXPECT_EQ(__quorlsroom->instance_number(KIND_PLAYER), 0);
     EXPECT_EQ(__quorlsroom->instance_number(KIND_UPLOADSELF), 1);
+    EXPECT_EQ(litPixels(*h, 0, 450, 320, 480), 0) << "the armed atlas blacks out the screen and its tiles";
     EXPECT_EQ(figure->armed, 1);
     int frames = 1;
     while (__quorlsroom->instance_number(KIND_UPLOADSELF) && frames < 100) {
@@ -375,6 +387,12 @@ TEST_F(DarkWorldInWorld, TheUploadBurstsRevealsTheMapAndTheKillKeyBringsAPlayerB
         }
     }
     EXPECT_EQ(revealed, PIZZA_SLOTS_COUNT);
+    h->tick(20);
+    ostest::saveScreenshot(*h, "pizza-map");  // with QUORLS_SCREENSHOT_DIR set
+    int markersSeen = 0;
+    for (const PizzaSlot& slot : PIZZA_SLOTS) markersSeen += litPixels(*h, slot.mapX - 6, slot.mapY - 6, slot.mapX + 6, slot.mapY + 6) > 0;
+    EXPECT_GT(markersSeen, PIZZA_SLOTS_COUNT / 2) << "the revealed markers flicker on the black screen";
+    EXPECT_EQ(litPixels(*h, 0, 450, 320, 480), 0);
     EXPECT_EQ(__quorlsroom->instance_number(KIND_PLAYER), 0) << "nothing brings a player back by itself";
 
     h->pressKey(KEY_K);
