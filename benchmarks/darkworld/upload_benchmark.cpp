@@ -163,7 +163,9 @@ void padWithWaves() {
                         new obj_glitchwave(__quorlsroom));
 }
 
-void BM_UploadPadded2800Frame(benchmark::State& state) {
+enum class Part { Both, Update, Render };
+
+void paddedFrame(benchmark::State& state, Part part) {
     harness::Harness* h = program();
     int entities = 0;
     for (auto _ : state) {
@@ -175,13 +177,21 @@ void BM_UploadPadded2800Frame(benchmark::State& state) {
         padWithWaves();
         entities = entityCount();
         state.ResumeTiming();
-        __quorlsroom->update();
-        __quorlsroom->render();
-        glFinish();
+        if (part != Part::Render) __quorlsroom->update();
+        if (part != Part::Update) {
+            __quorlsroom->render();
+            glFinish();
+        }
     }
     report(state, entities);
 }
+
+void BM_UploadPadded2800Frame(benchmark::State& state) { paddedFrame(state, Part::Both); }
+void BM_UploadPadded2800Update(benchmark::State& state) { paddedFrame(state, Part::Update); }
+void BM_UploadPadded2800Render(benchmark::State& state) { paddedFrame(state, Part::Render); }
 BENCHMARK(BM_UploadPadded2800Frame)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_UploadPadded2800Update)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_UploadPadded2800Render)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Writes to a file descriptor taken before the harness captured the output.
 class DescriptorBuffer : public std::streambuf {
