@@ -5,12 +5,12 @@
 #include <cstddef>
 
 struct GlitchWarpRoute {
-    int room;             // the room the warp stands in
+    int room;                    // the room the warp stands in
     int nextRoom;
-    int nextRoomWithScientist4;  // when a scientist 4 is in the room; -1: no such case
-    int entry;            // entry position in the next room
-    bool endsWarping;     // clears _GLOBAL_WARPING
-    bool callsVantu;      // sets _GLOBAL_VANTU and stops hum3: the call waits over there
+    int nextRoomWithScientist4;  // instead, while a scientist 4 is in the room; -1: never
+    int entry;                   // entry position in the next room
+    bool endsWarping;            // clears _GLOBAL_WARPING
+    bool callsVantu;             // sets _GLOBAL_VANTU and stops hum3: the call waits over there
 };
 
 extern const GlitchWarpRoute GLITCH_WARP_ROUTES[];

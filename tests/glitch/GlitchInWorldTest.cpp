@@ -29,6 +29,7 @@
 #include "obj_hookshot.h"
 #include "obj_instantrope.h"
 #include "obj_instantshot.h"
+#include "obj_pastSelfBit.h"
 #include "obj_player.h"
 #include "obj_ropelength.h"
 #include "obj_scientist4.h"
@@ -36,7 +37,7 @@
 
 namespace {
 
-constexpr int KEY_A = 65, KEY_K = 75, KEY_Z = 90;
+constexpr int KEY_BACKSPACE = 8, KEY_A = 65, KEY_K = 75, KEY_Z = 90;
 constexpr unsigned short KIND_PROBE = 1000;
 
 // A bare entity: a sentinel that tells an old scene from a fresh one, and a
@@ -49,9 +50,7 @@ public:
 class GlitchInWorld : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        harness::Options options;
-        options.captureFrames = false;
-        h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM, options);
+        h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM);
         h->launch();
         h->tick(6);  // past the loading screen, onto the desktop
     }
@@ -135,6 +134,10 @@ TEST_F(GlitchInWorld, ColourFlashesEndOnTheirOwnStepAndLeaveTheChannelsAtZero) {
         EXPECT_EQ(_GLOBAL_3, 255);
         h->tick(f.steps - 1);
         EXPECT_EQ(count(f.kind), 1) << f.what;
+        // The whole screen in this step's colour (the room name aside).
+        const unsigned colour = static_cast<obj_colorscreen*>(e)->colour;
+        for (int y : {40, 240, 470})
+            for (int x : {5, 160, 315}) EXPECT_EQ(h->pixel(x, y), colour) << f.what << " at " << x << ", " << y;
         EXPECT_EQ(_GLOBAL_1, 1 + (f.steps - 1) * (f.kind == KIND_COLORSCREEN ? 50 : 25)) << f.what;
         EXPECT_EQ(player()->depth, -4) << f.what;
         h->tick();
@@ -350,6 +353,29 @@ TEST_F(GlitchInWorld, TheKillKeyLeavesAPastSelfBurstAtTheDeathPoint) {
     EXPECT_EQ(count(KIND_GLITCHWAVE), 0);
 }
 
+// A bit a room file places sits still (its create event gives no speed) and
+// marks its cell with a wave, mirrored where the cell lies above or left of
+// the screen; a wave centres itself on its point and lives 10 steps.
+TEST_F(GlitchInWorld, AStillBitMarksItsMirroredCellWithATenStepWave) {
+    enterRoom(40);
+    Entity* bit = add(-15, 5, new obj_pastSelfBit(__quorlsroom));
+    h->tick();
+    EXPECT_EQ(bit->x, -15.0f);
+    EXPECT_EQ(bit->y, 5.0f);
+    Entity* wave = nullptr;
+    for (Entity* e = __quorlsroom->head; e; e = e->next)
+        if (e->kind == KIND_GLITCHWAVE) wave = e;
+    ASSERT_NE(wave, nullptr);
+    EXPECT_EQ(wave->x, 15.0f);  // the corner (-20, 0) mirrored to (20, 0), less 5
+    EXPECT_EQ(wave->y, -5.0f);
+    EXPECT_EQ(count(KIND_GLITCHWAVE), 1);
+    bit->instance_destroy();
+    h->tick(8);
+    EXPECT_EQ(count(KIND_GLITCHWAVE), 1);
+    h->tick();
+    EXPECT_EQ(count(KIND_GLITCHWAVE), 0);
+}
+
 // In the hidden rooms, while haunted, K turns the players into one past self
 // that is still drawn in that frame.
 TEST_F(GlitchInWorld, TheHauntedKillKeyInHiddenRoomsMakesOnePastSelf) {
@@ -373,8 +399,15 @@ TEST_F(GlitchInWorld, TheHauntedKillKeyInHiddenRoomsMakesOnePastSelf) {
         linked = 0;
         for (Entity* e = __quorlsroom->head; e; e = e->next) linked += e->kind == KIND_PASTSELF;
         EXPECT_EQ(linked, 0);
-        _GLOBAL_GHOSTTIMER = 0;
     }
+    // No player is left and K does nothing more here, but Backspace still
+    // opens a console, whose travel leads out.
+    pressOnce(KEY_K);
+    EXPECT_EQ(count(KIND_PLAYER), 0);
+    pressOnce(KEY_BACKSPACE);
+    h->tick();
+    EXPECT_EQ(count(KIND_TERMINAL), 1);
+    _GLOBAL_GHOSTTIMER = 0;
 }
 
 // Touching the live atlas uploads the player (an inert upload for now); K
@@ -401,6 +434,14 @@ TEST_F(GlitchInWorld, TheAtlasTakesThePlayerAndTheKillKeyRestartsRoom74) {
     // only; each has flown 4 pixels a step since, at most four steps.
     atlas = __quorlsroom->instance_nearest(0, 0, KIND_VANTUATLAS);
     static_cast<obj_VANTUatlas*>(atlas)->armed = 1;
+    h->tick();
+    // The screen is black, tiles (the floor) included; the trembling figure shows.
+    EXPECT_EQ(h->pixel(5, 455), 0xFF000000u);
+    EXPECT_EQ(h->pixel(315, 300), 0xFF000000u);
+    int lit = 0;
+    for (int y = static_cast<int>(atlas->y) - 25; y < atlas->y + 25; ++y)
+        for (int x = static_cast<int>(atlas->x) - 25; x < atlas->x + 25; ++x) lit += (h->pixel(x, y) & 0xFFFFFF) != 0;
+    EXPECT_GT(lit, 0);
     const int first = count(KIND_UPLOADINGBIT);
     for (int i = 0; i < 4; ++i) {
         const int before = count(KIND_UPLOADINGBIT);

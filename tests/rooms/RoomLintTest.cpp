@@ -1,7 +1,9 @@
 // Room lint: checks every compiled room file in Resources/ROOMS. Each file
 // must end with the end record, hold known kinds only, keep out the objects
 // that would hold the player before they exist, and have the spawn markers
-// the world sends players to, each above a floor. Across rooms, every walking
+// the world sends players to, each above a floor; glitch warps stand only in
+// the rooms of their table, the operating system's figure only in room 74
+// (once) and its call in room 35. Across rooms, every walking
 // link of the screen-edge exit table lands the player on open ground, and
 // every edge without one is walled. The checks themselves are tested on
 // small hand-made files first.
@@ -163,11 +165,14 @@ std::vector<std::string> lintRoom(unsigned room, const std::string& bytes) {
     }
     // The operating system's figure stands in room 74 alone, once; its call
     // waits in room 35, where the glitch warp of room 7 leads.
-    int atlases = 0, calls = 0;
+    int atlases = 0, calls = 0, warps = 0;
     for (const Record& o : objects) {
         atlases += o.kind == KIND_VANTUATLAS;
         calls += o.kind == KIND_VANTUCALL;
+        warps += o.kind == KIND_GLITCHWARP;
     }
+    if (warps > 0 && !glitch_warp_route(static_cast<int>(room)))
+        problems.push_back("a glitch warp in a room its table does not route");
     if (room == 74 && atlases != 1) problems.push_back(std::to_string(atlases) + " atlases in the atlas room");
     if (room != 74 && atlases > 0) problems.push_back("an atlas outside room 74");
     if (room == 35 && calls == 0) problems.push_back("no call object");
@@ -431,6 +436,9 @@ TEST(RoomLintChecks, FindTheFaultsOfSmallFiles) {
     EXPECT_THAT(lintRoom(74, bytesOf(with({KIND_VANTUATLAS, 100, 100, KIND_VANTUATLAS, 200, 100, 0xFFFF}))),
                 ::testing::Contains("2 atlases in the atlas room"));
     EXPECT_THAT(lintRoom(35, bytesOf(with({0xFFFF}))), ::testing::Contains("no call object"));
+    EXPECT_THAT(lintRoom(40, bytesOf(with({KIND_GLITCHWARP, 100, 100, 0xFFFF}))),
+                ::testing::Contains("a glitch warp in a room its table does not route"));
+    EXPECT_THAT(lintRoom(28, bytesOf(with({KIND_GLITCHWARP, 100, 100, 0xFFFF}))), ::testing::IsEmpty());
     // Room 7 is where the warp of room 35 leads at entry position 1.
     EXPECT_THAT(lintRoom(7, bytesOf(with({0xFFFF}))), ::testing::Contains("no spawn marker for entry position 1"));
 }
