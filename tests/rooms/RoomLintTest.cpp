@@ -438,7 +438,9 @@ TEST(RoomLintChecks, FindTheFaultsOfSmallFiles) {
     EXPECT_THAT(lintRoom(35, bytesOf(with({0xFFFF}))), ::testing::Contains("no call object"));
     EXPECT_THAT(lintRoom(40, bytesOf(with({KIND_GLITCHWARP, 100, 100, 0xFFFF}))),
                 ::testing::Contains("a glitch warp in a room its table does not route"));
-    EXPECT_THAT(lintRoom(28, bytesOf(with({KIND_GLITCHWARP, 100, 100, 0xFFFF}))), ::testing::IsEmpty());
+    // Room 28 also holds a pizza slot's prize.
+    EXPECT_THAT(lintRoom(28, bytesOf(with({KIND_GLITCHWARP, 100, 100, KIND_PIZZAPRIZE, 10, 460, 0xFFFF}))),
+                ::testing::IsEmpty());
     // Room 7 is where the warp of room 35 leads at entry position 1.
     EXPECT_THAT(lintRoom(7, bytesOf(with({0xFFFF}))), ::testing::Contains("no spawn marker for entry position 1"));
 }
