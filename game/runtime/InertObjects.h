@@ -25,24 +25,10 @@ struct InertObjectRow {
 
 // What is still inert, by room-file code.
 constexpr InertObjectRow INERT_OBJECTS[] = {
-    {KIND_BLACKBLOCK, "obj_BLACKBLOCK"},
-    {KIND_PIZZABLOCK, "obj_pizzablock"},
-    {KIND_PIZZASCREEN, "obj_pizzascreen"},
     {KIND_GHOSTWAVE, "obj_ghostwave"},
     {KIND_GHOSTTRACE, "obj_ghosttrace"},
-    {KIND_PIZZAPRIZE, "obj_pizzaprize"},
-    {KIND_PIZZAMARKER, "obj_pizzaMarker"},
-    {KIND_BOATMARKER, "obj_boatMarker"},
-    {KIND_MARKERGRID, "obj_markerGrid"},
-    {KIND_HOUSEGRID, "obj_houseGrid"},
     {KIND_GHOST, "obj_ghost"},
     {KIND_COMPUTER, "obj_computer"},
-    {KIND_DIMENSIONDOOR, "obj_dimensiondoor"},
-    {KIND_UPLOADSELFBIT, "obj_uploadSelfBit"},
-    {KIND_UPLOADINGBIT, "obj_uploadingBit"},
-    {KIND_GHOSTBIT, "obj_ghostBit"},
-    {KIND_GHOSTBLAST, "obj_ghostBlast"},
-    {KIND_UPLOADSELF, "obj_uploadSelf"},
 };
 
 // True while the class the factory builds for `fileCode` is inert.
