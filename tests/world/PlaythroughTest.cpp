@@ -41,6 +41,7 @@
 #include "VornsCrazyOutsideOfRoomCode.h"
 #include "harness/Harness.h"
 #include "obj_DEADTERMINAL.h"
+#include "obj_dimensiondoor.h"
 #include "obj_player.h"
 #include "obj_terminal.h"
 #include "os/OsTestSupport.h"
@@ -130,10 +131,20 @@ void typeKeys(harness::Harness& h, const std::string& line) {
     }
 }
 
+// Enter counts only once the console has typed its text out, and a haunted
+// console keeps adding glitch characters: a player waits for the cursor and
+// presses Enter again until the line is taken.
 void typeLine(harness::Harness& h, const std::string& line) {
     typeKeys(h, line);
-    h.tapKey(KEY_ENTER);
-    h.tick();
+    auto* c = static_cast<TerminalScreen*>(nullptr);
+    for (Entity* e = __quorlsroom->head; e; e = e->next)
+        if (e->kind == KIND_TERMINAL && !e->destroyed) c = static_cast<obj_terminal*>(e);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        for (int i = 0; i < 200 && c && !c->allShown; ++i) h.tick();
+        h.tapKey(KEY_ENTER);
+        h.tick();
+        if (!c || c->input.empty()) return;
+    }
 }
 
 void tap(harness::Harness& h, int key) {
@@ -378,9 +389,15 @@ TEST_F(Playthrough, APizzaTakenInTheDarkWorld) {
     ASSERT_NE(prize, nullptr) << "room 40 holds its prize";
     EXPECT_FALSE(prize->visible) << "the prize hides outside the dark world";
 
-    tap(*h, KEY_A);  // conjures a dimension door in the player's cell
-    ASSERT_TRUE(__quorlsroom->instance_exists(KIND_DIMENSIONDOOR)) << "the doors switch conjures a door";
-    h->tick(30);  // its unlock
+    // ACTION conjures a dimension door in the player's cell, and fires the
+    // hookshot straight up; the player drops back into the door's cell.
+    tap(*h, KEY_A);
+    auto* door = static_cast<obj_dimensiondoor*>(firstOfKind(KIND_DIMENSIONDOOR));
+    ASSERT_NE(door, nullptr) << "the doors switch conjures a door";
+    for (int i = 0; i < 300 && (player()->jump || player()->falling || door->actionGrace > 0); ++i) h->tick();
+    ASSERT_FALSE(player()->jump);
+    ASSERT_EQ(door->actionGrace, 0) << "the door's unlock has run";
+    ASSERT_TRUE(player()->touching(KIND_DIMENSIONDOOR)) << "back down in the door's cell";
     tap(*h, KEY_A);
     ASSERT_TRUE(_GLOBAL_DARKWORLD) << "ACTION on the open door enters the dark world";
     EXPECT_TRUE(prize->visible);
