@@ -42,6 +42,7 @@
 #include "harness/Harness.h"
 #include "obj_DEADTERMINAL.h"
 #include "obj_dimensiondoor.h"
+#include "obj_finalsciencespeech.h"
 #include "obj_player.h"
 #include "obj_terminal.h"
 #include "os/OsTestSupport.h"
@@ -482,9 +483,18 @@ void newStart(harness::Harness& h, const std::string& progress) {
     REQUIRE(VANTUINSTANCE->worldActive);
 }
 
+// The progress file the leg before left, or `otherwise` when it did not run;
+// `startedFrom` says which, for the parent's check.
+std::string startedFrom;
 std::string progressOr(const std::string& name, const std::string& otherwise) {
     const std::string left = readAll(handoff(name));
+    startedFrom = left.empty() ? "(from a file of its own)" : "(from " + name + ")";
     return left.empty() ? otherwise : left;
+}
+
+// What the parent expects the leg's process to say at its end.
+std::string endsSaying(const std::string& what, const std::string& handedOver) {
+    return what + (std::filesystem::exists(handoff(handedOver)) ? " \\(from " + handedOver + "\\)" : "");
 }
 
 // At the dead terminal's exit: saved, the ending kept, the last line.
@@ -502,7 +512,7 @@ void afterTheDeadTerminal() {
         code = 4;
     } else {
         writeAll(handoff("after-dead-terminal.ini"), progress);
-        dprintf(realError, "the dead terminal ended the run\n");
+        dprintf(realError, "the dead terminal ended the run %s\n", startedFrom.c_str());
     }
     std::filesystem::remove_all(childRoot);
     if (code != 0) _exit(code);
@@ -533,7 +543,8 @@ void theDeadTerminalsExit() {
 
 TEST(PlaythroughEnd, TheDeadTerminalsEscEndsTheRun) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(theDeadTerminalsExit(), ::testing::ExitedWithCode(0), "the dead terminal ended the run");
+    EXPECT_EXIT(theDeadTerminalsExit(), ::testing::ExitedWithCode(0),
+                endsSaying("the dead terminal ended the run", "after-words.ini"));
 }
 
 // The four scientists and how a player reaches each: a console's TRAVEL
@@ -586,7 +597,7 @@ void theFourSpeeches() {
     }
     REQUIRE(__quorlsroom->instance_number(KIND_ENDSCIENTIST) == 1);  // waits in room 2
     writeAll(handoff("after-speeches.ini"), childProgress());
-    dprintf(realError, "the four scientists spoke in order\n");
+    dprintf(realError, "the four scientists spoke in order %s\n", startedFrom.c_str());
     _exit(0);
 }
 
@@ -600,10 +611,12 @@ bool storyIsStandIn() {
 TEST(PlaythroughEnd, TheFourScientistsSpeakInOrderAfterTheRepair) {
     if (storyIsStandIn()) GTEST_SKIP() << "the story's objects are still stand-ins";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(theFourSpeeches(), ::testing::ExitedWithCode(0), "the four scientists spoke in order");
+    EXPECT_EXIT(theFourSpeeches(), ::testing::ExitedWithCode(0),
+                endsSaying("the four scientists spoke in order", "after-dead-terminal.ini"));
 }
 
 int stepsToExit = 0;
+std::string lastShown;  // the final speech's text in its last step
 
 void afterTheCredits() {
     fflush(stdout);
@@ -616,8 +629,15 @@ void afterTheCredits() {
     } else if (!holds(out, "HEY HEY HEY HEY")) {
         dprintf(realError, "the end scientist never grew\n");
         code = 4;
+    } else if (!holds(lastShown, "game by") || !holds(lastShown, "special thanks") ||
+               !holds(lastShown, "enhanced editions")) {
+        dprintf(realError, "the credits at the exit: %s\n", lastShown.c_str());
+        code = 5;
+    } else if (stepsToExit > 1000) {
+        dprintf(realError, "the exit came %d steps into the final speech\n", stepsToExit);
+        code = 6;
     } else {
-        dprintf(realError, "the credits ended the run after %d steps\n", stepsToExit);
+        dprintf(realError, "the credits ended the run %s\n", startedFrom.c_str());
     }
     std::filesystem::remove_all(childRoot);
     if (code != 0) _exit(code);
@@ -634,10 +654,13 @@ void theEndScientistAndTheCredits() {
     REQUIRE(__quorlsroom->instance_number(KIND_ENDSCIENTIST) == 1);
     for (int i = 0; i < 300 && !__quorlsroom->instance_exists(KIND_FINALSCIENCESPEECH); ++i) h.tick();
     REQUIRE(__quorlsroom->instance_exists(KIND_FINALSCIENCESPEECH));  // the end scientist opens it
+    auto* speech =
+        static_cast<obj_finalsciencespeech*>(__quorlsroom->instance_nearest(0, 0, KIND_FINALSCIENCESPEECH));
     atexit(afterTheCredits);
     for (stepsToExit = 1; stepsToExit <= 1500; ++stepsToExit) {
         if (stepsToExit % 40 == 0) h.pressKey(KEY_A);  // hurries the words, never the exit
         if (stepsToExit % 40 == 1) h.releaseKey(KEY_A);
+        lastShown = speech->currentLine;
         h.tick();
     }
     dprintf(realError, "still running 1500 steps into the final speech\n");
@@ -647,7 +670,8 @@ void theEndScientistAndTheCredits() {
 TEST(PlaythroughEnd, TheEndScientistInRoomTwoLeadsToTheCreditsAndExitCodeZero) {
     if (storyIsStandIn()) GTEST_SKIP() << "the story's objects are still stand-ins";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(theEndScientistAndTheCredits(), ::testing::ExitedWithCode(0), "the credits ended the run");
+    EXPECT_EXIT(theEndScientistAndTheCredits(), ::testing::ExitedWithCode(0),
+                endsSaying("the credits ended the run", "after-speeches.ini"));
 }
 
 }  // namespace
