@@ -72,3 +72,8 @@ elseif(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(STATUS "clang not found: the fuzzers are not built")
   endif()
 endif()
+
+# The sound list decoded ahead on worker threads gives what one after the other gives.
+quorls_add_test(sound_decode_ahead_test SOURCES ${CMAKE_SOURCE_DIR}/tests/sound/SoundDecodeAheadTest.cpp
+  LIBS quorls_game LABELS sound)
+add_dependencies(sound_decode_ahead_test sound_files)
