@@ -77,3 +77,11 @@ endif()
 quorls_add_test(sound_decode_ahead_test SOURCES ${CMAKE_SOURCE_DIR}/tests/sound/SoundDecodeAheadTest.cpp
   LIBS quorls_game LABELS sound)
 add_dependencies(sound_decode_ahead_test sound_files)
+
+# Benchmark (not a test): process start to the first desktop frame, with a
+# sound device. Run: xvfb-run -a build/startup_benchmark
+add_executable(startup_benchmark ${CMAKE_SOURCE_DIR}/benchmarks/runtime/StartupBenchmark.cpp)
+target_compile_options(startup_benchmark PRIVATE ${QUORLS_WARNINGS})
+target_compile_definitions(startup_benchmark PRIVATE QUORLS_GAME_DIR="${QUORLS_GAME_DIR}")
+target_link_libraries(startup_benchmark PRIVATE benchmark::benchmark)
+add_dependencies(startup_benchmark quorls)
