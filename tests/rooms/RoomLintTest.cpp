@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -59,7 +60,14 @@ constexpr RoomEntry kStartRoomWaysOnward[] = {
 // Objects that set the "computing" flag that nothing clears until their own
 // code lands: computers, telephones, scientists and pizza prizes. Drop a kind
 // from here when its object is built.
-const std::set<unsigned short> kKeptOutKinds = {24, 55, 58, 59, 60, 69, 70, 71, 72, 73, 74};
+const std::set<unsigned short> kKeptOutKinds = {24, 58, 59, 60, 69, 70, 71, 72, 73, 74};
+
+// Rooms that open a console from a computer: the fourteen terminal rooms and
+// the three ghost-loop rooms. Each console closes into its room at entry 9,
+// so the computer must be a walk along the floor from that marker.
+constexpr unsigned kComputerRooms[] = {2, 20, 22, 24, 27, 28, 31, 32, 34, 36, 37, 40, 43, 45, 75, 76, 77};
+constexpr unsigned short COMPUTER_KIND = 55;
+constexpr unsigned short TILE_ESCALATOR_KIND = 4670;
 
 // Spawn-marker kind of each entry position.
 unsigned short markerKind(int entry) {
@@ -109,6 +117,33 @@ std::vector<Record> readRecords(Orvex::Buffer& buffer, std::vector<std::string>&
         Record r{kind, buffer.readint16(), buffer.readint16()};
         records.push_back(r);
     }
+}
+
+// True when a player standing where the entry-9 marker drops it can walk to
+// a computer on the same floor: every cell on the way open, no escalator to
+// carry it off, and ground under each.
+bool computerWithinWalk(const unsigned short (&screen)[48][32], const std::vector<Record>& objects) {
+    auto walkable = [&](int column, int row) {
+        if (column < 0 || column >= 32 || row + 1 >= 48) return false;
+        unsigned short cell = screen[row][column];
+        return !isSolid(cell) && !isWater(cell) && cell != TILE_ESCALATOR_KIND && isSolid(screen[row + 1][column]);
+    };
+    for (const Record& marker : objects) {
+        if (marker.kind != markerKind(9)) continue;
+        int column = (marker.x + 5) / 10, row = (marker.y + 5) / 10;
+        if (column < 0 || column >= 32 || row < 0 || row >= 48) continue;
+        while (row + 1 < 48 && !isSolid(screen[row + 1][column]) && !isWater(screen[row + 1][column])) ++row;
+        for (const Record& computer : objects) {
+            // The computer's box is its cell, less the top pixel row.
+            if (computer.kind != COMPUTER_KIND || (computer.y + 5) / 10 != row) continue;
+            int target = (computer.x + 5) / 10;
+            bool clear = true;
+            for (int c = std::min(column, target); c <= std::max(column, target) && clear; ++c)
+                clear = walkable(c, row);
+            if (clear) return true;
+        }
+    }
+    return false;
 }
 
 // Every problem of one room file, given its bytes.
@@ -173,6 +208,10 @@ std::vector<std::string> lintRoom(unsigned room, const std::string& bytes) {
         for (int r = row + 1; r < 48 && !isSolid(below) && !isWater(below); ++r) below = screen[r][column];
         if (!isSolid(below)) problems.push_back(marker + (isWater(below) ? " is above water" : " has no floor below"));
     }
+
+    if (std::find(std::begin(kComputerRooms), std::end(kComputerRooms), room) != std::end(kComputerRooms) &&
+        !computerWithinWalk(screen, objects))
+        problems.push_back("no computer a walk along the floor from the entry-9 marker");
     return problems;
 }
 
@@ -321,7 +360,7 @@ TEST(RoomLintChecks, FindTheFaultsOfSmallFiles) {
         {"tile without meaning", bytesOf(with({4671, 0, 0, 0xFFFF})), "unknown kind 4671"},
         {"tile kind beyond the table", bytesOf(with({4711, 0, 0, 0xFFFF})), "unknown kind 4711"},
         {"tile outside the grid", bytesOf(with({4688, 64, 0, 0xFFFF})), "tile 4688 outside the grid at (64, 0)"},
-        {"computer", bytesOf(with({55, 100, 100, 0xFFFF})), "object 'computer' holds the player before it is built"},
+        {"telephone", bytesOf(with({58, 100, 100, 0xFFFF})), "object 'telephone' holds the player before it is built"},
         {"missing marker", bytesOf({50, 10, 460, 4688, 1, 47, 0xFFFF}), "no spawn marker for entry position 9"},
         {"marker without floor", bytesOf({50, 10, 460, 52, 30, 460, 4688, 1, 47, 0xFFFF}),
          "player3 at (30, 460) has no floor below"},
@@ -331,15 +370,47 @@ TEST(RoomLintChecks, FindTheFaultsOfSmallFiles) {
         {"marker off the screen", bytesOf(with({50, 320, 100, 0xFFFF})), "player1 at (320, 100) is off the screen"},
     };
     for (const auto& c : cases)
-        EXPECT_THAT(lintRoom(40, c.bytes), ::testing::Contains(::testing::HasSubstr(c.problem))) << c.what;
+        EXPECT_THAT(lintRoom(41, c.bytes), ::testing::Contains(::testing::HasSubstr(c.problem))) << c.what;
 
-    EXPECT_THAT(lintRoom(40, bytesOf(with({0xFFFF}))), ::testing::IsEmpty());
+    EXPECT_THAT(lintRoom(41, bytesOf(with({0xFFFF}))), ::testing::IsEmpty());
     // A floor under an escalator and a house tile still counts; the apron is not the screen.
-    EXPECT_THAT(lintRoom(40, bytesOf(with({51, 200, 100, 4670, 20, 20, 4694, 20, 30, 4661, 20, 40,
+    EXPECT_THAT(lintRoom(41, bytesOf(with({51, 200, 100, 4670, 20, 20, 4694, 20, 30, 4661, 20, 40,
                                            4688, -1, 47, 0xFFFF}))),
                 ::testing::IsEmpty());
     EXPECT_THAT(lintRoom(2, bytesOf(with({0xFFFF}))),
                 ::testing::IsSupersetOf({"no spawn marker for entry position 1", "no 'door'"}));
+}
+
+TEST(RoomLintChecks, AComputerRoomNeedsAComputerAWalkFromTheEntry9Marker) {
+    // Markers for 0 and 9 at cells (1, 46) and (3, 46) over a floor at row 47
+    // from column 0 to 8.
+    auto with = [](std::vector<int> more, int gapAt = -1) {
+        std::vector<int> words = {50, 10, 460, 52, 30, 460};
+        for (int c = 0; c <= 8; ++c)
+            if (c != gapAt) words.insert(words.end(), {4688, c, 47});
+        words.insert(words.end(), more.begin(), more.end());
+        words.push_back(0xFFFF);
+        return bytesOf(words);
+    };
+    const std::string missing = "no computer a walk along the floor from the entry-9 marker";
+    const struct { const char* what; std::string bytes; bool reachable; } cases[] = {
+        {"on the floor, two cells on", with({55, 50, 460}), true},
+        {"on the marker's own cell", with({55, 30, 460}), true},
+        {"dropped onto: the marker hangs in the air", with({52, 70, 400, 55, 80, 460}), true},
+        {"no computer", with({}), false},
+        {"beyond a gap in the floor", with({55, 60, 460}, 4), false},
+        {"behind a wall", with({4661, 4, 46, 55, 60, 460}), false},
+        {"past an escalator", with({4670, 4, 46, 55, 60, 460}), false},
+        {"a row up", with({55, 50, 450}), false},
+        {"off the floor's end", with({55, 100, 460}), false},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> problems = lintRoom(40, c.bytes);
+        if (c.reachable) EXPECT_THAT(problems, ::testing::Not(::testing::Contains(missing))) << c.what;
+        else EXPECT_THAT(problems, ::testing::Contains(missing)) << c.what;
+    }
+    // Rooms without a terminal need none.
+    EXPECT_THAT(lintRoom(41, with({})), ::testing::Not(::testing::Contains(missing)));
 }
 
 TEST(RoomLint, EveryRoomFilePassesTheChecks) {
