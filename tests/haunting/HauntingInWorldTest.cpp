@@ -39,6 +39,16 @@ public:
     Probe(scQuorlsRoom* room, unsigned short probeKind) : Entity(room) { kind = probeKind; }
 };
 
+// Records, after every object's step, whether the room is shaking: the
+// render of the same frame counts a one-step shake out again.
+class ShakeWatch : public Entity {
+public:
+    explicit ShakeWatch(scQuorlsRoom* room) : Entity(room) { kind = KIND_PROBE + 1; }
+    void ev_endstep() override { shaking = ownerRoom->screenShaking(); }
+    static bool shaking;
+};
+bool ShakeWatch::shaking = false;
+
 class HauntingInWorld : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -283,10 +293,12 @@ TEST_F(HauntingInWorld, AGhostCatchesThePlayerAndLetsGoBeyond80Pixels) {
     ASSERT_NE(player(), nullptr);
     for (unsigned short k : {KIND_HOOKSHOT, KIND_ROPELENGTH, KIND_INSTANTSHOT, KIND_INSTANTROPE})
         instance_create(10, 10, new Probe(__quorlsroom, k));
+    instance_create(0, 0, new ShakeWatch(__quorlsroom));
     const float px = player()->x, py = player()->y;
     auto* g = static_cast<obj_ghost*>(instance_create(px, py, new obj_ghost(__quorlsroom)));
     h->tick();
     const float gx = g->x, gy = g->y;  // its patrol moved it a quarter pixel before the catch
+    EXPECT_TRUE(ShakeWatch::shaking) << "the shake";
     EXPECT_EQ(g->clinging, 1);
     EXPECT_EQ(ss_isplaying(_GLOBAL_ghostahh), 1) << "the cry";
     EXPECT_EQ(player()->ghost, 1);
@@ -331,18 +343,53 @@ TEST_F(HauntingInWorld, AGhostCatchesThePlayerAndLetsGoBeyond80Pixels) {
     EXPECT_EQ(ss_islooping(_GLOBAL_ehh), 0);
 }
 
+// Scripted play: walking right through room 36 the player meets its ghost,
+// is carried on by the held key, let go, and walks out by the right edge.
+TEST_F(HauntingInWorld, AWalkerIsCaughtCarriedOnAndLetGo) {
+    enterRoom(36);
+    h->tick(6);
+    bool held = false;
+    h->pressKey(KEY_RIGHT);
+    for (int i = 0; i < 800 && room == 36; ++i) {
+        h->tick();
+        if (room == 36 && player()) held = held || player()->ghost;
+    }
+    h->releaseKey(KEY_RIGHT);
+    EXPECT_TRUE(held);
+    EXPECT_NE(room, 36) << "the player never got away";
+}
+
+// Let go at any height, the player lands with its feet on the floor and
+// walks on; three pixels above it the fall used to sink it a pixel in.
+TEST_F(HauntingInWorld, APlayerLetGoAboveTheFloorLandsOnItAndWalks) {
+    enterRoom(41);
+    for (float lift : {1, 2, 3, 4, 5, 7, 13}) {
+        h->tick(6);
+        ASSERT_NE(player(), nullptr);
+        player()->x = 155;
+        player()->y = 445 - lift;
+        h->tick(10);
+        EXPECT_EQ(player()->y, 445.0f) << lift << " pixels up";
+        h->pressKey(KEY_RIGHT);
+        h->tick(3);
+        h->releaseKey(KEY_RIGHT);
+        EXPECT_GT(player()->x, 155.0f) << lift << " pixels up";
+    }
+}
+
 TEST_F(HauntingInWorld, ACatchWhileComputingHoldsWithoutTheCryOrTheShake) {
     enterRoom(41);
     h->tick(6);
     ASSERT_NE(player(), nullptr);
     ss_stopsound(_GLOBAL_ghostahh);
     _GLOBAL_COMPUTING = true;
+    instance_create(0, 0, new ShakeWatch(__quorlsroom));
     auto* g = static_cast<obj_ghost*>(instance_create(player()->x, player()->y, new obj_ghost(__quorlsroom)));
     g->pauseTimer = 0;
     h->tick();
     EXPECT_EQ(player()->ghost, 1);
     EXPECT_EQ(g->clinging, 0);
-    EXPECT_FALSE(__quorlsroom->screenShaking());
+    EXPECT_FALSE(ShakeWatch::shaking);
     EXPECT_EQ(ss_isplaying(_GLOBAL_ghostahh), 0);
     // It goes on patrolling and drags the player along.
     const float x = g->x;
