@@ -50,6 +50,12 @@ TEST(TypicalRoad, FromTheDesktopThroughAComputersConsoleToAnotherTerminal) {
     ASSERT_NE(game->player, nullptr);
     EXPECT_EQ(_GLOBAL_t2, terminalMarker(2));
     EXPECT_TRUE(__quorlsroom->instance_exists(KIND_COMPUTER));
+    // The computer stands drawn on the floor at (120, 440), on empty ground.
+    const uint32_t ground = h.pixel(140, 445);
+    int drawn = 0;
+    for (int y = 440; y < 450; ++y)
+        for (int x = 120; x < 130; ++x) drawn += h.pixel(x, y) != ground;
+    EXPECT_GT(drawn, 20);
 
     // A short walk left to the computer, and ACTION.
     h.tick(6);
