@@ -11,8 +11,6 @@
 
 #include "Entity.h"
 
-class obj_player;
-
 class obj_ghost : public Entity {
 public:
     explicit obj_ghost(scQuorlsRoom* room);

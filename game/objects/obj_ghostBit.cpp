@@ -1,8 +1,6 @@
 // obj_ghostBit: the ghost bit's events. See obj_ghostBit.h.
 #include "obj_ghostBit.h"
 
-#include <cmath>
-
 #include "AllSprites.h"
 #include "GameGlobals.h"
 #include "GhostParticle.h"
