@@ -360,7 +360,6 @@ TEST(RoomLintChecks, FindTheFaultsOfSmallFiles) {
         {"tile without meaning", bytesOf(with({4671, 0, 0, 0xFFFF})), "unknown kind 4671"},
         {"tile kind beyond the table", bytesOf(with({4711, 0, 0, 0xFFFF})), "unknown kind 4711"},
         {"tile outside the grid", bytesOf(with({4688, 64, 0, 0xFFFF})), "tile 4688 outside the grid at (64, 0)"},
-        {"telephone", bytesOf(with({58, 100, 100, 0xFFFF})), "object 'telephone' holds the player before it is built"},
         {"missing marker", bytesOf({50, 10, 460, 4688, 1, 47, 0xFFFF}), "no spawn marker for entry position 9"},
         {"marker without floor", bytesOf({50, 10, 460, 52, 30, 460, 4688, 1, 47, 0xFFFF}),
          "player3 at (30, 460) has no floor below"},
@@ -371,6 +370,14 @@ TEST(RoomLintChecks, FindTheFaultsOfSmallFiles) {
     };
     for (const auto& c : cases)
         EXPECT_THAT(lintRoom(41, c.bytes), ::testing::Contains(::testing::HasSubstr(c.problem))) << c.what;
+
+    // Whichever kind is still kept out.
+    if (!kKeptOutKinds.empty()) {
+        const unsigned short kept = *kKeptOutKinds.begin();
+        EXPECT_THAT(lintRoom(41, bytesOf(with({kept, 100, 100, 0xFFFF}))),
+                    ::testing::Contains(std::string("object '") + room_object_name(kept) +
+                                        "' holds the player before it is built at (100, 100)"));
+    }
 
     EXPECT_THAT(lintRoom(41, bytesOf(with({0xFFFF}))), ::testing::IsEmpty());
     // A floor under an escalator and a house tile still counts; the apron is not the screen.
