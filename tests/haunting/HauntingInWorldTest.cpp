@@ -114,18 +114,21 @@ protected:
     static obj_computer* computer() { return first<obj_computer>(KIND_COMPUTER); }
     static obj_terminal* console() { return first<obj_terminal>(KIND_TERMINAL); }
 
-    // Walks the player left until it touches the room's computer (a few
-    // steps from the entry-9 marker), then waits for it to stand still.
+    static bool touchingComputer() {
+        obj_player* p = player();
+        return p && p->collision_rectangle(p->x - 2, p->y - 4, p->x + 2, p->y + 4, KIND_COMPUTER, false);
+    }
+    // Walks the player towards the room's computer (a few steps from the
+    // entry-9 marker) until it touches it, then waits for it to stand still.
     static void walkToComputer() {
         ASSERT_NE(player(), nullptr);
+        ASSERT_NE(computer(), nullptr);
         h->tick(4);  // the player lands
-        h->pressKey(KEY_LEFT);
-        for (int i = 0; i < 80 && !player()->collision_rectangle(player()->x - 2, player()->y - 4, player()->x + 2,
-                                                                  player()->y + 4, KIND_COMPUTER, false);
-             ++i)
-            h->tick();
+        const int key = computer()->x < player()->x ? KEY_LEFT : KEY_RIGHT;
+        h->pressKey(key);
+        for (int i = 0; i < 80 && !touchingComputer(); ++i) h->tick();
         h->tick(3);
-        h->releaseKey(KEY_LEFT);
+        h->releaseKey(key);
         h->tick();
     }
     static void pressAction() {
@@ -209,6 +212,31 @@ TEST_F(HauntingInWorld, ActionAtTheComputerOfRoom20FindsItsTerminalAndOpensOneCo
     h->tick(12);
     EXPECT_EQ(count(KIND_GHOSTBIT), 0) << "no bits once the timer has run out";
     EXPECT_EQ(count(KIND_GHOSTWAVE), 0);
+}
+
+// Every terminal room: from the entry-9 marker a walk to the computer and
+// ACTION find that room's terminal. The ghost-loop rooms' computers open the
+// console too.
+TEST_F(HauntingInWorld, EveryTerminalRoomsComputerIsAWalkFromTheEntry9Marker) {
+    _GLOBAL_ladders = true;  // escalators on: a walk must not pass one
+    std::vector<int> rooms;
+    for (const TerminalRow& row : TERMINAL_TABLE) rooms.push_back(row.room);
+    rooms.insert(rooms.end(), {75, 76, 77});
+    for (int r : rooms) {
+        SCOPED_TRACE("room " + std::to_string(r));
+        enterRoom(r, 9);
+        walkToComputer();
+        EXPECT_TRUE(touchingComputer());
+        pressAction();
+        EXPECT_EQ(count(KIND_TERMINAL), 1);
+        for (const TerminalRow& row : TERMINAL_TABLE) {
+            if (row.room != r) continue;
+            EXPECT_EQ(*row.marker, row.markerValue) << row.name;
+        }
+        if (console()) console()->instance_destroy();
+        _GLOBAL_COMPUTING = false;
+        h->tick();
+    }
 }
 
 TEST_F(HauntingInWorld, ComputersOpenOneConsoleAndMarkOnlyTheTerminalsOfTheTable) {
