@@ -1,7 +1,6 @@
 # The haunting: computers, ghosts and their bits, blasts, waves and traces,
 # and their tests.
 target_sources(quorls_game PRIVATE
-  ${CMAKE_SOURCE_DIR}/game/objects/GlitchSprites.cpp
   ${CMAKE_SOURCE_DIR}/game/objects/GhostParticle.cpp
   ${CMAKE_SOURCE_DIR}/game/objects/obj_computer.cpp
   ${CMAKE_SOURCE_DIR}/game/objects/obj_ghost.cpp

@@ -26,14 +26,7 @@ void obj_ghostwave::ev_create() {
 }
 
 void obj_ghostwave::ev_step() {
-    if (pickTimer > 0) {
-        pickTimer -= 1;
-        if (pickTimer == 0) {
-            sprite = random_glitch_sprite();
-            pickTimer = 2;
-        }
-    }
-    alpha = static_cast<float>(randomf(1));
+    glitch_flicker(sprite, pickTimer, alpha);
     const int left = life;
     life = left - 1;
     grow += 0.1f;

@@ -414,7 +414,8 @@ TEST_F(PlayerInWorld, AWarpEndsThreeTimesAsFarFromItsStart) {
         EXPECT_LE(portals, 9);
         for (Entity* e = __quorlsroom->head; e; e = e->next) {
             if (e->kind != 8) continue;
-            float ox = e->x - (static_cast<int>(p->x) / 10 * 10 + 5), oy = e->y - (static_cast<int>(p->y) / 10 * 10 + 5);
+            // Made at a cell centre; a portal moves itself back to the cell's corner.
+            float ox = e->x - static_cast<int>(p->x) / 10 * 10, oy = e->y - static_cast<int>(p->y) / 10 * 10;
             EXPECT_TRUE(std::fabs(ox) >= 10 && std::fabs(ox) <= 50 && std::fmod(ox, 10) == 0) << ox;
             EXPECT_TRUE(std::fabs(oy) >= 10 && std::fabs(oy) <= 50 && std::fmod(oy, 10) == 0) << oy;
         }

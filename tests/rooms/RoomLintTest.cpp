@@ -1,7 +1,9 @@
 // Room lint: checks every compiled room file in Resources/ROOMS. Each file
 // must end with the end record, hold known kinds only, keep out the objects
 // that would hold the player before they exist, and have the spawn markers
-// the world sends players to, each above a floor. Across rooms, every walking
+// the world sends players to, each above a floor; glitch warps stand only in
+// the rooms of their table, the operating system's figure only in room 74
+// (once) and its call in room 35. Across rooms, every walking
 // link of the screen-edge exit table lands the player on open ground, and
 // every edge without one is walled. The checks themselves are tested on
 // small hand-made files first.
@@ -14,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "GlitchWarpTable.h"
+#include "ObjectKinds.h"
 #include "Orvex-Buffer.h"
 #include "RoomNames.h"
 #include "RoomObjectNames.h"
@@ -35,8 +39,9 @@ bool isMarkerEntry(int entry) { return entry == 0 || entry == 1 || entry == 9 ||
 // Further (room, entry position) pairs that the world's tables send players
 // to, read from the tables themselves: the start rooms' doors (room 3's house
 // door leads into room 2 at 1) and the exit table's moves that arrive at a
-// spawn marker (a shiny ferry's ride). The door and travel tables add theirs
-// here from their own code once they exist.
+// spawn marker (a shiny ferry's ride), and the glitch warps' destinations.
+// The door and travel tables add theirs here from their own code once they
+// exist.
 std::vector<RoomEntry> tableEntries() {
     std::vector<RoomEntry> entries = {{2, 1}};
     for (int edge = 0; edge < EXIT_EDGE_COUNT; ++edge) {
@@ -47,6 +52,12 @@ std::vector<RoomEntry> tableEntries() {
                     entries.push_back({static_cast<unsigned>(c.room), c.value});
                 if (c.action == ExitAction::FerryGoto) entries.push_back({static_cast<unsigned>(c.room), 0});
             }
+    }
+    for (size_t i = 0; i < GLITCH_WARP_ROUTE_COUNT; ++i) {
+        const GlitchWarpRoute& w = GLITCH_WARP_ROUTES[i];
+        entries.push_back({static_cast<unsigned>(w.nextRoom), w.entry});
+        if (w.nextRoomWithScientist4 >= 0)
+            entries.push_back({static_cast<unsigned>(w.nextRoomWithScientist4), w.entry});
     }
     return entries;
 }
@@ -183,6 +194,19 @@ std::vector<std::string> lintRoom(unsigned room, const std::string& bytes) {
         for (const Record& o : objects) found = found || o.kind == markerKind(entry);
         if (!found) problems.push_back("no spawn marker for entry position " + std::to_string(entry));
     }
+    // The operating system's figure stands in room 74 alone, once; its call
+    // waits in room 35, where the glitch warp of room 7 leads.
+    int atlases = 0, calls = 0, warps = 0;
+    for (const Record& o : objects) {
+        atlases += o.kind == KIND_VANTUATLAS;
+        calls += o.kind == KIND_VANTUCALL;
+        warps += o.kind == KIND_GLITCHWARP;
+    }
+    if (warps > 0 && !glitch_warp_route(static_cast<int>(room)))
+        problems.push_back("a glitch warp in a room its table does not route");
+    if (room == 74 && atlases != 1) problems.push_back(std::to_string(atlases) + " atlases in the atlas room");
+    if (room != 74 && atlases > 0) problems.push_back("an atlas outside room 74");
+    if (room == 35 && calls == 0) problems.push_back("no call object");
     for (const RoomEntry& way : kStartRoomWaysOnward) {
         bool found = false;
         for (const Record& o : objects) found = found || o.kind == way.entry;
@@ -386,6 +410,17 @@ TEST(RoomLintChecks, FindTheFaultsOfSmallFiles) {
                 ::testing::IsEmpty());
     EXPECT_THAT(lintRoom(2, bytesOf(with({0xFFFF}))),
                 ::testing::IsSupersetOf({"no spawn marker for entry position 1", "no 'door'"}));
+    // The operating system's figure and its call.
+    EXPECT_THAT(lintRoom(40, bytesOf(with({KIND_VANTUATLAS, 100, 100, 0xFFFF}))), ::testing::Contains("an atlas outside room 74"));
+    EXPECT_THAT(lintRoom(74, bytesOf(with({0xFFFF}))), ::testing::Contains("0 atlases in the atlas room"));
+    EXPECT_THAT(lintRoom(74, bytesOf(with({KIND_VANTUATLAS, 100, 100, KIND_VANTUATLAS, 200, 100, 0xFFFF}))),
+                ::testing::Contains("2 atlases in the atlas room"));
+    EXPECT_THAT(lintRoom(35, bytesOf(with({0xFFFF}))), ::testing::Contains("no call object"));
+    EXPECT_THAT(lintRoom(40, bytesOf(with({KIND_GLITCHWARP, 100, 100, 0xFFFF}))),
+                ::testing::Contains("a glitch warp in a room its table does not route"));
+    EXPECT_THAT(lintRoom(28, bytesOf(with({KIND_GLITCHWARP, 100, 100, 0xFFFF}))), ::testing::IsEmpty());
+    // Room 7 is where the warp of room 35 leads at entry position 1.
+    EXPECT_THAT(lintRoom(7, bytesOf(with({0xFFFF}))), ::testing::Contains("no spawn marker for entry position 1"));
 }
 
 TEST(RoomLintChecks, AComputerRoomNeedsAComputerAWalkFromTheEntry9Marker) {

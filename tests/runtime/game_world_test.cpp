@@ -433,7 +433,12 @@ TEST_F(GameWorld, KillKeyInAHauntedHiddenRoomTurnsEveryPlayerIntoOnePastSelf) {
     EXPECT_EQ(count(out, "Bloober\n"), 2u);
     EXPECT_EQ(count(out, "POP 1\n"), 1u);
     EXPECT_FALSE(__quorlsroom->instance_exists(94));
-    EXPECT_EQ(__quorlsroom->instance_number(92), 1) << "one past self";
+    // The past self bursts and destroys itself at once, but stays listed
+    // (and drawn) for this frame.
+    int pastSelves = 0;
+    for (Entity* e = __quorlsroom->head; e; e = e->next) pastSelves += e->kind == 92;
+    EXPECT_EQ(pastSelves, 1) << "one past self";
+    EXPECT_EQ(__quorlsroom->instance_number(87), 128) << "its bits";
     EXPECT_EQ(_GLOBAL_pastX, 200) << "where the last player stood";
     EXPECT_EQ(room, 75);
     _GLOBAL_GHOSTTIMER = 0;
