@@ -77,7 +77,6 @@ const std::set<unsigned short> kKeptOutKinds = {24, 58, 59, 60, 69, 70, 71, 72, 
 // the three ghost-loop rooms. Each console closes into its room at entry 9,
 // so the computer must be a walk along the floor from that marker.
 constexpr unsigned kComputerRooms[] = {2, 20, 22, 24, 27, 28, 31, 32, 34, 36, 37, 40, 43, 45, 75, 76, 77};
-constexpr unsigned short COMPUTER_KIND = 55;
 constexpr unsigned short TILE_ESCALATOR_KIND = 4670;
 
 // Spawn-marker kind of each entry position.
@@ -146,7 +145,7 @@ bool computerWithinWalk(const unsigned short (&screen)[48][32], const std::vecto
         while (row + 1 < 48 && !isSolid(screen[row + 1][column]) && !isWater(screen[row + 1][column])) ++row;
         for (const Record& computer : objects) {
             // The computer's box is its cell, less the top pixel row.
-            if (computer.kind != COMPUTER_KIND || (computer.y + 5) / 10 != row) continue;
+            if (computer.kind != KIND_COMPUTER || (computer.y + 5) / 10 != row) continue;
             int target = (computer.x + 5) / 10;
             bool clear = true;
             for (int c = std::min(column, target); c <= std::max(column, target) && clear; ++c)
@@ -418,7 +417,9 @@ TEST(RoomLintChecks, FindTheFaultsOfSmallFiles) {
     EXPECT_THAT(lintRoom(35, bytesOf(with({0xFFFF}))), ::testing::Contains("no call object"));
     EXPECT_THAT(lintRoom(40, bytesOf(with({KIND_GLITCHWARP, 100, 100, 0xFFFF}))),
                 ::testing::Contains("a glitch warp in a room its table does not route"));
-    EXPECT_THAT(lintRoom(28, bytesOf(with({KIND_GLITCHWARP, 100, 100, 0xFFFF}))), ::testing::IsEmpty());
+    // Room 28 is a terminal room: its computer stands on the entry-9 marker's cell.
+    EXPECT_THAT(lintRoom(28, bytesOf(with({KIND_GLITCHWARP, 100, 100, KIND_COMPUTER, 30, 460, 0xFFFF}))),
+                ::testing::IsEmpty());
     // Room 7 is where the warp of room 35 leads at entry position 1.
     EXPECT_THAT(lintRoom(7, bytesOf(with({0xFFFF}))), ::testing::Contains("no spawn marker for entry position 1"));
 }
@@ -436,15 +437,15 @@ TEST(RoomLintChecks, AComputerRoomNeedsAComputerAWalkFromTheEntry9Marker) {
     };
     const std::string missing = "no computer a walk along the floor from the entry-9 marker";
     const struct { const char* what; std::string bytes; bool reachable; } cases[] = {
-        {"on the floor, two cells on", with({55, 50, 460}), true},
-        {"on the marker's own cell", with({55, 30, 460}), true},
-        {"dropped onto: the marker hangs in the air", with({52, 70, 400, 55, 80, 460}), true},
+        {"on the floor, two cells on", with({KIND_COMPUTER, 50, 460}), true},
+        {"on the marker's own cell", with({KIND_COMPUTER, 30, 460}), true},
+        {"dropped onto: the marker hangs in the air", with({52, 70, 400, KIND_COMPUTER, 80, 460}), true},
         {"no computer", with({}), false},
-        {"beyond a gap in the floor", with({55, 60, 460}, 4), false},
-        {"behind a wall", with({4661, 4, 46, 55, 60, 460}), false},
-        {"past an escalator", with({4670, 4, 46, 55, 60, 460}), false},
-        {"a row up", with({55, 50, 450}), false},
-        {"off the floor's end", with({55, 100, 460}), false},
+        {"beyond a gap in the floor", with({KIND_COMPUTER, 60, 460}, 4), false},
+        {"behind a wall", with({4661, 4, 46, KIND_COMPUTER, 60, 460}), false},
+        {"past an escalator", with({4670, 4, 46, KIND_COMPUTER, 60, 460}), false},
+        {"a row up", with({KIND_COMPUTER, 50, 450}), false},
+        {"off the floor's end", with({KIND_COMPUTER, 100, 460}), false},
     };
     for (const auto& c : cases) {
         std::vector<std::string> problems = lintRoom(40, c.bytes);
