@@ -11,6 +11,7 @@
 
 #include "Game.h"
 #include "GameGlobals.h"
+#include "Markers.h"
 #include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
 #include "RoomNavigation.h"
@@ -594,7 +595,9 @@ TEST_F(PlayerInWorld, EdgeCrossingsFollowTheTable) {
 TEST_F(PlayerInWorld, BoatsAtTheRightEdge) {
     // A shiny ferry in room 8: onward to room 9's spawn marker.
     enterRoom(8, 0);
+    for (int n = 1; n <= PIZZA_SLOT_COUNT; ++n) *PROGRESS_SLOTS[4 + n] = pizzaMarker(n);  // the shiny boat's condition
     instance_create(200, 440, new obj_shinyferry(__quorlsroom));
+    for (int n = 1; n <= PIZZA_SLOT_COUNT; ++n) *PROGRESS_SLOTS[4 + n] = 0;
     Entity* probe = instance_create(321, 445, new Probe(__quorlsroom));
     _GLOBAL_MODEOFTRAVEL = "FERRY";
     VornsCrazyOutsideOfRoomCode(probe);

@@ -16,9 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "DoorTables.h"
 #include "GlitchWarpTable.h"
 #include "ObjectKinds.h"
 #include "Orvex-Buffer.h"
+#include "PizzaSlots.h"
 #include "RoomNames.h"
 #include "RoomObjectNames.h"
 #include "VornsCrazyOutsideOfRoomCode.h"
@@ -36,14 +38,17 @@ constexpr int kEntriesOfEveryRoom[] = {0, 9};
 
 bool isMarkerEntry(int entry) { return entry == 0 || entry == 1 || entry == 9 || entry == 8 || entry == 7; }
 
+const DoorTable* const kDoorTables[] = {&door_table(), &house_door_table(), &secret_door_table()};
+
 // Further (room, entry position) pairs that the world's tables send players
-// to, read from the tables themselves: the start rooms' doors (room 3's house
-// door leads into room 2 at 1) and the exit table's moves that arrive at a
-// spawn marker (a shiny ferry's ride), and the glitch warps' destinations.
-// The door and travel tables add theirs here from their own code once they
-// exist.
+// to, read from the tables themselves: the three door tables, the exit
+// table's moves that arrive at a spawn marker (a shiny ferry's ride), and the
+// glitch warps' destinations.
 std::vector<RoomEntry> tableEntries() {
-    std::vector<RoomEntry> entries = {{2, 1}};
+    std::vector<RoomEntry> entries;
+    for (const DoorTable* t : kDoorTables)
+        for (size_t i = 0; i < t->rowCount; ++i)
+            entries.push_back({static_cast<unsigned>(t->rows[i].nextRoom), t->rows[i].entryPosition});
     for (int edge = 0; edge < EXIT_EDGE_COUNT; ++edge) {
         const ExitEdgeTable& t = exit_edge_table(static_cast<ExitEdge>(edge));
         for (size_t i = 0; i < t.rowCount; ++i)
@@ -62,16 +67,13 @@ std::vector<RoomEntry> tableEntries() {
     return entries;
 }
 
-// The start rooms lead onward through these objects.
-constexpr RoomEntry kStartRoomWaysOnward[] = {
-    {2, 65},  // door to room 3
-    {3, 66},  // house door back to room 2
-};
-
 // Objects that set the "computing" flag that nothing clears until their own
-// code lands: computers, telephones, scientists and pizza prizes. Drop a kind
-// from here when its object is built.
-const std::set<unsigned short> kKeptOutKinds = {24, 58, 59, 60, 69, 70, 71, 72, 73, 74};
+// code lands: telephones and scientists. Drop a kind from here when its
+// object is built.
+const std::set<unsigned short> kKeptOutKinds = {58, 59, 60, 69, 70, 71, 72, 73, 74};
+
+// The room that holds the pizza map.
+constexpr unsigned kPizzaMapRoom = 74;
 
 // Rooms that open a console from a computer: the fourteen terminal rooms and
 // the three ghost-loop rooms. Each console closes into its room at entry 9,
@@ -97,6 +99,31 @@ bool isSolid(unsigned short tile) {
 
 bool isWater(unsigned short tile) {
     return (tile >= 4678 && tile <= 4681) || (tile >= 4684 && tile <= 4686);
+}
+
+// The screen cells a player stands on after walking and falling from the
+// given cells (no tools, no escalators); falls into water end there.
+std::set<std::pair<int, int>> standingCells(const unsigned short (&screen)[48][32],
+                                            const std::vector<std::pair<int, int>>& starts) {
+    auto open = [&](int c, int r) {
+        return c >= 0 && c < 32 && r >= 0 && r < 48 && !isSolid(screen[r][c]) && !isWater(screen[r][c]);
+    };
+    std::set<std::pair<int, int>> seen, standing;
+    std::vector<std::pair<int, int>> todo(starts.begin(), starts.end());
+    while (!todo.empty()) {
+        auto [c, r] = todo.back();
+        todo.pop_back();
+        if (!open(c, r) || !seen.insert({c, r}).second) continue;
+        if (r + 1 < 48 && open(c, r + 1)) {
+            todo.push_back({c, r + 1});
+            continue;
+        }
+        if (r + 1 >= 48 || !isSolid(screen[r + 1][c])) continue;  // water or the bottom edge below
+        standing.insert({c, r});
+        todo.push_back({c - 1, r});
+        todo.push_back({c + 1, r});
+    }
+    return standing;
 }
 
 struct Record {
@@ -206,11 +233,74 @@ std::vector<std::string> lintRoom(unsigned room, const std::string& bytes) {
     if (room == 74 && atlases != 1) problems.push_back(std::to_string(atlases) + " atlases in the atlas room");
     if (room != 74 && atlases > 0) problems.push_back("an atlas outside room 74");
     if (room == 35 && calls == 0) problems.push_back("no call object");
-    for (const RoomEntry& way : kStartRoomWaysOnward) {
+
+    // A room of a door table holds that door.
+    for (const DoorTable* t : kDoorTables) {
         bool found = false;
-        for (const Record& o : objects) found = found || o.kind == way.entry;
-        if (way.room == room && !found)
-            problems.push_back(std::string("no '") + room_object_name(static_cast<unsigned short>(way.entry)) + "'");
+        for (const Record& o : objects) found = found || o.kind == t->kind;
+        if (door_destination(*t, static_cast<int>(room)) && !found)
+            problems.push_back(std::string("no '") + room_object_name(t->kind) + "'");
+    }
+
+    // Every door stands where a player from a spawn marker walks or falls to.
+    std::vector<std::pair<int, int>> starts;
+    for (const Record& o : objects)
+        if (o.kind >= markerKind(0) && o.kind <= markerKind(7)) starts.push_back({(o.x + 5) / 10, (o.y + 5) / 10});
+    const std::set<std::pair<int, int>> standing = standingCells(screen, starts);
+    for (const Record& o : objects) {
+        if (o.kind != 65 && o.kind != 66 && o.kind != 67) continue;
+        if (!standing.count({(o.x + 5) / 10, (o.y + 5) / 10}))
+            problems.push_back(std::string(room_object_name(o.kind)) + " at (" + std::to_string(o.x) + ", " +
+                               std::to_string(o.y) + ") is out of a walking player's reach");
+    }
+
+    // One pizza prize in each slot's room, none elsewhere, each standing on a
+    // floor where a walker in the dark world reaches it.
+    int prizes = 0;
+    for (const Record& o : objects) {
+        if (o.kind != KIND_PIZZAPRIZE) continue;
+        ++prizes;
+        std::string prize = "pizzaprize at (" + std::to_string(o.x) + ", " + std::to_string(o.y) + ")";
+        int column = (o.x + 5) / 10, row = (o.y + 5) / 10;
+        if (o.x < 0 || column >= 32 || o.y < 0 || row + 1 >= 48)
+            problems.push_back(prize + " is off the screen");
+        else if (isSolid(screen[row][column]) || isWater(screen[row][column]) || !isSolid(screen[row + 1][column]))
+            problems.push_back(prize + " does not stand on a floor");
+    }
+    const int wanted = pizzaSlotOfRoom(static_cast<int>(room)) ? 1 : 0;
+    if (prizes != wanted)
+        problems.push_back(std::to_string(prizes) + " pizza prizes, " + std::to_string(wanted) + " wanted");
+
+    // The pizza map: a marker on each slot's map point, the boat marker and
+    // both grids, in its room only.
+    std::vector<int> markersAt(PIZZA_SLOTS_COUNT, 0);
+    int mapObjects = 0;
+    for (const Record& o : objects) {
+        if (o.kind < KIND_PIZZAMARKER || o.kind > KIND_HOUSEGRID) continue;
+        ++mapObjects;
+        if (o.kind != KIND_PIZZAMARKER) continue;
+        bool onPoint = false;
+        for (int n = 0; n < PIZZA_SLOTS_COUNT; ++n)
+            if (PIZZA_SLOTS[n].mapX == o.x && PIZZA_SLOTS[n].mapY == o.y) {
+                ++markersAt[n];
+                onPoint = true;
+            }
+        if (!onPoint)
+            problems.push_back("pizzaMarker at (" + std::to_string(o.x) + ", " + std::to_string(o.y) +
+                               ") is on no map point");
+    }
+    if (room == kPizzaMapRoom) {
+        for (int n = 0; n < PIZZA_SLOTS_COUNT; ++n)
+            if (markersAt[n] != 1)
+                problems.push_back(std::to_string(markersAt[n]) + " markers on the map point of slot " +
+                                   std::to_string(n + 1));
+        for (unsigned short k : {KIND_BOATMARKER, KIND_MARKERGRID, KIND_HOUSEGRID}) {
+            int count = 0;
+            for (const Record& o : objects) count += o.kind == k;
+            if (count != 1) problems.push_back(std::string("no single '") + room_object_name(k) + "'");
+        }
+    } else if (mapObjects) {
+        problems.push_back("pizza map objects outside the map room");
     }
 
     // The player appears at a marker plus (5, 5) and must have a floor below.
@@ -365,6 +455,8 @@ std::string bytesOf(const std::vector<int>& words) {
 }  // namespace
 
 TEST(RoomLintChecks, FindTheFaultsOfSmallFiles) {
+    // A room that no table sends players to but at 0 and 9, and without a pizza slot.
+    constexpr unsigned kRoomWithoutSlot = 56;
     // Markers for 0 and 9 at cell (1, 46) and (3, 46), a floor at row 47 below them.
     const std::vector<int> good = {50, 10, 460, 52, 30, 460, 4688, 1, 47, 4688, 3, 47};
     auto with = [&](std::vector<int> more) {
@@ -383,6 +475,9 @@ TEST(RoomLintChecks, FindTheFaultsOfSmallFiles) {
         {"tile without meaning", bytesOf(with({4671, 0, 0, 0xFFFF})), "unknown kind 4671"},
         {"tile kind beyond the table", bytesOf(with({4711, 0, 0, 0xFFFF})), "unknown kind 4711"},
         {"tile outside the grid", bytesOf(with({4688, 64, 0, 0xFFFF})), "tile 4688 outside the grid at (64, 0)"},
+        {"prize in a room without a slot", bytesOf(with({24, 10, 450, 0xFFFF})), "1 pizza prizes, 0 wanted"},
+        {"map marker off the map points", bytesOf(with({25, 61, 150, 0xFFFF})), "pizzaMarker at (61, 150) is on no map point"},
+        {"map outside its room", bytesOf(with({27, 100, 100, 0xFFFF})), "pizza map objects outside the map room"},
         {"missing marker", bytesOf({50, 10, 460, 4688, 1, 47, 0xFFFF}), "no spawn marker for entry position 9"},
         {"marker without floor", bytesOf({50, 10, 460, 52, 30, 460, 4688, 1, 47, 0xFFFF}),
          "player3 at (30, 460) has no floor below"},
@@ -392,23 +487,48 @@ TEST(RoomLintChecks, FindTheFaultsOfSmallFiles) {
         {"marker off the screen", bytesOf(with({50, 320, 100, 0xFFFF})), "player1 at (320, 100) is off the screen"},
     };
     for (const auto& c : cases)
-        EXPECT_THAT(lintRoom(41, c.bytes), ::testing::Contains(::testing::HasSubstr(c.problem))) << c.what;
+        EXPECT_THAT(lintRoom(kRoomWithoutSlot, c.bytes), ::testing::Contains(::testing::HasSubstr(c.problem))) << c.what;
 
     // Whichever kind is still kept out.
     if (!kKeptOutKinds.empty()) {
         const unsigned short kept = *kKeptOutKinds.begin();
-        EXPECT_THAT(lintRoom(41, bytesOf(with({kept, 100, 100, 0xFFFF}))),
+        EXPECT_THAT(lintRoom(kRoomWithoutSlot, bytesOf(with({kept, 100, 100, 0xFFFF}))),
                     ::testing::Contains(std::string("object '") + room_object_name(kept) +
                                         "' holds the player before it is built at (100, 100)"));
     }
 
-    EXPECT_THAT(lintRoom(41, bytesOf(with({0xFFFF}))), ::testing::IsEmpty());
+    EXPECT_THAT(lintRoom(kRoomWithoutSlot, bytesOf(with({0xFFFF}))), ::testing::IsEmpty());
     // A floor under an escalator and a house tile still counts; the apron is not the screen.
-    EXPECT_THAT(lintRoom(41, bytesOf(with({51, 200, 100, 4670, 20, 20, 4694, 20, 30, 4661, 20, 40,
+    EXPECT_THAT(lintRoom(kRoomWithoutSlot, bytesOf(with({51, 200, 100, 4670, 20, 20, 4694, 20, 30, 4661, 20, 40,
                                            4688, -1, 47, 0xFFFF}))),
                 ::testing::IsEmpty());
     EXPECT_THAT(lintRoom(2, bytesOf(with({0xFFFF}))),
-                ::testing::IsSupersetOf({"no spawn marker for entry position 1", "no 'door'"}));
+                ::testing::IsSupersetOf({"no spawn marker for entry position 1", "no 'door'", "no 'housedoor'",
+                                                      "0 pizza prizes, 1 wanted"}));
+    // Room 2 holds slot 1's prize: on the floor, or floating.
+    EXPECT_THAT(lintRoom(2, bytesOf(with({24, 10, 460, 0xFFFF}))), ::testing::Not(::testing::Contains(
+                                                                      ::testing::HasSubstr("pizza"))));
+    EXPECT_THAT(lintRoom(2, bytesOf(with({24, 10, 400, 0xFFFF}))),
+                ::testing::Contains("pizzaprize at (10, 400) does not stand on a floor"));
+    EXPECT_THAT(lintRoom(74, bytesOf(with({25, 60, 150, 25, 60, 150, 0xFFFF}))),
+                ::testing::IsSupersetOf({"2 markers on the map point of slot 1", "0 markers on the map point of slot 44",
+                                         "no single 'boatMarker'"}));
+    // Room 40's doors lead to 39 and 42; room 20's secret door arrives at 8.
+    EXPECT_THAT(lintRoom(20, bytesOf(with({0xFFFF}))),
+                ::testing::IsSupersetOf({"no spawn marker for entry position 8", "no 'secretdoor'"}));
+    // A door on the floor next to the markers is in reach; one on a ledge,
+    // behind a wall or over water is not.
+    EXPECT_THAT(lintRoom(kRoomWithoutSlot, bytesOf(with({4688, 0, 47, 4688, 2, 47, 4688, 4, 47, 65, 0, 460, 0xFFFF}))),
+                ::testing::IsEmpty());
+    const struct { const char* what; std::vector<int> words; } outOfReach[] = {
+        {"on a ledge", {4688, 6, 40, 66, 60, 390, 0xFFFF}},
+        {"behind a wall", {4688, 4, 47, 4688, 5, 47, 4661, 4, 46, 67, 50, 460, 0xFFFF}},
+        {"above water", {4680, 7, 47, 65, 70, 460, 0xFFFF}},
+    };
+    for (const auto& c : outOfReach)
+        EXPECT_THAT(lintRoom(kRoomWithoutSlot, bytesOf(with(c.words))),
+                    ::testing::Contains(::testing::HasSubstr("is out of a walking player's reach")))
+            << c.what;
     // The operating system's figure and its call.
     EXPECT_THAT(lintRoom(40, bytesOf(with({KIND_VANTUATLAS, 100, 100, 0xFFFF}))), ::testing::Contains("an atlas outside room 74"));
     EXPECT_THAT(lintRoom(74, bytesOf(with({0xFFFF}))), ::testing::Contains("0 atlases in the atlas room"));
@@ -417,8 +537,11 @@ TEST(RoomLintChecks, FindTheFaultsOfSmallFiles) {
     EXPECT_THAT(lintRoom(35, bytesOf(with({0xFFFF}))), ::testing::Contains("no call object"));
     EXPECT_THAT(lintRoom(40, bytesOf(with({KIND_GLITCHWARP, 100, 100, 0xFFFF}))),
                 ::testing::Contains("a glitch warp in a room its table does not route"));
-    // Room 28 is a terminal room: its computer stands on the entry-9 marker's cell.
-    EXPECT_THAT(lintRoom(28, bytesOf(with({KIND_GLITCHWARP, 100, 100, KIND_COMPUTER, 30, 460, 0xFFFF}))),
+    // Room 28's door is part of the fixture, as its table asks, and so is its
+    // pizza slot's prize and, a terminal room, its computer on the entry-9
+    // marker's cell.
+    EXPECT_THAT(lintRoom(28, bytesOf(with({KIND_GLITCHWARP, 100, 100, KIND_DOOR, 10, 460, KIND_PIZZAPRIZE, 10, 460,
+                                           KIND_COMPUTER, 30, 460, 0xFFFF}))),
                 ::testing::IsEmpty());
     // Room 7 is where the warp of room 35 leads at entry position 1.
     EXPECT_THAT(lintRoom(7, bytesOf(with({0xFFFF}))), ::testing::Contains("no spawn marker for entry position 1"));

@@ -247,6 +247,11 @@ TEST_F(GameWorld, SciencehymnFadesIntoItsTwinInRoom32) {
     EXPECT_TRUE(track(_GLOBAL_xsciencehymn).looping);
     EXPECT_NEAR(track(_GLOBAL_wordbirds).volume, 9500, 1);
     EXPECT_EQ(track(_GLOBAL_xwordbirds).volume, 0);
+    // The room's word gate sets the twin by the player's distance every step;
+    // without it the fade is Game's alone.
+    for (Entity* e = __quorlsroom->head; e; e = e->next)
+        if (e->kind == KIND_WORDGATE) e->instance_destroy();
+    ss_setvol(_GLOBAL_xsciencehymn, 0);
     ss_setvol(_GLOBAL_sciencehymn, 2000);  // as an object near the player raises it
     h->tick();
     EXPECT_NEAR(track(_GLOBAL_sciencehymn).volume, 1900, 1);
