@@ -1,7 +1,7 @@
 // Room lint: checks every compiled room file in Resources/ROOMS. Each file
-// must end with the end record, hold known kinds only, keep out the objects
-// that would hold the player before they exist, and have the spawn markers
-// the world sends players to, each above a floor; glitch warps stand only in
+// must end with the end record, hold known kinds only, and have the spawn
+// markers the world sends players to, each above a floor; every terminal
+// room its computer a walk from the entry-9 marker; glitch warps stand only in
 // the rooms of their table, the operating system's figure only in room 74
 // (once) and its call in room 35. Across rooms, every walking
 // link of the screen-edge exit table lands the player on open ground, and
@@ -67,10 +67,9 @@ std::vector<RoomEntry> tableEntries() {
     return entries;
 }
 
-// Objects that set the "computing" flag that nothing clears until their own
-// code lands: telephones and scientists. Drop a kind from here when its
-// object is built.
-const std::set<unsigned short> kKeptOutKinds = {58, 59, 60, 69, 70, 71, 72, 73, 74};
+// The numbered scientists stay out of room 2: every speech ends there, and at
+// the story's end room 2 is closed and holds the end scientist alone.
+const std::set<unsigned short> kKeptOutOfRoom2 = {69, 70, 71, 72};
 
 // The room that holds the pizza map.
 constexpr unsigned kPizzaMapRoom = 74;
@@ -206,9 +205,8 @@ std::vector<std::string> lintRoom(unsigned room, const std::string& bytes) {
                 screen[r.y][r.x] = r.kind;
         } else {
             objects.push_back(r);
-            if (kKeptOutKinds.count(r.kind))
-                problems.push_back(std::string("object '") + room_object_name(r.kind) +
-                                   "' holds the player before it is built" + where);
+            if (room == 2 && kKeptOutOfRoom2.count(r.kind))
+                problems.push_back(std::string("object '") + room_object_name(r.kind) + "' in room 2" + where);
         }
     }
 
@@ -489,14 +487,6 @@ TEST(RoomLintChecks, FindTheFaultsOfSmallFiles) {
     for (const auto& c : cases)
         EXPECT_THAT(lintRoom(kRoomWithoutSlot, c.bytes), ::testing::Contains(::testing::HasSubstr(c.problem))) << c.what;
 
-    // Whichever kind is still kept out.
-    if (!kKeptOutKinds.empty()) {
-        const unsigned short kept = *kKeptOutKinds.begin();
-        EXPECT_THAT(lintRoom(kRoomWithoutSlot, bytesOf(with({kept, 100, 100, 0xFFFF}))),
-                    ::testing::Contains(std::string("object '") + room_object_name(kept) +
-                                        "' holds the player before it is built at (100, 100)"));
-    }
-
     EXPECT_THAT(lintRoom(kRoomWithoutSlot, bytesOf(with({0xFFFF}))), ::testing::IsEmpty());
     // A floor under an escalator and a house tile still counts; the apron is not the screen.
     EXPECT_THAT(lintRoom(kRoomWithoutSlot, bytesOf(with({51, 200, 100, 4670, 20, 20, 4694, 20, 30, 4661, 20, 40,
@@ -505,6 +495,12 @@ TEST(RoomLintChecks, FindTheFaultsOfSmallFiles) {
     EXPECT_THAT(lintRoom(2, bytesOf(with({0xFFFF}))),
                 ::testing::IsSupersetOf({"no spawn marker for entry position 1", "no 'door'", "no 'housedoor'",
                                                       "0 pizza prizes, 1 wanted"}));
+    // A numbered scientist is refused in room 2 only; the end scientist is welcome there.
+    EXPECT_THAT(lintRoom(2, bytesOf(with({72, 100, 100, 74, 120, 100, 0xFFFF}))),
+                ::testing::Contains("object 'scientist4' in room 2 at (100, 100)"));
+    EXPECT_THAT(lintRoom(2, bytesOf(with({74, 120, 100, 0xFFFF}))),
+                ::testing::Not(::testing::Contains(::testing::HasSubstr("in room 2"))));
+    EXPECT_THAT(lintRoom(kRoomWithoutSlot, bytesOf(with({72, 100, 100, 0xFFFF}))), ::testing::IsEmpty());
     // Room 2 holds slot 1's prize: on the floor, or floating.
     EXPECT_THAT(lintRoom(2, bytesOf(with({24, 10, 460, 0xFFFF}))), ::testing::Not(::testing::Contains(
                                                                       ::testing::HasSubstr("pizza"))));
