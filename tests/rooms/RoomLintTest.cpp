@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -323,6 +324,17 @@ std::vector<std::string> lintRoom(unsigned room, const std::string& bytes) {
     if (std::find(std::begin(kComputerRooms), std::end(kComputerRooms), room) != std::end(kComputerRooms) &&
         !computerWithinWalk(screen, objects))
         problems.push_back("no computer a walk along the floor from the entry-9 marker");
+    // One ACTION would wake both a computer and a talker standing together.
+    for (const Record& computer : objects) {
+        if (computer.kind != KIND_COMPUTER) continue;
+        for (const Record& o : objects) {
+            const bool talker = o.kind == KIND_TELEPHONE || o.kind == KIND_TELEPHONEAGAIN ||
+                                (o.kind >= KIND_SCIENTIST1 && o.kind <= KIND_SCIENTIST4);
+            if (talker && std::abs(o.x - computer.x) < 20 && std::abs(o.y - computer.y) < 20)
+                problems.push_back(std::string("'") + room_object_name(o.kind) + "' within a step of the computer at (" +
+                                   std::to_string(computer.x) + ", " + std::to_string(computer.y) + ")");
+        }
+    }
     return problems;
 }
 
@@ -571,6 +583,11 @@ TEST(RoomLintChecks, AComputerRoomNeedsAComputerAWalkFromTheEntry9Marker) {
         if (c.reachable) EXPECT_THAT(problems, ::testing::Not(::testing::Contains(missing))) << c.what;
         else EXPECT_THAT(problems, ::testing::Contains(missing)) << c.what;
     }
+    // No telephone or scientist where ACTION at the computer would reach it too.
+    EXPECT_THAT(lintRoom(40, with({KIND_COMPUTER, 50, 460, KIND_SCIENTIST2, 40, 464})),
+                ::testing::Contains("'scientist2' within a step of the computer at (50, 460)"));
+    EXPECT_THAT(lintRoom(40, with({KIND_COMPUTER, 50, 460, KIND_TELEPHONE, 80, 460})),
+                ::testing::Not(::testing::Contains(::testing::HasSubstr("within a step"))));
     // Rooms without a terminal need none.
     EXPECT_THAT(lintRoom(41, with({})), ::testing::Not(::testing::Contains(missing)));
 }
