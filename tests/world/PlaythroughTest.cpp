@@ -12,12 +12,10 @@
 // Each of these starts from the progress file that the leg before it left
 // (handed over in a folder named by QUORLS_PLAYTHROUGH_HANDOFF), or, when
 // that leg did not run, from the file it would have left.
-// Legs whose objects are still stand-ins skip and say so.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +28,6 @@
 #include "Entity.h"
 #include "Game.h"
 #include "GameGlobals.h"
-#include "InertObjects.h"
 #include "Markers.h"
 #include "QUORLSSSprogram.h"
 #include "RoomNavigation.h"
@@ -53,11 +50,6 @@ namespace {
 constexpr int KEY_BACKSPACE = 8, KEY_ENTER = 13, KEY_ESC = 27, KEY_LEFT = 37, KEY_RIGHT = 39, KEY_A = 65;
 
 // ------------------------------------------------------------ common help
-
-bool isStandIn(unsigned short kind) {
-    return std::any_of(std::begin(INERT_OBJECTS), std::end(INERT_OBJECTS),
-                       [kind](const InertObjectRow& row) { return row.fileCode == kind; });
-}
 
 bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -298,7 +290,6 @@ TEST_F(Playthrough, OutOfRoomTwoByItsDoor) {
 }
 
 TEST_F(Playthrough, AComputerOpensItsConsoleWhichFindsItsTerminal) {
-    if (isStandIn(KIND_COMPUTER)) GTEST_SKIP() << "computers are still stand-ins";
     enterRoom(2, 0);
     _GLOBAL_t1 = 0;
     ASSERT_TRUE(walkToTouch(*h, KIND_COMPUTER)) << "room 2's computer is reachable on foot";
@@ -371,8 +362,6 @@ TEST_F(Playthrough, ABoatRidesTheSeaRouteToItsEnd) {
 }
 
 TEST_F(Playthrough, APizzaTakenInTheDarkWorld) {
-    if (isStandIn(KIND_DIMENSIONDOOR) || isStandIn(KIND_PIZZAPRIZE) || isStandIn(KIND_BLACKBLOCK))
-        GTEST_SKIP() << "the dark world's objects are still stand-ins";
     // Room 40 holds slot 20's prize on the floor the player lands on.
     constexpr int PRIZE_ROOM = 40, PRIZE_SLOT = 20;
     enterRoom(PRIZE_ROOM, 0);
@@ -601,15 +590,7 @@ void theFourSpeeches() {
     _exit(0);
 }
 
-bool storyIsStandIn() {
-    for (unsigned short k : {KIND_SCIENTIST1, KIND_SCIENTIST4, KIND_SCIENCESPEECH1, KIND_SCIENCESPEECH4,
-                             KIND_ENDSCIENTIST, KIND_FINALSCIENCESPEECH})
-        if (isStandIn(k)) return true;
-    return false;
-}
-
 TEST(PlaythroughEnd, TheFourScientistsSpeakInOrderAfterTheRepair) {
-    if (storyIsStandIn()) GTEST_SKIP() << "the story's objects are still stand-ins";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(theFourSpeeches(), ::testing::ExitedWithCode(0),
                 endsSaying("the four scientists spoke in order", "after-dead-terminal.ini"));
@@ -668,7 +649,6 @@ void theEndScientistAndTheCredits() {
 }
 
 TEST(PlaythroughEnd, TheEndScientistInRoomTwoLeadsToTheCreditsAndExitCodeZero) {
-    if (storyIsStandIn()) GTEST_SKIP() << "the story's objects are still stand-ins";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(theEndScientistAndTheCredits(), ::testing::ExitedWithCode(0),
                 endsSaying("the credits ended the run", "after-speeches.ini"));
