@@ -1,0 +1,18 @@
+# The local-network save exchange: the engine's sockets and message framing,
+# the console terminal's side of the exchange (the sharing app is listed with
+# the operating system), and their tests. The network tests run in a network
+# namespace of their own (tests/exchange/TestNetwork.h), never on this
+# machine's interfaces.
+target_sources(orvex PRIVATE
+  ${CMAKE_SOURCE_DIR}/engine/Orvex-MessageFramer.cpp
+  ${CMAKE_SOURCE_DIR}/engine/Orvex-Socket.cpp
+)
+target_sources(quorls_game PRIVATE
+  ${CMAKE_SOURCE_DIR}/game/terminals/TerminalExchange.cpp
+)
+
+# The sockets against plain test sockets (no window).
+quorls_add_test(exchange_sockets
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/exchange/SocketTest.cpp
+  LIBS orvex
+  LABELS exchange)
