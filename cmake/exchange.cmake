@@ -16,3 +16,10 @@ quorls_add_test(exchange_sockets
   SOURCES ${CMAKE_SOURCE_DIR}/tests/exchange/SocketTest.cpp
   LIBS orvex
   LABELS exchange)
+
+# The console's DATA SEND / RECV in the real program (needs an X display).
+quorls_add_test(exchange_terminal
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/exchange/TerminalExchangeTest.cpp
+  LIBS quorls_game quorls_harness
+  LABELS exchange window)
+quorls_needs_game_data(exchange_terminal)
