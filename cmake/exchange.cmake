@@ -23,3 +23,10 @@ quorls_add_test(exchange_terminal
   LIBS quorls_game quorls_harness
   LABELS exchange window)
 quorls_needs_game_data(exchange_terminal)
+
+# The sharing app in the real program (needs an X display).
+quorls_add_test(exchange_sharing_app
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/exchange/SharingAppTest.cpp
+  LIBS quorls_game quorls_harness PkgConfig::STB
+  LABELS exchange window)
+quorls_needs_game_data(exchange_sharing_app)
