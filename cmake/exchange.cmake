@@ -30,3 +30,18 @@ quorls_add_test(exchange_sharing_app
   LIBS quorls_game quorls_harness PkgConfig::STB
   LABELS exchange window)
 quorls_needs_game_data(exchange_sharing_app)
+
+# Two copies of the real game exchanging a game: the test starts two
+# exchange_copy processes in its namespace (needs an X display).
+add_executable(exchange_copy ${CMAKE_SOURCE_DIR}/tests/exchange/ExchangeCopy.cpp)
+target_compile_options(exchange_copy PRIVATE ${QUORLS_WARNINGS})
+target_include_directories(exchange_copy PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+target_compile_definitions(exchange_copy PRIVATE QUORLS_RESOURCES_DIR="${QUORLS_RESOURCES_DIR}")
+target_link_libraries(exchange_copy PRIVATE quorls_game quorls_harness GTest::gtest)
+quorls_add_test(exchange_two_copies
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/exchange/TwoCopiesTest.cpp
+  LIBS quorls_game
+  LABELS exchange window)
+target_compile_definitions(exchange_two_copies PRIVATE EXCHANGE_COPY_PATH="$<TARGET_FILE:exchange_copy>")
+add_dependencies(exchange_two_copies exchange_copy)
+quorls_needs_game_data(exchange_copy exchange_two_copies)
