@@ -47,7 +47,7 @@ add_custom_target(atlas ALL DEPENDS ${ATLAS_PNG})
 add_executable(contact-sheet
   ${CMAKE_SOURCE_DIR}/tools/contact-sheet/main.cpp
   ${CMAKE_SOURCE_DIR}/game/runtime/SpriteTable.cpp)
-target_include_directories(contact-sheet PRIVATE ${CMAKE_SOURCE_DIR}/game/runtime)
+target_include_directories(contact-sheet PRIVATE ${CMAKE_SOURCE_DIR}/game/runtime ${CMAKE_SOURCE_DIR}/tools/sheet)
 target_compile_options(contact-sheet PRIVATE ${QUORLS_WARNINGS})
 target_link_libraries(contact-sheet PRIVATE PkgConfig::STB)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/atlas-contact-sheet.png

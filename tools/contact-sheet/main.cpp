@@ -1,7 +1,8 @@
 // contact-sheet: draws every sprite of the sprite table, frame by frame and
 // labelled with its global's name, from the atlas PNG into one PNG, so a
 // person can look over the art. CPU only: labels use the atlas's own
-// code-page-437 glyphs. Random-frame rows show the whole area they cut from.
+// code-page-437 glyphs (SheetImage.h). Random-frame rows show the whole
+// area they cut from.
 // Depends on SpriteTable, stb_image, stb_image_write.
 #include <algorithm>
 #include <cstdint>
@@ -13,27 +14,18 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "SheetImage.h"
 #include "SpriteTable.h"
 
 namespace {
 
+using sheet::Image;
+using sheet::blend;
+using sheet::drawText;
+
 const int kSheetWidth = 1400;
 const int kLabelWidth = 340;
 const int kGap = 4;
-
-struct Image {
-    int w = 0, h = 0;
-    std::vector<uint8_t> px;  // RGBA
-    uint8_t* at(int x, int y) { return &px[(size_t(y) * w + x) * 4]; }
-};
-
-// Alpha-blends atlas pixel (sx, sy) over sheet pixel (dx, dy).
-void blend(Image& sheet, const Image& atlas, int sx, int sy, int dx, int dy) {
-    if (sx < 0 || sy < 0 || sx >= atlas.w || sy >= atlas.h || dx < 0 || dy < 0 || dx >= sheet.w || dy >= sheet.h) return;
-    const uint8_t* s = &atlas.px[(size_t(sy) * atlas.w + sx) * 4];
-    uint8_t* d = sheet.at(dx, dy);
-    for (int c = 0; c < 3; ++c) d[c] = uint8_t((s[c] * s[3] + d[c] * (255 - s[3])) / 255);
-}
 
 // Copies an atlas rectangle, each pixel `scale` times, onto a checkerboard
 // so transparent pixels show as such.
@@ -47,18 +39,6 @@ void drawRect(Image& sheet, const Image& atlas, int sx, int sy, int w, int h, in
             d[0] = d[1] = d[2] = shade;
             blend(sheet, atlas, sx + x / scale, sy + y / scale, px, py);
         }
-}
-
-// Labels in the atlas's own code-page glyphs, found through the sprite table.
-void drawText(Image& sheet, const Image& atlas, const std::string& text, int dx, int dy) {
-    static const SpriteTable::SpriteRow* const glyphs = SpriteTable::find("spr_codePage437");
-    for (size_t i = 0; i < text.size(); ++i) {
-        SpriteTable::FramePoint g{0, 0};
-        SpriteTable::framePoint(*glyphs, static_cast<unsigned char>(text[i]), g);
-        for (int y = 0; y < glyphs->rectHeight; ++y)
-            for (int x = 0; x < glyphs->rectWidth; ++x)
-                blend(sheet, atlas, g.x + x, g.y + y, dx + int(i) * 7 + x - 2, dy + y);
-    }
 }
 
 }  // namespace
@@ -121,11 +101,7 @@ int main(int argc, char** argv) {
     sheet.w = kSheetWidth;
     sheet.h = y;
     sheet.px.assign(size_t(sheet.w) * sheet.h * 4, 0);
-    for (size_t i = 0; i < sheet.px.size(); i += 4) {
-        sheet.px[i] = sheet.px[i + 1] = 30;
-        sheet.px[i + 2] = 40;
-        sheet.px[i + 3] = 255;
-    }
+    sheet.fill(30, 30, 40);
     for (const Placed& p : rects) drawRect(sheet, atlas, p.sx, p.sy, p.w, p.h, p.dx, p.dy, p.scale);
     for (const auto& label : labels) drawText(sheet, atlas, label.first, kGap, label.second);
 
