@@ -45,3 +45,12 @@ quorls_add_test(exchange_two_copies
 target_compile_definitions(exchange_two_copies PRIVATE EXCHANGE_COPY_PATH="$<TARGET_FILE:exchange_copy>")
 add_dependencies(exchange_two_copies exchange_copy)
 quorls_needs_game_data(exchange_copy exchange_two_copies)
+
+# Benchmark (not a test): frame time while the exchange waits for a slow or
+# silent peer. Run as root: xvfb-run -a build/exchange_wait_benchmark
+add_executable(exchange_wait_benchmark ${CMAKE_SOURCE_DIR}/benchmarks/exchange/exchange_wait_benchmark.cpp)
+target_compile_options(exchange_wait_benchmark PRIVATE ${QUORLS_WARNINGS})
+target_include_directories(exchange_wait_benchmark PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+target_compile_definitions(exchange_wait_benchmark PRIVATE QUORLS_RESOURCES_DIR="${QUORLS_RESOURCES_DIR}")
+target_link_libraries(exchange_wait_benchmark PRIVATE quorls_game quorls_harness benchmark::benchmark)
+quorls_needs_game_data(exchange_wait_benchmark)
