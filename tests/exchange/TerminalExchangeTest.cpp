@@ -282,6 +282,16 @@ TEST_F(TerminalExchangeTest, AConnectThatGoesNowhereEndsAfterFiveSecondsWhileFra
     EXPECT_LT(longest, 500) << "no frame waits for the connect";
     expectInOrder({"#     HANDSHAKE RECEIVED#", "#     WAITING FOR DATA#", "#     CONNECT ERROR.#", "#     TERMINATE.#"});
     EXPECT_FALSE(c->exchange.socket.isOpen());
+
+    // A blackhole route refuses the connect at once: the same end, at once.
+    ASSERT_EQ(testnet::ip("route add blackhole 10.98.0.0/24"), 0);
+    c->text.clear();
+    enter("data send 5555");
+    ASSERT_TRUE(testnet::sendDatagram(testnet::codeDatagram("5555"), "10.77.0.1", PORT, "10.98.0.5"));
+    for (int i = 0; i < 30 && c->transferActive; ++i) h->tick();
+    EXPECT_FALSE(c->transferActive);
+    expectInOrder({"#     WAIT FOR CONNECT#", "#     CONNECT ERROR.#", "#     TERMINATE.#"});
+    EXPECT_EQ(c->text.find("DATA SENT"), std::string::npos);
 }
 
 TEST_F(TerminalExchangeTest, EscInEveryStageClosesBothSockets) {
