@@ -545,10 +545,13 @@ std::vector<uint32_t> getAdapterIPs() {
 std::vector<uint32_t> getAdapterBroadcasts() {
   std::vector<uint32_t> addresses;
   eachAdapterAddress([&](const ifaddrs& a, uint32_t address) {
+    uint32_t broadcast = 0;
     if ((a.ifa_flags & IFF_BROADCAST) && a.ifa_broadaddr && a.ifa_broadaddr->sa_family == AF_INET)
-      addresses.push_back(((sockaddr_in*)a.ifa_broadaddr)->sin_addr.s_addr);
-    else
-      addresses.push_back(address | 0xFF000000u);
+      broadcast = ((sockaddr_in*)a.ifa_broadaddr)->sin_addr.s_addr;
+    // An address given without one comes back as 0.0.0.0 or as the address
+    // itself: neither is a broadcast address, the interface reports none.
+    const bool reported = broadcast != 0 && broadcast != address;
+    addresses.push_back(reported ? broadcast : (address | 0xFF000000u));
   });
   return addresses;
 }

@@ -308,6 +308,7 @@ TEST(SocketAddresses, AdaptersAndTheirBroadcastAddresses) {
     ASSERT_EQ(testnet::ip("addr add 192.168.1.20/24 brd + dev v0"), 0);
     ASSERT_EQ(testnet::ip("addr add 10.78.3.4/16 brd + dev v1"), 0);
     ASSERT_EQ(testnet::ip("addr add 127.0.0.2/8 dev lo"), 0);
+    ASSERT_EQ(testnet::ip("addr add 10.79.1.2/24 dev v0"), 0);
     const std::vector<uint32_t> ips = Orvex::Socket::getAdapterIPs();
     const std::vector<uint32_t> broadcasts = Orvex::Socket::getAdapterBroadcasts();
     ASSERT_EQ(ips.size(), broadcasts.size());
@@ -321,6 +322,7 @@ TEST(SocketAddresses, AdaptersAndTheirBroadcastAddresses) {
         {"192.168.1.20", "192.168.1.255"},  // a /24
         {"10.78.3.4", "10.78.255.255"},     // a /16: 10.78.3.255 is a host there
         {"127.0.0.2", "127.0.0.255"},       // loopback reports none
+        {"10.79.1.2", "10.79.1.255"},       // added without one
     };
     EXPECT_EQ(broadcastOf, expected);
 }
