@@ -54,3 +54,16 @@ target_include_directories(exchange_wait_benchmark PRIVATE ${CMAKE_SOURCE_DIR}/t
 target_compile_definitions(exchange_wait_benchmark PRIVATE QUORLS_RESOURCES_DIR="${QUORLS_RESOURCES_DIR}")
 target_link_libraries(exchange_wait_benchmark PRIVATE quorls_game quorls_harness benchmark::benchmark)
 quorls_needs_game_data(exchange_wait_benchmark)
+
+# The same socket tests under AddressSanitizer and UndefinedBehaviorSanitizer:
+# the framing and the datagrams take bytes from the network.
+quorls_add_test(exchange_sockets_sanitized
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/exchange/SocketTest.cpp
+  ${CMAKE_SOURCE_DIR}/engine/Orvex-Socket.cpp
+  ${CMAKE_SOURCE_DIR}/engine/Orvex-MessageFramer.cpp
+  ${CMAKE_SOURCE_DIR}/engine/Orvex-Buffer.cpp
+  ENV "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+  LABELS "exchange;sanitizers")
+target_include_directories(exchange_sockets_sanitized PRIVATE ${CMAKE_SOURCE_DIR}/engine)
+target_compile_options(exchange_sockets_sanitized PRIVATE ${QUORLS_SANITIZE_FLAGS})
+target_link_options(exchange_sockets_sanitized PRIVATE ${QUORLS_SANITIZE_FLAGS})
