@@ -5,6 +5,7 @@
 #include "VANTUAPP_SHARING.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "GM.h"
 #include "GameGlobals.h"
@@ -40,6 +41,11 @@ bool sendByte(Orvex::TCPSocket* socket, int value) {
 
 }  // namespace
 
+bool vantu_exchange_offline() {
+    const char* offline = std::getenv("QUORLS_EXCHANGE_OFFLINE");
+    return offline != nullptr && *offline != '\0';
+}
+
 VANTUAPP_SHARING::VANTUAPP_SHARING() {
     exitRequest = 0;
     native = 1;
@@ -63,7 +69,12 @@ void VANTUAPP_SHARING::open() {
     peer = nullptr;
     waitingForPeer = awaitingConfirmation = awaitingData = 0;
     // Each adapter's own broadcast address: a.b.c.255 is a host on a /16.
-    for (uint32_t address : Orvex::Socket::getAdapterBroadcasts()) {
+    std::vector<uint32_t> found = Orvex::Socket::getAdapterBroadcasts();
+    if (vantu_exchange_offline()) {
+        puts("SHARING: offline (QUORLS_EXCHANGE_OFFLINE), no datagrams");
+        found.clear();
+    }
+    for (uint32_t address : found) {
         broadcastAddresses.push_back(address);
         senders.push_back(new Orvex::UDPSender());
     }

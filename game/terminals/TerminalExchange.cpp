@@ -26,6 +26,10 @@ bool sendByte(Orvex::TCPSocket& socket, int value) {
 void TerminalExchange::begin() {
     end();
     linked = false;
+    if (vantu_exchange_offline()) {
+        puts("DATA: offline (QUORLS_EXCHANGE_OFFLINE), no datagrams");
+        return;
+    }
     receiver.open(VANTU_SHARING_PORT);
 }
 

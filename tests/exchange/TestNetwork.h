@@ -2,7 +2,8 @@
 // process's own (as root), with loopback up and a veth pair v0 / v1 carrying
 // addresses and broadcast addresses of the test's choosing. Nothing a test
 // sends can reach this machine's real interfaces, and port 9044 is the
-// test's alone. Plain test sockets (the raw peer) live here too.
+// test's alone; once inside, the suite's QUORLS_EXCHANGE_OFFLINE is
+// cleared. Plain test sockets (the raw peer) live here too.
 #pragma once
 
 #include <arpa/inet.h>
@@ -43,6 +44,8 @@ inline std::string enterPrivateNetwork(const std::string& addressV0 = "10.77.0.1
     if (!addressV1.empty() && ip("addr add " + addressV1 + " brd + dev v1") != 0)
         return "cannot give v1 the address " + addressV1;
     if (ip("link set v0 up") != 0 || ip("link set v1 up") != 0) return "cannot bring up v0 / v1";
+    // In a network of its own the exchange may use the network.
+    unsetenv("QUORLS_EXCHANGE_OFFLINE");
     return "";
 }
 
