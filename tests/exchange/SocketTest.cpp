@@ -295,6 +295,22 @@ TEST_F(Sockets, DatagramsCarryTheirBytesAndTheSendersDottedAddress) {
     receiver.close();
 }
 
+TEST(SendAllRecvAll, WholeCountsOrWhatCameBeforeTheClose) {
+    int pair[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+    char out[6] = "hello";
+    EXPECT_EQ(Orvex::sendall(pair[0], out, 5), 5);
+    char in[8] = {0};
+    EXPECT_EQ(Orvex::recvall(pair[1], in, 5), 5);
+    EXPECT_STREQ(in, "hello");
+    EXPECT_EQ(Orvex::sendall(pair[0], out, 3), 3);
+    close(pair[0]);
+    EXPECT_EQ(Orvex::recvall(pair[1], in, 5), 3) << "the peer closed after three";
+    EXPECT_EQ(Orvex::sendall(pair[1], out, 5), -1) << "no SIGPIPE, an error";
+    close(pair[1]);
+    EXPECT_EQ(Orvex::recvall(-1, in, 1), -1);
+}
+
 TEST(SocketAddresses, DottedTextRunsFromTheLowestByte) {
     std::unique_ptr<char[]> text(Orvex::Socket::uintToIP(192u | 168u << 8 | 1u << 16 | 255u << 24));
     EXPECT_STREQ(text.get(), "192.168.1.255");
