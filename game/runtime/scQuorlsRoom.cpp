@@ -495,7 +495,8 @@ void scQuorlsRoom::destroyEntity(Entity* entity) {
     FuncTrace trace("void scQuorlsRoom::destroyEntity(Entity *)");
     if (entity->destroyed) return;
     entity->destroyed = 1;
-    --instanceCounts[entity->kind];
+    // A deactivated entity was counted out when it was put aside.
+    if (!entity->deactivated) --instanceCounts[entity->kind];
     entity->ev_destroy();
 }
 
@@ -522,11 +523,13 @@ Entity* scQuorlsRoom::instance_nearest(float x, float y, unsigned short kind) {
 void scQuorlsRoom::deactivate(Entity* entity) {
     unlink(entity);
     deactivatedEntities.push_back(entity);
+    entity->deactivated = 1;
     // A destroyed entity was counted out already.
     if (!entity->destroyed) --instanceCounts[entity->kind];
 }
 
 void scQuorlsRoom::activate(Entity* entity) {
+    entity->deactivated = 0;
     if (!entity->destroyed) ++instanceCounts[entity->kind];
     link(entity, true);
 }
@@ -617,9 +620,10 @@ void scQuorlsRoom::update() {
     debugEditing();
 
     // The dead terminal takes typed lines (Backspace included): no console
-    // opens on top of it.
+    // opens on top of it. Nor over the final speech: a console's close or
+    // travel would end the room and the ending with it.
     if (Orvex::Quicky_Keyboard_CheckPressed(8) && !instance_exists(KIND_TERMINAL) &&
-        !instance_exists(KIND_DEADTERMINAL))
+        !instance_exists(KIND_DEADTERMINAL) && !instance_exists(KIND_FINALSCIENCESPEECH))
         instance_create(0.0f, 0.0f, new obj_terminal(this));
 
     for (Entity* e : destroyedEntities) freeEntity(e);

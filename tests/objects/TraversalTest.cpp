@@ -588,7 +588,7 @@ TEST_F(Traversal, AMineSinksAndOnItsFortyFifthStepBlowsACrossAndBreaksItsTile) {
     destroyAll(KIND_PLAYER);
     auto* falling = make<obj_mine>(55, 300);  // over empty space
     auto* grounded = make<obj_mine>(125, 448);
-    auto* onWall = make<obj_mine>(205, 448);
+    make<obj_mine>(205, 448);  // over the wall tile set below
     __quorlsroom->setTile(20, 45, WALL);
     EXPECT_EQ(ss_isplaying(_GLOBAL_hum4), 1);
     h->tick(44);
