@@ -44,6 +44,7 @@
 #include "obj_terminal.h"
 #include "os/OsTestSupport.h"
 #include "scQuorlsRoom.h"
+#include "world/InWorld.h"
 
 namespace {
 
@@ -192,12 +193,6 @@ bool travelBy(harness::Harness& h, const std::string& line, int target) {
 
 // ------------------------------------------------- the legs in one program
 
-constexpr unsigned short KIND_PROBE = 1000;
-class Probe : public Entity {
-public:
-    explicit Probe(scQuorlsRoom* room) : Entity(room) { kind = KIND_PROBE; }
-};
-
 class Playthrough : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -229,18 +224,7 @@ protected:
     static void enterRoom(int target, int entry) {
         _GLOBAL_COMPUTING = false;
         _GLOBAL_DARKWORLD = false;
-        if (__quorlsroom) instance_create(0, 0, new Probe(__quorlsroom))->visible = 0;
-        game->nextRoom = target;
-        game->entryPosition = entry;
-        if (room == target) room_restart();
-        for (int i = 0; i < 8 && !(fresh() && room == target); ++i) h->tick();
-        ASSERT_TRUE(fresh() && room == target) << "room " << target << " never began";
-    }
-    static bool fresh() {
-        if (!__quorlsroom) return false;
-        for (Entity* e = __quorlsroom->head; e; e = e->next)
-            if (e->kind == KIND_PROBE) return false;
-        return true;
+        inworld::changeRoom(*h, target, entry);
     }
     static std::string outputSinceMark() {
         fflush(stdout);
