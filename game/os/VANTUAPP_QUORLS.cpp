@@ -173,7 +173,8 @@ void VANTUAPP_QUORLS::runMainMenu() {
         _COLOR(0, 0);
         _CLEAR();
         glClearColor(0, 0, 0, 1);
-        gotoroom(game ? game->nextRoom : 0);
+        // Without a world the menu takes taps again.
+        if (!gotoroom(game ? game->nextRoom : 0)) initCounter = -1;
     }
 }
 
@@ -280,8 +281,8 @@ void VANTUAPP_QUORLS::loadRoomData(unsigned int index) {
     }
 }
 
-void VANTUAPP_QUORLS::gotoroom(unsigned int target) {
-    if (game == nullptr || VANTUINSTANCE == nullptr) return;
+bool VANTUAPP_QUORLS::gotoroom(unsigned int target) {
+    if (game == nullptr || VANTUINSTANCE == nullptr) return false;
     game->nextRoom = (int32_t)target;
     VANTUINSTANCE->worldActive = 1;
     game->resume = 1;
@@ -297,4 +298,5 @@ void VANTUAPP_QUORLS::gotoroom(unsigned int target) {
     else
         ss_playsound(_GLOBAL_crack);
     _GLOBAL_COMPUTING = false;
+    return true;
 }

@@ -23,7 +23,9 @@ public:
 
     void travel_init();
     void loadRoomData(unsigned int index);
-    static void gotoroom(unsigned int room);
+    // False when there is no world to enter (no Game: the standalone
+    // operating system); nothing changes then.
+    static bool gotoroom(unsigned int room);
 
     std::string mapRows[MAP_ROWS];
     uint32_t mapRoom = 0;

@@ -1,5 +1,6 @@
-// obj_terminal_VORN: a terminal that nothing in the game constructs; its
-// create event freezes the Game controller. Depends on Entity and Game.
+// obj_terminal_VORN: a terminal that nothing in the game constructs. It has
+// the console's kind (56) and depth -10; its create event freezes the Game
+// controller and it does nothing else. Depends on Entity and Game.
 #pragma once
 
 #include "Entity.h"
@@ -8,7 +9,10 @@
 
 class obj_terminal_VORN : public Entity {
 public:
-    explicit obj_terminal_VORN(scQuorlsRoom* room) : Entity(room) {}
+    explicit obj_terminal_VORN(scQuorlsRoom* room) : Entity(room) {
+        kind = KIND_TERMINAL;
+        depth = -10;
+    }
 
     void ev_create() override {
         if (game) game->frozen = 1;

@@ -1,0 +1,133 @@
+// The standalone operating-system program. See VANTUprogram.h.
+#include "VANTUprogram.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "AllSprites.h"
+#include "GM.h"
+#include "Game.h"
+#include "GameGlobals.h"
+#include "GlobalFunctions.h"
+#include "Orvex-GL.h"
+#include "Orvex-InputManager.h"
+#include "Orvex-KeyboardInput.h"
+#include "Orvex-Quicky.h"
+#include "Orvex-Renderer.h"
+#include "Orvex-Shader.h"
+#include "Orvex-ShaderBuilder.h"
+#include "Orvex-Sprite.h"
+#include "Orvex-Texture.h"
+#include "QuorlsSound.h"
+#include "Randomizer.h"
+#include "RoomNames.h"
+#include "SoundList.h"
+#include "SuperInput.h"
+#include "VANTU.h"
+
+VANTU* vantu = nullptr;
+
+namespace {
+
+constexpr int FRAME_WIDTH = 320;
+constexpr int FRAME_HEIGHT = 480;
+
+// An empty shader (program 0) takes the place of one that cannot be built.
+Orvex::Shader* buildShader(const char* vertexFile, const char* fragmentFile,
+                           const char* failure) {
+    Orvex::Shader* shader = Orvex::ShaderBuilder::BuildSpriteShader(QUORLSRESOURCE(vertexFile),
+                                                                   QUORLSRESOURCE(fragmentFile));
+    if (shader == nullptr) {
+        shader = new Orvex::Shader();
+        puts(failure);
+    }
+    return shader;
+}
+
+// The sound bank with every sound of the game, in id order, as the game's
+// loading scene loads it: the apps play sounds by these ids.
+void loadAllSounds() {
+    ss_init();
+    for (const SoundListRow& row : kSoundList) loadSoundListRow(row, working_directory_file(row.file));
+}
+
+}  // namespace
+
+void VANTUprogram::begin() {
+    super_input::init();
+    unsigned now = (unsigned)time(nullptr);
+    Randomizer::seed(now);
+    srand(now);
+
+    Orvex::Program::begin();
+
+    megaShader = buildShader("GRAPHICS/Shader.vsh", "GRAPHICS/Shader.fsh", "megashader is null");
+    megaProgramID = (int)megaShader->getProgramID();
+    Orvex::Sprite::setSpriteShader(megaShader);
+    // The shell's text batch needs the batch shader when it is made.
+    circleShader = buildShader("GRAPHICS/XTremeBatch.vsh", "GRAPHICS/XTremeBatch.fsh",
+                               "circleShader is null");
+    circleprogram = (int)circleShader->getProgramID();
+
+    inputManager = new Orvex::InputManager(this);
+    inputManager->initialize();
+    inputManager->setReceiveKeyboardUpdates(true);
+    inputManager->setReceiveXbox360Updates(true);
+    inputManager->setReceiveTouchUpdates(true);
+    inputManager->setReceiveAccelerometerUpdates(true);
+    inputManager->setReceiveMouseUpdates(true);
+
+    addSupportedOrientation(1);
+    addSupportedOrientation(2);
+
+    renderer = new Orvex::Renderer(this, Orvex::OpenGL2() ? 2 : 1);
+    renderer->setRotation(0);
+    renderer->resetVirtualRenderTarget();
+
+    setAssignedFrameRate(30);
+    renderer->setTitle("VANTU Simulator v2");
+
+    GM::gm_orvex_init(this);
+    Orvex::Quicky_SetProgram(this);
+
+    renderer->setDisplaySize(FRAME_WIDTH, FRAME_HEIGHT);
+    renderer->centerDisplayOnScreen();
+
+    LOAD_ALL_THE_SPRITES_WOW();
+    // The launcher's travel map reads room files by name.
+    SET_ALL_ROOM_NAMES();
+    loadAllSounds();
+
+    vantu = new VANTU();
+    vantu->boot();
+}
+
+void VANTUprogram::update() {
+    super_input::update();
+    if (Orvex::__quickyKeyboard) {
+        qlkeyboard_lastchar = Orvex::__quickyKeyboard->gmkeyboard_lastchar();
+        qlkeyboard_lastkey = Orvex::__quickyKeyboard->gmkeyboard_lastkey();
+        qlkeyboard_string = Orvex::__quickyKeyboard->gmkeyboard_string();
+    }
+    Orvex::Program::update();
+}
+
+void VANTUprogram::render() {
+    renderer->setVirtualRenderTarget(
+        Orvex::VirtualRenderTarget(0, 0, FRAME_WIDTH, FRAME_HEIGHT, FRAME_WIDTH, FRAME_HEIGHT));
+    if (texOdin) texOdin->bind();
+    if (vantu->run() == 0) {
+        puts("FRIGGLE NIPS");
+        fflush(stdout);
+        exit(0);
+    }
+}
+
+void VANTUprogram::end() {
+    Orvex::Program::end();
+    if (vantu) vantu->shutdown();
+    delete sfmlWindow;
+    sfmlWindow = nullptr;
+}
