@@ -113,7 +113,7 @@ TEST(RoomRoads, WalkingFallingAndTheToolsInOneRoom) {
     for (int y = 39; y <= 44; ++y) room.setTile(25, y, 4670);  // an escalator
     room.setTile(3, -3, 4682);                               // something above the screen for a hook
     room.setTile(5, 44, 4680);                               // water
-    roads::Reach reach = roads::reachInRoom(room, {{{15, 44}, false}});
+    roads::Reach reach = roads::reachInRoom(room, {{{15, 44}}});
     EXPECT_TRUE(reach.standing.count({11, 44}));
     EXPECT_TRUE(reach.standing.count({10, 39})) << "magic blocks lift the player onto the wall";
     EXPECT_TRUE(reach.standing.count({9, 44})) << "and it steps down beyond it";
@@ -131,7 +131,7 @@ TEST(RoomRoads, WalkingFallingAndTheToolsInOneRoom) {
     EXPECT_FALSE(reach.crossings.count({EXIT_LEFT, 44, "WALKING"}));
     EXPECT_FALSE(reach.crossings.count({EXIT_TOP, 3, "HOOKSHOT"}));
     for (int x = 0; x < 6; ++x) room.setTile(x, 21, 4688);
-    reach = roads::reachInRoom(room, {{{3, 20}, false}});
+    reach = roads::reachInRoom(room, {{{3, 20}}});
     EXPECT_TRUE(reach.crossings.count({EXIT_TOP, 3, "HOOKSHOT"}));
     EXPECT_FALSE(reach.crossings.count({EXIT_TOP, 1, "HOOKSHOT"})) << "24 cells is as far as a hook climbs";
 }

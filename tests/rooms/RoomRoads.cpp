@@ -35,8 +35,27 @@ public:
 
     // Lets the player arriving at `arrival` go everywhere it can.
     void explore(const Arrival& arrival) {
-        if (arrival.byBoat) sail(arrival.at);
-        settle(arrival.at);
+        switch (arrival.by) {
+            case By::Boat:
+                sail(arrival.at);
+                settle(arrival.at);
+                break;
+            case By::Magic:
+                magicBlock(arrival.at);
+                break;
+            case By::Hook: {
+                int ceiling = arrival.at.y - 1;
+                while (ceiling >= -48 && !room.solid(arrival.at.x, ceiling)) --ceiling;
+                if (ceiling < 0)
+                    cross(EXIT_TOP, arrival.at.x, "HOOKSHOT");
+                else
+                    settle({arrival.at.x, ceiling + 1});
+                break;
+            }
+            case By::Foot:
+                settle(arrival.at);
+                break;
+        }
         while (!pending.empty()) {
             Cell c = pending.front();
             pending.pop_front();
@@ -139,13 +158,23 @@ private:
     std::deque<Cell> pending;
 };
 
-// Where a crossing of `edge` at `along` arrives in the next room.
-Cell arrivalAcross(ExitEdge edge, int along) {
+// Where and how a crossing of `edge` at `along` arrives in the next room by
+// edge entry position 4 (walking), 5 (magic block) or 6 (boat, or hook from
+// below). A boat arrival across a left edge has no boat: the room places the
+// player at its entry-0 marker instead (`toMarker`).
+Arrival arrivalAcross(ExitEdge edge, int along, int entry, bool* toMarker) {
+    *toMarker = false;
     switch (edge) {
-        case EXIT_RIGHT: return {0, along};
-        case EXIT_LEFT: return {COLUMNS - 1, along};
-        case EXIT_BOTTOM: return {along, 0};
-        default: return {along, ROWS - 1};
+        case EXIT_RIGHT:
+            return {{0, along}, entry == 5 ? By::Magic : entry == 6 ? By::Boat : By::Foot};
+        case EXIT_LEFT:
+            *toMarker = entry == 6;
+            return {{COLUMNS - 1, along}, entry == 5 ? By::Magic : By::Foot};
+        case EXIT_BOTTOM:
+            return {{along, 0}, By::Foot};
+        default:
+            if (entry == 5) return {{along, ROWS}, By::Magic};
+            return {{along, ROWS - 1}, entry == 6 ? By::Hook : By::Foot};
     }
 }
 
@@ -236,13 +265,13 @@ std::vector<RoomVisit> exploreWorld(const std::vector<Room>& rooms, const std::v
                                     const std::vector<int>& terminalRooms) {
     std::vector<RoomVisit> visits(rooms.size());
     std::deque<Step> queue;
-    std::vector<std::set<std::pair<Cell, bool>>> seen(rooms.size());
+    std::vector<std::set<std::pair<Cell, By>>> seen(rooms.size());
 
     auto arriveAtMarker = [&](int room, int entry, const std::string& how) {
         if (room < 0 || room >= int(rooms.size())) return;
         for (const Record& o : rooms[size_t(room)].objects)
             if (o.kind == markerKind(entry)) {
-                queue.push_back({room, {markerCell(o.x, o.y), false}, how});
+                queue.push_back({room, {markerCell(o.x, o.y), By::Foot}, how});
                 return;
             }
     };
@@ -252,7 +281,7 @@ std::vector<RoomVisit> exploreWorld(const std::vector<Room>& rooms, const std::v
     while (!queue.empty()) {
         Step step = queue.front();
         queue.pop_front();
-        if (!seen[size_t(step.room)].insert({step.arrival.at, step.arrival.byBoat}).second) continue;
+        if (!seen[size_t(step.room)].insert({step.arrival.at, step.arrival.by}).second) continue;
         RoomVisit& visit = visits[size_t(step.room)];
         if (!visit.reached) visit.how = step.how;
         visit.reached = true;
@@ -267,26 +296,31 @@ std::vector<RoomVisit> exploreWorld(const std::vector<Room>& rooms, const std::v
             const ExitCell* cell = exit_table_cell(x.edge, step.room, x.mode);
             if (!cell) continue;
             std::string how = from + "'s " + edgeName(x.edge) + " edge (" + x.mode + ")";
-            Cell across = arrivalAcross(x.edge, x.along);
+            bool toMarker = false;
             switch (cell->action) {
                 case ExitAction::Goto:
-                    if (cell->value == 4 || cell->value == 5 || cell->value == 6)
-                        queue.push_back({cell->room, {across, x.mode == "FERRY"}, how});
-                    else
+                    if (cell->value == 4 || cell->value == 5 || cell->value == 6) {
+                        Arrival a = arrivalAcross(x.edge, x.along, cell->value, &toMarker);
+                        if (toMarker)
+                            arriveAtMarker(cell->room, 0, how);
+                        else
+                            queue.push_back({cell->room, a, how});
+                    } else {
                         arriveAtMarker(cell->room, cell->value, how);
+                    }
                     break;
                 case ExitAction::SetX:  // a wrap inside the room
-                    queue.push_back({step.room, {{clampTo(cell->value, COLUMNS), x.along}, x.mode == "FERRY"}, how});
+                    queue.push_back({step.room, {{clampTo(cell->value, COLUMNS), x.along}, x.mode == "FERRY" ? By::Boat : By::Foot}, how});
                     break;
                 case ExitAction::SetY:
-                    queue.push_back({step.room, {{x.along, clampTo(cell->value, ROWS)}, false}, how});
+                    queue.push_back({step.room, {{x.along, clampTo(cell->value, ROWS)}, By::Foot}, how});
                     break;
                 case ExitAction::FerryGoto:
-                    queue.push_back({cell->room, {across, true}, how});
+                    queue.push_back({cell->room, arrivalAcross(x.edge, x.along, 6, &toMarker), how});
                     break;
                 case ExitAction::ColorScreen2:
                     // The second colour screen carries a rider of room 17 on to 18.
-                    queue.push_back({18, {across, true}, how + " and its colour screen"});
+                    queue.push_back({18, arrivalAcross(x.edge, x.along, 6, &toMarker), how + " and its colour screen"});
                     break;
                 default:
                     break;

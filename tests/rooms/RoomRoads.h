@@ -73,10 +73,13 @@ struct Cell {
     bool operator==(const Cell& o) const { return x == o.x && y == o.y; }
 };
 
-// How a player arrives in a room.
+// How a player arrives in a room: set down at a cell, on a boat, on a magic
+// block that rises from its cell, or pulled up its column by an instant shot.
+enum class By { Foot, Boat, Magic, Hook };
+
 struct Arrival {
     Cell at;
-    bool byBoat = false;
+    By by = By::Foot;
 };
 
 // A crossing of one of the screen's edges: at which cell (the row of a side
