@@ -145,11 +145,19 @@ private:
         stand({c.x, block - 1});
     }
 
-    // A boat under the player at `c` sails right until a wall stops it or it
-    // crosses the right edge.
+    // A boat under the player at `c` sails right until a wall across its bow
+    // stops it or it crosses the right edge. It floats on water and rests on
+    // ground (a one-cell gap does not sink it); along the way the rider can
+    // launch a magic block from the deck and step off onto it.
     void sail(Cell c) {
-        for (int x = c.x; x < COLUMNS; ++x)
-            if (room.solid(x, c.y) || room.solid(x, c.y + 1)) return;
+        int unsupported = 0;
+        for (int x = c.x; x < COLUMNS; ++x) {
+            if (room.solid(x, c.y)) return;
+            const bool carried = room.solid(x, c.y + 1) || room.water(x, c.y + 1);
+            unsupported = carried ? 0 : unsupported + 1;
+            if (unsupported > 1) return;
+            magicBlock({x, c.y});
+        }
         cross(EXIT_RIGHT, c.y, "FERRY");
     }
 

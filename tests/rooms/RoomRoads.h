@@ -16,7 +16,8 @@
 //   and rises 6), stays as ground under it, and carries it over the top edge
 //   in the mode "MAGIC" from near the top; blocks stack;
 // - a boat carries a player who arrives by boat, or who reaches a boat placed
-//   in the room, to the right edge in the mode "FERRY".
+//   in the room, to the right edge in the mode "FERRY", over water and
+//   ground until a wall stops it; the rider can leave it on a magic block.
 // The world switches are the player's to set at any console, so escalators
 // run, waterfalls are off and the magic block is at hand.
 //
