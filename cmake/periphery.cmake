@@ -41,7 +41,8 @@ quorls_add_test(periphery_standalone
 quorls_add_test(periphery_standalone_process
   SOURCES ${CMAKE_SOURCE_DIR}/tests/periphery/StandaloneProcessTest.cpp
   LIBS quorls_game quorls_harness PkgConfig::X11
-  LABELS periphery window)
+  LABELS periphery window
+  OWN_DISPLAY)
 target_compile_definitions(periphery_standalone_process PRIVATE
   VANTU_APP_PATH="$<TARGET_FILE:vantu>")
 add_dependencies(periphery_standalone_process vantu)

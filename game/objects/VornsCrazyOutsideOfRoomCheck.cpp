@@ -1,6 +1,6 @@
 // The exit check: carries out the screen-edge exit table's cells for a
 // player beyond an edge. Depends on the table, Game, room_restart, the game
-// globals and the (still inert) second colour screen. It keeps no state: a
+// globals and the second colour screen. It keeps no state: a
 // player left beyond an edge repeats the stores and the cell every step.
 #include <cstdio>
 

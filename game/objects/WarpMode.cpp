@@ -3,7 +3,7 @@
 // back to the start when its box meets noise, and on ACTION ends the warp
 // with a jump to three times its distance, ringed by glitch portals. Depends
 // on obj_player, the room, sounds, the random generator and the glitch
-// objects. Doors have no ACTION grace yet, so the warp's end sets none.
+// objects and the doors' ACTION grace.
 #include <cstdio>
 
 #include "GM.h"
@@ -13,8 +13,11 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "obj_colorscreen.h"
+#include "obj_door.h"
 #include "obj_glitchportal.h"
+#include "obj_housedoor.h"
 #include "obj_player.h"
+#include "obj_secretdoor.h"
 #include "scQuorlsRoom.h"
 
 // Operands of the last warp cell test.
@@ -103,8 +106,16 @@ void obj_player::endWarp() {
     x = x + 2.0f * (x - static_cast<float>(warpStartX));
     y = y + 2.0f * (y - static_cast<float>(warpStartY));
 
-    for (Entity* e = ownerRoom->head; e; e = e->next)
-        if (e->kind == KIND_COLORSCREEN) e->instance_destroy();
+    // The press that ended the warp must not also open a door.
+    for (Entity* e = ownerRoom->head; e; e = e->next) {
+        switch (e->kind) {
+            case KIND_COLORSCREEN: e->instance_destroy(); break;
+            case KIND_DOOR: static_cast<obj_door*>(e)->actionGrace = 5; break;
+            case KIND_HOUSEDOOR: static_cast<obj_housedoor*>(e)->actionGrace = 5; break;
+            case KIND_SECRETDOOR: static_cast<obj_secretdoor*>(e)->actionGrace = 5; break;
+            default: break;
+        }
+    }
     instance_create(0, 0, new obj_colorscreen(ownerRoom));
 
     const int n = static_cast<int>(randomi(10));

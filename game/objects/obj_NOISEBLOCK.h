@@ -1,11 +1,21 @@
-// obj_NOISEBLOCK: a noise block; kind 12.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_NOISEBLOCK: a screen cell of static noise, drawn as random font
+// glyphs; kind 12. The cells of all noise blocks are one grid shared by the
+// class: the room's first noise block clears it, so a room shows exactly its
+// own cells, and the first noise block drawn each step draws them all.
+// Depends on Entity, the noise cell grid and spr_font.
 #pragma once
 
-#include "InertObjects.h"
+#include "Entity.h"
+#include "NoiseCells.h"
 
-class obj_NOISEBLOCK : public InertObject<KIND_NOISEBLOCK, -5> {
+class obj_NOISEBLOCK : public Entity {
 public:
-    using InertObject::InertObject;
+    explicit obj_NOISEBLOCK(scQuorlsRoom* room);
+
+    void ev_create() override;
+    void ev_step() override;
+    void ev_draw() override;
+
+    static unsigned char noiseblocks[NOISE_CELL_COUNT];  // outlives rooms
+    static unsigned char draw_noiseblocks;  // set by every step, cleared by the first draw
 };

@@ -1,11 +1,15 @@
-// obj_WHITEBLOCK: a white block; kind 13.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_WHITEBLOCK: a block that falls 10 pixels a step down the screen,
+// wraps to the top and flickers; kind 13. Depends on Entity and
+// spr_interiorbox.
 #pragma once
 
-#include "InertObjects.h"
+#include "Entity.h"
 
-class obj_WHITEBLOCK : public InertObject<KIND_WHITEBLOCK> {
+class obj_WHITEBLOCK : public Entity {
 public:
-    using InertObject::InertObject;
+    explicit obj_WHITEBLOCK(scQuorlsRoom* room);
+
+    void ev_create() override;
+    void ev_step() override;
+    void ev_draw() override;
 };

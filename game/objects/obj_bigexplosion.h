@@ -1,11 +1,22 @@
-// obj_bigexplosion: a big explosion; kind 37.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_bigexplosion: a big explosion, kind 37: one arm of a mine's plus (or
+// its centre). Lasts 3 steps, then leaves a small explosion in its place;
+// kills the player on contact. Depends on Entity, obj_smallexplosion, the
+// sound bank and the explosion sprites.
 #pragma once
 
-#include "InertObjects.h"
+#include <string>
 
-class obj_bigexplosion : public InertObject<KIND_BIGEXPLOSION> {
+#include "Entity.h"
+
+class obj_bigexplosion : public Entity {
 public:
-    using InertObject::InertObject;
+    explicit obj_bigexplosion(scQuorlsRoom* room);
+
+    void ev_create() override;
+    void ev_step() override;
+    void ev_draw() override;
+
+    int life = 3;
+    std::string arm;     // "CENTER", "UP", "DOWN", "LEFT" or "RIGHT": the sprite drawn
+    float pitch = 0.0f;  // Hz
 };

@@ -1,11 +1,14 @@
-// obj_colorscreen2: the second colour screen; kind 6.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_colorscreen2: the colour flash at half the pace (11 steps); kind 6. It
+// ends the ferry ride out of room 17 by moving the game on to room 18.
+// Depends on obj_colorscreen and Game.
 #pragma once
 
-#include "InertObjects.h"
+#include "obj_colorscreen.h"
 
-class obj_colorscreen2 : public InertObject<KIND_COLORSCREEN2, -2> {
+class obj_colorscreen2 : public obj_colorscreen {
 public:
-    using InertObject::InertObject;
+    explicit obj_colorscreen2(scQuorlsRoom* room);
+
+protected:
+    void flashEnded() override;
 };

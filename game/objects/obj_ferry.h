@@ -1,20 +1,43 @@
-// obj_ferry: the boat; kind 43. Inert for now apart from its two flags (listed
-// in InertObjects.h): a creator that puts the player aboard sets
-// playerAboard after instance_create, since the create event clears both.
-// Its own issue replaces this file with the real class.
+// obj_ferry: the boat, kind 43. Floats on water or rests on solid ground and
+// sinks a pixel a step where there is neither; takes aboard the player who
+// steps onto its deck and sails right at its room's speed with its room's
+// fanfare, stopping at a wall; on the rider's ACTION it launches the rider's
+// tool from the deck (and a mine with the bombs on). The shiny boat
+// (obj_shinyferry) is the same boat with its own rules in room 18.
+// Depends on Entity, obj_player, obj_magic, obj_hookshot, obj_mine, the
+// sound bank, the random generator and spr_boat.
 #pragma once
 
-#include "InertObjects.h"
+#include "Entity.h"
 
-class obj_ferry : public InertObject<KIND_FERRY> {
+class obj_player;
+
+class obj_ferry : public Entity {
 public:
-    using InertObject::InertObject;
+    explicit obj_ferry(scQuorlsRoom* room);
 
-    void ev_create() override {
-        moving = 0;
-        playerAboard = 0;
-    }
+    void ev_create() override;
+    void ev_step() override;
+    void ev_draw() override;
 
-    unsigned char moving = 0;
-    unsigned char playerAboard = 0;  // while set the boat holds the player on it
+    unsigned char moving = 0;    // the boat sails
+    unsigned char occupied = 0;  // the boat carries the player (set by the room for an arrival by boat)
+
+protected:
+    // The boat's step; the shiny boat differs in room 18 and while sinking.
+    void sail(bool shiny);
+    void seat(obj_player* rider);
+
+private:
+    obj_player* rider();
+    void board(obj_player* rider);
+    void launchTools(obj_player* rider);
 };
+
+// Speed and fanfare of a room of the sea route.
+struct BoatRoute {
+    float pixelsPerStep;
+    double pitches[3];  // factors of the fanfare's base frequency, one drawn per play
+    bool fanfare;       // false: the fanfare is left alone
+};
+const BoatRoute& boat_route(int room);

@@ -1,11 +1,13 @@
-// obj_ferry1: a boat's spawn marker (room-file code 41); keeps the kind 0xFFFF.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_ferry1, obj_ferry2, obj_shinyferry1: the boats' spawn points (room-file
+// codes 41, 42, 44). Each makes its boat where it stands when the room is
+// entered at its entry position (0, 1, 0) and leaves otherwise; once built
+// they keep the kind 0xFFFF. Depends on Entity, Game and the boats.
 #pragma once
 
-#include "InertObjects.h"
+#include "Entity.h"
 
-class obj_ferry1 : public InertObject<KIND_NONE> {
+class obj_ferry1 : public Entity {
 public:
-    using InertObject::InertObject;
+    explicit obj_ferry1(scQuorlsRoom* room) : Entity(room) {}
+    void ev_create() override;
 };

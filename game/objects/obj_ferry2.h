@@ -1,11 +1,11 @@
-// obj_ferry2: a boat's second spawn marker (room-file code 42); keeps the kind 0xFFFF.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_ferry2: a boat's spawn point for entry position 1 (room-file code 42);
+// see obj_ferry1.h.
 #pragma once
 
-#include "InertObjects.h"
+#include "Entity.h"
 
-class obj_ferry2 : public InertObject<KIND_NONE> {
+class obj_ferry2 : public Entity {
 public:
-    using InertObject::InertObject;
+    explicit obj_ferry2(scQuorlsRoom* room) : Entity(room) {}
+    void ev_create() override;
 };

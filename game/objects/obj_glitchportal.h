@@ -1,11 +1,21 @@
-// obj_glitchportal: a glitch portal; kind 8.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_glitchportal: a flickering glitch sprite that throws the player it
+// touches to a random point of the screen and takes away the hooks and
+// ropes; kind 8. It stays and works again on the next touch. The end of a
+// warp scatters a few. Depends on Entity, obj_player and the glitch sprites.
 #pragma once
 
-#include "InertObjects.h"
+#include "Entity.h"
 
-class obj_glitchportal : public InertObject<KIND_GLITCHPORTAL, -3> {
+class obj_glitchportal : public Entity {
 public:
-    using InertObject::InertObject;
+    explicit obj_glitchportal(scQuorlsRoom* room);
+
+    void ev_create() override;
+    void ev_step() override;
+    void ev_draw() override;
+
+    int pickTimer = 2;
+    float alpha = 1.0f;
+    float baseX = 0.0f;
+    float baseY = 0.0f;
 };

@@ -1,11 +1,16 @@
-// obj_magicropelength: a length of the magic rope; kind 36.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_magicropelength: a link of a magic block's glittering trail, kind 36.
+// Vanishes at once inside a solid tile, when the player touches it, when its
+// block ends or when the player reaches an instant shot. Depends on Entity
+// and spr_magicrope.
 #pragma once
 
-#include "InertObjects.h"
+#include "Entity.h"
 
-class obj_magicropelength : public InertObject<KIND_MAGICROPELENGTH> {
+class obj_magicropelength : public Entity {
 public:
-    explicit obj_magicropelength(scQuorlsRoom* room) : InertObject(room) { image_speed = 1.0f; }
+    explicit obj_magicropelength(scQuorlsRoom* room);
+
+    void ev_create() override;
+    void ev_step() override;
+    void ev_draw() override;
 };

@@ -1,11 +1,18 @@
-// obj_pastSelf: the player's past self; kind 92.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_pastSelf: the burst where the player last died; kind 92. Made by the
+// room's player placement while a past self is due (and by the kill key in
+// the hidden rooms); its create event sends out 128 bits from the death
+// point and destroys it at once, so it is drawn only when made during
+// Game's step. Depends on Entity, obj_pastSelfBit, the room's shake and
+// spr_deathscientist.
 #pragma once
 
-#include "InertObjects.h"
+#include "Entity.h"
 
-class obj_pastSelf : public InertObject<KIND_PASTSELF, -10> {
+class obj_pastSelf : public Entity {
 public:
-    using InertObject::InertObject;
+    explicit obj_pastSelf(scQuorlsRoom* room);
+
+    void ev_create() override;
+    void ev_endstep() override {}
+    void ev_draw() override;
 };

@@ -1,11 +1,15 @@
-// obj_pizzatrail: the pizza trail; kind 14.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_pizzatrail: the pizza trail, kind 14. A visible closed door that, in
+// every room and every step (warps and the dark world too), sets the strange
+// climes' second track by the player's distance: full on the spot, silent
+// from 100 pixels. Depends on Entity and the ambient music table.
 #pragma once
 
-#include "InertObjects.h"
+#include "Entity.h"
 
-class obj_pizzatrail : public InertObject<KIND_PIZZATRAIL> {
+class obj_pizzatrail : public Entity {
 public:
-    using InertObject::InertObject;
+    explicit obj_pizzatrail(scQuorlsRoom* room);
+
+    void ev_step() override;
+    void ev_draw() override;
 };

@@ -1,11 +1,20 @@
-// obj_secretdoor: the secret door; kind 67.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_secretdoor: a secret door, kind 67, there only while the waterfalls
+// switch is on. The door's behaviour with its own table and music rooms
+// (20, 40, with the steeper curve); its step animates first, and it logs
+// nothing of its own when it opens. Depth 1. Depends on Entity and the door
+// helpers (DoorActions).
 #pragma once
 
-#include "InertObjects.h"
+#include "Entity.h"
 
-class obj_secretdoor : public InertObject<KIND_SECRETDOOR, 1> {
+class obj_secretdoor : public Entity {
 public:
-    using InertObject::InertObject;
+    explicit obj_secretdoor(scQuorlsRoom* room);
+
+    void ev_create() override;
+    void ev_step() override;
+    void ev_draw() override;
+
+    float ambientVolume = 0.0f;
+    int actionGrace = 5;
 };

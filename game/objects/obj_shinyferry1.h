@@ -1,11 +1,11 @@
-// obj_shinyferry1: the shiny boat's spawn marker (room-file code 44); keeps the kind 0xFFFF.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_shinyferry1: the shiny boat's spawn point for entry position 0
+// (room-file code 44); see obj_ferry1.h.
 #pragma once
 
-#include "InertObjects.h"
+#include "Entity.h"
 
-class obj_shinyferry1 : public InertObject<KIND_NONE> {
+class obj_shinyferry1 : public Entity {
 public:
-    using InertObject::InertObject;
+    explicit obj_shinyferry1(scQuorlsRoom* room) : Entity(room) {}
+    void ev_create() override;
 };

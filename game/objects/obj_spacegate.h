@@ -1,11 +1,15 @@
-// obj_spacegate: the space gate; kind 64.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_spacegate: the space gate, kind 64. An invisible sound source: in rooms
+// 28, then 34 it sets the science hymn's second track by the player's
+// distance. Keeps nothing between steps. Depends on Entity and the ambient
+// music table (DoorActions).
 #pragma once
 
-#include "InertObjects.h"
+#include "Entity.h"
 
-class obj_spacegate : public InertObject<KIND_SPACEGATE, 0, false> {
+class obj_spacegate : public Entity {
 public:
-    using InertObject::InertObject;
+    explicit obj_spacegate(scQuorlsRoom* room);
+
+    void ev_step() override;
+    void ev_draw() override;
 };

@@ -1,11 +1,15 @@
-// obj_wordgate: the word gate; kind 63.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_wordgate: the word gate, kind 63. An invisible sound source: in rooms
+// 32, then 28 it sets the science hymn's second track by the player's
+// distance. Keeps nothing between steps. Depends on Entity and the ambient
+// music table (DoorActions).
 #pragma once
 
-#include "InertObjects.h"
+#include "Entity.h"
 
-class obj_wordgate : public InertObject<KIND_WORDGATE, 0, false> {
+class obj_wordgate : public Entity {
 public:
-    using InertObject::InertObject;
+    explicit obj_wordgate(scQuorlsRoom* room);
+
+    void ev_step() override;
+    void ev_draw() override;
 };

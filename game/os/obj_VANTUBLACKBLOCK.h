@@ -1,11 +1,21 @@
-// obj_VANTUBLACKBLOCK: the operating system's glitch block; kind 4.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_VANTUBLACKBLOCK: an invisible glitch block; kind 4. Its events would
+// flicker it and end in a black 10 x 10 square, but with its starting
+// countdowns it stays waiting, and nothing makes it visible. Depends on
+// Entity and spr_pizzatime.
 #pragma once
 
-#include "InertObjects.h"
+#include "Entity.h"
 
-class obj_VANTUBLACKBLOCK : public InertObject<KIND_VANTUBLACKBLOCK, -10, false> {
+class obj_VANTUBLACKBLOCK : public Entity {
 public:
-    using InertObject::InertObject;
+    explicit obj_VANTUBLACKBLOCK(scQuorlsRoom* room);
+
+    void ev_create() override;
+    void ev_step() override;
+    void ev_draw() override;
+
+    unsigned char flickering = 0;
+    int blackCountdown = 0;
+    int startCountdown = 0;
+    unsigned char black = 0;
 };

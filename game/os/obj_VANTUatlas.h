@@ -1,15 +1,20 @@
-// obj_VANTUatlas: the operating system's dark figure; kind 62, depth -1.
-// Inert for now apart from its two flags, which the room's render reads
-// (armed) and the upload object writes (listed in InertObjects.h). Its own
-// issue replaces this file with the real class.
+// obj_VANTUatlas: the operating system's dark figure in the world; kind 62,
+// depth -1. Present only while the waterfalls switch is on. The upload
+// object arms it (a black screen; in room 74 the room stops drawing tiles)
+// and later clears shown; while both are set it sprays uploading bits.
+// Depends on Entity, obj_uploadingBit and spr_DARKVANTU.
 #pragma once
 
-#include "InertObjects.h"
+#include "Entity.h"
 
-class obj_VANTUatlas : public InertObject<KIND_VANTUATLAS, -1> {
+class obj_VANTUatlas : public Entity {
 public:
-    using InertObject::InertObject;
+    explicit obj_VANTUatlas(scQuorlsRoom* room);
 
-    unsigned char shown = 0;
+    void ev_create() override;
+    void ev_step() override;
+    void ev_draw() override;
+
+    unsigned char shown = 0;  // draws the figure
     unsigned char armed = 0;  // blacks out the screen
 };

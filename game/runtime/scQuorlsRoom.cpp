@@ -119,7 +119,7 @@ void newBoatCarrying(scQuorlsRoom* room, obj_player* player, int x, int y) {
     obj_ferry* boat = new obj_ferry(room);
     instance_create(static_cast<float>(x), static_cast<float>(y), boat);
     player->travel = 1;
-    boat->playerAboard = 1;
+    boat->occupied = 1;
 }
 
 }  // namespace
@@ -175,6 +175,7 @@ void scQuorlsRoom::begin() {
     for (auto& row : tiles)
         for (unsigned short& cell : row) cell = TILE_EMPTY;
     for (int& count : instanceCounts) count = 0;
+    hasEntryZeroMarker = false;
 
     __quorlsroom = this;
     room = static_cast<int>(id);
@@ -208,6 +209,11 @@ void scQuorlsRoom::begin() {
                     waterfall = 1;
                 }
             } else if (kind >= 1 && kind <= KIND_LAST_OBJECT && kind != KIND_INSTANTROPE) {
+                if (kind == KIND_PLAYER1) {
+                    hasEntryZeroMarker = true;
+                    entryZeroMarkerX = x;
+                    entryZeroMarkerY = y;
+                }
                 Entity* object = createObjectOfKind(kind, this);
                 if (object) instance_create(x, y, object);
             }
@@ -306,6 +312,12 @@ void scQuorlsRoom::playerCreateX() {
             if (!_GLOBAL_LEFT) {
                 obj_player* player = newPlayerAt(this, 0, _GLOBAL_y + 1);
                 newBoatCarrying(this, player, -5, r);
+            } else if (hasEntryZeroMarker) {
+                // No boat comes in from the right. Reached by a death or the
+                // kill key after a boat arrival wrapped through a left edge:
+                // without a player here nothing could leave the room again.
+                puts("no boat arrives from the right: the player starts at the entry-0 marker");
+                newPlayerAt(this, entryZeroMarkerX + 5, entryZeroMarkerY + 5);
             }
             break;
         default:

@@ -106,6 +106,11 @@ public:
     int warpMeshCountdown = 0;
     unsigned char waterfall = 0;  // a waterfall tile is present and the switch is on
     unsigned char warpGrid[SCREEN_CELLS];  // index row * 32 + column
+    // Where the room file's last entry-0 spawn marker stands; the fallback
+    // placement of a boat arrival that has no edge to arrive by.
+    bool hasEntryZeroMarker = false;
+    short entryZeroMarkerX = 0;
+    short entryZeroMarkerY = 0;
     Entity* head = nullptr;
     Entity* tail = nullptr;
 

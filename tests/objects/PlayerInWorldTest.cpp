@@ -11,6 +11,7 @@
 
 #include "Game.h"
 #include "GameGlobals.h"
+#include "Markers.h"
 #include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
 #include "RoomNavigation.h"
@@ -414,7 +415,8 @@ TEST_F(PlayerInWorld, AWarpEndsThreeTimesAsFarFromItsStart) {
         EXPECT_LE(portals, 9);
         for (Entity* e = __quorlsroom->head; e; e = e->next) {
             if (e->kind != 8) continue;
-            float ox = e->x - (static_cast<int>(p->x) / 10 * 10 + 5), oy = e->y - (static_cast<int>(p->y) / 10 * 10 + 5);
+            // Made at a cell centre; a portal moves itself back to the cell's corner.
+            float ox = e->x - static_cast<int>(p->x) / 10 * 10, oy = e->y - static_cast<int>(p->y) / 10 * 10;
             EXPECT_TRUE(std::fabs(ox) >= 10 && std::fabs(ox) <= 50 && std::fmod(ox, 10) == 0) << ox;
             EXPECT_TRUE(std::fabs(oy) >= 10 && std::fabs(oy) <= 50 && std::fmod(oy, 10) == 0) << oy;
         }
@@ -593,7 +595,9 @@ TEST_F(PlayerInWorld, EdgeCrossingsFollowTheTable) {
 TEST_F(PlayerInWorld, BoatsAtTheRightEdge) {
     // A shiny ferry in room 8: onward to room 9's spawn marker.
     enterRoom(8, 0);
+    for (int n = 1; n <= PIZZA_SLOT_COUNT; ++n) *PROGRESS_SLOTS[4 + n] = pizzaMarker(n);  // the shiny boat's condition
     instance_create(200, 440, new obj_shinyferry(__quorlsroom));
+    for (int n = 1; n <= PIZZA_SLOT_COUNT; ++n) *PROGRESS_SLOTS[4 + n] = 0;
     Entity* probe = instance_create(321, 445, new Probe(__quorlsroom));
     _GLOBAL_MODEOFTRAVEL = "FERRY";
     VornsCrazyOutsideOfRoomCode(probe);

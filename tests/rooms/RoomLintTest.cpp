@@ -1,7 +1,9 @@
 // Room lint: checks every compiled room file in Resources/ROOMS. Each file
 // must end with the end record, hold known kinds only, keep out the objects
 // that would hold the player before they exist, and have the spawn markers
-// the world sends players to, each above a floor. Across rooms, every walking
+// the world sends players to, each above a floor; glitch warps stand only in
+// the rooms of their table, the operating system's figure only in room 74
+// (once) and its call in room 35. Across rooms, every walking
 // link of the screen-edge exit table lands the player on open ground, and
 // every edge without one is walled. The checks themselves are tested on
 // small hand-made files first.
@@ -13,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "DoorTables.h"
+#include "GlitchWarpTable.h"
+#include "ObjectKinds.h"
 #include "Orvex-Buffer.h"
 #include "RoomNames.h"
 #include "RoomObjectNames.h"
@@ -31,13 +36,17 @@ constexpr int kEntriesOfEveryRoom[] = {0, 9};
 
 bool isMarkerEntry(int entry) { return entry == 0 || entry == 1 || entry == 9 || entry == 8 || entry == 7; }
 
+const DoorTable* const kDoorTables[] = {&door_table(), &house_door_table(), &secret_door_table()};
+
 // Further (room, entry position) pairs that the world's tables send players
-// to, read from the tables themselves: the start rooms' doors (room 3's house
-// door leads into room 2 at 1) and the exit table's moves that arrive at a
-// spawn marker (a shiny ferry's ride). The door and travel tables add theirs
-// here from their own code once they exist.
+// to, read from the tables themselves: the three door tables, the exit
+// table's moves that arrive at a spawn marker (a shiny ferry's ride), and the
+// glitch warps' destinations.
 std::vector<RoomEntry> tableEntries() {
-    std::vector<RoomEntry> entries = {{2, 1}};
+    std::vector<RoomEntry> entries;
+    for (const DoorTable* t : kDoorTables)
+        for (size_t i = 0; i < t->rowCount; ++i)
+            entries.push_back({static_cast<unsigned>(t->rows[i].nextRoom), t->rows[i].entryPosition});
     for (int edge = 0; edge < EXIT_EDGE_COUNT; ++edge) {
         const ExitEdgeTable& t = exit_edge_table(static_cast<ExitEdge>(edge));
         for (size_t i = 0; i < t.rowCount; ++i)
@@ -47,14 +56,14 @@ std::vector<RoomEntry> tableEntries() {
                 if (c.action == ExitAction::FerryGoto) entries.push_back({static_cast<unsigned>(c.room), 0});
             }
     }
+    for (size_t i = 0; i < GLITCH_WARP_ROUTE_COUNT; ++i) {
+        const GlitchWarpRoute& w = GLITCH_WARP_ROUTES[i];
+        entries.push_back({static_cast<unsigned>(w.nextRoom), w.entry});
+        if (w.nextRoomWithScientist4 >= 0)
+            entries.push_back({static_cast<unsigned>(w.nextRoomWithScientist4), w.entry});
+    }
     return entries;
 }
-
-// The start rooms lead onward through these objects.
-constexpr RoomEntry kStartRoomWaysOnward[] = {
-    {2, 65},  // door to room 3
-    {3, 66},  // house door back to room 2
-};
 
 // Objects that set the "computing" flag that nothing clears until their own
 // code lands: computers, telephones, scientists and pizza prizes. Drop a kind
@@ -79,6 +88,31 @@ bool isSolid(unsigned short tile) {
 
 bool isWater(unsigned short tile) {
     return (tile >= 4678 && tile <= 4681) || (tile >= 4684 && tile <= 4686);
+}
+
+// The screen cells a player stands on after walking and falling from the
+// given cells (no tools, no escalators); falls into water end there.
+std::set<std::pair<int, int>> standingCells(const unsigned short (&screen)[48][32],
+                                            const std::vector<std::pair<int, int>>& starts) {
+    auto open = [&](int c, int r) {
+        return c >= 0 && c < 32 && r >= 0 && r < 48 && !isSolid(screen[r][c]) && !isWater(screen[r][c]);
+    };
+    std::set<std::pair<int, int>> seen, standing;
+    std::vector<std::pair<int, int>> todo(starts.begin(), starts.end());
+    while (!todo.empty()) {
+        auto [c, r] = todo.back();
+        todo.pop_back();
+        if (!open(c, r) || !seen.insert({c, r}).second) continue;
+        if (r + 1 < 48 && open(c, r + 1)) {
+            todo.push_back({c, r + 1});
+            continue;
+        }
+        if (r + 1 >= 48 || !isSolid(screen[r + 1][c])) continue;  // water or the bottom edge below
+        standing.insert({c, r});
+        todo.push_back({c - 1, r});
+        todo.push_back({c + 1, r});
+    }
+    return standing;
 }
 
 struct Record {
@@ -148,11 +182,38 @@ std::vector<std::string> lintRoom(unsigned room, const std::string& bytes) {
         for (const Record& o : objects) found = found || o.kind == markerKind(entry);
         if (!found) problems.push_back("no spawn marker for entry position " + std::to_string(entry));
     }
-    for (const RoomEntry& way : kStartRoomWaysOnward) {
+    // The operating system's figure stands in room 74 alone, once; its call
+    // waits in room 35, where the glitch warp of room 7 leads.
+    int atlases = 0, calls = 0, warps = 0;
+    for (const Record& o : objects) {
+        atlases += o.kind == KIND_VANTUATLAS;
+        calls += o.kind == KIND_VANTUCALL;
+        warps += o.kind == KIND_GLITCHWARP;
+    }
+    if (warps > 0 && !glitch_warp_route(static_cast<int>(room)))
+        problems.push_back("a glitch warp in a room its table does not route");
+    if (room == 74 && atlases != 1) problems.push_back(std::to_string(atlases) + " atlases in the atlas room");
+    if (room != 74 && atlases > 0) problems.push_back("an atlas outside room 74");
+    if (room == 35 && calls == 0) problems.push_back("no call object");
+
+    // A room of a door table holds that door.
+    for (const DoorTable* t : kDoorTables) {
         bool found = false;
-        for (const Record& o : objects) found = found || o.kind == way.entry;
-        if (way.room == room && !found)
-            problems.push_back(std::string("no '") + room_object_name(static_cast<unsigned short>(way.entry)) + "'");
+        for (const Record& o : objects) found = found || o.kind == t->kind;
+        if (door_destination(*t, static_cast<int>(room)) && !found)
+            problems.push_back(std::string("no '") + room_object_name(t->kind) + "'");
+    }
+
+    // Every door stands where a player from a spawn marker walks or falls to.
+    std::vector<std::pair<int, int>> starts;
+    for (const Record& o : objects)
+        if (o.kind >= markerKind(0) && o.kind <= markerKind(7)) starts.push_back({(o.x + 5) / 10, (o.y + 5) / 10});
+    const std::set<std::pair<int, int>> standing = standingCells(screen, starts);
+    for (const Record& o : objects) {
+        if (o.kind != 65 && o.kind != 66 && o.kind != 67) continue;
+        if (!standing.count({(o.x + 5) / 10, (o.y + 5) / 10}))
+            problems.push_back(std::string(room_object_name(o.kind)) + " at (" + std::to_string(o.x) + ", " +
+                               std::to_string(o.y) + ") is out of a walking player's reach");
     }
 
     // The player appears at a marker plus (5, 5) and must have a floor below.
@@ -331,15 +392,44 @@ TEST(RoomLintChecks, FindTheFaultsOfSmallFiles) {
         {"marker off the screen", bytesOf(with({50, 320, 100, 0xFFFF})), "player1 at (320, 100) is off the screen"},
     };
     for (const auto& c : cases)
-        EXPECT_THAT(lintRoom(40, c.bytes), ::testing::Contains(::testing::HasSubstr(c.problem))) << c.what;
+        EXPECT_THAT(lintRoom(41, c.bytes), ::testing::Contains(::testing::HasSubstr(c.problem))) << c.what;
 
-    EXPECT_THAT(lintRoom(40, bytesOf(with({0xFFFF}))), ::testing::IsEmpty());
+    EXPECT_THAT(lintRoom(41, bytesOf(with({0xFFFF}))), ::testing::IsEmpty());
     // A floor under an escalator and a house tile still counts; the apron is not the screen.
-    EXPECT_THAT(lintRoom(40, bytesOf(with({51, 200, 100, 4670, 20, 20, 4694, 20, 30, 4661, 20, 40,
+    EXPECT_THAT(lintRoom(41, bytesOf(with({51, 200, 100, 4670, 20, 20, 4694, 20, 30, 4661, 20, 40,
                                            4688, -1, 47, 0xFFFF}))),
                 ::testing::IsEmpty());
     EXPECT_THAT(lintRoom(2, bytesOf(with({0xFFFF}))),
-                ::testing::IsSupersetOf({"no spawn marker for entry position 1", "no 'door'"}));
+                ::testing::IsSupersetOf({"no spawn marker for entry position 1", "no 'door'", "no 'housedoor'"}));
+    // Room 40's doors lead to 39 and 42; room 20's secret door arrives at 8.
+    EXPECT_THAT(lintRoom(20, bytesOf(with({0xFFFF}))),
+                ::testing::IsSupersetOf({"no spawn marker for entry position 8", "no 'secretdoor'"}));
+    // A door on the floor next to the markers is in reach; one on a ledge,
+    // behind a wall or over water is not.
+    EXPECT_THAT(lintRoom(41, bytesOf(with({4688, 0, 47, 4688, 2, 47, 4688, 4, 47, 65, 0, 460, 0xFFFF}))),
+                ::testing::IsEmpty());
+    const struct { const char* what; std::vector<int> words; } outOfReach[] = {
+        {"on a ledge", {4688, 6, 40, 66, 60, 390, 0xFFFF}},
+        {"behind a wall", {4688, 4, 47, 4688, 5, 47, 4661, 4, 46, 67, 50, 460, 0xFFFF}},
+        {"above water", {4680, 7, 47, 65, 70, 460, 0xFFFF}},
+    };
+    for (const auto& c : outOfReach)
+        EXPECT_THAT(lintRoom(41, bytesOf(with(c.words))),
+                    ::testing::Contains(::testing::HasSubstr("is out of a walking player's reach")))
+            << c.what;
+    // The operating system's figure and its call.
+    EXPECT_THAT(lintRoom(40, bytesOf(with({KIND_VANTUATLAS, 100, 100, 0xFFFF}))), ::testing::Contains("an atlas outside room 74"));
+    EXPECT_THAT(lintRoom(74, bytesOf(with({0xFFFF}))), ::testing::Contains("0 atlases in the atlas room"));
+    EXPECT_THAT(lintRoom(74, bytesOf(with({KIND_VANTUATLAS, 100, 100, KIND_VANTUATLAS, 200, 100, 0xFFFF}))),
+                ::testing::Contains("2 atlases in the atlas room"));
+    EXPECT_THAT(lintRoom(35, bytesOf(with({0xFFFF}))), ::testing::Contains("no call object"));
+    EXPECT_THAT(lintRoom(40, bytesOf(with({KIND_GLITCHWARP, 100, 100, 0xFFFF}))),
+                ::testing::Contains("a glitch warp in a room its table does not route"));
+    // Room 28's door is part of the fixture, as its table asks.
+    EXPECT_THAT(lintRoom(28, bytesOf(with({KIND_GLITCHWARP, 100, 100, KIND_DOOR, 10, 460, 0xFFFF}))),
+                ::testing::IsEmpty());
+    // Room 7 is where the warp of room 35 leads at entry position 1.
+    EXPECT_THAT(lintRoom(7, bytesOf(with({0xFFFF}))), ::testing::Contains("no spawn marker for entry position 1"));
 }
 
 TEST(RoomLint, EveryRoomFilePassesTheChecks) {

@@ -247,6 +247,11 @@ TEST_F(GameWorld, SciencehymnFadesIntoItsTwinInRoom32) {
     EXPECT_TRUE(track(_GLOBAL_xsciencehymn).looping);
     EXPECT_NEAR(track(_GLOBAL_wordbirds).volume, 9500, 1);
     EXPECT_EQ(track(_GLOBAL_xwordbirds).volume, 0);
+    // The room's word gate sets the twin by the player's distance every step;
+    // without it the fade is Game's alone.
+    for (Entity* e = __quorlsroom->head; e; e = e->next)
+        if (e->kind == KIND_WORDGATE) e->instance_destroy();
+    ss_setvol(_GLOBAL_xsciencehymn, 0);
     ss_setvol(_GLOBAL_sciencehymn, 2000);  // as an object near the player raises it
     h->tick();
     EXPECT_NEAR(track(_GLOBAL_sciencehymn).volume, 1900, 1);
@@ -433,7 +438,12 @@ TEST_F(GameWorld, KillKeyInAHauntedHiddenRoomTurnsEveryPlayerIntoOnePastSelf) {
     EXPECT_EQ(count(out, "Bloober\n"), 2u);
     EXPECT_EQ(count(out, "POP 1\n"), 1u);
     EXPECT_FALSE(__quorlsroom->instance_exists(94));
-    EXPECT_EQ(__quorlsroom->instance_number(92), 1) << "one past self";
+    // The past self bursts and destroys itself at once, but stays listed
+    // (and drawn) for this frame.
+    int pastSelves = 0;
+    for (Entity* e = __quorlsroom->head; e; e = e->next) pastSelves += e->kind == 92;
+    EXPECT_EQ(pastSelves, 1) << "one past self";
+    EXPECT_EQ(__quorlsroom->instance_number(87), 128) << "its bits";
     EXPECT_EQ(_GLOBAL_pastX, 200) << "where the last player stood";
     EXPECT_EQ(room, 75);
     _GLOBAL_GHOSTTIMER = 0;

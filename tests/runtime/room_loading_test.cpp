@@ -259,9 +259,27 @@ TEST_F(RoomLoading, PlayerPlacementByEntryPositionAndEdge) {
         EXPECT_EQ(extra->x, c.extraX) << c.what;
         EXPECT_EQ(extra->y, c.extraY) << c.what;
         if (c.extraKind == 43) {
-            EXPECT_EQ(static_cast<obj_ferry*>(extra)->playerAboard, 1) << c.what;
+            EXPECT_EQ(static_cast<obj_ferry*>(extra)->occupied, 1) << c.what;
         }
     }
+}
+
+// A boat arrival has no left-edge form: a room rebuilt at 6 after its player
+// wrapped through a left edge places the player at the entry-0 marker, so a
+// death or the kill key there still leaves someone to play.
+TEST_F(RoomLoading, ABoatArrivalAcrossTheLeftEdgeStartsAtTheEntryZeroMarker) {
+    writeRoom({{51, 200, 100}, {50, 40, 439}});
+    _GLOBAL_LEFT = true;
+    _GLOBAL_x = 0;
+    _GLOBAL_y = 237;
+    load(6);
+    auto* player = static_cast<obj_player*>(firstOfKind(94));
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(controller.player, player);
+    EXPECT_EQ(player->x, 45.0f);
+    EXPECT_EQ(player->y, 444.0f);
+    EXPECT_EQ(player->travel, 0);
+    EXPECT_EQ(firstOfKind(43), nullptr);
 }
 
 TEST_F(RoomLoading, APastSelfRequestIsServedOnce) {
@@ -397,7 +415,8 @@ TEST(ObjectFactory, TheInertTableNamesOnlyFactoryKindsInOrder) {
         EXPECT_NE(e, nullptr) << row.className;
         delete e;
     }
-    EXPECT_TRUE(isInertObject(1));
+    EXPECT_TRUE(isInertObject(INERT_OBJECTS[0].fileCode));
+    EXPECT_FALSE(isInertObject(KIND_DOOR));  // built
     EXPECT_FALSE(isInertObject(50));  // the player's spawn markers are built
     EXPECT_FALSE(isInertObject(35));
 }

@@ -1,0 +1,20 @@
+// obj_pizzatrail: the pizza trail's events. Depends on the ambient music
+// table and the sprites.
+#include "obj_pizzatrail.h"
+
+#include "AllSprites.h"
+#include "DoorActions.h"
+#include "GlobalFunctions.h"
+#include "Orvex-Sprite.h"
+
+obj_pizzatrail::obj_pizzatrail(scQuorlsRoom* room) : Entity(room) {
+    kind = KIND_PIZZATRAIL;
+    sprite = spr_closeddoor;
+    if (sprite) hitbox = sprite->getHitbox();
+    depth = 0;
+    visible = 1;
+}
+
+void obj_pizzatrail::ev_step() { apply_ambient(this, nullptr); }
+
+void obj_pizzatrail::ev_draw() { draw_sprite(sprite, 0, x, y); }

@@ -1,0 +1,706 @@
+// Doors and gates, the magic block, boats, mines and lasers inside the real
+// program, stepped frame by frame with scripted keys. One program per
+// process: the tests share one harness and run in order, each entering the
+// room it needs and laying out the tiles it needs on a cleared patch.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "DoorActions.h"
+#include "Game.h"
+#include "GameGlobals.h"
+#include "QUORLSSSprogram.h"
+#include "QuorlsSound.h"
+#include "RoomNavigation.h"
+#include "VANTU.h"
+#include "Markers.h"
+#include "ObjectFactory.h"
+#include "harness/Harness.h"
+#include "obj_bigexplosion.h"
+#include "obj_ferry.h"
+#include "obj_hookshot.h"
+#include "obj_laserL.h"
+#include "obj_laserR.h"
+#include "obj_laserbit.h"
+#include "obj_magic.h"
+#include "obj_magicropelength.h"
+#include "obj_mine.h"
+#include "obj_shinyferry.h"
+#include "obj_smallexplosion.h"
+#include "obj_door.h"
+#include "obj_housedoor.h"
+#include "obj_player.h"
+#include "obj_secretdoor.h"
+#include "obj_pizzatrail.h"
+#include "obj_spacegate.h"
+#include "obj_wordgate.h"
+#include "scQuorlsRoom.h"
+
+namespace {
+
+constexpr int KEY_LEFT = 37, KEY_RIGHT = 39, KEY_A = 65, KEY_K = 75;
+constexpr unsigned short LUMP = 4688, EMPTY = 4660, WATER = 4680, WALL = 4661, BLOCK = 4682;
+
+// Marks every pizza slot found (or none), for the shiny boat.
+void setPizzasFound(int count) {
+    for (int n = 1; n <= PIZZA_SLOT_COUNT; ++n) *PROGRESS_SLOTS[4 + n] = n <= count ? pizzaMarker(n) : 0;
+}
+constexpr unsigned short KIND_PROBE = 1000;
+
+class Probe : public Entity {
+public:
+    explicit Probe(scQuorlsRoom* room) : Entity(room) { kind = KIND_PROBE; }
+};
+
+class Traversal : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        harness::Options options;  // frames are read back for the drawing test
+        h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM, options);
+        h->launch();
+        h->tick(6);
+    }
+    static void TearDownTestSuite() {
+        delete h;
+        h = nullptr;
+    }
+    void SetUp() override {
+        for (const WorldSwitch& sw : WORLD_SWITCHES) *sw.on = false;
+        _GLOBAL_COMPUTING = false;
+        _GLOBAL_WARPING = false;
+        _GLOBAL_DARKWORLD = false;
+        _GLOBAL_PIZZASLEFT = 0;
+        _GLOBAL_ROOMS.clear();
+        _GLOBAL_POSITIONS.clear();
+        setPizzasFound(0);
+    }
+    void TearDown() override { setPizzasFound(0); }
+
+    static void enterRoom(int target, int entry) {
+        if (VANTUINSTANCE) VANTUINSTANCE->worldActive = 1;
+        _GLOBAL_COMPUTING = false;
+        if (__quorlsroom) instance_create(0, 0, new Probe(__quorlsroom))->visible = 0;
+        game->nextRoom = target;
+        game->entryPosition = entry;
+        if (room == target) room_restart();
+        for (int i = 0; i < 8 && !(fresh() && room == target); ++i) h->tick();
+        ASSERT_TRUE(fresh() && room == target) << "room " << target << " never began";
+    }
+    static bool fresh() {
+        if (!__quorlsroom) return false;
+        for (Entity* e = __quorlsroom->head; e; e = e->next)
+            if (e->kind == KIND_PROBE) return false;
+        return true;
+    }
+    static obj_player* player() { return static_cast<obj_player*>(game->player); }
+    static int countOfKind(unsigned short kind) { return __quorlsroom->instance_number(kind); }
+    static void destroyAll(unsigned short kind) {
+        for (Entity* e = __quorlsroom->head; e; e = e->next)
+            if (e->kind == kind) e->instance_destroy();
+    }
+    static void clearPatch(int c0, int c1, int r0, int r1, int floorRow) {
+        for (int c = c0; c <= c1; ++c) {
+            for (int r = r0; r <= r1; ++r) __quorlsroom->setTile(c, r, EMPTY);
+            if (floorRow >= 0) __quorlsroom->setTile(c, floorRow, LUMP);
+        }
+    }
+    static obj_player* newPlayer(float x, float y) {
+        destroyAll(KIND_PLAYER);
+        auto* p = static_cast<obj_player*>(instance_create(x, y, new obj_player(__quorlsroom)));
+        game->player = p;
+        return p;
+    }
+    template <class T>
+    static T* make(float x, float y) {
+        return static_cast<T*>(instance_create(x, y, new T(__quorlsroom)));
+    }
+    static void hold(int key, int steps) {
+        h->pressKey(key);
+        h->tick(steps);
+        h->releaseKey(key);
+    }
+    static void press(int key) {
+        hold(key, 1);
+        h->tick();
+    }
+    static std::string outputSinceMark() {
+        fflush(stdout);
+        return h->outputSinceMark();
+    }
+
+    static harness::Harness* h;
+};
+
+harness::Harness* Traversal::h = nullptr;
+
+// ------------------------------------------------------------------ doors
+
+TEST_F(Traversal, ADoorOpensOnActionFromItsFifthStepAndOnlyToAPlayerInside) {
+    // Room 10 has no row in the door table: an opening logs and sounds but
+    // leaves Game's next room alone.
+    const struct { int pressStep; float playerX; bool opens; } cases[] = {
+        {4, 105, false},  // the grace still runs
+        {5, 105, true},   // the step in which it reaches 0 counts
+        {5, 109, true},   // the hitbox meets only the column x + 8
+        {5, 110, false},  // meets nothing of it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("press in step " + std::to_string(c.pressStep) + " at x = " + std::to_string(c.playerX));
+        enterRoom(10, 0);
+        clearPatch(8, 14, 40, 44, 45);
+        newPlayer(c.playerX, 445);
+        h->tick(2);
+        auto* door = make<obj_door>(100, 440);
+        EXPECT_EQ(door->actionGrace, 5);
+        h->tick(c.pressStep - 1);
+        h->markOutput();
+        hold(KEY_A, 1);
+        const std::string out = outputSinceMark();
+        EXPECT_EQ(out.find("room = 10") != std::string::npos, c.opens);
+        EXPECT_EQ(game->nextRoom, 10);
+        EXPECT_EQ(ss_islooping(_GLOBAL_hum1), 1) << "every door hums";
+        h->releaseKey(KEY_A);
+        h->tick();
+    }
+}
+
+TEST_F(Traversal, DoorsLeadByTheirTablesAndNotWhileWarping) {
+    // Room 2's house door goes to room 3 at 0, logging its line first.
+    enterRoom(2, 0);
+    clearPatch(8, 14, 40, 44, 45);
+    destroyAll(KIND_DOOR);
+    destroyAll(KIND_HOUSEDOOR);
+    newPlayer(105, 445);
+    make<obj_housedoor>(100, 440);
+    h->tick(6);
+    h->markOutput();
+    hold(KEY_A, 1);
+    const std::string opened = outputSinceMark();
+    const size_t logged = opened.find("DO THE DOOR\n");
+    ASSERT_NE(logged, std::string::npos);
+    EXPECT_NE(opened.find("room = 2\n", logged), std::string::npos);
+    EXPECT_EQ(game->nextRoom, 3);
+    EXPECT_EQ(game->entryPosition, 0);
+    h->releaseKey(KEY_A);
+    h->tick(2);
+    EXPECT_EQ(room, 3);
+
+    // While a warp is under way (the player held at a computer, so it
+    // does not end the warp) ACTION opens nothing.
+    enterRoom(40, 0);
+    newPlayer(65, 445);
+    h->tick(6);
+    _GLOBAL_WARPING = true;
+    _GLOBAL_COMPUTING = true;
+    h->markOutput();
+    hold(KEY_A, 1);
+    h->releaseKey(KEY_A);
+    h->tick();
+    EXPECT_EQ(outputSinceMark().find("room = "), std::string::npos);
+    EXPECT_EQ(game->nextRoom, 40);
+    _GLOBAL_WARPING = false;
+    _GLOBAL_COMPUTING = false;
+
+    // The press that ends a warp re-arms the grace, so it opens no door:
+    // a warp begun one pixel short of room 40's door, one pixel right, lands
+    // on the door.
+    enterRoom(40, 0);
+    clearPatch(2, 12, 38, 44, 45);
+    destroyAll(KIND_DOOR);
+    obj_player* p = newPlayer(59, 445);
+    make<obj_door>(60, 440);  // after the player: it steps after the warp's end
+    h->tick(6);
+    _GLOBAL_warp = true;
+    press(KEY_A);
+    ASSERT_TRUE(_GLOBAL_WARPING);
+    hold(KEY_RIGHT, 1);
+    h->markOutput();
+    hold(KEY_A, 1);
+    h->releaseKey(KEY_A);
+    EXPECT_FALSE(_GLOBAL_WARPING);
+    EXPECT_EQ(p->x, 62.0f);
+    EXPECT_EQ(outputSinceMark().find("room = "), std::string::npos);
+    EXPECT_EQ(game->nextRoom, 40);
+    _GLOBAL_warp = false;
+    h->tick();
+}
+
+TEST_F(Traversal, NoDoorsAtStoryCounterFourButTheSecretDoorByTheWaterfalls) {
+    enterRoom(40, 0);
+    _GLOBAL_PIZZASLEFT = 4;
+    _GLOBAL_waterfalls = true;
+    EXPECT_EQ(make<obj_door>(100, 440)->destroyed, 1);
+    EXPECT_EQ(make<obj_housedoor>(120, 440)->destroyed, 1);
+    EXPECT_EQ(make<obj_secretdoor>(140, 440)->destroyed, 0);
+    _GLOBAL_PIZZASLEFT = 0;
+    EXPECT_EQ(make<obj_door>(100, 440)->destroyed, 0);
+    _GLOBAL_waterfalls = false;
+    EXPECT_EQ(make<obj_secretdoor>(140, 440)->destroyed, 1);
+    _GLOBAL_waterfalls = true;
+}
+
+TEST_F(Traversal, TheAmbientVolumesFollowTheDistanceToThePlayer) {
+    enterRoom(40, 0);
+    destroyAll(KIND_PLAYER);
+    h->tick();
+    auto* door = make<obj_door>(100, 100);
+    // With no player distance_to_object answers 0, which is not "on the spot".
+    for (AmbientCurve curve : {AmbientCurve::Door, AmbientCurve::SecretDoor, AmbientCurve::Gate, AmbientCurve::Trail})
+        EXPECT_EQ(ambient_volume(curve, door), 0.0f);
+    obj_player* p = newPlayer(100, 100);
+    const struct { AmbientCurve curve; float d; float volume; } cases[] = {
+        {AmbientCurve::Door, 0, 9000},        {AmbientCurve::Door, 100, 8000},
+        {AmbientCurve::Door, 899.95f, 0},     {AmbientCurve::Door, 1000, 0},
+        {AmbientCurve::SecretDoor, 0, 8000},  {AmbientCurve::SecretDoor, 10.5f, 7475},
+        {AmbientCurve::SecretDoor, 160, 0},   {AmbientCurve::SecretDoor, 200, 0},
+        {AmbientCurve::Gate, 0, 9000},        {AmbientCurve::Gate, 100.5f, 8497.5f},
+        {AmbientCurve::Gate, 2000, 0},        {AmbientCurve::Trail, 0, 10000},
+        {AmbientCurve::Trail, 50.5f, 4950},   {AmbientCurve::Trail, 100, 0},
+    };
+    for (const auto& c : cases) {
+        p->x = 100 + c.d;
+        EXPECT_EQ(ambient_volume(c.curve, door), c.volume) << static_cast<int>(c.curve) << " at " << c.d;
+    }
+
+    // Each object sets its own track in its own rooms; blocked by a warp
+    // they leave it alone, except the house door of room 24 (silenced) and
+    // the pizza trail (never blocked).
+    struct Row { int room; unsigned short kind; double* track; float expected, whileWarping; };
+    const Row rows[] = {
+        {28, KIND_DOOR, &_GLOBAL_xpillpops, 8000, 1234},
+        {20, KIND_DOOR, &_GLOBAL_xsciencehymn, 8000, 1234},
+        {24, KIND_HOUSEDOOR, &_GLOBAL_xpillpops, 8000, 0},
+        {43, KIND_HOUSEDOOR, &_GLOBAL_xroroomsoms, 8000, 1234},
+        {40, KIND_SECRETDOOR, &_GLOBAL_xparents, 3000, 1234},
+        {32, KIND_WORDGATE, &_GLOBAL_xsciencehymn, 8500, 1234},
+        {34, KIND_SPACEGATE, &_GLOBAL_xsciencehymn, 8500, 1234},
+        {3, KIND_PIZZATRAIL, &_GLOBAL_xstrangeclimes, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE("room " + std::to_string(r.room) + " kind " + std::to_string(r.kind));
+        enterRoom(r.room, 0);
+        destroyAll(KIND_PLAYER);
+        Entity* source = nullptr;
+        switch (r.kind) {
+            case KIND_DOOR: source = make<obj_door>(100, 100); break;
+            case KIND_HOUSEDOOR: source = make<obj_housedoor>(100, 100); break;
+            case KIND_SECRETDOOR: source = make<obj_secretdoor>(100, 100); break;
+            case KIND_WORDGATE: source = make<obj_wordgate>(100, 100); break;
+            case KIND_SPACEGATE: source = make<obj_spacegate>(100, 100); break;
+            default: source = make<obj_pizzatrail>(100, 100); break;
+        }
+        newPlayer(200, 100);
+        ss_setvol(*r.track, 1234);
+        EXPECT_TRUE(apply_ambient(source, nullptr));
+        EXPECT_FLOAT_EQ(ss_getvol(*r.track), r.expected);
+        ss_setvol(*r.track, 1234);
+        _GLOBAL_WARPING = true;
+        apply_ambient(source, nullptr);
+        _GLOBAL_WARPING = false;
+        EXPECT_FLOAT_EQ(ss_getvol(*r.track), r.whileWarping);
+    }
+    // A gate in a room that is neither of its two does nothing.
+    enterRoom(40, 0);
+    EXPECT_FALSE(apply_ambient(make<obj_wordgate>(100, 100), nullptr));
+}
+
+
+// A door is drawn where it stands: its cell changes when it goes away.
+TEST_F(Traversal, TheStartRoomsDoorIsDrawn) {
+    enterRoom(2, 0);
+    h->tick(2);
+    auto cell = [] {
+        std::vector<uint32_t> pixels;
+        for (int y = 442; y < 449; ++y)
+            for (int x = 272; x < 279; ++x) pixels.push_back(h->pixel(x, y));
+        return pixels;
+    };
+    const std::vector<uint32_t> withDoor = cell();
+    destroyAll(KIND_DOOR);
+    h->tick(2);
+    EXPECT_NE(cell(), withDoor);
+}
+
+// ------------------------------------------------------------ magic block
+
+TEST_F(Traversal, AMagicBlockRisesSixtyPixelsLayingLinksAndBecomesTheRoomsTile) {
+    const struct { int room; unsigned short tile; const char* line; } cases[] = {
+        {2, WALL, "Placing center interior wall."},
+        {10, BLOCK, "Placing \"BLOCK\""},
+        {28, LUMP, "Placing lump."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("room " + std::to_string(c.room));
+        enterRoom(c.room, 9);
+        clearPatch(10, 14, 20, 44, 45);
+        auto* block = make<obj_magic>(120, 400);
+        EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "MAGIC");
+        EXPECT_EQ(block->life, 60);
+        h->tick(59);
+        EXPECT_EQ(block->y, 341.0f);
+        EXPECT_EQ(countOfKind(KIND_MAGICROPELENGTH), 5) << "a link every ten steps";
+        EXPECT_EQ(ss_islooping(_GLOBAL_hum2), 1);
+        h->markOutput();
+        h->tick();
+        EXPECT_EQ(block->destroyed, 1);
+        EXPECT_EQ(countOfKind(KIND_MAGICROPELENGTH), 0) << "the sixth link and the others go with the block";
+        EXPECT_EQ(__quorlsroom->getTile(12, 34), c.tile) << "six cells above its start";
+        EXPECT_NE(outputSinceMark().find(c.line), std::string::npos);
+        EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "WALKING");
+        EXPECT_EQ(ss_isplaying(_GLOBAL_hum2), 0);
+    }
+}
+
+TEST_F(Traversal, AMagicBlockStopsOneFreeRowUnderACeiling) {
+    const struct { int ceilingRow; float topY; } cases[] = {
+        {34, 360},  // a free row between it and the ceiling
+        {39, 400},  // directly above: blocked in its first step
+        {38, 400},  // one row higher: blocked as well
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("ceiling in row " + std::to_string(c.ceilingRow));
+        enterRoom(40, 0);
+        clearPatch(10, 14, 20, 44, 45);
+        __quorlsroom->setTile(12, c.ceilingRow, LUMP);
+        auto* block = make<obj_magic>(120, 400);
+        for (int i = 0; i < 61 && !block->destroyed; ++i) h->tick();
+        EXPECT_EQ(block->y, c.topY);
+        EXPECT_EQ(__quorlsroom->getTile(12, static_cast<int>(c.topY) / 10), BLOCK);
+    }
+    // A link made inside a solid tile vanishes at once.
+    __quorlsroom->setTile(5, 5, LUMP);
+    EXPECT_EQ(make<obj_magicropelength>(52, 52)->destroyed, 1);
+    EXPECT_EQ(make<obj_magicropelength>(52, 72)->destroyed, 0);
+}
+
+TEST_F(Traversal, AMagicBlockCarriesThePlayerAndLeavesItOnTheNewTile) {
+    enterRoom(40, 0);
+    clearPatch(10, 14, 20, 44, 45);
+    obj_player* p = newPlayer(125, 445);
+    h->tick(6);
+    _GLOBAL_magic = true;
+    press(KEY_A);
+    ASSERT_EQ(countOfKind(KIND_MAGIC), 1);
+    EXPECT_EQ(p->travel, 1);
+    EXPECT_EQ(p->jump, 1);
+    press(KEY_A);  // no second block while one rises
+    EXPECT_EQ(countOfKind(KIND_MAGIC), 1);
+    h->tick(60);
+    EXPECT_EQ(countOfKind(KIND_MAGIC), 0);
+    EXPECT_EQ(__quorlsroom->getTile(12, 38), BLOCK);
+    EXPECT_EQ(p->x, 125.0f);
+    EXPECT_EQ(p->y + 5, 380.0f) << "standing on the new tile";
+    EXPECT_EQ(p->travel, 0);
+    EXPECT_EQ(p->jump, 0);
+    h->tick(5);
+    EXPECT_EQ(p->y + 5, 380.0f);
+    EXPECT_EQ(p->falling, 0);
+
+    // A player held by a ghost is not carried.
+    p = newPlayer(125, 445);
+    clearPatch(10, 14, 20, 44, 45);
+    p->ghost = 1;
+    make<obj_magic>(120, 440);
+    h->tick(10);
+    EXPECT_EQ(p->y, 445.0f);
+    p->ghost = 0;
+}
+
+// ------------------------------------------------------------------ boats
+
+TEST_F(Traversal, ABoatSinksToTheFloorOrWaterAndFloatsThere) {
+    enterRoom(40, 9);
+    clearPatch(10, 14, 20, 44, 45);
+    __quorlsroom->setTile(13, 45, WATER);
+    auto* dry = make<obj_ferry>(100, 400);
+    auto* wet = make<obj_ferry>(130, 430);
+    h->tick(10);
+    EXPECT_EQ(dry->y, 410.0f);
+    EXPECT_EQ(wet->y, 440.0f);
+    h->tick(40);
+    EXPECT_EQ(dry->y, 440.0f);
+    EXPECT_EQ(wet->y, 440.0f);
+    EXPECT_EQ(dry->moving, 0);
+}
+
+TEST_F(Traversal, ABoatSailsAtItsRoomsSpeedWithItsRoomsFanfareAndStopsAtAWall) {
+    const struct { int room; float speed; double pitches[3]; } cases[] = {
+        {10, 4, {1.4, 1.6, 1.8}},
+        {20, 2, {1.0, 1.2, 1.4}},
+        {17, 6, {2.2, 2.4, 2.6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("room " + std::to_string(c.room));
+        enterRoom(c.room, 9);
+        clearPatch(2, 29, 38, 44, 45);
+        __quorlsroom->setTile(25, 44, WALL);
+        ss_stopsound(_GLOBAL_fanfare);
+        auto* boat = make<obj_ferry>(40, 440);
+        obj_player* p = newPlayer(45, 445);  // on the deck
+        h->tick(2);
+        EXPECT_EQ(boat->occupied, 1);
+        EXPECT_EQ(p->travel, 1);
+        EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "FERRY");
+        const float x0 = boat->x;
+        h->tick();
+        EXPECT_EQ(boat->x - x0, c.speed);
+        EXPECT_EQ(p->x, boat->x + 5);
+        EXPECT_EQ(p->y, boat->y + 4);
+        const double freq = ss_getfreq(_GLOBAL_fanfare);
+        bool known = false;
+        for (double k : c.pitches) known = known || std::fabs(freq - std::floor(k * _GLOBAL_fanfareFreq)) < 1;
+        EXPECT_TRUE(known) << freq << " Hz against a base of " << _GLOBAL_fanfareFreq;
+        h->tick(120);
+        EXPECT_GE(boat->x + 12, 250.0f) << "stopped with the wall at its bow";
+        EXPECT_LT(boat->x + 12 - c.speed, 250.0f);
+        const float stopped = boat->x;
+        h->tick(5);
+        EXPECT_EQ(boat->x, stopped);
+        EXPECT_EQ(p->x, boat->x + 5);
+        EXPECT_EQ(p->travel, 1);
+    }
+}
+
+TEST_F(Traversal, ABoatWrapsInRoomFortyTwoAndDriftsInRoomEighteen) {
+    enterRoom(42, 9);
+    clearPatch(0, 31, 38, 44, 45);
+    auto* boat = make<obj_ferry>(300, 440);
+    obj_player* p = newPlayer(305, 445);
+    for (int i = 0; i < 20 && boat->x >= 100; ++i) h->tick();
+    EXPECT_LT(boat->x, 20.0f) << "back at the left";
+    EXPECT_EQ(p->x, boat->x + 5);
+    EXPECT_EQ(room, 42);
+
+    // Room 18: an ordinary boat neither sails nor launches anything.
+    enterRoom(18, 9);
+    clearPatch(2, 29, 38, 44, 45);
+    auto* still = make<obj_ferry>(100, 440);
+    p = newPlayer(105, 445);
+    h->tick(30);
+    EXPECT_EQ(still->x, 100.0f);
+    press(KEY_A);
+    h->tick();
+    EXPECT_EQ(countOfKind(KIND_HOOKSHOT), 0);
+    EXPECT_EQ(p->travel, 1) << "held on a boat that goes nowhere";
+    h->markOutput();
+    press(KEY_K);
+    EXPECT_NE(outputSinceMark().find("room restart()"), std::string::npos) << "the kill key still frees it";
+    h->tick(2);
+
+    // A room rebuilt for a boat arrival after a wrap through its left edge
+    // (a death or the kill key there) has no edge to bring a boat in by:
+    // the player starts at the entry-0 marker instead of nowhere.
+    _GLOBAL_LEFT = true;
+    _GLOBAL_UP = _GLOBAL_DOWN = false;
+    _GLOBAL_y = 444;
+    enterRoom(18, 6);
+    ASSERT_NE(player(), nullptr);
+    EXPECT_EQ(player()->x, 45.0f);
+    _GLOBAL_LEFT = false;
+
+    // Only with all 44 pizzas is there a shiny boat.
+    setPizzasFound(43);
+    enterRoom(18, 0);
+    EXPECT_EQ(countOfKind(KIND_SHINYFERRY), 0);
+    setPizzasFound(44);
+    enterRoom(18, 0);
+    ASSERT_EQ(countOfKind(KIND_SHINYFERRY), 1);
+    Entity* shiny = __quorlsroom->instance_nearest(0, 0, KIND_SHINYFERRY);
+    const float x0 = shiny->x;
+    h->tick(40);
+    EXPECT_FLOAT_EQ(shiny->x, x0 + 10);
+    p = player();
+    EXPECT_EQ(p->x, shiny->x + 5);
+    EXPECT_EQ(p->travel, 1);
+    const double freq = ss_getfreq(_GLOBAL_fanfare);
+    bool known = false;
+    for (double k : {0.2, 0.4, 0.6}) known = known || std::fabs(freq - std::floor(k * _GLOBAL_fanfareFreq)) < 1;
+    EXPECT_TRUE(known) << freq;
+    // The pizza hunt's end stops it; the player stays seated.
+    instance_create(0, 0, createObjectOfKind(KIND_PIZZAEND, __quorlsroom));
+    const float x1 = shiny->x;
+    h->tick(10);
+    EXPECT_EQ(shiny->x, x1);
+    EXPECT_EQ(p->x, shiny->x + 5);
+}
+
+TEST_F(Traversal, ActionAboardLaunchesTheRidersToolFromTheDeck) {
+    const struct { bool magic, bombs; } cases[] = {{true, false}, {false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.magic ? "magic" : "hookshot and mine");
+        enterRoom(40, 9);
+        clearPatch(2, 29, 10, 44, 45);
+        __quorlsroom->setTile(14, 44, WALL);  // the boat stops before it
+        auto* boat = make<obj_ferry>(100, 440);
+        obj_player* p = newPlayer(105, 445);
+        h->tick(30);
+        const float atWall = boat->x;
+        h->tick();
+        ASSERT_EQ(boat->x, atWall) << "stopped at the wall";
+        _GLOBAL_magic = c.magic;
+        _GLOBAL_bombs = c.bombs;
+        const int cell = cell_origin(boat->x);
+        press(KEY_A);
+        _GLOBAL_magic = _GLOBAL_bombs = false;
+        if (c.magic) {
+            Entity* block = __quorlsroom->instance_nearest(0, 0, KIND_MAGIC);
+            ASSERT_NE(block, nullptr);
+            EXPECT_EQ(block->x, cell + 10.0f) << "in the next cell to the right";
+            EXPECT_EQ(p->x, cell + 15.0f);
+            EXPECT_LT(p->y, 440.0f) << "the block lifts the player";
+        } else {
+            Entity* hook = __quorlsroom->instance_nearest(0, 0, KIND_HOOKSHOT);
+            ASSERT_NE(hook, nullptr);
+            EXPECT_EQ(static_cast<int>(hook->x) % 10, 5) << "from the middle of the player's column";
+            EXPECT_EQ(p->x, hook->x);
+            EXPECT_EQ(countOfKind(KIND_MINE), 1);
+        }
+        h->tick(70);
+    }
+}
+
+// With every pizza found, the boat's rider goes on to each next room's
+// entry-0 marker, where a boat waits under it, instead of arriving by boat.
+TEST_F(Traversal, TheShinyRideArrivesAtEachNextMarkerOnABoat) {
+    setPizzasFound(44);
+    enterRoom(8, 9);
+    ASSERT_EQ(countOfKind(KIND_SHINYFERRY), 1);
+    newPlayer(35, 445);  // onto the waiting boats
+    for (int i = 0; i < 300 && room == 8; ++i) h->tick();
+    ASSERT_EQ(room, 9);
+    EXPECT_EQ(game->entryPosition, 0);
+    h->tick(3);
+    ASSERT_NE(player(), nullptr);
+    EXPECT_EQ(player()->travel, 1) << "aboard the boat at the marker";
+    EXPECT_EQ(countOfKind(KIND_SHINYFERRY), 1);
+    for (int i = 0; i < 300 && room == 9; ++i) h->tick();
+    EXPECT_EQ(room, 10);
+    EXPECT_EQ(game->entryPosition, 0);
+}
+
+// ----------------------------------------------------------- mines
+
+TEST_F(Traversal, AMineSinksAndOnItsFortyFifthStepBlowsACrossAndBreaksItsTile) {
+    enterRoom(40, 9);
+    clearPatch(2, 29, 20, 44, 45);
+    destroyAll(KIND_PLAYER);
+    auto* falling = make<obj_mine>(55, 300);  // over empty space
+    auto* grounded = make<obj_mine>(125, 448);
+    make<obj_mine>(205, 448);  // over the wall tile set below
+    __quorlsroom->setTile(20, 45, WALL);
+    EXPECT_EQ(ss_isplaying(_GLOBAL_hum4), 1);
+    h->tick(44);
+    EXPECT_EQ(falling->y, 344.0f) << "a pixel a step without limit";
+    EXPECT_EQ(grounded->y, 453.0f) << "five pixels into the ground";
+    EXPECT_EQ(countOfKind(KIND_BIGEXPLOSION), 0);
+    h->tick();
+    EXPECT_EQ(countOfKind(KIND_MINE), 0);
+    EXPECT_EQ(countOfKind(KIND_BIGEXPLOSION), 15) << "five around each mine";
+    EXPECT_EQ(countOfKind(KIND_SMALLEXPLOSION), 2) << "one at each tile found under a mine";
+    EXPECT_EQ(__quorlsroom->getTile(12, 45), EMPTY) << "a lump breaks";
+    EXPECT_EQ(__quorlsroom->getTile(20, 45), WALL) << "a wall stays";
+    // The plus around the grounded mine's point, its arms by their places.
+    const struct { float dx, dy; const char* arm; } plus[] = {
+        {-5, -15, "UP"}, {-5, 5, "DOWN"}, {-15, -5, "LEFT"}, {5, -5, "RIGHT"}, {-5, -5, "CENTER"}};
+    for (const auto& f : plus) {
+        bool found = false;
+        for (Entity* e = __quorlsroom->head; e; e = e->next)
+            if (e->kind == KIND_BIGEXPLOSION && e->x == 125 + f.dx && e->y == 453 + f.dy)
+                found = found || static_cast<obj_bigexplosion*>(e)->arm == f.arm;
+        EXPECT_TRUE(found) << f.arm;
+    }
+    h->tick(3);
+    EXPECT_EQ(countOfKind(KIND_BIGEXPLOSION), 0) << "three steps";
+    EXPECT_EQ(countOfKind(KIND_SMALLEXPLOSION), 17);
+    h->tick(12);
+    EXPECT_EQ(countOfKind(KIND_SMALLEXPLOSION), 15) << "the first two lived fifteen steps";
+    h->tick(3);
+    EXPECT_EQ(countOfKind(KIND_SMALLEXPLOSION), 0);
+    h->tick();
+    EXPECT_EQ(ss_isplaying(_GLOBAL_hum4), 0);
+
+    // A player caught in the blast dies.
+    obj_player* p = newPlayer(175, 445);
+    h->tick(6);
+    h->markOutput();
+    make<obj_mine>(165, 448);
+    h->tick(47);
+    EXPECT_NE(outputSinceMark().find("NOMMUS"), std::string::npos);
+    h->tick(2);
+    (void)p;
+}
+
+// ----------------------------------------------------------- lasers
+
+TEST_F(Traversal, LasersFireOnTheFifthStepAndEveryThirdUnlessWaterIsBeside) {
+    enterRoom(40, 9);
+    clearPatch(2, 29, 20, 44, 45);
+    destroyAll(KIND_PLAYER);
+    auto* left = make<obj_laserL>(100, 300);
+    auto* right = make<obj_laserR>(100, 200);
+    std::vector<int> shots;
+    int before = 0;
+    for (int step = 1; step <= 11; ++step) {
+        h->tick();
+        const int now = countOfKind(KIND_LASERBIT);
+        if (now > before) shots.push_back(step);
+        before = now;
+    }
+    EXPECT_EQ(shots, (std::vector<int>{5, 8, 11}));
+    EXPECT_EQ(before, 6);
+    for (Entity* e = __quorlsroom->head; e; e = e->next) {
+        if (e->kind != KIND_LASERBIT) continue;
+        auto* bit = static_cast<obj_laserbit*>(e);
+        const bool fromLeft = bit->y >= 300;
+        EXPECT_EQ(bit->direction, fromLeft ? 180 : 0);
+        const float dy = bit->y - (fromLeft ? left->y : right->y);
+        EXPECT_TRUE(dy >= 2 && dy <= 6) << dy;
+    }
+    // A bit lives 30 steps, 6 pixels a step.
+    auto* bit = make<obj_laserbit>(50, 100);
+    h->tick(29);
+    EXPECT_EQ(bit->x, 50.0f + 29 * 6);
+    EXPECT_EQ(bit->destroyed, 0);
+    h->tick();
+    EXPECT_EQ(bit->destroyed, 1);
+
+    // Water just right of an emitter silences it; its bits also die in water.
+    __quorlsroom->setTile(11, 30, WATER);
+    __quorlsroom->setTile(11, 20, WATER);
+    h->tick(2);
+    destroyAll(KIND_LASERBIT);
+    h->tick(12);
+    EXPECT_EQ(countOfKind(KIND_LASERBIT), 0);
+    __quorlsroom->setTile(11, 20, EMPTY);
+    h->tick(3);
+    EXPECT_EQ(countOfKind(KIND_LASERBIT), 1) << "the right emitter fires again";
+    auto* wet = make<obj_laserbit>(50, 305);
+    __quorlsroom->setTile(5, 30, WATER);
+    h->tick();
+    EXPECT_EQ(wet->destroyed, 1);
+
+    // A laser bit kills the player.
+    obj_player* p = newPlayer(160, 445);
+    h->tick(6);
+    h->markOutput();
+    make<obj_laserbit>(160 - 6, 443);
+    h->tick(2);
+    EXPECT_NE(outputSinceMark().find("NOMMUS"), std::string::npos);
+    h->tick(2);
+    (void)p;
+}
+
+// The rooms' own hazards work as their rooms say.
+TEST_F(Traversal, TheRoomsHazardsOpenAWayAndSweepAnAirspace) {
+    enterRoom(41, 9);
+    EXPECT_EQ(__quorlsroom->getTile(22, 44), LUMP) << "the lump bars the floor";
+    h->tick(46);
+    EXPECT_EQ(__quorlsroom->getTile(22, 44), EMPTY) << "the mine broke it";
+    enterRoom(22, 9);
+    h->tick(5);
+    EXPECT_EQ(countOfKind(KIND_LASERBIT), 1);
+}
+
+}  // namespace
