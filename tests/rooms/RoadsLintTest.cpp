@@ -10,6 +10,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "DoorTables.h"
+#include "GlitchWarpTable.h"
+#include "ObjectKinds.h"
 #include "RoomNames.h"
 #include "RoomRoads.h"
 #include "TerminalTable.h"
@@ -22,13 +25,22 @@ using roads::Room;
 // any room: those roads count only for these rooms, which no table leads to.
 constexpr int kConsoleOnlyRooms[] = {74, 75, 76, 77};
 
-// Objects that lead on, by room: touching one sends the player to a room and
-// entry position.
+// Objects that lead on, read from their own tables: touching one sends the
+// player to a room and entry position. The doors' tables (a secret door needs
+// the waterfalls, which are the player's to set) and the glitch warps (with
+// scientist 4 in the room a warp leads elsewhere: both roads count).
 std::vector<roads::ObjectRoad> objectRoads() {
-    return {
-        {2, 65, 3, 0, "door"},
-        {3, 66, 2, 1, "house door"},
-    };
+    std::vector<roads::ObjectRoad> found;
+    for (const DoorTable* t : {&door_table(), &house_door_table(), &secret_door_table()})
+        for (size_t i = 0; i < t->rowCount; ++i)
+            found.push_back({t->rows[i].room, t->kind, t->rows[i].nextRoom, t->rows[i].entryPosition, t->className});
+    for (size_t i = 0; i < GLITCH_WARP_ROUTE_COUNT; ++i) {
+        const GlitchWarpRoute& w = GLITCH_WARP_ROUTES[i];
+        found.push_back({w.room, KIND_GLITCHWARP, w.nextRoom, w.entry, "obj_glitchwarp"});
+        if (w.nextRoomWithScientist4 >= 0)
+            found.push_back({w.room, KIND_GLITCHWARP, w.nextRoomWithScientist4, w.entry, "obj_glitchwarp with scientist 4"});
+    }
+    return found;
 }
 
 // What a player comes to a room for: it must stand within reach.
