@@ -13,6 +13,7 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "obj_colorscreen.h"
+#include "obj_dimensiondoor.h"
 #include "obj_door.h"
 #include "obj_glitchportal.h"
 #include "obj_housedoor.h"
@@ -113,6 +114,7 @@ void obj_player::endWarp() {
             case KIND_DOOR: static_cast<obj_door*>(e)->actionGrace = 5; break;
             case KIND_HOUSEDOOR: static_cast<obj_housedoor*>(e)->actionGrace = 5; break;
             case KIND_SECRETDOOR: static_cast<obj_secretdoor*>(e)->actionGrace = 5; break;
+            case KIND_DIMENSIONDOOR: static_cast<obj_dimensiondoor*>(e)->actionGrace = 5; break;
             default: break;
         }
     }

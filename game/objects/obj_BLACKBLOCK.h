@@ -1,11 +1,21 @@
-// obj_BLACKBLOCK: the dark world's black block; kind 2.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_BLACKBLOCK: the blackout, kind 2. Made when a pizza is taken in the dark
+// world: blacks out the screen, covers every blackout-set tile with a pizza
+// block and, once the last block has gone, ends the dark world and brings the
+// room's objects back. The tiles its blocks set stay for the room's life.
+// Depends on Entity, the room's tiles and list, obj_pizzablock,
+// obj_pizzascreen, the magic block's life and the sound bank.
 #pragma once
 
-#include "InertObjects.h"
+#include "Entity.h"
 
-class obj_BLACKBLOCK : public InertObject<KIND_BLACKBLOCK, 1> {
+class obj_BLACKBLOCK : public Entity {
 public:
-    using InertObject::InertObject;
+    explicit obj_BLACKBLOCK(scQuorlsRoom* room);
+
+    void ev_create() override;
+    void ev_step() override;
+    void ev_draw() override;
+
+private:
+    void endDarkWorld();
 };

@@ -1,11 +1,15 @@
-// obj_boatMarker: a boat marker; kind 26.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_boatMarker: the boat marker, kind 26, on the map only once every pizza
+// slot is marked. Depends on the map marker base, the pizza slots and
+// spr_boatHere.
 #pragma once
 
-#include "InertObjects.h"
+#include "PizzaMap.h"
 
-class obj_boatMarker : public InertObject<KIND_BOATMARKER> {
+class obj_boatMarker : public PizzaMapMarker {
 public:
-    using InertObject::InertObject;
+    explicit obj_boatMarker(scQuorlsRoom* room);
+    void ev_create() override;
+
+protected:
+    Orvex::Sprite* markerSprite() override;
 };

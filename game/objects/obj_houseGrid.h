@@ -1,11 +1,11 @@
-// obj_houseGrid: the house grid; kind 28.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_houseGrid: the house grid, kind 28, a 40 x 40 picture of the map that
+// only an upload bit passing close by reveals. Depends on the map grid base
+// and spr_pizzaHouse.
 #pragma once
 
-#include "InertObjects.h"
+#include "PizzaMap.h"
 
-class obj_houseGrid : public InertObject<KIND_HOUSEGRID, -9> {
+class obj_houseGrid : public PizzaMapGrid {
 public:
-    using InertObject::InertObject;
+    explicit obj_houseGrid(scQuorlsRoom* room);
 };

@@ -1,11 +1,10 @@
-// obj_markerGrid: the marker grid; kind 27.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_markerGrid: the marker grid, kind 27, a 40 x 40 picture of the map.
+// Depends on the map grid base and spr_pizzaGrid.
 #pragma once
 
-#include "InertObjects.h"
+#include "PizzaMap.h"
 
-class obj_markerGrid : public InertObject<KIND_MARKERGRID, -9> {
+class obj_markerGrid : public PizzaMapGrid {
 public:
-    using InertObject::InertObject;
+    explicit obj_markerGrid(scQuorlsRoom* room);
 };

@@ -1,11 +1,15 @@
-// obj_pizzaMarker: a pizza marker; kind 25.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_pizzaMarker: a map marker, kind 25, at one pizza slot's map point;
+// removed when its room is built if that slot is marked. Depends on the map
+// marker base, the pizza slots and spr_pizzaHere.
 #pragma once
 
-#include "InertObjects.h"
+#include "PizzaMap.h"
 
-class obj_pizzaMarker : public InertObject<KIND_PIZZAMARKER, -10> {
+class obj_pizzaMarker : public PizzaMapMarker {
 public:
-    using InertObject::InertObject;
+    explicit obj_pizzaMarker(scQuorlsRoom* room);
+    void ev_create() override;
+
+protected:
+    Orvex::Sprite* markerSprite() override;
 };

@@ -1,15 +1,21 @@
-// obj_uploadingBit: an uploading particle; kind 89.
-// Inert for now apart from the fields its makers set right after creating
-// it (listed in InertObjects.h). Its own issue replaces this file with the
-// real class.
+// obj_uploadingBit: an uploading bit, kind 89. Rises almost straight up for 5
+// steps (or flies as its maker sets it), restarting the hum when made; one in
+// sixteen leaves a glitch wave where it ends. Depends on Entity,
+// obj_glitchwave and the sound bank.
 #pragma once
 
-#include "InertObjects.h"
+#include "Entity.h"
 
-class obj_uploadingBit : public InertObject<KIND_UPLOADINGBIT, -10> {
+class obj_uploadingBit : public Entity {
 public:
-    using InertObject::InertObject;
+    explicit obj_uploadingBit(scQuorlsRoom* room);
 
-    float direction = 0.0f;  // degrees, 0 right, 90 up
-    int life = 0;
+    void ev_create() override;
+    void ev_step() override;
+    void ev_draw() override;
+
+    float speed = 4.0f;
+    float direction = 90.0f;  // degrees, 0 to the right, 90 up
+    int life = 5;             // steps left
+    unsigned char glitch = 0; // leaves a glitch wave where it ends
 };

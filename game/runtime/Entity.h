@@ -83,6 +83,7 @@ public:
     unsigned char visible = 1;
     Entity* prev = nullptr;          // links of the room's list
     Entity* next = nullptr;
+    unsigned char deactivated = 0;   // in the room's deactivated list: already counted out
 
     // Shared answer of every tile query; made once at start-up (or on the
     // first tile query, whichever comes first).

@@ -25,9 +25,6 @@ struct InertObjectRow {
 
 // What is still inert, by room-file code.
 constexpr InertObjectRow INERT_OBJECTS[] = {
-    {KIND_BLACKBLOCK, "obj_BLACKBLOCK"},
-    {KIND_PIZZABLOCK, "obj_pizzablock"},
-    {KIND_PIZZASCREEN, "obj_pizzascreen"},
     {KIND_GHOSTWAVE, "obj_ghostwave"},
     {KIND_GHOSTTRACE, "obj_ghosttrace"},
     {KIND_PIZZAEND, "obj_PIZZAEND"},
@@ -39,11 +36,6 @@ constexpr InertObjectRow INERT_OBJECTS[] = {
     {KIND_L, "obj_L"},
     {KIND_S, "obj_S"},
     {KIND_K, "obj_K"},
-    {KIND_PIZZAPRIZE, "obj_pizzaprize"},
-    {KIND_PIZZAMARKER, "obj_pizzaMarker"},
-    {KIND_BOATMARKER, "obj_boatMarker"},
-    {KIND_MARKERGRID, "obj_markerGrid"},
-    {KIND_HOUSEGRID, "obj_houseGrid"},
     {KIND_LAFLOWER, "obj_laflower"},
     {KIND_YEAHFLOWER, "obj_yeahflower"},
     {KIND_GHOST, "obj_ghost"},
@@ -52,7 +44,6 @@ constexpr InertObjectRow INERT_OBJECTS[] = {
     {KIND_TELEPHONE, "obj_telephone"},
     {KIND_TELEPHONEAGAIN, "obj_telephoneagain"},
     {KIND_TELEPHONECALL, "obj_telephonecall"},
-    {KIND_DIMENSIONDOOR, "obj_dimensiondoor"},
     {KIND_SCIENTIST1, "obj_scientist1"},
     {KIND_SCIENTIST2, "obj_scientist2"},
     {KIND_SCIENTIST3, "obj_scientist3"},
@@ -71,11 +62,6 @@ constexpr InertObjectRow INERT_OBJECTS[] = {
     {KIND_WHATILIKE, "obj_whatilike"},
     {KIND_PIZZA, "obj_pizza"},
     {KIND_PIZZABACKGROUND, "obj_pizzaBackground"},
-    {KIND_UPLOADSELFBIT, "obj_uploadSelfBit"},
-    {KIND_UPLOADINGBIT, "obj_uploadingBit"},
-    {KIND_GHOSTBIT, "obj_ghostBit"},
-    {KIND_GHOSTBLAST, "obj_ghostBlast"},
-    {KIND_UPLOADSELF, "obj_uploadSelf"},
 };
 
 // True while the class the factory builds for `fileCode` is inert.

@@ -495,7 +495,8 @@ void scQuorlsRoom::destroyEntity(Entity* entity) {
     FuncTrace trace("void scQuorlsRoom::destroyEntity(Entity *)");
     if (entity->destroyed) return;
     entity->destroyed = 1;
-    --instanceCounts[entity->kind];
+    // A deactivated entity was counted out when it was put aside.
+    if (!entity->deactivated) --instanceCounts[entity->kind];
     entity->ev_destroy();
 }
 
@@ -522,11 +523,13 @@ Entity* scQuorlsRoom::instance_nearest(float x, float y, unsigned short kind) {
 void scQuorlsRoom::deactivate(Entity* entity) {
     unlink(entity);
     deactivatedEntities.push_back(entity);
+    entity->deactivated = 1;
     // A destroyed entity was counted out already.
     if (!entity->destroyed) --instanceCounts[entity->kind];
 }
 
 void scQuorlsRoom::activate(Entity* entity) {
+    entity->deactivated = 0;
     if (!entity->destroyed) ++instanceCounts[entity->kind];
     link(entity, true);
 }

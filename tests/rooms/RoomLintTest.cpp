@@ -19,6 +19,7 @@
 #include "GlitchWarpTable.h"
 #include "ObjectKinds.h"
 #include "Orvex-Buffer.h"
+#include "PizzaSlots.h"
 #include "RoomNames.h"
 #include "RoomObjectNames.h"
 #include "VornsCrazyOutsideOfRoomCode.h"
@@ -66,9 +67,12 @@ std::vector<RoomEntry> tableEntries() {
 }
 
 // Objects that set the "computing" flag that nothing clears until their own
-// code lands: computers, telephones, scientists and pizza prizes. Drop a kind
-// from here when its object is built.
-const std::set<unsigned short> kKeptOutKinds = {24, 55, 58, 59, 60, 69, 70, 71, 72, 73, 74};
+// code lands: computers, telephones and scientists. Drop a kind from here
+// when its object is built.
+const std::set<unsigned short> kKeptOutKinds = {55, 58, 59, 60, 69, 70, 71, 72, 73, 74};
+
+// The room that holds the pizza map.
+constexpr unsigned kPizzaMapRoom = 74;
 
 // Spawn-marker kind of each entry position.
 unsigned short markerKind(int entry) {
@@ -214,6 +218,55 @@ std::vector<std::string> lintRoom(unsigned room, const std::string& bytes) {
         if (!standing.count({(o.x + 5) / 10, (o.y + 5) / 10}))
             problems.push_back(std::string(room_object_name(o.kind)) + " at (" + std::to_string(o.x) + ", " +
                                std::to_string(o.y) + ") is out of a walking player's reach");
+    }
+
+    // One pizza prize in each slot's room, none elsewhere, each standing on a
+    // floor where a walker in the dark world reaches it.
+    int prizes = 0;
+    for (const Record& o : objects) {
+        if (o.kind != KIND_PIZZAPRIZE) continue;
+        ++prizes;
+        std::string prize = "pizzaprize at (" + std::to_string(o.x) + ", " + std::to_string(o.y) + ")";
+        int column = (o.x + 5) / 10, row = (o.y + 5) / 10;
+        if (o.x < 0 || column >= 32 || o.y < 0 || row + 1 >= 48)
+            problems.push_back(prize + " is off the screen");
+        else if (isSolid(screen[row][column]) || isWater(screen[row][column]) || !isSolid(screen[row + 1][column]))
+            problems.push_back(prize + " does not stand on a floor");
+    }
+    const int wanted = pizzaSlotOfRoom(static_cast<int>(room)) ? 1 : 0;
+    if (prizes != wanted)
+        problems.push_back(std::to_string(prizes) + " pizza prizes, " + std::to_string(wanted) + " wanted");
+
+    // The pizza map: a marker on each slot's map point, the boat marker and
+    // both grids, in its room only.
+    std::vector<int> markersAt(PIZZA_SLOTS_COUNT, 0);
+    int mapObjects = 0;
+    for (const Record& o : objects) {
+        if (o.kind < KIND_PIZZAMARKER || o.kind > KIND_HOUSEGRID) continue;
+        ++mapObjects;
+        if (o.kind != KIND_PIZZAMARKER) continue;
+        bool onPoint = false;
+        for (int n = 0; n < PIZZA_SLOTS_COUNT; ++n)
+            if (PIZZA_SLOTS[n].mapX == o.x && PIZZA_SLOTS[n].mapY == o.y) {
+                ++markersAt[n];
+                onPoint = true;
+            }
+        if (!onPoint)
+            problems.push_back("pizzaMarker at (" + std::to_string(o.x) + ", " + std::to_string(o.y) +
+                               ") is on no map point");
+    }
+    if (room == kPizzaMapRoom) {
+        for (int n = 0; n < PIZZA_SLOTS_COUNT; ++n)
+            if (markersAt[n] != 1)
+                problems.push_back(std::to_string(markersAt[n]) + " markers on the map point of slot " +
+                                   std::to_string(n + 1));
+        for (unsigned short k : {KIND_BOATMARKER, KIND_MARKERGRID, KIND_HOUSEGRID}) {
+            int count = 0;
+            for (const Record& o : objects) count += o.kind == k;
+            if (count != 1) problems.push_back(std::string("no single '") + room_object_name(k) + "'");
+        }
+    } else if (mapObjects) {
+        problems.push_back("pizza map objects outside the map room");
     }
 
     // The player appears at a marker plus (5, 5) and must have a floor below.
@@ -364,6 +417,8 @@ std::string bytesOf(const std::vector<int>& words) {
 }  // namespace
 
 TEST(RoomLintChecks, FindTheFaultsOfSmallFiles) {
+    // A room that no table sends players to but at 0 and 9, and without a pizza slot.
+    constexpr unsigned kRoomWithoutSlot = 56;
     // Markers for 0 and 9 at cell (1, 46) and (3, 46), a floor at row 47 below them.
     const std::vector<int> good = {50, 10, 460, 52, 30, 460, 4688, 1, 47, 4688, 3, 47};
     auto with = [&](std::vector<int> more) {
@@ -383,6 +438,9 @@ TEST(RoomLintChecks, FindTheFaultsOfSmallFiles) {
         {"tile kind beyond the table", bytesOf(with({4711, 0, 0, 0xFFFF})), "unknown kind 4711"},
         {"tile outside the grid", bytesOf(with({4688, 64, 0, 0xFFFF})), "tile 4688 outside the grid at (64, 0)"},
         {"computer", bytesOf(with({55, 100, 100, 0xFFFF})), "object 'computer' holds the player before it is built"},
+        {"prize in a room without a slot", bytesOf(with({24, 10, 450, 0xFFFF})), "1 pizza prizes, 0 wanted"},
+        {"map marker off the map points", bytesOf(with({25, 61, 150, 0xFFFF})), "pizzaMarker at (61, 150) is on no map point"},
+        {"map outside its room", bytesOf(with({27, 100, 100, 0xFFFF})), "pizza map objects outside the map room"},
         {"missing marker", bytesOf({50, 10, 460, 4688, 1, 47, 0xFFFF}), "no spawn marker for entry position 9"},
         {"marker without floor", bytesOf({50, 10, 460, 52, 30, 460, 4688, 1, 47, 0xFFFF}),
          "player3 at (30, 460) has no floor below"},
@@ -392,21 +450,30 @@ TEST(RoomLintChecks, FindTheFaultsOfSmallFiles) {
         {"marker off the screen", bytesOf(with({50, 320, 100, 0xFFFF})), "player1 at (320, 100) is off the screen"},
     };
     for (const auto& c : cases)
-        EXPECT_THAT(lintRoom(41, c.bytes), ::testing::Contains(::testing::HasSubstr(c.problem))) << c.what;
+        EXPECT_THAT(lintRoom(kRoomWithoutSlot, c.bytes), ::testing::Contains(::testing::HasSubstr(c.problem))) << c.what;
 
-    EXPECT_THAT(lintRoom(41, bytesOf(with({0xFFFF}))), ::testing::IsEmpty());
+    EXPECT_THAT(lintRoom(kRoomWithoutSlot, bytesOf(with({0xFFFF}))), ::testing::IsEmpty());
     // A floor under an escalator and a house tile still counts; the apron is not the screen.
-    EXPECT_THAT(lintRoom(41, bytesOf(with({51, 200, 100, 4670, 20, 20, 4694, 20, 30, 4661, 20, 40,
+    EXPECT_THAT(lintRoom(kRoomWithoutSlot, bytesOf(with({51, 200, 100, 4670, 20, 20, 4694, 20, 30, 4661, 20, 40,
                                            4688, -1, 47, 0xFFFF}))),
                 ::testing::IsEmpty());
     EXPECT_THAT(lintRoom(2, bytesOf(with({0xFFFF}))),
-                ::testing::IsSupersetOf({"no spawn marker for entry position 1", "no 'door'", "no 'housedoor'"}));
+                ::testing::IsSupersetOf({"no spawn marker for entry position 1", "no 'door'", "no 'housedoor'",
+                                                      "0 pizza prizes, 1 wanted"}));
+    // Room 2 holds slot 1's prize: on the floor, or floating.
+    EXPECT_THAT(lintRoom(2, bytesOf(with({24, 10, 460, 0xFFFF}))), ::testing::Not(::testing::Contains(
+                                                                      ::testing::HasSubstr("pizza"))));
+    EXPECT_THAT(lintRoom(2, bytesOf(with({24, 10, 400, 0xFFFF}))),
+                ::testing::Contains("pizzaprize at (10, 400) does not stand on a floor"));
+    EXPECT_THAT(lintRoom(74, bytesOf(with({25, 60, 150, 25, 60, 150, 0xFFFF}))),
+                ::testing::IsSupersetOf({"2 markers on the map point of slot 1", "0 markers on the map point of slot 44",
+                                         "no single 'boatMarker'"}));
     // Room 40's doors lead to 39 and 42; room 20's secret door arrives at 8.
     EXPECT_THAT(lintRoom(20, bytesOf(with({0xFFFF}))),
                 ::testing::IsSupersetOf({"no spawn marker for entry position 8", "no 'secretdoor'"}));
     // A door on the floor next to the markers is in reach; one on a ledge,
     // behind a wall or over water is not.
-    EXPECT_THAT(lintRoom(41, bytesOf(with({4688, 0, 47, 4688, 2, 47, 4688, 4, 47, 65, 0, 460, 0xFFFF}))),
+    EXPECT_THAT(lintRoom(kRoomWithoutSlot, bytesOf(with({4688, 0, 47, 4688, 2, 47, 4688, 4, 47, 65, 0, 460, 0xFFFF}))),
                 ::testing::IsEmpty());
     const struct { const char* what; std::vector<int> words; } outOfReach[] = {
         {"on a ledge", {4688, 6, 40, 66, 60, 390, 0xFFFF}},
@@ -414,7 +481,7 @@ TEST(RoomLintChecks, FindTheFaultsOfSmallFiles) {
         {"above water", {4680, 7, 47, 65, 70, 460, 0xFFFF}},
     };
     for (const auto& c : outOfReach)
-        EXPECT_THAT(lintRoom(41, bytesOf(with(c.words))),
+        EXPECT_THAT(lintRoom(kRoomWithoutSlot, bytesOf(with(c.words))),
                     ::testing::Contains(::testing::HasSubstr("is out of a walking player's reach")))
             << c.what;
     // The operating system's figure and its call.
@@ -425,8 +492,9 @@ TEST(RoomLintChecks, FindTheFaultsOfSmallFiles) {
     EXPECT_THAT(lintRoom(35, bytesOf(with({0xFFFF}))), ::testing::Contains("no call object"));
     EXPECT_THAT(lintRoom(40, bytesOf(with({KIND_GLITCHWARP, 100, 100, 0xFFFF}))),
                 ::testing::Contains("a glitch warp in a room its table does not route"));
-    // Room 28's door is part of the fixture, as its table asks.
-    EXPECT_THAT(lintRoom(28, bytesOf(with({KIND_GLITCHWARP, 100, 100, KIND_DOOR, 10, 460, 0xFFFF}))),
+    // Room 28's door is part of the fixture, as its table asks, and so is its
+    // pizza slot's prize.
+    EXPECT_THAT(lintRoom(28, bytesOf(with({KIND_GLITCHWARP, 100, 100, KIND_DOOR, 10, 460, KIND_PIZZAPRIZE, 10, 460, 0xFFFF}))),
                 ::testing::IsEmpty());
     // Room 7 is where the warp of room 35 leads at entry position 1.
     EXPECT_THAT(lintRoom(7, bytesOf(with({0xFFFF}))), ::testing::Contains("no spawn marker for entry position 1"));

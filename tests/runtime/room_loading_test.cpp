@@ -367,7 +367,7 @@ TEST(ObjectFactory, EveryKindBuildsItsClassWithItsKindDepthAndVisibility) {
         {2, 2, 1, true, 0},      {4, 4, -10, false, 0},  {5, 5, -2, true, 0},
         {6, 6, -2, true, 0},     {7, 7, -10, true, 0},   {8, 8, -3, true, 0},
         {9, 9, -10, true, 0},    {12, 12, -5, true, 0},  {16, 16, 0, true, 1},
-        {24, 24, 0, false, 0},   {25, 25, -10, true, 0}, {27, 27, -9, true, 0},
+        {24, 24, 0, false, 0},   {25, 25, -10, true, 0}, {26, 26, -10, true, 0}, {27, 27, -9, true, 0},
         {28, 28, -9, true, 0},   {31, 31, -3, true, 0},  {36, 36, 0, true, 1},
         {41, KIND_NONE, 0, true, 0}, {42, KIND_NONE, 0, true, 0}, {44, KIND_NONE, 0, true, 0},
         {50, KIND_NONE, 0, true, 0}, {51, KIND_NONE, 0, true, 0}, {52, KIND_NONE, 0, true, 0},

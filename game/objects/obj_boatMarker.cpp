@@ -1,0 +1,18 @@
+// obj_boatMarker: the boat marker stays only when every pizza is found.
+#include "obj_boatMarker.h"
+
+#include "AllSprites.h"
+#include "Orvex-Sprite.h"
+#include "PizzaSlots.h"
+
+obj_boatMarker::obj_boatMarker(scQuorlsRoom* room) : PizzaMapMarker(room, KIND_BOATMARKER) {
+    sprite = spr_boatHere;
+    if (sprite) hitbox = sprite->getHitbox();
+}
+
+void obj_boatMarker::ev_create() {
+    hide();
+    if (!allPizzaSlotsMarked()) instance_destroy();
+}
+
+Orvex::Sprite* obj_boatMarker::markerSprite() { return spr_boatHere; }
