@@ -1,11 +1,9 @@
-// obj_K: the letter K; kind 23.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_K: streams the letter K upwards.
 #pragma once
 
-#include "InertObjects.h"
+#include "LetterEmitter.h"
 
-class obj_K : public InertObject<KIND_K> {
+class obj_K : public LetterEmitter<KIND_K, 'K'> {
 public:
-    using InertObject::InertObject;
+    using LetterEmitter::LetterEmitter;
 };

@@ -1,11 +1,9 @@
-// obj_L: the letter L; kind 21.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_L: streams the letter L upwards.
 #pragma once
 
-#include "InertObjects.h"
+#include "LetterEmitter.h"
 
-class obj_L : public InertObject<KIND_L> {
+class obj_L : public LetterEmitter<KIND_L, 'L'> {
 public:
-    using InertObject::InertObject;
+    using LetterEmitter::LetterEmitter;
 };

@@ -1,11 +1,9 @@
-// obj_O: the letter O; kind 19.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_O: streams the letter O upwards.
 #pragma once
 
-#include "InertObjects.h"
+#include "LetterEmitter.h"
 
-class obj_O : public InertObject<KIND_O> {
+class obj_O : public LetterEmitter<KIND_O, 'O'> {
 public:
-    using InertObject::InertObject;
+    using LetterEmitter::LetterEmitter;
 };

@@ -1,11 +1,18 @@
-// obj_PIZZAA: the pizza; kind 16.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_PIZZAA: the PIZZA sign at the end of the pizza hunt, kind 16. It
+// shakes with a faint ghost beside it, drops out now and then while the
+// player is away, and fades out the looping noise voice. The player that
+// touches it ends the hunt. Depends on Entity and the sound bank.
 #pragma once
 
-#include "InertObjects.h"
+#include "Entity.h"
 
-class obj_PIZZAA : public InertObject<KIND_PIZZAA> {
+class obj_PIZZAA : public Entity {
 public:
-    explicit obj_PIZZAA(scQuorlsRoom* room) : InertObject(room) { image_speed = 1.0f; }
+    explicit obj_PIZZAA(scQuorlsRoom* room);
+
+    void ev_create() override;
+    void ev_step() override;
+    void ev_draw() override;
+
+    float hhhVolume = 9000.0f;
 };

@@ -1,11 +1,14 @@
-// obj_PIZZAEND: the end of the pizza hunt; kind 15.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_PIZZAEND: the end marker of the pizza hunt, kind 15. Invisible; its
+// presence alone changes what Game and the shiny boat do. Depends on Entity.
 #pragma once
 
-#include "InertObjects.h"
+#include "Entity.h"
 
-class obj_PIZZAEND : public InertObject<KIND_PIZZAEND> {
+class obj_PIZZAEND : public Entity {
 public:
-    using InertObject::InertObject;
+    explicit obj_PIZZAEND(scQuorlsRoom* room);
+
+    void ev_create() override;
+    void ev_step() override;
+    void ev_draw() override;
 };

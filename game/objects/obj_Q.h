@@ -1,11 +1,9 @@
-// obj_Q: the letter Q; kind 17.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_Q: streams the letter Q upwards.
 #pragma once
 
-#include "InertObjects.h"
+#include "LetterEmitter.h"
 
-class obj_Q : public InertObject<KIND_Q> {
+class obj_Q : public LetterEmitter<KIND_Q, 'Q'> {
 public:
-    using InertObject::InertObject;
+    using LetterEmitter::LetterEmitter;
 };

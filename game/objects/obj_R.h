@@ -1,11 +1,9 @@
-// obj_R: the letter R; kind 20.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_R: streams the letter R upwards.
 #pragma once
 
-#include "InertObjects.h"
+#include "LetterEmitter.h"
 
-class obj_R : public InertObject<KIND_R> {
+class obj_R : public LetterEmitter<KIND_R, 'R'> {
 public:
-    using InertObject::InertObject;
+    using LetterEmitter::LetterEmitter;
 };

@@ -1,11 +1,9 @@
-// obj_S: the letter S; kind 22.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_S: streams the letter S upwards.
 #pragma once
 
-#include "InertObjects.h"
+#include "LetterEmitter.h"
 
-class obj_S : public InertObject<KIND_S> {
+class obj_S : public LetterEmitter<KIND_S, 'S'> {
 public:
-    using InertObject::InertObject;
+    using LetterEmitter::LetterEmitter;
 };

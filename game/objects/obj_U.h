@@ -1,11 +1,9 @@
-// obj_U: the letter U; kind 18.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_U: streams the letter U upwards.
 #pragma once
 
-#include "InertObjects.h"
+#include "LetterEmitter.h"
 
-class obj_U : public InertObject<KIND_U> {
+class obj_U : public LetterEmitter<KIND_U, 'U'> {
 public:
-    using InertObject::InertObject;
+    using LetterEmitter::LetterEmitter;
 };

@@ -1,11 +1,17 @@
-// obj_feedme: a talking character that asks to be fed; kind 83.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_feedme: sings FEED ME once scientist 1 has spoken; kind 83. With the
+// story counter at 4 only the first two F of a visit are voiced.
 #pragma once
 
-#include "InertObjects.h"
+#include "WordSinger.h"
 
-class obj_feedme : public InertObject<KIND_FEEDME> {
+class obj_feedme : public WordSinger {
 public:
-    using InertObject::InertObject;
+    explicit obj_feedme(scQuorlsRoom* room);
+
+    void ev_create() override;
+
+    int feedCount = 0;
+
+protected:
+    bool voicePart(int v) override;
 };

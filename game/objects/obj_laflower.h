@@ -1,11 +1,12 @@
-// obj_laflower: a singing flower; kind 29.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_laflower: the flower that sings LA; kind 29.
 #pragma once
 
-#include "InertObjects.h"
+#include "AllSprites.h"
+#include "Flower.h"
+#include "GameGlobals.h"
 
-class obj_laflower : public InertObject<KIND_LAFLOWER> {
+class obj_laflower : public Flower {
 public:
-    using InertObject::InertObject;
+    explicit obj_laflower(scQuorlsRoom* room)
+        : Flower(room, KIND_LAFLOWER, spr_flowr, "LA", _GLOBAL_la, _GLOBAL_laFreq) {}
 };

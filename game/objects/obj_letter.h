@@ -1,11 +1,30 @@
-// obj_letter: a letter emitter; kind 49.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_letter: floating text, kind 49. A short string that drifts for 30
+// steps and is gone on the 31st; every speaker, telephone and figure says
+// things this way. letter_emit is the one way the speakers make them.
+// Depends on Entity and the helper functions.
 #pragma once
 
-#include "InertObjects.h"
+#include <string>
+#include <vector>
 
-class obj_letter : public InertObject<KIND_LETTER> {
+#include "Entity.h"
+
+class obj_letter : public Entity {
 public:
-    using InertObject::InertObject;
+    explicit obj_letter(scQuorlsRoom* room);
+
+    void ev_create() override;
+    void ev_step() override;
+    void ev_draw() override;
+
+    std::string letterText;
+    int life = 30;
+    float hspeed = 0.0f;
+    float vspeed = 0.0f;
 };
+
+// A letter with `text` at (x, y) moving at 1 pixel a step at an angle picked
+// from `angles` (degrees, 90 straight up).
+obj_letter* letter_create(float x, float y, const std::string& text, const std::vector<int>& angles);
+// Letter emission: a letter 10 pixels above the speaker's point.
+obj_letter* letter_emit(float x, float y, const std::string& text, const std::vector<int>& angles);

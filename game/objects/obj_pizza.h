@@ -1,11 +1,10 @@
-// obj_pizza: a pizza of the hunt; kind 85.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_pizza: sings PIZZA once scientist 3 has spoken; kind 85.
 #pragma once
 
-#include "InertObjects.h"
+#include "WordSinger.h"
+#include "WordSong.h"
 
-class obj_pizza : public InertObject<KIND_PIZZA> {
+class obj_pizza : public WordSinger {
 public:
-    using InertObject::InertObject;
+    explicit obj_pizza(scQuorlsRoom* room) : WordSinger(room, KIND_PIZZA, 135, 3, PIZZA_SONG) {}
 };

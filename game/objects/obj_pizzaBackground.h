@@ -1,11 +1,18 @@
-// obj_pizzaBackground: the pizza background; kind 86.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_pizzaBackground: the flickering wall of pizza tiles of the ending,
+// kind 86. Every few steps it shows another frame over the whole screen, or
+// nothing. Depends on Entity and spr_SPECIALpizzaBackground.
 #pragma once
 
-#include "InertObjects.h"
+#include "Entity.h"
 
-class obj_pizzaBackground : public InertObject<KIND_PIZZABACKGROUND, -10> {
+class obj_pizzaBackground : public Entity {
 public:
-    using InertObject::InertObject;
+    explicit obj_pizzaBackground(scQuorlsRoom* room);
+
+    void ev_create() override;
+    void ev_step() override;
+    void ev_draw() override;
+
+    int graphic = 11;      // the frame drawn plus one; 11 draws nothing
+    int changeTimer = 15;  // steps until the next change
 };

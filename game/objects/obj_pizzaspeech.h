@@ -1,11 +1,18 @@
-// obj_pizzaspeech: the speech of the pizza hunt; kind 80, depth -10, a typed speech box.
-// Inert for now (listed in InertObjects.h); its own issue replaces this file
-// with the real class. Depends on obj_sciencespeech.
+// obj_pizzaspeech: the poem, kind 80, a typed speech that a room file places.
+// It types to a typewriter instead of voices; while it runs the room's music
+// is silent. Its end saves once more. Depends on obj_sciencespeech.
 #pragma once
 
 #include "obj_sciencespeech.h"
 
 class obj_pizzaspeech : public obj_sciencespeech {
 public:
-    explicit obj_pizzaspeech(scQuorlsRoom* room) : obj_sciencespeech(room) { kind = KIND_PIZZASPEECH; }
+    explicit obj_pizzaspeech(scQuorlsRoom* room);
+
+    void ev_create() override;
+    void ev_draw() override;
+    void speech_end() override;
+
+private:
+    void typewriterFor(char c);
 };

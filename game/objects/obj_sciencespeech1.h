@@ -1,11 +1,13 @@
-// obj_sciencespeech1: the first scientist's speech; kind 76, depth -10, a typed speech box.
-// Inert for now (listed in InertObjects.h); its own issue replaces this file
-// with the real class. Depends on obj_sciencespeech.
+// obj_sciencespeech1: scientist 1's speech, kind 76. Its end releases
+// scientist 1 and marks it as heard.
 #pragma once
 
 #include "obj_sciencespeech.h"
 
 class obj_sciencespeech1 : public obj_sciencespeech {
 public:
-    explicit obj_sciencespeech1(scQuorlsRoom* room) : obj_sciencespeech(room) { kind = KIND_SCIENCESPEECH1; }
+    explicit obj_sciencespeech1(scQuorlsRoom* room);
+
+    void ev_create() override;
+    void speech_end() override;
 };

@@ -1,11 +1,13 @@
-// obj_sciencespeech2: the second scientist's speech; kind 77, depth -10, a typed speech box.
-// Inert for now (listed in InertObjects.h); its own issue replaces this file
-// with the real class. Depends on obj_sciencespeech.
+// obj_sciencespeech2: scientist 2's speech, kind 77. Its end releases
+// scientist 2 and marks it as heard.
 #pragma once
 
 #include "obj_sciencespeech.h"
 
 class obj_sciencespeech2 : public obj_sciencespeech {
 public:
-    explicit obj_sciencespeech2(scQuorlsRoom* room) : obj_sciencespeech(room) { kind = KIND_SCIENCESPEECH2; }
+    explicit obj_sciencespeech2(scQuorlsRoom* room);
+
+    void ev_create() override;
+    void speech_end() override;
 };

@@ -1,11 +1,13 @@
-// obj_sciencespeech3: the third scientist's speech; kind 78, depth -10, a typed speech box.
-// Inert for now (listed in InertObjects.h); its own issue replaces this file
-// with the real class. Depends on obj_sciencespeech.
+// obj_sciencespeech3: scientist 3's speech, kind 78. Its end releases
+// scientist 3 and marks it as heard.
 #pragma once
 
 #include "obj_sciencespeech.h"
 
 class obj_sciencespeech3 : public obj_sciencespeech {
 public:
-    explicit obj_sciencespeech3(scQuorlsRoom* room) : obj_sciencespeech(room) { kind = KIND_SCIENCESPEECH3; }
+    explicit obj_sciencespeech3(scQuorlsRoom* room);
+
+    void ev_create() override;
+    void speech_end() override;
 };

@@ -1,11 +1,13 @@
-// obj_sciencespeech4: the fourth scientist's speech; kind 79, depth -10, a typed speech box.
-// Inert for now (listed in InertObjects.h); its own issue replaces this file
-// with the real class. Depends on obj_sciencespeech.
+// obj_sciencespeech4: scientist 4's speech, kind 79. Its end releases
+// scientist 4 and marks it as heard.
 #pragma once
 
 #include "obj_sciencespeech.h"
 
 class obj_sciencespeech4 : public obj_sciencespeech {
 public:
-    explicit obj_sciencespeech4(scQuorlsRoom* room) : obj_sciencespeech(room) { kind = KIND_SCIENCESPEECH4; }
+    explicit obj_sciencespeech4(scQuorlsRoom* room);
+
+    void ev_create() override;
+    void speech_end() override;
 };

@@ -1,14 +1,12 @@
-// obj_scientist1: the first scientist; kind 69.
-// Inert for now apart from `activated`, which the player's ACTION sets
-// (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_scientist1: scientist 1, kind 69. Opens obj_sciencespeech1 when talked to.
 #pragma once
 
-#include "InertObjects.h"
+#include "NumberedScientist.h"
 
-class obj_scientist1 : public InertObject<KIND_SCIENTIST1> {
+class obj_scientist1 : public NumberedScientist {
 public:
-    using InertObject::InertObject;
+    explicit obj_scientist1(scQuorlsRoom* room) : NumberedScientist(room, 1) {}
 
-    unsigned char activated = 0;  // set by the player's ACTION
+protected:
+    Entity* makeSpeech() override;
 };

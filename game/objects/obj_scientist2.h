@@ -1,14 +1,12 @@
-// obj_scientist2: the second scientist; kind 70.
-// Inert for now apart from `activated`, which the player's ACTION sets
-// (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_scientist2: scientist 2, kind 70. Opens obj_sciencespeech2 when talked to.
 #pragma once
 
-#include "InertObjects.h"
+#include "NumberedScientist.h"
 
-class obj_scientist2 : public InertObject<KIND_SCIENTIST2> {
+class obj_scientist2 : public NumberedScientist {
 public:
-    using InertObject::InertObject;
+    explicit obj_scientist2(scQuorlsRoom* room) : NumberedScientist(room, 2) {}
 
-    unsigned char activated = 0;  // set by the player's ACTION
+protected:
+    Entity* makeSpeech() override;
 };

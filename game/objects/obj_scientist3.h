@@ -1,14 +1,12 @@
-// obj_scientist3: the third scientist; kind 71.
-// Inert for now apart from `activated`, which the player's ACTION sets
-// (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_scientist3: scientist 3, kind 71. Opens obj_sciencespeech3 when talked to.
 #pragma once
 
-#include "InertObjects.h"
+#include "NumberedScientist.h"
 
-class obj_scientist3 : public InertObject<KIND_SCIENTIST3> {
+class obj_scientist3 : public NumberedScientist {
 public:
-    using InertObject::InertObject;
+    explicit obj_scientist3(scQuorlsRoom* room) : NumberedScientist(room, 3) {}
 
-    unsigned char activated = 0;  // set by the player's ACTION
+protected:
+    Entity* makeSpeech() override;
 };

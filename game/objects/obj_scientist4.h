@@ -1,14 +1,12 @@
-// obj_scientist4: the fourth scientist; kind 72.
-// Inert for now apart from `activated`, which the player's ACTION sets
-// (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_scientist4: scientist 4, kind 72. Opens obj_sciencespeech4 when talked to.
 #pragma once
 
-#include "InertObjects.h"
+#include "NumberedScientist.h"
 
-class obj_scientist4 : public InertObject<KIND_SCIENTIST4> {
+class obj_scientist4 : public NumberedScientist {
 public:
-    using InertObject::InertObject;
+    explicit obj_scientist4(scQuorlsRoom* room) : NumberedScientist(room, 4) {}
 
-    unsigned char activated = 0;  // set by the player's ACTION
+protected:
+    Entity* makeSpeech() override;
 };

@@ -1,11 +1,18 @@
-// obj_scientistK: the scientist K; kind 73.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_scientistK: an animated scientist, kind 73, that loops the noise voice
+// at a random pitch for as long as nothing else stops it. Depends on Entity
+// and the sound bank.
 #pragma once
 
-#include "InertObjects.h"
+#include "Entity.h"
 
-class obj_scientistK : public InertObject<KIND_SCIENTISTK> {
+class obj_scientistK : public Entity {
 public:
-    using InertObject::InertObject;
+    explicit obj_scientistK(scQuorlsRoom* room);
+
+    void ev_create() override;
+    void ev_step() override;
+    void ev_draw() override;
+
+    float pitchOffset = 0.0f;
+    float xscale = 1.0f;
 };

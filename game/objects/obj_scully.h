@@ -1,11 +1,15 @@
-// obj_scully: a talking character; kind 82.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_scully: a three-frame figure, kind 82, a frame every 10 steps.
 #pragma once
 
-#include "InertObjects.h"
+#include "Entity.h"
 
-class obj_scully : public InertObject<KIND_SCULLY> {
+class obj_scully : public Entity {
 public:
-    using InertObject::InertObject;
+    explicit obj_scully(scQuorlsRoom* room);
+
+    void ev_create() override;
+    void ev_step() override;
+    void ev_draw() override;
+
+    int frameTimer = 10;
 };

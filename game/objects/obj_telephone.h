@@ -1,14 +1,12 @@
-// obj_telephone: a telephone; kind 58.
-// Inert for now apart from `activated`, which the player's ACTION sets
-// (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_telephone: the first telephone, kind 58: rings while the story counter is outside 1 to 4, throwing letters.
 #pragma once
 
-#include "InertObjects.h"
+#include "Telephone.h"
 
-class obj_telephone : public InertObject<KIND_TELEPHONE> {
+class obj_telephone : public Telephone {
 public:
-    using InertObject::InertObject;
+    explicit obj_telephone(scQuorlsRoom* room) : Telephone(room, KIND_TELEPHONE, -3, true) {}
 
-    unsigned char activated = 0;  // set by the player's ACTION
+protected:
+    bool existsAtCounter(int counter) const override { return counter < 1 || counter > 4; }
 };

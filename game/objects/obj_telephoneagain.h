@@ -1,14 +1,12 @@
-// obj_telephoneagain: the telephone that rings again; kind 59.
-// Inert for now apart from `activated`, which the player's ACTION sets
-// (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_telephoneagain: the telephone again, kind 59: rings without letters while the story counter is 1, 2 or 3.
 #pragma once
 
-#include "InertObjects.h"
+#include "Telephone.h"
 
-class obj_telephoneagain : public InertObject<KIND_TELEPHONEAGAIN> {
+class obj_telephoneagain : public Telephone {
 public:
-    using InertObject::InertObject;
+    explicit obj_telephoneagain(scQuorlsRoom* room) : Telephone(room, KIND_TELEPHONEAGAIN, -2, false) {}
 
-    unsigned char activated = 0;  // set by the player's ACTION
+protected:
+    bool existsAtCounter(int counter) const override { return counter >= 1 && counter <= 3; }
 };

@@ -1,11 +1,9 @@
-// obj_whatilike: a talking character that tells what it likes; kind 84.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_whatilike: sings U KNOW WUT I LUV once scientist 2 has spoken; kind 84.
 #pragma once
 
-#include "InertObjects.h"
+#include "WordSinger.h"
 
-class obj_whatilike : public InertObject<KIND_WHATILIKE> {
+class obj_whatilike : public WordSinger {
 public:
-    using InertObject::InertObject;
+    explicit obj_whatilike(scQuorlsRoom* room);
 };

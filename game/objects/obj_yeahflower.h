@@ -1,11 +1,12 @@
-// obj_yeahflower: a cheering flower; kind 30.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_yeahflower: the flower that sings YEAH; kind 30.
 #pragma once
 
-#include "InertObjects.h"
+#include "AllSprites.h"
+#include "Flower.h"
+#include "GameGlobals.h"
 
-class obj_yeahflower : public InertObject<KIND_YEAHFLOWER> {
+class obj_yeahflower : public Flower {
 public:
-    using InertObject::InertObject;
+    explicit obj_yeahflower(scQuorlsRoom* room)
+        : Flower(room, KIND_YEAHFLOWER, spr_yehflwr, "YEAH", _GLOBAL_yeah, _GLOBAL_yeahFreq) {}
 };

@@ -620,9 +620,10 @@ void scQuorlsRoom::update() {
     debugEditing();
 
     // The dead terminal takes typed lines (Backspace included): no console
-    // opens on top of it.
+    // opens on top of it. Nor over the final speech: a console's close or
+    // travel would end the room and the ending with it.
     if (Orvex::Quicky_Keyboard_CheckPressed(8) && !instance_exists(KIND_TERMINAL) &&
-        !instance_exists(KIND_DEADTERMINAL))
+        !instance_exists(KIND_DEADTERMINAL) && !instance_exists(KIND_FINALSCIENCESPEECH))
         instance_create(0.0f, 0.0f, new obj_terminal(this));
 
     for (Entity* e : destroyedEntities) freeEntity(e);

@@ -9,6 +9,7 @@
 
 #include "Game.h"
 #include "GameGlobals.h"
+#include "Markers.h"
 #include "GlitchWarpTable.h"
 #include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
@@ -200,6 +201,8 @@ TEST_F(GlitchInWorld, GlitchWarpsSendThePlayerByTheirTable) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE("room " + std::to_string(r.room));
+        // Room 33 holds scientist 4 until it has spoken.
+        _GLOBAL_SCIENTIST4 = r.scientist4 ? 0 : MARKER_SCIENTIST4;
         enterRoom(r.room);
         h->tick(6);
         if (r.scientist4) add(300, 20, new obj_scientist4(__quorlsroom));
@@ -221,6 +224,7 @@ TEST_F(GlitchInWorld, GlitchWarpsSendThePlayerByTheirTable) {
         _GLOBAL_WARPING = false;
         ss_stopsound(_GLOBAL_hum3);
     }
+    _GLOBAL_SCIENTIST4 = 0;
     EXPECT_EQ(glitch_warp_route(40), nullptr);
     EXPECT_EQ(GLITCH_WARP_ROUTE_COUNT, 12u);
 }

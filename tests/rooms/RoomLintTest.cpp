@@ -67,9 +67,12 @@ std::vector<RoomEntry> tableEntries() {
 }
 
 // Objects that set the "computing" flag that nothing clears until their own
-// code lands: computers, telephones and scientists. Drop a kind from here
-// when its object is built.
-const std::set<unsigned short> kKeptOutKinds = {55, 58, 59, 60, 69, 70, 71, 72, 73, 74};
+// code lands: computers. Drop a kind from here when its object is built.
+const std::set<unsigned short> kKeptOutKinds = {55};
+
+// The numbered scientists stay out of room 2: every speech ends there, and at
+// the story's end room 2 is closed and holds the end scientist alone.
+const std::set<unsigned short> kKeptOutOfRoom2 = {69, 70, 71, 72};
 
 // The room that holds the pizza map.
 constexpr unsigned kPizzaMapRoom = 74;
@@ -175,6 +178,8 @@ std::vector<std::string> lintRoom(unsigned room, const std::string& bytes) {
             if (kKeptOutKinds.count(r.kind))
                 problems.push_back(std::string("object '") + room_object_name(r.kind) +
                                    "' holds the player before it is built" + where);
+            if (room == 2 && kKeptOutOfRoom2.count(r.kind))
+                problems.push_back(std::string("object '") + room_object_name(r.kind) + "' in room 2" + where);
         }
     }
 
@@ -460,6 +465,12 @@ TEST(RoomLintChecks, FindTheFaultsOfSmallFiles) {
     EXPECT_THAT(lintRoom(2, bytesOf(with({0xFFFF}))),
                 ::testing::IsSupersetOf({"no spawn marker for entry position 1", "no 'door'", "no 'housedoor'",
                                                       "0 pizza prizes, 1 wanted"}));
+    // A numbered scientist is refused in room 2 only; the end scientist is welcome there.
+    EXPECT_THAT(lintRoom(2, bytesOf(with({72, 100, 100, 74, 120, 100, 0xFFFF}))),
+                ::testing::Contains("object 'scientist4' in room 2 at (100, 100)"));
+    EXPECT_THAT(lintRoom(2, bytesOf(with({74, 120, 100, 0xFFFF}))),
+                ::testing::Not(::testing::Contains(::testing::HasSubstr("in room 2"))));
+    EXPECT_THAT(lintRoom(kRoomWithoutSlot, bytesOf(with({72, 100, 100, 0xFFFF}))), ::testing::IsEmpty());
     // Room 2 holds slot 1's prize: on the floor, or floating.
     EXPECT_THAT(lintRoom(2, bytesOf(with({24, 10, 460, 0xFFFF}))), ::testing::Not(::testing::Contains(
                                                                       ::testing::HasSubstr("pizza"))));

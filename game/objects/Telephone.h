@@ -1,0 +1,35 @@
+// What the two telephones share: 90-step phases of ringing and silence, a
+// two-frame ring with a raised voice, and, once answered, the call. The
+// first telephone also throws glyph letters while it rings. Which one
+// exists follows the story counter. Depends on Entity, obj_letter and the
+// call.
+#pragma once
+
+#include "Entity.h"
+
+class Telephone : public Entity {
+public:
+    // `restValue` is letterIndex in a silent phase; `throwsLetters` marks the
+    // first telephone.
+    Telephone(scQuorlsRoom* room, unsigned short kind, int restValue, bool throwsLetters);
+
+    void ev_create() override;
+    void ev_step() override;
+    void ev_draw() override;
+
+    unsigned char activated = 0;
+    int phaseTimer = 45;
+    unsigned char ringing = 0;
+    int letterIndex = -1;
+    float oohPitch = 0.0f;
+
+protected:
+    virtual bool existsAtCounter(int counter) const = 0;
+
+private:
+    void ring();
+    void throwLetter(int v);
+
+    int restValue;
+    bool throwsLetters;
+};

@@ -1,0 +1,13 @@
+// obj_PIZZAEND: it only reports its events.
+#include "obj_PIZZAEND.h"
+
+#include <cstdio>
+
+obj_PIZZAEND::obj_PIZZAEND(scQuorlsRoom* room) : Entity(room) {
+    kind = KIND_PIZZAEND;
+    hitbox = Orvex::Hitbox(0, 0, 1, 1);
+}
+
+void obj_PIZZAEND::ev_create() { puts("PIZZAEND CREATE!!!"); }
+void obj_PIZZAEND::ev_step() { puts("PIZZAEND STEP!!!"); }
+void obj_PIZZAEND::ev_draw() { puts("PIZZAEND DRAW!!!"); }

@@ -1,0 +1,537 @@
+// The story's objects inside the real program, frame by frame: speech line
+// timings and skips, the end of a speech (flag, counter, save, room 2), the
+// bare speech, the telephones by story counter with their ring and the call,
+// a scientist's talk, letters, the word singers and the flowers. One program
+// per process: the tests share one harness and run in order.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Game.h"
+#include "GameGlobals.h"
+#include "Markers.h"
+#include "ObjectFactory.h"
+#include "QUORLSSSprogram.h"
+#include "QuorlsSound.h"
+#include "RoomNavigation.h"
+#include "SavedState.h"
+#include "StoryTexts.h"
+#include "VANTU.h"
+#include "harness/Harness.h"
+#include "Flower.h"
+#include "obj_PIZZAA.h"
+#include "obj_feedme.h"
+#include "obj_laflower.h"
+#include "obj_letter.h"
+#include "obj_pizzaBackground.h"
+#include "obj_player.h"
+#include "obj_sciencespeech.h"
+#include "obj_sciencespeech1.h"
+#include "obj_sciencespeech4.h"
+#include "obj_scientist1.h"
+#include "obj_scientist2.h"
+#include "obj_scientistK.h"
+#include "obj_scully.h"
+#include "obj_telephone.h"
+#include "obj_telephoneagain.h"
+#include "obj_telephonecall.h"
+#include "obj_whatilike.h"
+#include "scQuorlsRoom.h"
+
+namespace {
+
+constexpr int KEY_A = 65, KEY_LEFT = 37;
+constexpr unsigned short KIND_PROBE = 1000;
+
+class Probe : public Entity {
+public:
+    explicit Probe(scQuorlsRoom* room) : Entity(room) { kind = KIND_PROBE; }
+};
+
+class StoryInWorld : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        harness::Options options;
+        options.captureFrames = false;
+        h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM, options);
+        h->launch();
+        h->tick(6);
+        game->resume = 1;
+        VANTUINSTANCE->worldActive = 1;
+        VANTUINSTANCE->firstWorldEntry = 0;
+        SCENE_IS_GAME = true;
+    }
+    static void TearDownTestSuite() {
+        delete h;
+        h = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_FALSE(_GLOBAL_pause) << "a paused room holds no active objects";
+        _GLOBAL_COMPUTING = false;
+        _GLOBAL_PIZZASLEFT = 0;
+        _GLOBAL_SCIENTIST1 = _GLOBAL_SCIENTIST2 = _GLOBAL_SCIENTIST3 = _GLOBAL_SCIENTIST4 = 0;
+        _GLOBAL_ROOMS.clear();
+        _GLOBAL_POSITIONS.clear();
+    }
+
+    // A fresh scene of `target` (a sentinel left in the old scene tells them apart).
+    static void enterRoom(int target, int entry = 0) {
+        if (__quorlsroom) instance_create(0, 0, new Probe(__quorlsroom))->visible = 0;
+        game->nextRoom = target;
+        game->entryPosition = entry;
+        if (room == target) room_restart();
+        for (int i = 0; i < 8 && !(fresh() && room == target); ++i) h->tick();
+        ASSERT_TRUE(fresh() && room == target) << "room " << target << " never began";
+    }
+    static bool fresh() {
+        if (!__quorlsroom) return false;
+        for (Entity* e = __quorlsroom->head; e; e = e->next)
+            if (e->kind == KIND_PROBE) return false;
+        return true;
+    }
+    static int count(unsigned short kind) { return __quorlsroom->instance_number(kind); }
+    static Entity* first(unsigned short kind) { return __quorlsroom->instance_nearest(0, 0, kind); }
+    static void press(int key) {
+        h->pressKey(key);
+        h->tick();
+        h->releaseKey(key);
+    }
+    // The texts of letters that appear during `steps` steps, in order; with
+    // `seen`, also the step counter their makers saw.
+    static std::vector<std::string> lettersDuring(int steps, std::vector<int>* seen = nullptr) {
+        std::vector<std::string> texts;
+        std::set<Entity*> young;
+        for (int i = 0; i < steps; ++i) {
+            const int counter = _GLOBAL_steps;
+            h->tick();
+            std::set<Entity*> now;
+            for (Entity* e = __quorlsroom->head; e; e = e->next) {
+                if (e->kind != KIND_LETTER || e->destroyed) continue;
+                auto* l = static_cast<obj_letter*>(e);
+                if (l->life < 29) continue;
+                now.insert(e);
+                if (young.count(e)) continue;
+                texts.push_back(l->letterText);
+                if (seen) seen->push_back(counter);
+            }
+            young = now;
+        }
+        return texts;
+    }
+    std::string progressFile() const { return h->gameFolder() + "/readme.ini"; }
+
+    static harness::Harness* h;
+};
+
+harness::Harness* StoryInWorld::h = nullptr;
+
+TEST(StoryCounter, EachSpeechMovesItOnFromFiveOrMore) {
+    const struct { int before, after; } cases[] = {
+        {5, 1}, {1000, 1}, {MARKER_STORY_END, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 4}, {0, 0}, {-1, -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(story_counter_after_speech(c.before), c.after) << c.before;
+}
+
+TEST(StoryTexts, KeepTheFramesOfTheirSpeeches) {
+    auto drawable = [](const std::string& t) {
+        for (char c : t)
+            if (!(c == ' ' || c == '=' || c == '?' || (c >= 'a' && c <= 'z'))) return false;
+        return true;
+    };
+    const size_t counts[4] = {7, 7, 7, 12};
+    const char* fixed[4] = {"did you know=", "i am surprised=", "lets keep going=", "safest travels"};
+    for (int n = 1; n <= 4; ++n) {
+        const std::vector<std::string>& t = speech_text(n).texts;
+        ASSERT_EQ(t.size(), counts[n - 1]);
+        EXPECT_NE(std::find(t.begin(), t.end(), fixed[n - 1]), t.end()) << n;
+        for (size_t i = 0; i < t.size(); ++i) {
+            const bool marked = !t[i].empty() && t[i].back() == '=';
+            const size_t k = t[i].size() - (marked ? 1 : 0);
+            EXPECT_TRUE(k >= 1 && k <= 28 && drawable(t[i])) << t[i];
+            EXPECT_EQ(marked, n < 4 || i < 5) << t[i];
+            EXPECT_EQ(t[i].find('='), marked ? k : std::string::npos) << t[i];
+        }
+        if (n < 4) {
+            EXPECT_EQ(t[5], speech_text(1).texts[5]);
+            EXPECT_EQ(t[6], speech_text(1).texts[6]);
+        }
+    }
+    const std::vector<std::string>& poem = poem_text().texts;
+    ASSERT_EQ(poem.size(), 8u);
+    EXPECT_EQ(poem.back(), "?");
+    for (const std::string& line : poem) EXPECT_TRUE(drawable(line) && line.find('=') == std::string::npos);
+
+    ASSERT_EQ(call_texts().size(), 5u);
+    EXPECT_NE(std::find(call_texts().begin(), call_texts().end(), "thanks bye"), call_texts().end());
+    for (const std::string& t : call_texts()) {
+        EXPECT_TRUE(t.size() >= 10 && t.size() <= 21) << t;
+        EXPECT_TRUE(drawable(t) && t.find_first_of("=?") == std::string::npos) << t;
+    }
+
+    const std::vector<std::string>& words = sung_word_lines();
+    ASSERT_EQ(words.size(), 8u);
+    for (size_t i = 0; i < 8; ++i) {
+        const size_t lead = i == 7 ? 6 : 7;
+        EXPECT_EQ(words[i].find_first_not_of(' '), lead) << i;
+        EXPECT_EQ(words[i].size() - 1 - words[i].find_last_not_of(' '), 7u) << i;
+    }
+    EXPECT_EQ(words[0], "       i       ");
+    EXPECT_EQ(std::string(TITLE_LINE), "       quorls       ");
+    const std::string year = year_block();
+    ASSERT_EQ(year.size(), 1u + 7 + 15 + 6);
+    EXPECT_EQ(year.substr(0, 8), "#       ");
+    EXPECT_EQ(year.substr(8, 15).find_first_not_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos);
+    EXPECT_EQ(credit_block(1).substr(0, 16), "##       game by");
+    EXPECT_EQ(credit_block(2).substr(0, 24), "###       special thanks");
+    EXPECT_EQ(credit_block(3).substr(0, 27), "###       enhanced editions");
+}
+
+// Speech 4 holds lines with and without "=": each stays 2(k + 7) or
+// 2(k + 6) steps; a skip leaves 14; ACTION skips only from the sixth step
+// and only once per press.
+TEST_F(StoryInWorld, SpeechLinesTypeOutInTheirTimesAndSkipByTheRules) {
+    enterRoom(40);
+    _GLOBAL_COMPUTING = true;
+    auto* s = static_cast<obj_sciencespeech*>(instance_create(160, 400, new obj_sciencespeech4(__quorlsroom)));
+    ASSERT_EQ(s->lineCount, 12);
+    EXPECT_EQ(s->currentLine, "      so here we are=      ");
+    const std::vector<std::string>& texts = speech_text(4).texts;
+    while (s->lineIndex == 0) h->tick();
+    for (int line = 1; line < 7; ++line) {
+        ASSERT_EQ(s->lineIndex, line);
+        const bool marked = texts[line].back() == '=';
+        const int k = static_cast<int>(texts[line].size()) - (marked ? 1 : 0);
+        int steps = 0;
+        while (s->lineIndex == line && steps < 200) {
+            h->tick();
+            ++steps;
+        }
+        EXPECT_EQ(steps, 2 * (k + (marked ? 7 : 6))) << texts[line];
+    }
+    // Line 7: held ACTION from its first step skips once; line 8 needs a new press.
+    ASSERT_EQ(s->lineIndex, 7);
+    h->pressKey(KEY_A);
+    int steps = 0;
+    while (s->lineIndex == 7 && steps < 200) {
+        h->tick();
+        ++steps;
+    }
+    EXPECT_EQ(steps, 1 + 14) << "the press skips in the step it goes down";
+    steps = 0;
+    while (s->lineIndex == 8 && steps < 200) {
+        h->tick();
+        ++steps;
+    }
+    h->releaseKey(KEY_A);
+    EXPECT_EQ(steps, 2 * (static_cast<int>(texts[8].size()) + 6)) << "holding the key skips no further line";
+    EXPECT_EQ(room, 40);
+}
+
+TEST_F(StoryInWorld, ActionInTheFirstFiveStepsSkipsNothing) {
+    enterRoom(40);
+    auto* s = static_cast<obj_sciencespeech*>(instance_create(160, 400, new obj_sciencespeech1(__quorlsroom)));
+    const float n = static_cast<float>(s->currentLine.size());
+    h->tick();  // step 1
+    for (int i = 0; i < 2; ++i) {  // presses in steps 2 and 4
+        h->pressKey(KEY_A);
+        h->tick();
+        h->releaseKey(KEY_A);
+        h->tick();
+    }
+    EXPECT_EQ(s->typed, 6.0f + 5 * 0.5f) << "presses in the cooldown skip nothing";
+    h->pressKey(KEY_A);
+    h->tick();  // step 6
+    h->releaseKey(KEY_A);
+    EXPECT_EQ(s->typed, n - 7 + 0.5f) << "the sixth step skips; its draw reveals on";
+    h->tick();
+    s->instance_destroy();
+    h->tick();
+}
+
+// The end of a scientist's speech: flag, counter, save, room 2 at entry 0,
+// its scientist released; the progress file already holds flag and counter.
+TEST_F(StoryInWorld, TheEndOfASpeechStoresFlagAndCounterSavesAndGoesToRoom2) {
+    enterRoom(20);
+    auto* scientist = static_cast<obj_scientist1*>(first(KIND_SCIENTIST1));
+    ASSERT_NE(scientist, nullptr);
+    _GLOBAL_PIZZASLEFT = 5;
+    scientist->activated = 1;
+    _GLOBAL_COMPUTING = true;
+    h->tick();
+    auto* s = static_cast<obj_sciencespeech*>(first(KIND_SCIENCESPEECH1));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->x, 160.0f);
+    EXPECT_EQ(s->y, 400.0f);
+    EXPECT_EQ(scientist->depth, -11);
+    EXPECT_EQ(scientist->hspeed, -0.5f) << "pulled left and up towards (160, 240)";
+    EXPECT_EQ(scientist->vspeed, -0.5f);
+    EXPECT_EQ(scientist->x, 199.5f);
+    EXPECT_EQ(scientist->y, 443.5f);
+    for (int i = 0; i < 2000 && game->nextRoom != 2; ++i) {
+        if (i % 20 == 10) press(KEY_A);
+        else h->tick();
+        ASSERT_TRUE(_GLOBAL_COMPUTING || game->nextRoom == 2) << "held still while it talks";
+    }
+    ASSERT_EQ(game->nextRoom, 2);
+    EXPECT_EQ(game->entryPosition, 0);
+    EXPECT_FALSE(_GLOBAL_COMPUTING);
+    EXPECT_EQ(scientist->activated, 0);
+    EXPECT_EQ(_GLOBAL_SCIENTIST1, MARKER_SCIENTIST1);
+    EXPECT_EQ(_GLOBAL_PIZZASLEFT, 1);
+    const std::string saved = h->readFile("readme.ini");
+    EXPECT_NE(saved.find(std::string(PROGRESS_KEYS[0]) + " = " + std::to_string(MARKER_SCIENTIST1)), std::string::npos);
+    EXPECT_NE(saved.find(std::string(PROGRESS_KEYS[4]) + " = 1"), std::string::npos);
+    h->tick(2);
+    EXPECT_EQ(room, 2);
+
+    // Heard: on the next visit it is gone, and its singer stands there.
+    enterRoom(20);
+    EXPECT_EQ(count(KIND_SCIENTIST1), 0);
+    EXPECT_EQ(count(KIND_FEEDME), 1);
+}
+
+TEST_F(StoryInWorld, ABareSpeechLeavesWithoutItsEnd) {
+    enterRoom(40);
+    _GLOBAL_PIZZASLEFT = 5;
+    Entity* bare = instance_create(160, 400, createObjectOfKind(KIND_SCIENCESPEECH, __quorlsroom));
+    std::remove(progressFile().c_str());
+    h->tick();
+    EXPECT_TRUE(bare->destroyed);
+    h->tick(2);
+    EXPECT_EQ(room, 40);
+    EXPECT_EQ(_GLOBAL_PIZZASLEFT, 5);
+    EXPECT_FALSE(h->readFile("readme.ini").size()) << "nothing saved";
+
+    obj_sciencespeech full(__quorlsroom);
+    for (int i = 0; i < 16; ++i) EXPECT_TRUE(full.speech_add("      x      "));
+    EXPECT_FALSE(full.speech_add("      y      ")) << "a 17th line is refused";
+    EXPECT_EQ(full.lineCount, 16);
+}
+
+TEST_F(StoryInWorld, TheTelephoneOfTheStoryCounterRings) {
+    const struct { int counter; int first, again; } cases[] = {
+        {0, 1, 0}, {-1, 1, 0}, {5, 1, 0}, {MARKER_STORY_END, 1, 0}, {1, 0, 1}, {2, 0, 1}, {3, 0, 1}, {4, 0, 0},
+    };
+    for (const auto& c : cases) {
+        _GLOBAL_PIZZASLEFT = c.counter;
+        enterRoom(2);
+        EXPECT_EQ(count(KIND_TELEPHONE), c.first) << c.counter;
+        EXPECT_EQ(count(KIND_TELEPHONEAGAIN), c.again) << c.counter;
+    }
+
+    // The first telephone: silent for 44 steps, ringing from the 45th, its
+    // letters in order from the third multiple of 12 of the phase.
+    _GLOBAL_PIZZASLEFT = 0;
+    enterRoom(2);
+    auto* phone = static_cast<obj_telephone*>(first(KIND_TELEPHONE));
+    ASSERT_NE(phone, nullptr);
+    int steps = 45 - phone->phaseTimer;
+    while (phone->phaseTimer > 1) {
+        h->tick();
+        ++steps;
+        EXPECT_EQ(phone->ringing, 0);
+    }
+    EXPECT_EQ(steps, 44) << "silent for 44 steps";
+    h->tick();
+    EXPECT_EQ(phone->ringing, 1);
+    EXPECT_EQ(phone->phaseTimer, 90);
+    std::vector<std::string> letters = lettersDuring(90);
+    ASSERT_GE(letters.size(), 5u);
+    const std::vector<std::string> expected = {"\x1B", "\x1A", " ", "A", "K"};
+    EXPECT_EQ(std::vector<std::string>(letters.begin(), letters.begin() + 5), expected);
+    EXPECT_EQ(phone->ringing, 0);
+    EXPECT_EQ(phone->letterIndex, -3);
+    EXPECT_GT(ss_getfreq(_GLOBAL_ooh), _GLOBAL_oohFreq * 1.1 - 1) << "the ring sounds above its base";
+}
+
+TEST_F(StoryInWorld, AnsweringPlaysTheCallWhichSilencesThePhones) {
+    _GLOBAL_PIZZASLEFT = 2;
+    enterRoom(2);
+    auto* phone = static_cast<obj_telephoneagain*>(first(KIND_TELEPHONEAGAIN));
+    ASSERT_NE(phone, nullptr);
+    auto* p = static_cast<obj_player*>(game->player);
+    ASSERT_NE(p, nullptr);
+    h->tick(10);
+    h->pressKey(KEY_LEFT);
+    for (int i = 0; i < 200 && !p->touching(KIND_TELEPHONEAGAIN); ++i) h->tick();
+    h->releaseKey(KEY_LEFT);
+    h->tick();
+    ASSERT_TRUE(p->touching(KIND_TELEPHONEAGAIN));
+    press(KEY_A);
+    EXPECT_TRUE(_GLOBAL_COMPUTING);
+    EXPECT_EQ(phone->activated, 1);
+    h->tick();
+    auto* call = static_cast<obj_telephonecall*>(first(KIND_TELEPHONECALL));
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ(call->lineCount, 5);
+    EXPECT_EQ(call->currentLine, "      " + call_texts()[0] + "=      ");
+    // Any key held hurries every line after the cooldown.
+    const float heldX = p->x;
+    h->pressKey(KEY_LEFT);
+    int steps = 0;
+    while (count(KIND_TELEPHONECALL) && steps < 1000) {
+        h->tick();
+        ++steps;
+    }
+    h->releaseKey(KEY_LEFT);
+    EXPECT_EQ(p->x, heldX) << "held still through the call";
+    EXPECT_LT(steps, 5 * 16 + 10) << "every line skipped to its last seven characters";
+    EXPECT_FALSE(_GLOBAL_COMPUTING);
+    EXPECT_EQ(phone->activated, 0);
+    EXPECT_EQ(phone->letterIndex, -2);
+    EXPECT_EQ(phone->ringing, 0);
+    EXPECT_EQ(phone->phaseTimer, 90) << "90 steps of silence from here";
+    EXPECT_EQ(room, 2) << "the call changes no room";
+    EXPECT_EQ(_GLOBAL_PIZZASLEFT, 2);
+}
+
+TEST_F(StoryInWorld, ALetterMovesThirtyStepsAndGoesOnItsThirtyFirst) {
+    enterRoom(40);
+    obj_letter* l = letter_create(100, 100, "Q", {90});
+    h->tick(30);
+    EXPECT_FALSE(l->destroyed);
+    EXPECT_EQ(l->life, 0);
+    EXPECT_NEAR(l->y, 70.0f, 1e-3);
+    EXPECT_NEAR(l->x, 100.0f, 1e-3);
+    h->tick();
+    EXPECT_TRUE(l->destroyed);
+}
+
+// An idle scientist rests 44 steps, then sings P I Z Z A and a smile, one
+// part every 8 steps, the first on the fifth tick of the phase.
+TEST_F(StoryInWorld, AnIdleScientistSingsPizza) {
+    enterRoom(24);
+    auto* scientist = static_cast<obj_scientist2*>(first(KIND_SCIENTIST2));
+    ASSERT_NE(scientist, nullptr);
+    while (scientist->phaseTimer > 1) h->tick();
+    const int firstSinging = _GLOBAL_steps;  // the counter the singing phase's first step sees
+    std::vector<int> seen;
+    std::vector<std::string> letters = lettersDuring(90, &seen);
+    const std::vector<std::string> expected = {"P", "I", "Z", "Z", "A", "\x01"};
+    EXPECT_EQ(letters, expected);
+    int fifthTick = firstSinging;
+    for (int ticks = 0; (ticks += fifthTick % 8 == 0) < 5;) ++fifthTick;
+    ASSERT_EQ(seen.size(), 6u);
+    EXPECT_EQ(seen[0], fifthTick) << "P on the phase's fifth tick";
+    EXPECT_EQ(seen[5] - seen[0], 5 * 8);
+
+    _GLOBAL_SCIENTIST2 = MARKER_SCIENTIST2;
+    enterRoom(24);
+    EXPECT_EQ(count(KIND_SCIENTIST2), 0) << "heard: gone before its first step";
+    EXPECT_EQ(count(KIND_WHATILIKE), 1);
+    letters = lettersDuring(89 + 90);
+    const std::vector<std::string> phrase = {"U", "KNOW", "WUT", "I", "LUV", "\x01"};
+    EXPECT_EQ(letters, phrase);
+}
+
+TEST_F(StoryInWorld, FeedMeVoicesOnlyTwoFsAtCounterFour) {
+    _GLOBAL_SCIENTIST1 = MARKER_SCIENTIST1;
+    for (int counter : {4, 0}) {
+        _GLOBAL_PIZZASLEFT = counter;
+        enterRoom(20);
+        auto* singer = static_cast<obj_feedme*>(first(KIND_FEEDME));
+        ASSERT_NE(singer, nullptr);
+        std::vector<std::string> letters = lettersDuring(44 + 90 + 180);
+        int fs = 0;
+        for (const std::string& t : letters) fs += t == "F";
+        EXPECT_EQ(fs, 4) << "FEED ME twice a phase, two phases";
+        EXPECT_EQ(singer->feedCount, counter == 4 ? 2 : 0);
+    }
+}
+
+TEST_F(StoryInWorld, FlowersSingEveryFourthBeatAtOneOfThreePitches) {
+    enterRoom(21);
+    auto* flower = static_cast<obj_laflower*>(first(KIND_LAFLOWER));
+    ASSERT_NE(flower, nullptr);
+    while (_GLOBAL_steps % 12 != 0) h->tick();  // the next step sees a multiple of 12
+    for (Entity* e = __quorlsroom->head; e; e = e->next)
+        if (e->kind == KIND_LAFLOWER || e->kind == KIND_YEAHFLOWER) static_cast<Flower*>(e)->beat = -10;  // the others keep quiet
+    flower->beat = 4;
+    const float frame = flower->image_index;
+    std::vector<std::string> letters = lettersDuring(1);
+    EXPECT_EQ(letters, std::vector<std::string>{"LA"}) << "beat 4 sings on the next multiple of 12";
+    EXPECT_EQ(flower->beat, 1);
+    EXPECT_EQ(std::fmod(flower->image_index, 2.0f), std::fmod(frame + 1, 2.0f));
+    const double f = ss_getfreq(_GLOBAL_la);
+    const double bases[3] = {std::floor(_GLOBAL_laFreq * 0.9), std::floor(_GLOBAL_laFreq * 0.7),
+                             std::floor(_GLOBAL_laFreq * 1.1)};
+    EXPECT_TRUE(std::fabs(f - bases[0]) < 1 || std::fabs(f - bases[1]) < 1 || std::fabs(f - bases[2]) < 1) << f;
+    letters = lettersDuring(12 * 4);
+    EXPECT_EQ(letters, std::vector<std::string>{"LA"}) << "every fourth beat";
+}
+
+TEST_F(StoryInWorld, TheHummingScientistTheFigureTheSignAndTheWall) {
+    enterRoom(44);
+    auto* k = static_cast<obj_scientistK*>(first(KIND_SCIENTISTK));
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(ss_islooping(_GLOBAL_hhh), 1);
+    EXPECT_NEAR(ss_getfreq(_GLOBAL_hhh), _GLOBAL_hhhFreq + std::floor(k->pitchOffset), 1.0);
+    EXPECT_LE(std::fabs(k->pitchOffset), _GLOBAL_hhhFreq * 0.5);
+    auto* figure = static_cast<obj_scully*>(first(KIND_SCULLY));
+    ASSERT_NE(figure, nullptr);
+    const int frame = static_cast<int>(figure->image_index);
+    while (figure->frameTimer != 10) h->tick();
+    h->tick(9);
+    EXPECT_EQ(static_cast<int>(figure->image_index), (frame + 1) % 3);
+    h->tick();
+    EXPECT_EQ(static_cast<int>(figure->image_index), (frame + 2) % 3) << "a frame every 10 steps";
+
+    // The sign fades the noise voice by 9 a step and never drops out beside the player.
+    enterRoom(40);
+    auto* p = static_cast<obj_player*>(game->player);
+    ASSERT_NE(p, nullptr);
+    auto* sign = static_cast<obj_PIZZAA*>(instance_create(p->x + 200, p->y - 300, new obj_PIZZAA(__quorlsroom)));
+    EXPECT_EQ(sign->hhhVolume, 9000.0f);
+    bool hidden = false;
+    for (int i = 0; i < 80; ++i) {
+        h->tick();
+        hidden = hidden || !sign->visible;
+    }
+    EXPECT_TRUE(hidden) << "away from the player it drops out now and then";
+    EXPECT_EQ(sign->hhhVolume, 9000.0f - 80 * 9);
+    sign->x = p->x;
+    sign->y = p->y;
+    for (int i = 0; i < 80; ++i) {
+        h->tick();
+        ASSERT_TRUE(sign->visible);
+    }
+
+    // The wall of pizza tiles: nothing for 15 steps, then a change.
+    auto* wall = static_cast<obj_pizzaBackground*>(instance_create(0, 0, new obj_pizzaBackground(__quorlsroom)));
+    h->markOutput();
+    h->tick(15);
+    EXPECT_EQ(wall->graphic, 11);
+    h->tick();
+    EXPECT_TRUE(wall->graphic >= 1 && wall->graphic <= 11);
+    EXPECT_LE(wall->changeTimer, 4);
+    fflush(stdout);
+    EXPECT_NE(h->outputSinceMark().find("graphic = " + std::to_string(wall->graphic) + "\n"), std::string::npos);
+}
+
+// Once every pizza is found the shiny boat of room 18 carries the player
+// into the PIZZA sign, which ends the hunt.
+TEST_F(StoryInWorld, TheShinyBoatCarriesThePlayerIntoThePizzaSign) {
+    int* slots[PIZZA_SLOT_COUNT];
+    for (int n = 1; n <= PIZZA_SLOT_COUNT; ++n) {
+        slots[n - 1] = PROGRESS_SLOTS[4 + n];
+        *slots[n - 1] = pizzaMarker(n);
+    }
+    enterRoom(18);
+    ASSERT_EQ(count(KIND_SHINYFERRY), 1);
+    ASSERT_EQ(count(KIND_PIZZAA), 1);
+    int steps = 0;
+    while (count(KIND_PIZZAEND) == 0 && steps < 1000) {
+        h->tick();
+        ++steps;
+    }
+    EXPECT_EQ(count(KIND_PIZZAEND), 1) << "the seated player reaches the sign";
+    EXPECT_GT(steps, 100);
+    for (int* slot : slots) *slot = 0;
+}
+
+}  // namespace
