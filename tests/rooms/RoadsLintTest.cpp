@@ -7,6 +7,7 @@
 // are listed by name. The model is tested on small hand-made rooms first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -163,6 +164,29 @@ TEST(RoomRoads, ABrokenLinkNamesTheRoomAndTheRoad) {
     for (const std::string& p : problems)
         if (p.rfind("room 19 ", 0) == 0) lock = p;
     EXPECT_EQ(lock, "room 19 (lock) cannot be reached; room 3 (pizzaport)'s right edge (WALKING, MAGIC, FERRY) is out of reach");
+}
+
+TEST(RoomRoads, TheObjectRoadsComeFromTheirTables) {
+    std::vector<roads::ObjectRoad> found = objectRoads();
+    auto leads = [&](int room, unsigned short kind, int to) {
+        for (const roads::ObjectRoad& o : found)
+            if (o.room == room && o.kind == kind && o.toRoom == to) return true;
+        return false;
+    };
+    EXPECT_TRUE(leads(20, KIND_SECRETDOOR, 21));
+    EXPECT_TRUE(leads(24, KIND_HOUSEDOOR, 25));
+    EXPECT_TRUE(leads(7, KIND_GLITCHWARP, 35));
+
+    // Without its secret door the outer gates lead nowhere into the garden.
+    std::vector<Room> rooms = compiledRooms();
+    auto& objects = rooms[20].objects;
+    objects.erase(std::remove_if(objects.begin(), objects.end(),
+                                 [](const roads::Record& o) { return o.kind == KIND_SECRETDOOR; }),
+                  objects.end());
+    std::string garden;
+    for (const std::string& p : unreachableRooms(rooms, found))
+        if (p.rfind("room 21 ", 0) == 0) garden = p;
+    EXPECT_EQ(garden, "room 21 (garden) cannot be reached; room 20 (quorl)'s obj_secretdoor is out of reach or missing");
 }
 
 TEST(RoomRoads, EveryRoomCanBeReachedFromTheStart) {
