@@ -15,6 +15,7 @@
 #include "GlitchWarpTable.h"
 #include "ObjectKinds.h"
 #include "RoomNames.h"
+#include "RoomObjectNames.h"
 #include "RoomRoads.h"
 #include "TerminalTable.h"
 
@@ -45,7 +46,12 @@ std::vector<roads::ObjectRoad> objectRoads() {
 }
 
 // What a player comes to a room for: it must stand within reach.
-constexpr unsigned short kMustReach[] = {55, 58, 59, 65, 66, 67, 68, 24, 69, 70, 71, 72, 73, 74};
+constexpr unsigned short kMustReach[] = {
+    KIND_COMPUTER,     KIND_TELEPHONE,  KIND_TELEPHONEAGAIN, KIND_DOOR,       KIND_HOUSEDOOR,
+    KIND_SECRETDOOR,   KIND_DIMENSIONDOOR, KIND_PIZZAPRIZE, KIND_SCIENTIST1, KIND_SCIENTIST2,
+    KIND_SCIENTIST3,   KIND_SCIENTIST4, KIND_SCIENTISTK,     KIND_ENDSCIENTIST, KIND_GLITCHWARP,
+    KIND_VANTUATLAS,
+};
 
 std::vector<int> terminalRooms() {
     std::vector<int> rooms;
@@ -202,13 +208,24 @@ TEST(RoomRoads, EveryRoomCanBeReachedFromTheStart) {
 TEST(RoomRoads, WhatARoomOffersStandsWithinReach) {
     std::vector<Room> rooms = compiledRooms();
     std::vector<roads::RoomVisit> visits = roads::exploreWorld(rooms, objectRoads(), terminalRooms());
+    // A room only a console reaches is entered at its markers for entry
+    // positions 0 and 9 (DEBUG GO, TRAVEL).
+    for (int r : kConsoleOnlyRooms) {
+        if (visits[size_t(r)].reached) continue;
+        std::vector<roads::Arrival> arrivals;
+        for (const roads::Record& o : rooms[size_t(r)].objects)
+            if (o.kind == roads::markerKind(0) || o.kind == roads::markerKind(9))
+                arrivals.push_back({roads::markerCell(o.x, o.y), roads::By::Foot});
+        visits[size_t(r)].reach = roads::reachInRoom(rooms[size_t(r)], arrivals);
+        visits[size_t(r)].reached = true;
+    }
     std::vector<std::string> problems;
     for (int r = 2; r <= 78; ++r) {
         if (!visits[size_t(r)].reached) continue;
         for (const roads::Record& o : rooms[size_t(r)].objects)
             for (unsigned short k : kMustReach)
                 if (o.kind == k && !roads::touches(visits[size_t(r)].reach.standing, o.x, o.y))
-                    problems.push_back(roomLabel(r) + ": kind " + std::to_string(o.kind) + " at (" +
+                    problems.push_back(roomLabel(r) + ": " + room_object_name(o.kind) + " at (" +
                                        std::to_string(o.x) + ", " + std::to_string(o.y) + ") is out of reach");
     }
     std::string text;
