@@ -153,6 +153,18 @@ TEST(RoomRoads, WalkingFallingAndTheToolsInOneRoom) {
     reach = roads::reachInRoom(room, {{{3, 20}}});
     EXPECT_TRUE(reach.crossings.count({EXIT_TOP, 3, "HOOKSHOT"}));
     EXPECT_FALSE(reach.crossings.count({EXIT_TOP, 1, "HOOKSHOT"})) << "24 cells is as far as a hook climbs";
+
+    // A magic block from below the screen rises through a shaft in the floor,
+    // but a player carried up through a pool under a bridge drowns.
+    Room above;
+    for (int x = 0; x < 32; ++x) above.setTile(x, 45, 4688);
+    above.setTile(8, 45, 4660);
+    above.setTile(20, 45, 4682);
+    above.setTile(20, 46, 4680);
+    reach = roads::reachInRoom(above, {{{8, 48}, roads::By::Magic}, {{20, 48}, roads::By::Magic}});
+    EXPECT_TRUE(reach.standing.count({8, 41}));
+    EXPECT_TRUE(reach.standing.count({9, 44})) << "and steps off onto the floor";
+    EXPECT_FALSE(reach.standing.count({20, 46}));
 }
 
 TEST(RoomRoads, ABrokenLinkNamesTheRoomAndTheRoad) {

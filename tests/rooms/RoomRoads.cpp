@@ -128,7 +128,9 @@ private:
 
     // The block appears in the player's cell with the player on top and rises
     // until the player's row is right under a solid cell, or six cells; it
-    // stays as ground. Blocked at once, it takes the player's own cell.
+    // stays as ground. Blocked at once, it takes the player's own cell. A
+    // player carried up through water (rising out of a pool from below)
+    // drowns on the way.
     void magicBlock(Cell c) {
         int ceiling = c.y - MAGIC_RISE - 2;
         for (int y = c.y - 1; y > ceiling; --y)
@@ -138,6 +140,8 @@ private:
             }
         const int block = std::max(c.y - MAGIC_RISE, ceiling + 2);
         if (block > c.y) return;
+        for (int y = block - 1; y <= c.y; ++y)
+            if (room.water(c.x, y)) return;
         if (block - 1 < 0) {
             cross(EXIT_TOP, c.x, "MAGIC");
             return;
@@ -290,12 +294,15 @@ std::vector<RoomVisit> exploreWorld(const std::vector<Room>& rooms, const std::v
         Step step = queue.front();
         queue.pop_front();
         if (!seen[size_t(step.room)].insert({step.arrival.at, step.arrival.by}).second) continue;
+        const Room& room = rooms[size_t(step.room)];
+        Reach reach = reachInRoom(room, {step.arrival});
+        // An arrival that leaves the player nowhere (drowned, crushed, a magic
+        // block rising into a floor) does not reach the room.
+        if (reach.standing.empty() && reach.crossings.empty()) continue;
         RoomVisit& visit = visits[size_t(step.room)];
         if (!visit.reached) visit.how = step.how;
         visit.reached = true;
         visit.arrivals.push_back(step.arrival);
-        const Room& room = rooms[size_t(step.room)];
-        Reach reach = reachInRoom(room, {step.arrival});
         visit.reach.standing.insert(reach.standing.begin(), reach.standing.end());
         visit.reach.crossings.insert(reach.crossings.begin(), reach.crossings.end());
 
