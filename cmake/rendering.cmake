@@ -50,9 +50,9 @@ quorls_add_test(rendering_gl1_test
   ENV MESA_GL_VERSION_OVERRIDE=1.5
   LABELS rendering gl)
 
-# Benchmark (not a test): our direct path, our batch and SFML's sf::Sprite
-# drawing the same 2,000 sprites. Run: xvfb-run -a build/rendering_benchmark
+# Benchmark (not a test): the game's draw_sprite against sf::Sprite and our
+# batch against one sf::VertexArray, drawing the same 2,000 sprites. Run: xvfb-run -a build/rendering_benchmark
 add_executable(rendering_benchmark ${CMAKE_SOURCE_DIR}/benchmarks/rendering/SpriteDrawBenchmark.cpp)
 target_compile_options(rendering_benchmark PRIVATE ${QUORLS_WARNINGS})
 target_compile_definitions(rendering_benchmark PRIVATE QUORLS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-target_link_libraries(rendering_benchmark PRIVATE orvex PkgConfig::SFML_GRAPHICS benchmark::benchmark)
+target_link_libraries(rendering_benchmark PRIVATE quorls_game PkgConfig::SFML_GRAPHICS benchmark::benchmark)

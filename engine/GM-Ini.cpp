@@ -62,8 +62,15 @@ __GM_VARIABLE_TYPE ini_classify_value(const std::string& text) {
   const char* first = text.data();
   const char* last = first + text.size();
   std::errc error = std::from_chars(first, last, value, std::chars_format::fixed).ec;
-  if (error == std::errc::result_out_of_range) value = HUGE_VAL;  // hundreds of digits
-  else if (error != std::errc()) value = 0.0;                      // "", "."
+  if (error == std::errc::result_out_of_range) {
+    // As atof: hundreds of whole digits overflow to +inf; a fraction too
+    // small for a double (zeros, then a point and hundreds of zeros) is 0.
+    const size_t point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    value = whole.find_first_not_of('0') != std::string::npos ? HUGE_VAL : 0.0;
+  } else if (error != std::errc()) {
+    value = 0.0;  // "", "."
+  }
   return __GM_VARIABLE_TYPE(value);
 }
 

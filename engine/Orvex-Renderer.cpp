@@ -113,7 +113,27 @@ RenderTarget::RenderTarget(Renderer* renderer, unsigned w, unsigned h) {
     initialize(renderer, w, h);
 }
 
+RenderTarget::~RenderTarget() { release(); }
+
+// Frees the texture and the framebuffer. With no context current (a target
+// in a static object at exit) the context took them with it; a framebuffer
+// of an older context went with that one.
+void RenderTarget::release() {
+    delete textureObject;
+    textureObject = nullptr;
+    if (initialized && glGetString(GL_VERSION) != nullptr) {
+        if (generation == GL::ContextGeneration()) GL::DeleteFramebuffer(framebuffer);
+        GLuint name = texture;
+        glDeleteTextures(1, &name);
+    }
+    texture = 0;
+    framebuffer = 0;
+    initialized = false;
+    available = false;
+}
+
 void RenderTarget::initialize(Renderer* renderer, unsigned w, unsigned h) {
+    release();
     if (renderer && renderer->getGLVersion() == 2 && GL::hasFramebufferObjects()) available = true;
     width = w;
     height = h;

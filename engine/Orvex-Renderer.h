@@ -87,7 +87,11 @@ class RenderTarget {
 public:
     RenderTarget() {}
     RenderTarget(Renderer* renderer, unsigned w, unsigned h);
+    ~RenderTarget();
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
 
+    // A second initialize frees what the first one made.
     void initialize(Renderer* renderer, unsigned w, unsigned h);
     void bind();
     unsigned getWidth() const { return width; }
@@ -98,6 +102,7 @@ public:
 
 private:
     void createFramebuffer();
+    void release();
 
     unsigned texture = 0;
     unsigned framebuffer = 0;

@@ -161,8 +161,19 @@ void Sprite::setOffset(float ox, float oy) { setXOffset(ox); setYOffset(oy); }
 void Sprite::setRotation(float value) { rotation = value; verticesMarked = verticesMarked || !openGL2; }
 
 void Sprite::markAllFrames() { std::fill(frameMarks.begin(), frameMarks.end(), true); }
-void Sprite::setFlipX(bool on) { flipX = on; markAllFrames(); }
-void Sprite::setFlipY(bool on) { flipY = on; markAllFrames(); }
+// A frame's vertices change only with its rectangle or the flips, so setting
+// the flip a sprite already has (draw_sprite clears both on every call)
+// marks nothing.
+void Sprite::setFlipX(bool on) {
+    if (flipX == on) return;
+    flipX = on;
+    markAllFrames();
+}
+void Sprite::setFlipY(bool on) {
+    if (flipY == on) return;
+    flipY = on;
+    markAllFrames();
+}
 
 void Sprite::setColor(unsigned argb)
 {

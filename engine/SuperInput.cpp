@@ -48,6 +48,7 @@ bool super_input::inUse(int id) {
 
 void super_input::init() {
     __super_input_count = 1;
+    delete[] __super_inputs;  // a second init starts a fresh table
     __super_inputs = new super_input_slot[CAPACITY];
     __super_inputs[0].type = TYPE_KEY;
 }

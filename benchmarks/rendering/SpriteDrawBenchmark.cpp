@@ -1,6 +1,10 @@
-// Drawing the same 2,000 sprites three ways: our direct OpenGL 2 path (one
-// draw call each), our class-wide batch (one upload, one draw call) and
-// SFML's own sf::Sprite. Each iteration ends with glFinish so the GPU work
+// Drawing the same 2,000 sprites, each of ours beside its SFML counterpart:
+// the game's per-sprite path (draw_sprite each frame: frame, position,
+// flips, scale, alpha, colour, then one draw call) against sf::Sprite
+// (position, then one draw call), and our class-wide batch (every quad
+// pushed, one upload, one draw call) against one sf::VertexArray (every quad
+// appended, one draw call). Our bare draw() is kept for reference. Each
+// iteration ends with glFinish so the GPU work
 // (Mesa's software rasteriser under Xvfb, on threads of its own) is
 // counted: wall-clock time. Run under xvfb-run.
 //
@@ -17,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "GlobalFunctions.h"
 #include "Orvex-GL.h"
 #include "Orvex-Quicky.h"
 #include "Orvex-Renderer.h"
@@ -171,26 +176,77 @@ void BM_OrvexBatch(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * SPRITES);
 }
 
+// The game's path: draw_sprite sets the frame, position, flips, scale,
+// alpha and colour of the sprite, then draws it.
+void BM_OrvexDrawSprite(benchmark::State& state)
+{
+    Engine& e = engine();
+    const std::vector<Placement> where = placements();
+    for (auto _ : state) {
+        e.begin();
+        Orvex::Shader::currentProgram = 99999;
+        e.spriteShader->makeActive();
+        for (size_t i = 0; i < e.sprites.size(); ++i)
+            draw_sprite(e.sprites[i].get(), 0, where[i].x, where[i].y);
+        glFinish();
+    }
+    state.SetItemsProcessed(state.iterations() * SPRITES);
+}
+
+// SFML's side: its own window and texture, from the same pixels.
+struct Sfml {
+    sf::RenderWindow window{sf::VideoMode(320, 480), "sfml", sf::Style::Titlebar, contextSettings()};
+    sf::Texture texture;
+    std::vector<Placement> where = placements();
+
+    Sfml()
+    {
+        sf::Image image;
+        const std::vector<unsigned char> pixels = atlasPixels();
+        image.create(ATLAS, ATLAS, pixels.data());
+        texture.loadFromImage(image);
+        texture.setSmooth(false);  // nearest, as our atlas
+    }
+};
+
+// sf::Sprite with its position set each frame, as draw_sprite does.
 void BM_SFMLSprite(benchmark::State& state)
 {
-    engine();  // the same process state as the other two
-    sf::RenderWindow window(sf::VideoMode(320, 480), "sfml", sf::Style::Titlebar, contextSettings());
-    sf::Image image;
-    const std::vector<unsigned char> pixels = atlasPixels();
-    image.create(ATLAS, ATLAS, pixels.data());
-    sf::Texture texture;
-    texture.loadFromImage(image);
-    texture.setSmooth(false);  // nearest, as our atlas
+    engine();  // the same process state as ours
+    Sfml sfml;
     std::vector<sf::Sprite> sprites;
-    for (const Placement& p : placements()) {
-        sprites.emplace_back(texture, sf::IntRect(p.frameX, p.frameY, 10, 10));
-        sprites.back().setPosition(p.x, p.y);
-    }
-    window.setActive(true);
+    for (const Placement& p : sfml.where)
+        sprites.emplace_back(sfml.texture, sf::IntRect(p.frameX, p.frameY, 10, 10));
+    sfml.window.setActive(true);
     for (auto _ : state) {
-        window.clear();
-        for (const sf::Sprite& s : sprites)
-            window.draw(s);
+        sfml.window.clear();
+        for (size_t i = 0; i < sprites.size(); ++i) {
+            sprites[i].setPosition(sfml.where[i].x, sfml.where[i].y);
+            sfml.window.draw(sprites[i]);
+        }
+        glFinish();
+    }
+    state.SetItemsProcessed(state.iterations() * SPRITES);
+}
+
+// One vertex array filled with every quad each frame, as our batch is.
+void BM_SFMLVertexArray(benchmark::State& state)
+{
+    engine();
+    Sfml sfml;
+    sf::VertexArray quads(sf::Quads);
+    sfml.window.setActive(true);
+    for (auto _ : state) {
+        sfml.window.clear();
+        quads.clear();
+        for (const Placement& p : sfml.where) {
+            const float u = float(p.frameX), v = float(p.frameY);
+            quads.append(sf::Vertex({p.x, p.y}, {u, v}));
+            quads.append(sf::Vertex({p.x + 10, p.y}, {u + 10, v}));
+            quads.append(sf::Vertex({p.x + 10, p.y + 10}, {u + 10, v + 10}));
+            quads.append(sf::Vertex({p.x, p.y + 10}, {u, v + 10}));
+        }
+        sfml.window.draw(quads, &sfml.texture);
         glFinish();
     }
     state.SetItemsProcessed(state.iterations() * SPRITES);
@@ -199,6 +255,8 @@ void BM_SFMLSprite(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_OrvexDirect)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_OrvexBatch)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_OrvexDrawSprite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_SFMLSprite)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_OrvexBatch)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SFMLVertexArray)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_MAIN();

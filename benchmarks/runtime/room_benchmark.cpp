@@ -17,14 +17,21 @@
 #include "GameGlobals.h"
 #include "GlobalFunctions.h"
 #include "Orvex-GL.h"
+#include "Orvex-Sprite.h"
 #include "QUORLSSSprogram.h"
 #include "RoomNames.h"
 #include "harness/Harness.h"
+#include "os/EnterWorld.h"
 #include "scQuorlsRoom.h"
 
 namespace {
 
 constexpr int ENTITY_COUNT = 3000;
+
+// When set, every draw first flips the sprite, so draw_sprite's clearing
+// changes the flip and the frame's buffer is rebuilt on each draw: the cost
+// every draw paid while the flip setters marked even without a change.
+bool flipBeforeDraw = false;
 
 // A busy but ordinary object: it drifts, asks the room a question and draws.
 class Drifter : public Entity {
@@ -35,7 +42,10 @@ public:
         if (x > 320.0f) x = 0.0f;
         if (instance_exists(94)) y = y + 0.0f;
     }
-    void ev_draw() override { draw_sprite(spr_rock, 0, x, y); }
+    void ev_draw() override {
+        if (flipBeforeDraw) spr_rock->setFlipX(true);
+        draw_sprite(spr_rock, 0, x, y);
+    }
 };
 
 harness::Harness* program() {
@@ -44,7 +54,8 @@ harness::Harness* program() {
         options.captureFrames = false;
         auto* made = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM, options);
         made->launch();
-        for (int i = 0; i < 12 && !(__quorlsroom && room == 2); ++i) made->tick();
+        // Start-up stops at the desktop; the world is entered as the launcher does.
+        ostest::enterWorldFromDesktop(*made);
         return made;
     }();
     return h;
@@ -77,6 +88,21 @@ void BM_RoomRender3000(benchmark::State& state) {
     state.counters["entities"] = __quorlsroom->instance_number(1000);
 }
 BENCHMARK(BM_RoomRender3000)->Unit(benchmark::kMillisecond);
+
+void BM_RoomRender3000RebuiltEveryDraw(benchmark::State& state) {
+    program();
+    fillRoom();
+    flipBeforeDraw = true;
+    for (int i = 0; i < 5; ++i) __quorlsroom->render();  // the driver settles on re-uploads first
+    glFinish();
+    for (auto _ : state) {
+        __quorlsroom->render();
+        glFinish();
+    }
+    flipBeforeDraw = false;
+    state.counters["entities"] = __quorlsroom->instance_number(1000);
+}
+BENCHMARK(BM_RoomRender3000RebuiltEveryDraw)->Unit(benchmark::kMillisecond);
 
 void BM_WholeFrame3000(benchmark::State& state) {
     harness::Harness* h = program();

@@ -1,5 +1,6 @@
 // Start-up cost of the sound bank: opening the device and loading the whole
-// sound list (92 sounds, 82 files decoded whole), as the loading frame does.
+// sound list (92 sounds, 82 files decoded whole) one file after the other,
+// and as the loading frame does it, decoded ahead on worker threads.
 // Also the decode alone, without OpenAL. Log lines go to /dev/null meanwhile.
 // Run: ALSOFT_DRIVERS=null build/sound_load_benchmark
 #include <benchmark/benchmark.h>
@@ -13,6 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "QuorlsSound.h"
 #include "SoundList.h"
@@ -47,6 +50,23 @@ void BM_LoadWholeSoundList(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadWholeSoundList)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// As the loading frame does it now: the files decoded on worker threads
+// first, then the list loaded in its order (buffers and log lines).
+void BM_LoadWholeSoundListDecodedAhead(benchmark::State& state) {
+    std::vector<std::string> paths;
+    for (const SoundListRow& row : kSoundList) paths.push_back(std::string(QUORLS_RESOURCES_DIR) + "/" + row.file);
+    for (auto _ : state) {
+        Quiet quiet;
+        ss_init();
+        ss_decode_ahead(paths);
+        loadSoundList(QUORLS_RESOURCES_DIR);
+        state.PauseTiming();
+        ss_unload();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadWholeSoundListDecodedAhead)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_DecodeAllFiles(benchmark::State& state) {
     std::set<std::string> files;

@@ -23,6 +23,7 @@
 #include "Orvex-Texture.h"
 #include "QuorlsSound.h"
 #include "SavedState.h"
+#include "VANTU_ScriptMemory.h"
 #include "VANTUAPP.h"
 #include "VANTUAPP_ART.h"
 #include "VANTUAPP_JUKEBOX.h"
@@ -371,7 +372,7 @@ void VANTU::closeCurrentApp() {
     currentApp->close();
     dialogState = 0;
     if (!currentApp->native && scriptState) {
-        lua_close(scriptState);
+        closeCappedScriptState(scriptState);
         scriptState = nullptr;
     }
     delete currentApp;

@@ -8,19 +8,22 @@
 #include "QuorlsSound.h"
 #include "VANTU.h"
 #include "VANTU_Lua.h"
+#include "VANTU_Pattern.h"
+#include "VANTU_ScriptMemory.h"
 
 float freqsBefore[VANTU_EFFECT_COUNT] = {};
 
 namespace {
 
 constexpr int HOOK_STEP = 1000;
-int instructionsRun = 0;
+// The running call's work: the hook adds instructions, the pattern functions their steps.
+StepBudget callBudget{0, VANTU_SCRIPT_BUDGET};
 
 lua_State* scriptState() { return VANTUINSTANCE ? VANTUINSTANCE->scriptState : nullptr; }
 
 void budgetHook(lua_State* L, lua_Debug*) {
-    instructionsRun += HOOK_STEP;
-    if (instructionsRun <= VANTU_SCRIPT_BUDGET) return;
+    callBudget.used += HOOK_STEP;
+    if (callBudget.used <= callBudget.limit) return;
     luaL_where(L, 0);  // the running function's line, as a syntax error has
     lua_pushstring(L, "script ran too long");
     lua_concat(L, 2);
@@ -29,7 +32,7 @@ void budgetHook(lua_State* L, lua_Debug*) {
 
 // A protected call of what is on the stack, within the instruction budget.
 int budgetedCall(lua_State* L, int results) {
-    instructionsRun = 0;
+    callBudget.used = 0;
     return lua_pcallk(L, 0, results, 0, 0, nullptr);
 }
 
@@ -137,11 +140,12 @@ VANTUAPP::VANTUAPP() : exitRequest(1), native(0), fullscreen(0) {}
 VANTUAPP::VANTUAPP(const char* scriptPath) : exitRequest(0), native(0), fullscreen(0) {
     if (VANTUINSTANCE == nullptr) return;
     VANTUINSTANCE->titleShown = 0;
-    lua_State* L = luaL_newstate();
+    lua_State* L = newCappedScriptState(VANTU_SCRIPT_MEMORY);
     VANTUINSTANCE->scriptState = L;
     if (L == nullptr) return;
 
     openLibraries(L);
+    installBudgetedPatterns(L, &callBudget);
     registerVantuBindings(L);
     lua_sethook(L, budgetHook, LUA_MASKCOUNT, HOOK_STEP);
 

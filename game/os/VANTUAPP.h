@@ -2,8 +2,8 @@
 // the path constructor opens a Lua 5.2 state (base, table, string, bit32,
 // math only, without the 5.1 leftovers), registers the twenty bindings, loads
 // the file as text and runs it; open, run and close call the script's globals
-// of those names. Every call has an instruction budget. Failures show in the
-// shell's notification. Around every app the effects' frequencies are kept.
+// of those names. Every call has a budget of instructions and pattern steps,
+// and the state a memory cap. Failures show in the shell's notification. Around every app the effects' frequencies are kept.
 #pragma once
 
 #include <cstdint>
@@ -33,7 +33,8 @@ public:
 constexpr int VANTU_EFFECT_COUNT = 73;
 extern float freqsBefore[VANTU_EFFECT_COUNT];
 
-// Instructions a script may run in one call (its chunk, open, run or close).
+// Instructions (and pattern steps) a script may run in one call (its chunk,
+// open, run or close).
 constexpr int VANTU_SCRIPT_BUDGET = 20000000;
 
 // Calls the running script's global `name`; a failure shows the notification.

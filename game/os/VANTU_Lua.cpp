@@ -1,6 +1,9 @@
 // Script bindings. See VANTU_Lua.h.
 // Integer arguments are read as numbers, truncated and clamped to the int
 // range before any narrowing; text arguments must be strings or numbers.
+// Cell and pixel arguments are clamped further, to a range a screen can use,
+// so the text UI's pixel arithmetic cannot overflow and no call loops over
+// more cells than a few screens hold.
 #include "VANTU_Lua.h"
 
 #include <lua5.2/lua.hpp>
@@ -39,21 +42,37 @@ bool textArg(lua_State* L, int index, std::string& out) {
     return true;
 }
 
-// 10 v (+ 10), kept inside the int range.
-int cellsToPixels(int v, int extra) {
-    long long pixels = 10LL * v + extra;
-    if (pixels < INT_MIN) return INT_MIN;
-    if (pixels > INT_MAX) return INT_MAX;
-    return (int)pixels;
+int clampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+// The app area is 32 x 45 cells; positions keep a margin of screens around
+// it and sizes reach across the whole range.
+constexpr int CELL_RANGE = 400;
+
+int cellArg(lua_State* L, int index) { return clampInt(intArg(L, index), -CELL_RANGE, CELL_RANGE); }
+
+int cellSizeArg(lua_State* L, int index) {
+    return clampInt(intArg(L, index), -2 * CELL_RANGE, 2 * CELL_RANGE);
 }
+
+// Triangle corners in pixels: exact in float, far past any screen.
+int pixelArg(lua_State* L, int index) { return clampInt(intArg(L, index), -1000000, 1000000); }
+
+// Text drawn from a cell argument: past 2 CELL_RANGE characters it lies
+// beyond every screen, so it is cut there.
+bool screenTextArg(lua_State* L, int index, std::string& out) {
+    if (!textArg(L, index, out)) return false;
+    if (out.size() > 2 * CELL_RANGE) out.resize(2 * CELL_RANGE);
+    return true;
+}
+
+// 10 v (+ 10).
+int cellsToPixels(int v, int extra) { return 10 * v + extra; }
 
 // A sound effect id, 0 to 72; -1 for anything else.
 int effectArg(lua_State* L, int index) {
     int id = intArg(L, index);
     return id >= 0 && id < VANTU_EFFECT_COUNT ? id : -1;
 }
-
-int clampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // The shared-cartridge values a script reads and writes, by key.
 struct CartValue {
@@ -97,7 +116,7 @@ static int LUA_TITLE(lua_State* L) {
 }
 
 static int LUA_RECT(lua_State* L) {
-    if (argCount(L) == 4) _RECT(intArg(L, 1), intArg(L, 2), intArg(L, 3), intArg(L, 4));
+    if (argCount(L) == 4) _RECT(cellArg(L, 1), cellArg(L, 2), cellSizeArg(L, 3), cellSizeArg(L, 4));
     return 0;
 }
 
@@ -120,22 +139,22 @@ static int LUA_ACTIVECOLOR(lua_State* L) {
 
 static int LUA_TEXT(lua_State* L) {
     std::string text;
-    if (argCount(L) != 3 || !textArg(L, 3, text)) return 0;
-    lua_pushboolean(L, _TEXT(intArg(L, 1), intArg(L, 2), text));
+    if (argCount(L) != 3 || !screenTextArg(L, 3, text)) return 0;
+    lua_pushboolean(L, _TEXT(cellArg(L, 1), cellArg(L, 2), text));
     return 1;
 }
 
 static int LUA_BUTTON(lua_State* L) {
     std::string label;
-    if (argCount(L) != 5 || !textArg(L, 5, label)) return 0;
-    lua_pushboolean(L, _BUTTON(intArg(L, 1), intArg(L, 2), intArg(L, 3), intArg(L, 4), label));
+    if (argCount(L) != 5 || !screenTextArg(L, 5, label)) return 0;
+    lua_pushboolean(L, _BUTTON(cellArg(L, 1), cellArg(L, 2), cellSizeArg(L, 3), cellSizeArg(L, 4), label));
     return 1;
 }
 
 static int LUA_CHECKBOX(lua_State* L) {
     std::string label;
-    if (argCount(L) != 5 || !textArg(L, 3, label)) return 0;
-    bool tapped = _CHECKBOX(intArg(L, 1), intArg(L, 2), label, lua_toboolean(L, 4) != 0,
+    if (argCount(L) != 5 || !screenTextArg(L, 3, label)) return 0;
+    bool tapped = _CHECKBOX(cellArg(L, 1), cellArg(L, 2), label, lua_toboolean(L, 4) != 0,
                             lua_toboolean(L, 5) != 0);
     lua_pushboolean(L, tapped);
     return 1;
@@ -143,8 +162,8 @@ static int LUA_CHECKBOX(lua_State* L) {
 
 static int LUA_TRIANGLE(lua_State* L) {
     if (argCount(L) == 6)
-        _TRIANGLE(intArg(L, 1), intArg(L, 2), intArg(L, 3), intArg(L, 4), intArg(L, 5),
-                  intArg(L, 6));
+        _TRIANGLE(pixelArg(L, 1), pixelArg(L, 2), pixelArg(L, 3), pixelArg(L, 4), pixelArg(L, 5),
+                  pixelArg(L, 6));
     return 0;
 }
 
@@ -156,14 +175,14 @@ static int LUA_EXIT(lua_State* L) {
 
 static int LUA_INPUT(lua_State* L) {
     if (argCount(L) != 4) return 0;
-    lua_pushboolean(L, _INPUT(intArg(L, 1), intArg(L, 2), intArg(L, 3), intArg(L, 4)));
+    lua_pushboolean(L, _INPUT(cellArg(L, 1), cellArg(L, 2), cellSizeArg(L, 3), cellSizeArg(L, 4)));
     return 1;
 }
 
 static int LUA_TOUCH(lua_State* L) {
     if (argCount(L) != 4) return 0;
-    lua_pushboolean(L, _TOUCH(cellsToPixels(intArg(L, 1), 0), cellsToPixels(intArg(L, 2), 0),
-                              cellsToPixels(intArg(L, 3), 10), cellsToPixels(intArg(L, 4), 10)));
+    lua_pushboolean(L, _TOUCH(cellsToPixels(cellArg(L, 1), 0), cellsToPixels(cellArg(L, 2), 0),
+                              cellsToPixels(cellSizeArg(L, 3), 10), cellsToPixels(cellSizeArg(L, 4), 10)));
     return 1;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "AllSprites.h"
 #include "Game.h"
@@ -164,9 +165,18 @@ void QUORLSSSprogram::begin() {
     setScene(new VANTULoading(this));
     puts(">> done");
 
-    unsigned char* pixels = (unsigned char*)calloc(512 * 512, 4);
-    fullscreenTexture = new Orvex::Texture();
-    fullscreenTexture->loadLinearFromMemory(pixels, 512, 512);
+    // The frame is copied in on the GPU, so no pixel copy is kept: the black
+    // start block is only for the upload.
+    {
+        std::vector<unsigned char> black(size_t(512) * 512 * 4, 0);
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 512, 512, 0, GL_RGBA, GL_UNSIGNED_BYTE, black.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        fullscreenTexture = new Orvex::Texture(name, 512, 512);
+    }
     fullscreenSprite = new Orvex::Sprite(renderer);
     fullscreenSprite->setTexture(fullscreenTexture);
     fullscreenSprite->setPosition(0, 0);

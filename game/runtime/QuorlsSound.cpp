@@ -1,14 +1,18 @@
 // The sound bank on OpenAL Soft and stb_vorbis (see QuorlsSound.h).
-// Limits: main thread only; decoded samples and decoders stay in memory for
-// the whole run; a source's gain may exceed 1 up to the mixer's own ceiling.
+// Limits: main thread only, except the decoding that ss_decode_ahead puts on
+// worker threads (files in memory, no OpenAL calls, no log lines); decoded
+// samples and decoders stay in memory for the whole run; a source's gain may
+// exceed 1 up to the mixer's own ceiling.
 #include "QuorlsSound.h"
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
 std::vector<QuorlsSound> sounds;
 std::map<std::string, std::unique_ptr<ALBuffer>> mapo;
@@ -32,29 +36,68 @@ ALBuffer::~ALBuffer() {
 }
 
 bool ALBuffer::load(const std::string& path) {
+    decode(path);
+    return upload();
+}
+
+void ALBuffer::decode(const std::string& filePath) {
+    path = filePath;
+    decoded = true;
+    failed = true;
+    if (std::FILE* in = std::fopen(path.c_str(), "rb")) {
+        unsigned char chunk[65536];
+        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) file.insert(file.end(), chunk, chunk + n);
+        std::fclose(in);
+    }
     int error = 0;
-    decoder = stb_vorbis_open_filename(path.c_str(), &error, nullptr);
+    decoder = file.empty() ? nullptr : stb_vorbis_open_memory(file.data(), int(file.size()), &error, nullptr);
     if (!decoder || error > 1) {
-        std::printf("failed to open OGG: %s\n", path.c_str());
         if (decoder) stb_vorbis_close(decoder);
         decoder = nullptr;
-        failed = true;
-        return false;
+        return;
     }
+    failed = false;
     // Without a device the file is only checked; there is nothing to fill.
-    if (!audioOpen()) return true;
-
+    if (!audioOpen()) return;
     const stb_vorbis_info info = stb_vorbis_get_info(decoder);
-    const int channels = std::min(std::max(info.channels, 1), 2);
+    channels = std::min(std::max(info.channels, 1), 2);
+    rate = int(info.sample_rate);
     const unsigned length = stb_vorbis_stream_length_in_samples(decoder);
     samples.assign(size_t(length) * channels, 0);
     const int got = samples.empty() ? 0
         : stb_vorbis_get_samples_short_interleaved(decoder, channels, samples.data(), int(samples.size()));
     samples.resize(size_t(std::max(got, 0)) * channels);
+}
+
+bool ALBuffer::upload() {
+    decoded = false;
+    if (failed) {
+        std::printf("failed to open OGG: %s\n", path.c_str());
+        return false;
+    }
+    if (!audioOpen()) return true;
     alGenBuffers(1, &buffer);
     alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 ALsizei(samples.size() * sizeof(int16_t)), ALsizei(info.sample_rate));
+                 ALsizei(samples.size() * sizeof(int16_t)), ALsizei(rate));
     return true;
+}
+
+void ss_decode_ahead(const std::vector<std::string>& paths) {
+    std::vector<ALBuffer*> todo;
+    for (const std::string& path : paths) {
+        if (mapo.count(path)) continue;
+        todo.push_back((mapo[path] = std::make_unique<ALBuffer>()).get());
+        todo.back()->path = path;
+    }
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < todo.size();) todo[i]->decode(todo[i]->path);
+    };
+    const unsigned workers = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 8);
+    std::vector<std::thread> threads;
+    for (unsigned t = 1; t < workers && t < todo.size(); ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads) thread.join();
 }
 
 std::string GetFilenameWithoutExtension(const std::string& path) {
@@ -85,7 +128,14 @@ bool QuorlsSound::load(const std::string& path) {
     bool ok;
     ALuint buffer = 0;
     auto known = mapo.find(path);
-    if (known != mapo.end()) {
+    if (known != mapo.end() && known->second->decoded) {
+        // Decoded ahead: this first load makes its buffer, as a new one.
+        ALBuffer* entry = known->second.get();
+        ok = entry->upload();
+        if (!ok) std::printf("An error occurred while trying to load %s\n", path.c_str());
+        buffer = entry->buffer;
+        std::printf("NEW BUFFER: %s\n", path.c_str());
+    } else if (known != mapo.end()) {
         // A path whose decode failed stays failed: its sounds are silent, never "loaded".
         ok = !known->second->failed;
         buffer = known->second->buffer;

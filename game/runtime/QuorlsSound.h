@@ -19,18 +19,33 @@ struct stb_vorbis;
 
 // One decoded file.
 struct ALBuffer {
-    ALuint buffer = 0;              // 0 while no OpenAL buffer exists
-    std::vector<int16_t> samples;   // interleaved, kept for the buffer's life
-    stb_vorbis* decoder = nullptr;  // kept open for the buffer's life
-    bool failed = false;            // the file could not be opened or decoded
+    ALuint buffer = 0;                // 0 while no OpenAL buffer exists
+    std::vector<unsigned char> file;  // the whole file, which the decoder reads from
+    std::vector<int16_t> samples;     // interleaved, kept for the buffer's life
+    stb_vorbis* decoder = nullptr;    // kept open for the buffer's life
+    int channels = 0, rate = 0;
+    bool failed = false;              // the file could not be opened or decoded
+    bool decoded = false;             // decode() ran; upload() has not yet
+    std::string path;
 
     ALBuffer() = default;
     ALBuffer(const ALBuffer&) = delete;
     ALBuffer& operator=(const ALBuffer&) = delete;
     ~ALBuffer();
 
+    // decode() then upload().
     bool load(const std::string& path);
+    // Reads the file into memory and decodes it; no OpenAL call and no log
+    // line, so it may run on a worker thread.
+    void decode(const std::string& path);
+    // On the main thread: the OpenAL buffer from the samples, or the failure's log line.
+    bool upload();
 };
+
+// Decodes the files of `paths` not yet in the bank on worker threads and
+// returns when all are done; loading them afterwards (ss_loadsound,
+// ss_loadmusic, in any order) only makes their OpenAL buffers.
+void ss_decode_ahead(const std::vector<std::string>& paths);
 
 // One entry of the bank.
 struct QuorlsSound {

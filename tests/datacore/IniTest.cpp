@@ -3,6 +3,7 @@
 // open / close states, including the recovery after an unwritable close.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,12 @@ class Ini : public testing::Test {
 }  // namespace
 
 TEST_F(Ini, FilesReadAndRewrite) {
+  // Past a double's range, as atof: hundreds of whole digits are +inf, a
+  // fraction smaller than the smallest double is 0.
+  const std::string tiny = "0." + std::string(400, '0') + "1", huge = "1" + std::string(400, '0');
   const IniCase cases[] = {
+      {"out of range as atof", "[N]\nt = " + tiny + "\nh = " + huge + "\n",
+       {{"N", "t", REAL, "", 0}, {"N", "h", REAL, "", HUGE_VAL}}, "[N]\r\nt = 0\r\nh = inf\r\n"},
       {"no header", "a = 1\nb = x\n", {{"", "a", REAL, "", 1}, {"", "b", TEXT, "x", 0}}, "a = 1\r\nb = x\r\n"},
       {"kinds", "[Main]\r\nk = 12\r\nname = BLANK\r\n",
        {{"Main", "k", REAL, "", 12}, {"Main", "name", TEXT, "BLANK", 0}, {"Main", "none", MISSING, "", 0},

@@ -45,12 +45,20 @@ TEST(FilePlaces, CharacterResultsSurviveLaterCalls) {
 TEST(FilePlaces, DocumentsFolder) {
     const char* oldXdg = std::getenv("XDG_DOCUMENTS_DIR");
     std::string savedXdg = oldXdg ? oldXdg : "";
+    const char* oldHome = std::getenv("HOME");
+    std::string savedHome = oldHome ? oldHome : "";
     setenv("XDG_DOCUMENTS_DIR", "/tmp/docs", 1);
     EXPECT_EQ(Orvex::DocumentResource(std::string("beta_options.bin")), "/tmp/docs/beta_options.bin");
     unsetenv("XDG_DOCUMENTS_DIR");
     setenv("HOME", "/home/player", 1);
     EXPECT_STREQ(Orvex::DocumentResource("f"), "/home/player/Documents/f");
     if (oldXdg) setenv("XDG_DOCUMENTS_DIR", savedXdg.c_str(), 1);
+    // The tests after this one (and the programs they start) see the real HOME.
+    if (oldHome)
+        setenv("HOME", savedHome.c_str(), 1);
+    else
+        unsetenv("HOME");
+    EXPECT_EQ(std::getenv("HOME") ? std::string(std::getenv("HOME")) : "", savedHome);
 }
 
 TEST(FilePlaces, FopenAndRotation) {

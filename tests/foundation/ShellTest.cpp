@@ -96,10 +96,13 @@ TEST(Shell, MouseClickAndPolledPosition) {
     harness::Harness h(&program);
     h.tick(2);
     h.click(100, 200);
+    // The pointer moves on before the tick, with no event: the position the
+    // program sees is the one polled in update, not the button event's.
+    h.shell().getWindow()->setScriptedPointer(150, 250);
     h.tick();
     EXPECT_TRUE(program.frames.back().buttonPressed);
-    EXPECT_EQ(program.frames.back().mouseX, 100);
-    EXPECT_EQ(program.frames.back().mouseY, 200);
+    EXPECT_EQ(program.frames.back().mouseX, 150);
+    EXPECT_EQ(program.frames.back().mouseY, 250);
     h.tick();
     EXPECT_FALSE(program.frames.back().buttonPressed);
     EXPECT_NE(h.outputSinceMark().find("release!"), std::string::npos);

@@ -1,7 +1,8 @@
 // The generated sound files: every file of the sound list exists and
 // decodes at 44100 Hz; loops are non-empty and join without a jump; twins
 // match in length; words fit the time the game gives them; music keeps
-// headroom for a gain of 1.5; a second run of the maker gives the same bytes.
+// headroom for a gain of 1.5; a second run of the maker gives the same bytes,
+// also for a user whose folders hold nothing yet.
 #include <gtest/gtest.h>
 
 #define STB_VORBIS_HEADER_ONLY
@@ -125,6 +126,34 @@ TEST(SoundData, SecondRunMakesTheSameBytes) {
         ++compared;
     }
     EXPECT_EQ(compared, 82);
+    fs::remove_all(again);
+}
+
+// Voice variants with breath noise draw from the random sequence that a sound
+// server's client also drew from when it had to make its runtime folder, as
+// for a user whose HOME holds nothing yet: each such word alone, in a new HOME.
+TEST(SoundData, BreathyWordsDoNotDependOnTheUsersFolders) {
+    namespace fs = std::filesystem;
+    const fs::path again = fs::path(QUORLS_BINARY_DIR) / "sound-data-test-home";
+    int compared = 0;
+    for (const auto& entry : readManifest()) {
+        const auto voice = entry.second.find("voice");
+        if (entry.second.at("kind") != "voice" || voice == entry.second.end() ||
+            voice->second.find('+') == std::string::npos)
+            continue;
+        SCOPED_TRACE(entry.first);
+        fs::remove_all(again);
+        const std::string command = "HOME=\"" + (again / "home").string() + "\" \"" + SOUND_MAKER + "\" \"" +
+                                    QUORLS_SOURCE_DIR + "/data/sounds/manifest.txt\" \"" + (again / "out").string() +
+                                    "\" \"" + (again / "work").string() + "\" " + entry.first + " > /dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        std::ifstream made(again / "out" / (entry.first + ".ogg"), std::ios::binary);
+        std::ifstream built(kSounds + entry.first + ".ogg", std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(made)), std::istreambuf_iterator<char>()),
+                  std::string((std::istreambuf_iterator<char>(built)), std::istreambuf_iterator<char>()));
+        ++compared;
+    }
+    EXPECT_GE(compared, 1);
     fs::remove_all(again);
 }
 

@@ -1,12 +1,14 @@
 // sound-maker: renders every sound file named in the sound manifest as a
 // 44100 Hz mono Ogg Vorbis file. Effects are synthesised here, words are
 // spoken by espeak-ng and shaped by sox, music is composed from a seed.
-// Output is reproducible: no clock, seeded noise, no dither, and oggenc runs
-// with a fixed stream serial per file.
+// Output is reproducible: no clock, seeded noise, no dither, oggenc runs
+// with a fixed stream serial per file, and espeak-ng is kept off the sound
+// server (see main).
 // Usage: sound-maker MANIFEST OUTDIR WORKDIR [NAME...]
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -91,6 +93,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s MANIFEST OUTDIR WORKDIR [NAME...]\n", argv[0]);
         return 2;
     }
+    // espeak-ng opens a sound device even when it writes a file. When the
+    // PulseAudio client has to make a new runtime folder (new HOME, cleaned
+    // /tmp, several first runs at once) it names it with rand(), the same
+    // sequence the whisper voices' breath noise draws from, so the words
+    // would change from run to run. A server address that cannot exist
+    // makes the client give up before it looks for that folder.
+    setenv("PULSE_SERVER", "unix:/nonexistent/sound-maker-needs-no-server", 1);
+
     std::vector<ManifestRow> rows;
     if (!readManifest(argv[1], rows)) return 1;
     const std::string outDir = argv[2], workDir = argv[3];

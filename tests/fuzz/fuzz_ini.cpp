@@ -1,0 +1,35 @@
+// The INI store on any file: open, read, write, close, and open the file it
+// wrote once more. Nothing may crash, leak or read out of bounds.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "GM-Ini.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::string path = "/tmp/quorls-fuzz-ini-" + std::to_string(getpid()) + ".ini";
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(data, 1, size, f);
+        std::fclose(f);
+    }
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::string name = text.substr(0, 8);
+    if (GM::ini_open(path)) {
+        GM::ini_read_string("Main", name, "d");
+        GM::ini_read_real("", name, 1);
+        GM::ini_key_exists(name, name);
+        GM::ini_write_string(name, "k", text.substr(0, 40));
+        GM::ini_write_real("Main", name, double(size) / 3);
+        GM::ini_key_delete("Main", "k");
+        GM::ini_section_delete(name);
+        GM::ini_close();
+    }
+    if (GM::ini_open(path)) {
+        GM::ini_read_real("Main", name, 0);
+        GM::ini_close();
+    }
+    std::remove(path.c_str());
+    return 0;
+}

@@ -1,0 +1,34 @@
+// The room loader on any room file: tiles and objects placed by kind, an
+// early end or a missing end record, then the room ended again. Without a
+// window or sound device: the objects' drawing and sounds go nowhere.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "Orvex-Functions.h"
+#include "RoomNames.h"
+#include "scQuorlsRoom.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::string game = [] {
+        const std::string root = "/tmp/quorls-fuzz-room-" + std::to_string(getpid());
+        for (const char* folder : {"", "/quorls", "/quorls/Resources", "/quorls/Resources/ROOMS"})
+            mkdir((root + folder).c_str(), 0755);
+        Orvex::setApplicationPath(root + "/quorls/quorls");
+        return root + "/quorls";
+    }();
+    const std::string path = game + "/Resources/ROOMS/" + room_get_name(2) + ".quorlsroom";
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(data, 1, size, f);
+        std::fclose(f);
+    }
+    scQuorlsRoom* scene = new scQuorlsRoom(nullptr);
+    scene->setID(2);
+    scene->begin();
+    scene->end();
+    delete scene;
+    return 0;
+}
