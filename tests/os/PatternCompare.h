@@ -59,6 +59,7 @@ public:
                          const std::string& extra) {
         // The library's argument errors name the table the function was found in.
         std::string out = call("stock", function, subject, pattern, extra);
+        if (out.rfind("error: ", 0) != 0) return out;  // a result may hold the text itself
         for (size_t at; (at = out.find("'stock.")) != std::string::npos;) out.replace(at, 7, "'string.");
         return out;
     }
