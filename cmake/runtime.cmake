@@ -4,7 +4,6 @@
 target_sources(quorls_game PRIVATE
   ${CMAKE_SOURCE_DIR}/game/runtime/Entity.cpp
   ${CMAKE_SOURCE_DIR}/game/runtime/scQuorlsRoom.cpp
-  ${CMAKE_SOURCE_DIR}/game/runtime/InertObjects.cpp
   ${CMAKE_SOURCE_DIR}/game/objects/obj_playerSpawnMarker.cpp
 )
 

@@ -1,11 +1,26 @@
-// obj_ghostBlast: a ghost blast; kind 91.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_ghostBlast: a ghost blast, kind 91. On its own it rises for five steps;
+// with the course "RIGHT" or "LEFT" (computers and ghosts give it one) it
+// flies sideways at 8 pixels a step until its life runs out or it leaves the
+// screen. Made while the player is computing, it vanishes at once. Depends
+// on Entity and spr_GHOSTBLAST.
 #pragma once
 
-#include "InertObjects.h"
+#include <string>
 
-class obj_ghostBlast : public InertObject<KIND_GHOSTBLAST> {
+#include "Entity.h"
+
+class obj_ghostBlast : public Entity {
 public:
-    using InertObject::InertObject;
+    explicit obj_ghostBlast(scQuorlsRoom* room);
+
+    void ev_create() override;
+    void ev_step() override;
+    void ev_draw() override;
+
+    float direction = 90;
+    float speed = 4;
+    int life = 5;
+    float tint = 128;
+    std::string course;  // "NO", "RIGHT" or "LEFT"
+    float alpha = 1;
 };

@@ -1,11 +1,20 @@
-// obj_ghosttrace: a ghost trace; kind 11.
-// Inert for now: kind, depth and visibility only (listed in InertObjects.h).
-// Its own issue replaces this file with the real class.
+// obj_ghosttrace: a ghost trace, kind 11: a still glitch sprite that room
+// files place where a haunting has been. Depends on Entity and the glitch
+// sprites.
 #pragma once
 
-#include "InertObjects.h"
+#include "Entity.h"
 
-class obj_ghosttrace : public InertObject<KIND_GHOSTTRACE> {
+class obj_ghosttrace : public Entity {
 public:
-    using InertObject::InertObject;
+    explicit obj_ghosttrace(scQuorlsRoom* room);
+
+    void ev_create() override;
+    void ev_draw() override;
+
+    float alpha = 1;
+    int baseX = 0;
+    int baseY = 0;
+    int drawPeriod = 1;
+    float yscale = 1;
 };

@@ -302,6 +302,11 @@ void obj_player::ordinaryStep() {
         destroyAllOfKind(KIND_ROPELENGTH);
         if (fallSpeed <= 1) fallSpeed += 1;
         y += fallSpeed;
+        // From three pixels above a floor this unchecked move sinks the feet
+        // a pixel into it, where no walking gets out: stand on it instead.
+        if (collision_rectangle(x - 2, y + 4, x + 2, y + 4, TILECLASS_SOLID) &&
+            !collision_rectangle(x - 2, y + 3, x + 2, y + 3, TILECLASS_SOLID))
+            y -= 1;
         falling = 1;
         _GLOBAL_MODEOFTRAVEL = "WALKING";
     }

@@ -6,8 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <type_traits>
-#include <utility>
 
 #include "GM.h"
 #include "Game.h"
@@ -44,17 +42,6 @@ std::string randomChars(int n) {
 }
 
 int glitchDelay() { return (int)std::floor(randomf(30)); }
-
-// The computers' `activated` byte, cleared once the computer class has it.
-template <class T, class = void>
-struct HasActivated : std::false_type {};
-template <class T>
-struct HasActivated<T, std::void_t<decltype(std::declval<T&>().activated)>> : std::true_type {};
-
-template <class Computer>
-void releaseComputer(Entity* e) {
-    if constexpr (HasActivated<Computer>::value) static_cast<Computer*>(e)->activated = 0;
-}
 
 }  // namespace
 
@@ -162,7 +149,7 @@ void obj_terminal::closeActions() {
     saveData();
     if (ss_isplaying(_GLOBAL_ghosthha) <= 0) ss_playsound(_GLOBAL_ghosthha);
     for (Entity* e = ownerRoom->head; e; e = e->next)
-        if (e->kind == KIND_COMPUTER) releaseComputer<obj_computer>(e);
+        if (e->kind == KIND_COMPUTER) static_cast<obj_computer*>(e)->activated = 0;
     for (Entity* e = ownerRoom->head; e; e = e->next)
         if (e->kind == KIND_TERMINAL && !e->destroyed) e->instance_destroy();
     Orvex::Platform_iOS::hideKeyboard();

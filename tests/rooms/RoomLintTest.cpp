@@ -1,7 +1,7 @@
 // Room lint: checks every compiled room file in Resources/ROOMS. Each file
-// must end with the end record, hold known kinds only, keep out the objects
-// that would hold the player before they exist, and have the spawn markers
-// the world sends players to, each above a floor; glitch warps stand only in
+// must end with the end record, hold known kinds only, and have the spawn
+// markers the world sends players to, each above a floor; every terminal
+// room its computer a walk from the entry-9 marker; glitch warps stand only in
 // the rooms of their table, the operating system's figure only in room 74
 // (once) and its call in room 35. Across rooms, every walking
 // link of the screen-edge exit table lands the player on open ground, and
@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -66,16 +68,18 @@ std::vector<RoomEntry> tableEntries() {
     return entries;
 }
 
-// Objects that set the "computing" flag that nothing clears until their own
-// code lands: computers. Drop a kind from here when its object is built.
-const std::set<unsigned short> kKeptOutKinds = {55};
-
 // The numbered scientists stay out of room 2: every speech ends there, and at
 // the story's end room 2 is closed and holds the end scientist alone.
 const std::set<unsigned short> kKeptOutOfRoom2 = {69, 70, 71, 72};
 
 // The room that holds the pizza map.
 constexpr unsigned kPizzaMapRoom = 74;
+
+// Rooms that open a console from a computer: the fourteen terminal rooms and
+// the three ghost-loop rooms. Each console closes into its room at entry 9,
+// so the computer must be a walk along the floor from that marker.
+constexpr unsigned kComputerRooms[] = {2, 20, 22, 24, 27, 28, 31, 32, 34, 36, 37, 40, 43, 45, 75, 76, 77};
+constexpr unsigned short TILE_ESCALATOR_KIND = 4670;
 
 // Spawn-marker kind of each entry position.
 unsigned short markerKind(int entry) {
@@ -152,6 +156,33 @@ std::vector<Record> readRecords(Orvex::Buffer& buffer, std::vector<std::string>&
     }
 }
 
+// True when a player standing where the entry-9 marker drops it can walk to
+// a computer on the same floor: every cell on the way open, no escalator to
+// carry it off, and ground under each.
+bool computerWithinWalk(const unsigned short (&screen)[48][32], const std::vector<Record>& objects) {
+    auto walkable = [&](int column, int row) {
+        if (column < 0 || column >= 32 || row + 1 >= 48) return false;
+        unsigned short cell = screen[row][column];
+        return !isSolid(cell) && !isWater(cell) && cell != TILE_ESCALATOR_KIND && isSolid(screen[row + 1][column]);
+    };
+    for (const Record& marker : objects) {
+        if (marker.kind != markerKind(9)) continue;
+        int column = (marker.x + 5) / 10, row = (marker.y + 5) / 10;
+        if (column < 0 || column >= 32 || row < 0 || row >= 48) continue;
+        while (row + 1 < 48 && !isSolid(screen[row + 1][column]) && !isWater(screen[row + 1][column])) ++row;
+        for (const Record& computer : objects) {
+            // The computer's box is its cell, less the top pixel row.
+            if (computer.kind != KIND_COMPUTER || (computer.y + 5) / 10 != row) continue;
+            int target = (computer.x + 5) / 10;
+            bool clear = true;
+            for (int c = std::min(column, target); c <= std::max(column, target) && clear; ++c)
+                clear = walkable(c, row);
+            if (clear) return true;
+        }
+    }
+    return false;
+}
+
 // Every problem of one room file, given its bytes.
 std::vector<std::string> lintRoom(unsigned room, const std::string& bytes) {
     std::vector<std::string> problems;
@@ -175,9 +206,6 @@ std::vector<std::string> lintRoom(unsigned room, const std::string& bytes) {
                 screen[r.y][r.x] = r.kind;
         } else {
             objects.push_back(r);
-            if (kKeptOutKinds.count(r.kind))
-                problems.push_back(std::string("object '") + room_object_name(r.kind) +
-                                   "' holds the player before it is built" + where);
             if (room == 2 && kKeptOutOfRoom2.count(r.kind))
                 problems.push_back(std::string("object '") + room_object_name(r.kind) + "' in room 2" + where);
         }
@@ -291,6 +319,21 @@ std::vector<std::string> lintRoom(unsigned room, const std::string& bytes) {
         unsigned short below = TILE_EMPTY;
         for (int r = row + 1; r < 48 && !isSolid(below) && !isWater(below); ++r) below = screen[r][column];
         if (!isSolid(below)) problems.push_back(marker + (isWater(below) ? " is above water" : " has no floor below"));
+    }
+
+    if (std::find(std::begin(kComputerRooms), std::end(kComputerRooms), room) != std::end(kComputerRooms) &&
+        !computerWithinWalk(screen, objects))
+        problems.push_back("no computer a walk along the floor from the entry-9 marker");
+    // One ACTION would wake both a computer and a talker standing together.
+    for (const Record& computer : objects) {
+        if (computer.kind != KIND_COMPUTER) continue;
+        for (const Record& o : objects) {
+            const bool talker = o.kind == KIND_TELEPHONE || o.kind == KIND_TELEPHONEAGAIN ||
+                                (o.kind >= KIND_SCIENTIST1 && o.kind <= KIND_SCIENTIST4);
+            if (talker && std::abs(o.x - computer.x) < 20 && std::abs(o.y - computer.y) < 20)
+                problems.push_back(std::string("'") + room_object_name(o.kind) + "' within a step of the computer at (" +
+                                   std::to_string(computer.x) + ", " + std::to_string(computer.y) + ")");
+        }
     }
     return problems;
 }
@@ -442,7 +485,6 @@ TEST(RoomLintChecks, FindTheFaultsOfSmallFiles) {
         {"tile without meaning", bytesOf(with({4671, 0, 0, 0xFFFF})), "unknown kind 4671"},
         {"tile kind beyond the table", bytesOf(with({4711, 0, 0, 0xFFFF})), "unknown kind 4711"},
         {"tile outside the grid", bytesOf(with({4688, 64, 0, 0xFFFF})), "tile 4688 outside the grid at (64, 0)"},
-        {"computer", bytesOf(with({55, 100, 100, 0xFFFF})), "object 'computer' holds the player before it is built"},
         {"prize in a room without a slot", bytesOf(with({24, 10, 450, 0xFFFF})), "1 pizza prizes, 0 wanted"},
         {"map marker off the map points", bytesOf(with({25, 61, 150, 0xFFFF})), "pizzaMarker at (61, 150) is on no map point"},
         {"map outside its room", bytesOf(with({27, 100, 100, 0xFFFF})), "pizza map objects outside the map room"},
@@ -504,11 +546,50 @@ TEST(RoomLintChecks, FindTheFaultsOfSmallFiles) {
     EXPECT_THAT(lintRoom(40, bytesOf(with({KIND_GLITCHWARP, 100, 100, 0xFFFF}))),
                 ::testing::Contains("a glitch warp in a room its table does not route"));
     // Room 28's door is part of the fixture, as its table asks, and so is its
-    // pizza slot's prize.
-    EXPECT_THAT(lintRoom(28, bytesOf(with({KIND_GLITCHWARP, 100, 100, KIND_DOOR, 10, 460, KIND_PIZZAPRIZE, 10, 460, 0xFFFF}))),
+    // pizza slot's prize and, a terminal room, its computer on the entry-9
+    // marker's cell.
+    EXPECT_THAT(lintRoom(28, bytesOf(with({KIND_GLITCHWARP, 100, 100, KIND_DOOR, 10, 460, KIND_PIZZAPRIZE, 10, 460,
+                                           KIND_COMPUTER, 30, 460, 0xFFFF}))),
                 ::testing::IsEmpty());
     // Room 7 is where the warp of room 35 leads at entry position 1.
     EXPECT_THAT(lintRoom(7, bytesOf(with({0xFFFF}))), ::testing::Contains("no spawn marker for entry position 1"));
+}
+
+TEST(RoomLintChecks, AComputerRoomNeedsAComputerAWalkFromTheEntry9Marker) {
+    // Markers for 0 and 9 at cells (1, 46) and (3, 46) over a floor at row 47
+    // from column 0 to 8.
+    auto with = [](std::vector<int> more, int gapAt = -1) {
+        std::vector<int> words = {50, 10, 460, 52, 30, 460};
+        for (int c = 0; c <= 8; ++c)
+            if (c != gapAt) words.insert(words.end(), {4688, c, 47});
+        words.insert(words.end(), more.begin(), more.end());
+        words.push_back(0xFFFF);
+        return bytesOf(words);
+    };
+    const std::string missing = "no computer a walk along the floor from the entry-9 marker";
+    const struct { const char* what; std::string bytes; bool reachable; } cases[] = {
+        {"on the floor, two cells on", with({KIND_COMPUTER, 50, 460}), true},
+        {"on the marker's own cell", with({KIND_COMPUTER, 30, 460}), true},
+        {"dropped onto: the marker hangs in the air", with({52, 70, 400, KIND_COMPUTER, 80, 460}), true},
+        {"no computer", with({}), false},
+        {"beyond a gap in the floor", with({KIND_COMPUTER, 60, 460}, 4), false},
+        {"behind a wall", with({4661, 4, 46, KIND_COMPUTER, 60, 460}), false},
+        {"past an escalator", with({4670, 4, 46, KIND_COMPUTER, 60, 460}), false},
+        {"a row up", with({KIND_COMPUTER, 50, 450}), false},
+        {"off the floor's end", with({KIND_COMPUTER, 100, 460}), false},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> problems = lintRoom(40, c.bytes);
+        if (c.reachable) EXPECT_THAT(problems, ::testing::Not(::testing::Contains(missing))) << c.what;
+        else EXPECT_THAT(problems, ::testing::Contains(missing)) << c.what;
+    }
+    // No telephone or scientist where ACTION at the computer would reach it too.
+    EXPECT_THAT(lintRoom(40, with({KIND_COMPUTER, 50, 460, KIND_SCIENTIST2, 40, 464})),
+                ::testing::Contains("'scientist2' within a step of the computer at (50, 460)"));
+    EXPECT_THAT(lintRoom(40, with({KIND_COMPUTER, 50, 460, KIND_TELEPHONE, 80, 460})),
+                ::testing::Not(::testing::Contains(::testing::HasSubstr("within a step"))));
+    // Rooms without a terminal need none.
+    EXPECT_THAT(lintRoom(41, with({})), ::testing::Not(::testing::Contains(missing)));
 }
 
 TEST(RoomLint, EveryRoomFilePassesTheChecks) {

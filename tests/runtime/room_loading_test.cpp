@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <string>
 
-#include "InertObjects.h"
 #include "ObjectFactory.h"
 #include "Orvex-Buffer.h"
 #include "Orvex-Functions.h"
@@ -404,21 +403,6 @@ TEST(ObjectFactory, EveryKindBuildsItsClassWithItsKindDepthAndVisibility) {
     EXPECT_EQ(createObjectOfKind(0, nullptr), nullptr);
     EXPECT_EQ(createObjectOfKind(95, nullptr), nullptr);
     EXPECT_EQ(createObjectOfKind(4660, nullptr), nullptr);
-}
-
-TEST(ObjectFactory, TheInertTableNamesOnlyFactoryKindsInOrder) {
-    unsigned short previous = 0;
-    for (const InertObjectRow& row : INERT_OBJECTS) {
-        EXPECT_GT(row.fileCode, previous) << row.className;
-        previous = row.fileCode;
-        Entity* e = createObjectOfKind(row.fileCode, nullptr);
-        EXPECT_NE(e, nullptr) << row.className;
-        delete e;
-    }
-    EXPECT_TRUE(isInertObject(INERT_OBJECTS[0].fileCode));
-    EXPECT_FALSE(isInertObject(KIND_DOOR));  // built
-    EXPECT_FALSE(isInertObject(50));  // the player's spawn markers are built
-    EXPECT_FALSE(isInertObject(35));
 }
 
 // Nothing builds this terminal; its create event freezes Game.

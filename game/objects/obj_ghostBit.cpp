@@ -1,0 +1,38 @@
+// obj_ghostBit: the ghost bit's events. See obj_ghostBit.h.
+#include "obj_ghostBit.h"
+
+#include "AllSprites.h"
+#include "GameGlobals.h"
+#include "GhostParticle.h"
+#include "GlobalFunctions.h"
+#include "Orvex-Sprite.h"
+#include "Randomizer.h"
+#include "obj_ghostwave.h"
+#include "scQuorlsRoom.h"
+
+obj_ghostBit::obj_ghostBit(scQuorlsRoom* room) : Entity(room) {
+    kind = KIND_GHOSTBIT;
+    sprite = spr_GHOSTBLAST2;
+    if (spr_GHOSTBLAST2) hitbox = spr_GHOSTBLAST2->getHitbox();
+}
+
+void obj_ghostBit::ev_create() {
+    direction = ghost_particle_heading();
+    speed = 4;
+    life = 5;
+    tint = 1;
+    if (_GLOBAL_COMPUTING) instance_destroy();
+}
+
+void obj_ghostBit::ev_step() {
+    ghost_particle_age(*this, life);
+    if (!collision_rectangle(x - 1, y - 1, x + 1, y + 1, KIND_GHOSTWAVE, false))
+        instance_create(x + 5, y + 5, new obj_ghostwave(ownerRoom));
+    alpha = static_cast<float>(randomf(1));
+    tint += 0.25f;
+    ghost_particle_move(*this, direction, speed);
+}
+
+void obj_ghostBit::ev_draw() {
+    draw_sprite_ext(sprite, static_cast<int>(image_index), x, y, 1, 1, 0, 0xFFFFFFFF, alpha);
+}
