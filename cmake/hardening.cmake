@@ -25,7 +25,7 @@ quorls_needs_game_data(os_hostile)
 # CTest runs each one briefly (a seeded smoke run; see the README for longer
 # runs). The fuzzers share the engine and game libraries, built there with
 # AddressSanitizer and UndefinedBehaviorSanitizer.
-set(QUORLS_FUZZERS fuzz_ini fuzz_save_record fuzz_buffer fuzz_patterns fuzz_script_app fuzz_room)
+set(QUORLS_FUZZERS fuzz_ini fuzz_save_record fuzz_buffer fuzz_patterns fuzz_script_app fuzz_room fuzz_framing)
 set(QUORLS_FUZZ_SECONDS 15 CACHE STRING "Seconds each fuzzer runs in the test suite")
 option(QUORLS_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 

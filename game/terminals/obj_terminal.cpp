@@ -111,6 +111,7 @@ void obj_terminal::ev_step() {
         std::string line;
         if (typeLine('1', '0', line)) {
             terminal_run_command(*this, line);
+            if (transferActive) exchange.begin();
             saveData();
         }
         if (closing) closeStep();
@@ -118,7 +119,10 @@ void obj_terminal::ev_step() {
     }
 
     if (qlkeyboard_check_pressed(KEY_ESC)) {
-        if (transferActive) transferActive = 0;
+        if (transferActive) {
+            transferActive = 0;
+            exchange.end();
+        }
         if (!closing) {
             closing = 1;
             revealAll();
@@ -127,9 +131,7 @@ void obj_terminal::ev_step() {
     }
 }
 
-// The listening stage has nothing to poll until the save exchange is built;
-// Esc cancels it.
-void obj_terminal::transferStep() {}
+void obj_terminal::transferStep() { exchange.step(*this); }
 
 void obj_terminal::closeStep() {
     if (closeTimer > 0) {

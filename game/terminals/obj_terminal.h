@@ -2,13 +2,14 @@
 // takes a line of up to 30 characters and hands it to the command
 // interpreter on Enter, haunts while the ghost timer runs, and closes with a
 // countdown that saves, releases the computers and re-enters or leaves the
-// room. Depends on TerminalCommands, the sound bank, Game and the room.
-// The save exchange's sockets are not here yet: a DATA transfer waits in its
-// listening stage until Esc cancels it.
+// room. A DATA command hands the steps to the save exchange until it ends
+// or Esc cancels it. Depends on TerminalCommands, TerminalExchange, the
+// sound bank, Game and the room.
 #pragma once
 
 #include "Entity.h"
 #include "TerminalCommands.h"
+#include "TerminalExchange.h"
 
 // Prints "<label> TIME ELAPSED: <ms>" with the processor time since its
 // previous call (0 on the first). A timing aid; nothing calls it.
@@ -22,6 +23,9 @@ public:
     void ev_step() override;
     void ev_draw() override;
     void ev_destroy() override;
+
+    // The receiver and the socket of the save exchange.
+    TerminalExchange exchange;
 
 private:
     void revealAll();

@@ -356,14 +356,18 @@ TEST_F(OsDesktop, ScriptExitInOpenClosesInTheLaunchFrame) {
     VANTUINSTANCE->refreshApplicationList();
 }
 
-TEST_F(OsDesktop, SharingStandInShowsItsNameAndQuitsLikeEveryApp) {
+// Only opened and closed here: nothing is sent before SEND or RECV (the
+// exchange itself is tested in a private network, tests/exchange).
+TEST_F(OsDesktop, SharingOpensIdleAndExitClosesIt) {
     h->tick();
     ASSERT_TRUE(ostest::tapDesktopEntry(*h, "SHARING.VANTU"));
-    ASSERT_NE(dynamic_cast<VANTUAPP_SHARING*>(VANTUINSTANCE->currentApp), nullptr);
+    auto* sharing = dynamic_cast<VANTUAPP_SHARING*>(VANTUINSTANCE->currentApp);
+    ASSERT_NE(sharing, nullptr);
     h->tick(2);
-    EXPECT_EQ(h->pixel(ostest::cellX(1), ostest::cellY(1) - 5), SHARECARTCOLORS[15] | 0xFF000000u);
-    tapCell(*h, 10, -2);
-    tapCell(*h, 8, 23);
+    EXPECT_EQ(sharing->exchangeMode, 'X');
+    EXPECT_NE(VANTUINSTANCE->title.find(" SHARING "), std::string::npos);
+    EXPECT_EQ(h->pixel(ostest::cellX(1), ostest::cellY(30) - 5), SHARECARTCOLORS[15] | 0xFF000000u);
+    tapCell(*h, 26, 40);
     EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
 }
 

@@ -1,0 +1,274 @@
+// The sharing app in the real program, in a network namespace of the
+// test's own whose adapter is 192.168.1.20/24: the keypad and the large
+// digits, the growing panel and the typed log, the code datagram to the
+// adapter's broadcast address, SEND's record and the confirmation byte for
+// byte, RECV refusing a truncated or padded record with 0 and leaving the
+// save files alone, a silent peer, and EXIT closing every socket. A plain
+// socket stands in for the other copy's console. One program per process.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "GameGlobals.h"
+#include "QUORLSSSprogram.h"
+#include "VANTU.h"
+#include "VANTUAPP_SHARING.h"
+#include "exchange/RecordFixture.h"
+#include "exchange/TestNetwork.h"
+#include "harness/Harness.h"
+#include "os/OsTestSupport.h"
+
+namespace {
+
+constexpr unsigned short PORT = 9044;
+
+struct KeyCell {
+    int col, row;
+};
+// Middle cells of the keypad's digits 0-9 and of the other buttons.
+const KeyCell DIGIT[10] = {{27, 27}, {3, 21}, {9, 21}, {15, 21}, {21, 21}, {27, 21}, {3, 27}, {9, 27}, {15, 27}, {21, 27}};
+const KeyCell CLEAR_KEY = {15, 33};
+const KeyCell SEND_KEY = {6, 40};
+const KeyCell RECV_KEY = {16, 40};
+const KeyCell EXIT_KEY = {26, 40};
+
+class SharingAppTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        networkError = testnet::enterPrivateNetwork("192.168.1.20/24", "");
+        if (!networkError.empty()) return;
+        h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM);
+        h->launch();
+        h->tick(6);
+    }
+    static void TearDownTestSuite() {
+        delete h;
+        h = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_EQ(networkError, "") << "no private test network";
+        ASSERT_NE(h, nullptr);
+        h->tick();
+        ASSERT_TRUE(ostest::tapDesktopEntry(*h, "SHARING.VANTU"));
+        app = dynamic_cast<VANTUAPP_SHARING*>(VANTUINSTANCE->currentApp);
+        ASSERT_NE(app, nullptr);
+    }
+    void TearDown() override {
+        if (peer >= 0) close(peer);
+        peer = -1;
+        if (VANTUINSTANCE->currentApp) tap(EXIT_KEY);
+        h->tick();
+    }
+
+    static void tap(KeyCell k) { ostest::tapCell(*h, k.col, k.row); }
+    static void typeCode(const std::string& code) {
+        for (char d : code) tap(DIGIT[d - '0']);
+    }
+    // Connects to the app like the console does, ticking until accepted.
+    bool connectAsConsole() {
+        peer = testnet::connectTo("127.0.0.1", PORT);
+        for (int i = 0; i < 10 && peer >= 0 && app->peer == nullptr; ++i) h->tick();
+        return peer >= 0 && app->peer != nullptr;
+    }
+    std::string answer(size_t n) {
+        std::string got;
+        for (int i = 0; i < 100 && got.size() < n; ++i) {
+            h->tick();
+            got += testnet::readSome(peer, 0, 1);
+        }
+        return got;
+    }
+    void tickUntilLogged(const std::string& text) {
+        for (int i = 0; i < 100 && app->log.find(text) == std::string::npos; ++i) h->tick();
+        EXPECT_NE(app->log.find(text), std::string::npos) << app->log;
+    }
+    std::string file(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::string saves() { return file(h->root() + "/dat/o_o.ini") + file(h->gameFolder() + "/readme.ini"); }
+
+    static harness::Harness* h;
+    static std::string networkError;
+    VANTUAPP_SHARING* app = nullptr;
+    int peer = -1;
+};
+harness::Harness* SharingAppTest::h = nullptr;
+std::string SharingAppTest::networkError;
+
+TEST_F(SharingAppTest, KeypadKeepsTheLastFourDigitsAndAShortCodeStartsNothing) {
+    // The large digits at columns -1, 7, 15 and 23 (rows 4 to 13): each
+    // block changes once its digit is typed.
+    auto block = [](int b) {
+        std::vector<uint32_t> cells;
+        for (int col = std::max(0, 8 * b - 1); col < 8 * b + 7; ++col)
+            for (int row = 4; row <= 13; ++row) cells.push_back(h->pixel(ostest::cellX(col), ostest::cellY(row)));
+        return cells;
+    };
+    std::vector<uint32_t> empty[4];
+    for (int b = 0; b < 4; ++b) empty[b] = block(b);
+    typeCode("12345");
+    EXPECT_EQ(app->code, "2345");
+    h->tick();
+    ostest::saveScreenshot(*h, "sharing-keypad");
+    for (int b = 0; b < 4; ++b) EXPECT_NE(block(b), empty[b]) << "digit " << b;
+    tap(CLEAR_KEY);
+    EXPECT_EQ(app->code, "");
+    typeCode("123");
+    tap(RECV_KEY);
+    EXPECT_EQ(app->exchangeMode, 'X') << "three digits are not a code";
+    EXPECT_EQ(app->listener, nullptr);
+}
+
+TEST_F(SharingAppTest, SendBroadcastsTheCodeGrowsThePanelAndSendsTheRecord) {
+    testnet::DatagramCatcher catcher(PORT);
+    ASSERT_GE(catcher.s, 0);
+    typeCode("2345");
+    h->markOutput();
+    tap(SEND_KEY);
+    ASSERT_EQ(app->exchangeMode, 'S');
+    EXPECT_EQ(app->panelHeight, 17);
+    std::string bytes, source, destination;
+    ASSERT_TRUE(catcher.next(bytes, source, destination, 1000));
+    EXPECT_EQ(testnet::hex(bytes), "04 00 00 00 32 33 34 35");
+    EXPECT_EQ(destination, "192.168.1.255");
+    EXPECT_EQ(source, "192.168.1.20");
+
+    // The panel grows one row a frame to 36; the log types one character every other frame.
+    h->tick(18);
+    EXPECT_EQ(app->panelHeight, 35);
+    h->tick();
+    EXPECT_EQ(app->panelHeight, 36) << "19 frames after SEND";
+    h->tick(5);
+    EXPECT_EQ(app->panelHeight, 36);
+    EXPECT_EQ(app->lines[0], "") << "row 1 stays empty";
+    EXPECT_FALSE(app->lines[1].empty());
+    EXPECT_EQ(std::string("APPLICATION INITALIZED...").rfind(app->lines[1], 0), 0u) << app->lines[1];
+    catcher.drain();
+    h->tick();
+    EXPECT_TRUE(catcher.next(bytes, source, destination, 200)) << "the code goes out every frame";
+
+    const std::string expected = exchangetest::RecordState::current().record();
+    ASSERT_TRUE(connectAsConsole());
+    EXPECT_EQ(app->listener, nullptr) << "one connection, then the listener is gone";
+    EXPECT_TRUE(app->senders.empty()) << "the senders close on the connection";
+    const std::string sent = answer(4 + expected.size());
+    EXPECT_EQ(testnet::hex(sent.substr(0, 4)), "57 01 00 00");
+    EXPECT_EQ(sent.substr(4), expected);
+    testnet::sendBytes(peer, std::string("\x01\0\0\0\x66", 5));
+    tickUntilLogged("#FAREWELL HANDSHAKE RECEIVED...##CONNECTION TERMINATED...#");
+    EXPECT_EQ(app->peer, nullptr);
+    EXPECT_TRUE(testnet::seesEnd(peer, 1000));
+}
+
+TEST_F(SharingAppTest, AnAnswerOtherThanTheConfirmationIsAHandshakeError) {
+    typeCode("2345");
+    tap(SEND_KEY);
+    ASSERT_TRUE(connectAsConsole());
+    answer(347);
+    testnet::sendBytes(peer, std::string("\x01\0\0\0\x05", 5));
+    tickUntilLogged("#HANDSHAKE ERROR...##CONNECTION TERMINATED...#");
+    EXPECT_EQ(app->log.find("FAREWELL"), std::string::npos);
+}
+
+TEST_F(SharingAppTest, RecvRefusesARecordThatIsNotWholeWithZeroAndSavesNothingOfIt) {
+    const std::string record = exchangetest::senderState().record();
+    struct Case {
+        const char* name;
+        std::string record;
+    };
+    const std::vector<Case> cases = {{"truncated", record.substr(0, 200)}, {"padded", record + std::string(2, '\0')}};
+    for (const Case& k : cases) {
+        if (!VANTUINSTANCE->currentApp) {
+            ASSERT_TRUE(ostest::tapDesktopEntry(*h, "SHARING.VANTU"));
+            app = dynamic_cast<VANTUAPP_SHARING*>(VANTUINSTANCE->currentApp);
+        }
+        saveData();
+        const std::string before = saves();
+        const std::string name = _GLOBAL_PlayerName;
+        typeCode("7777");
+        tap(RECV_KEY);
+        ASSERT_TRUE(connectAsConsole()) << k.name;
+        testnet::sendBytes(peer, testnet::framed(k.record));
+        EXPECT_EQ(testnet::hex(answer(5)), "01 00 00 00 00") << k.name;
+        tickUntilLogged("#DATA ERROR...#");
+        EXPECT_EQ(app->log.find("TRANSFER COMPLETE"), std::string::npos) << k.name;
+        EXPECT_EQ(_GLOBAL_PlayerName, name) << k.name;
+        close(peer);
+        peer = -1;
+        tap(EXIT_KEY);  // the close saves
+        EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
+        EXPECT_EQ(saves(), before) << k.name;
+        h->tick();
+    }
+}
+
+TEST_F(SharingAppTest, RecvAppliesAWholeRecordAndExitSavesIt) {
+    const exchangetest::RecordState kept = exchangetest::RecordState::current();
+    const exchangetest::RecordState sender = exchangetest::senderState();
+    typeCode("7777");
+    tap(RECV_KEY);
+    ASSERT_TRUE(connectAsConsole());
+    const std::string message = testnet::framed(sender.record());
+    testnet::sendBytes(peer, message.substr(0, 10));
+    h->tick(2);
+    testnet::sendBytes(peer, message.substr(10));
+    EXPECT_EQ(testnet::hex(answer(5)), "01 00 00 00 66");
+    tickUntilLogged("#DATA RECEIVED.##SENDING CONFIRMATION...##TRANSFER COMPLETE.#");
+    tap(EXIT_KEY);
+    const std::string cart = file(h->root() + "/dat/o_o.ini"), numbers = file(h->gameFolder() + "/readme.ini");
+    for (const std::string& line : sender.cartridgeLines()) EXPECT_NE(cart.find(line), std::string::npos) << line;
+    for (const std::string& line : sender.progressLines()) EXPECT_NE(numbers.find(line), std::string::npos) << line;
+    kept.apply();
+    saveData();
+}
+
+TEST_F(SharingAppTest, ASilentPeerKeepsItWaitingAndExitClosesEverySocket) {
+    testnet::DatagramCatcher catcher(PORT);
+    typeCode("1357");
+    tap(RECV_KEY);
+    h->tick(3);
+    tap(EXIT_KEY);
+    catcher.drain();
+    h->tick(3);
+    std::string bytes, source, destination;
+    EXPECT_FALSE(catcher.next(bytes, source, destination, 100)) << "no code after EXIT";
+    EXPECT_LT(testnet::connectTo("127.0.0.1", PORT), 0) << "the listener is closed";
+
+    ASSERT_TRUE(ostest::tapDesktopEntry(*h, "SHARING.VANTU"));
+    app = dynamic_cast<VANTUAPP_SHARING*>(VANTUINSTANCE->currentApp);
+    ASSERT_NE(app, nullptr);
+    EXPECT_EQ(app->code, "") << "a new launch starts from idle";
+    typeCode("1357");
+    tap(RECV_KEY);
+    ASSERT_TRUE(connectAsConsole());
+    h->tick(60);
+    EXPECT_EQ(app->awaitingData, 1) << "no time limit";
+    tap(EXIT_KEY);
+    EXPECT_TRUE(testnet::seesEnd(peer, 1000));
+}
+
+TEST_F(SharingAppTest, AFullLogStartsAgainWithCommandBufferFull) {
+    typeCode("2468");
+    tap(SEND_KEY);
+    std::string many;
+    for (int i = 0; i < 17; ++i) many += "#L#";
+    app->log += many + "#REST#";
+    bool seen = false;
+    for (int i = 0; i < 400 && !seen; ++i) {
+        h->tick();
+        if (app->log.rfind("#COMMAND BUFFER FULL#", 0) == 0) {
+            seen = true;
+            EXPECT_EQ(app->typedCount, 21);
+        }
+    }
+    EXPECT_TRUE(seen) << app->log;
+    EXPECT_NE(app->log.find("REST"), std::string::npos) << "the untyped rest follows";
+}
+
+}  // namespace
