@@ -18,6 +18,7 @@
 #include "VANTU.h"
 #include "VornsCrazyOutsideOfRoomCode.h"
 #include "harness/Harness.h"
+#include "world/InWorld.h"
 #include "obj_NOISEBLOCK.h"
 #include "obj_VANTUatlas.h"
 #include "obj_VANTUcall.h"
@@ -39,14 +40,8 @@
 namespace {
 
 constexpr int KEY_BACKSPACE = 8, KEY_A = 65, KEY_K = 75, KEY_Z = 90;
-constexpr unsigned short KIND_PROBE = 1000;
-
-// A bare entity: a sentinel that tells an old scene from a fresh one, and a
-// stand-in rider for the exit check.
-class Probe : public Entity {
-public:
-    explicit Probe(scQuorlsRoom* room) : Entity(room) { kind = KIND_PROBE; }
-};
+using inworld::KIND_PROBE;
+using inworld::Probe;
 
 class GlitchInWorld : public ::testing::Test {
 protected:
@@ -72,18 +67,7 @@ protected:
     static void enterRoom(int target, int entry = 0) {
         if (VANTUINSTANCE) VANTUINSTANCE->worldActive = 1;
         _GLOBAL_COMPUTING = false;
-        if (__quorlsroom) instance_create(0, 0, new Probe(__quorlsroom))->visible = 0;
-        game->nextRoom = target;
-        game->entryPosition = entry;
-        if (room == target) room_restart();
-        for (int i = 0; i < 8 && !(fresh() && room == target); ++i) h->tick();
-        ASSERT_TRUE(fresh() && room == target) << "room " << target << " never began";
-    }
-    static bool fresh() {
-        if (!__quorlsroom) return false;
-        for (Entity* e = __quorlsroom->head; e; e = e->next)
-            if (e->kind == KIND_PROBE) return false;
-        return true;
+        inworld::changeRoom(*h, target, entry);
     }
     static obj_player* player() { return static_cast<obj_player*>(game->player); }
     static int count(unsigned short kind) { return __quorlsroom->instance_number(kind); }

@@ -21,6 +21,7 @@
 #include "TerminalTable.h"
 #include "VANTU.h"
 #include "harness/Harness.h"
+#include "world/InWorld.h"
 #include "obj_computer.h"
 #include "obj_ghost.h"
 #include "obj_ghostBlast.h"
@@ -31,13 +32,8 @@
 namespace {
 
 constexpr int KEY_ENTER = 13, KEY_LEFT = 37, KEY_UP = 38, KEY_RIGHT = 39, KEY_A = 65;
-constexpr unsigned short KIND_PROBE = 1000;
-
-// A bare entity of any kind: it stands where a test puts it and does nothing.
-class Probe : public Entity {
-public:
-    Probe(scQuorlsRoom* room, unsigned short probeKind) : Entity(room) { kind = probeKind; }
-};
+using inworld::KIND_PROBE;
+using inworld::Probe;
 
 // Records, after every object's step, whether the room is shaking: the
 // render of the same frame counts a one-step shake out again.
@@ -81,20 +77,9 @@ protected:
     // left in the old scene tells them apart).
     static void enterRoom(int target, int entry = 0) {
         if (VANTUINSTANCE) VANTUINSTANCE->worldActive = 1;
-        if (__quorlsroom) instance_create(0, 0, new Probe(__quorlsroom, KIND_PROBE))->visible = 0;
-        game->nextRoom = target;
-        game->entryPosition = entry;
         game->resume = 1;
         SCENE_IS_GAME = true;
-        if (room == target) room_restart();
-        for (int i = 0; i < 8 && !(fresh() && room == target); ++i) h->tick();
-        ASSERT_TRUE(fresh() && room == target) << "room " << target << " never began";
-    }
-    static bool fresh() {
-        if (!__quorlsroom) return false;
-        for (Entity* e = __quorlsroom->head; e; e = e->next)
-            if (e->kind == KIND_PROBE) return false;
-        return true;
+        inworld::changeRoom(*h, target, entry);
     }
     static int count(unsigned short kind) { return __quorlsroom->instance_number(kind); }
     static obj_player* player() { return static_cast<obj_player*>(game->player); }
@@ -199,7 +184,7 @@ TEST_F(HauntingInWorld, ActionAtTheComputerOfRoom20FindsItsTerminalAndOpensOneCo
 
     // Back in the room at entry 9: the close set the ghost timer, and while
     // it runs down the computer gives off ghost bits, two on even steps.
-    for (int i = 0; i < 4 && !(fresh() && room == 20 && _GLOBAL_GHOSTTIMER < 30); ++i) h->tick();
+    for (int i = 0; i < 4 && !(inworld::freshRoom() && room == 20 && _GLOBAL_GHOSTTIMER < 30); ++i) h->tick();
     int most = 0, stepsWithBits = 0;
     for (int i = 0; i < 45; ++i) {
         h->tick();
@@ -467,7 +452,7 @@ TEST_F(HauntingInWorld, TheGhostsSwitchTurnedOffFromAConsoleFreesThePlayer) {
     h->tick();
     EXPECT_TRUE(g->destroyed);
     exitConsole();
-    for (int i = 0; i < 4 && !fresh(); ++i) h->tick();
+    for (int i = 0; i < 4 && !inworld::freshRoom(); ++i) h->tick();
     h->tick(6);
     ASSERT_NE(player(), nullptr);
     EXPECT_EQ(player()->ghost, 0);

@@ -19,6 +19,7 @@
 #include "SavedState.h"
 #include "VANTU.h"
 #include "harness/Harness.h"
+#include "world/InWorld.h"
 #include "os/OsTestSupport.h"
 #include "obj_VANTUatlas.h"
 #include "obj_dimensiondoor.h"
@@ -28,16 +29,13 @@
 namespace {
 
 constexpr int KEY_RIGHT = 39, KEY_A = 65, KEY_K = 75;
-constexpr unsigned short KIND_PROBE = 1000;
+using inworld::KIND_PROBE;
 // Room 40: slot 20's prize stands on the floor at (80, 440), a walk right of
 // where the player lands from its first spawn marker (45, 445).
 constexpr int PRIZE_ROOM = 40;
 constexpr int PRIZE_SLOT = 20;
 
-class Probe : public Entity {
-public:
-    explicit Probe(scQuorlsRoom* room) : Entity(room) { kind = KIND_PROBE; }
-};
+using inworld::Probe;
 
 using Counts = std::map<unsigned short, int>;
 
@@ -79,18 +77,7 @@ protected:
     static void enterRoom(int target, int entry) {
         if (VANTUINSTANCE) VANTUINSTANCE->worldActive = 1;
         _GLOBAL_COMPUTING = false;
-        if (__quorlsroom) instance_create(0, 0, new Probe(__quorlsroom))->visible = 0;
-        game->nextRoom = target;
-        game->entryPosition = entry;
-        if (room == target) room_restart();
-        for (int i = 0; i < 8 && !(fresh() && room == target); ++i) h->tick();
-        ASSERT_TRUE(fresh() && room == target) << "room " << target << " never began";
-    }
-    static bool fresh() {
-        if (!__quorlsroom) return false;
-        for (Entity* e = __quorlsroom->head; e; e = e->next)
-            if (e->kind == KIND_PROBE) return false;
-        return true;
+        inworld::changeRoom(*h, target, entry);
     }
     // The prize room with its player landed on the floor at (45, 445).
     static obj_player* inPrizeRoom() {

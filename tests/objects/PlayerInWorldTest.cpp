@@ -18,6 +18,7 @@
 #include "VANTU.h"
 #include "VornsCrazyOutsideOfRoomCode.h"
 #include "harness/Harness.h"
+#include "world/InWorld.h"
 #include "obj_hookshot.h"
 #include "obj_instantshot.h"
 #include "obj_player1.h"
@@ -31,13 +32,8 @@ namespace {
 
 constexpr int KEY_LEFT = 37, KEY_UP = 38, KEY_RIGHT = 39, KEY_DOWN = 40, KEY_A = 65, KEY_K = 75;
 constexpr unsigned short LUMP = 4688, WATER = 4680, EMPTY = 4660;
-constexpr unsigned short KIND_PROBE = 1000;
-
-// A bare entity that stands where a test puts it, for the exit check.
-class Probe : public Entity {
-public:
-    explicit Probe(scQuorlsRoom* room) : Entity(room) { kind = KIND_PROBE; }
-};
+using inworld::KIND_PROBE;
+using inworld::Probe;
 
 class PlayerInWorld : public ::testing::Test {
 protected:
@@ -65,18 +61,7 @@ protected:
     static void enterRoom(int target, int entry) {
         if (VANTUINSTANCE) VANTUINSTANCE->worldActive = 1;
         _GLOBAL_COMPUTING = false;
-        if (__quorlsroom) instance_create(0, 0, new Probe(__quorlsroom))->visible = 0;
-        game->nextRoom = target;
-        game->entryPosition = entry;
-        if (room == target) room_restart();
-        for (int i = 0; i < 8 && !(fresh() && room == target); ++i) h->tick();
-        ASSERT_TRUE(fresh() && room == target) << "room " << target << " never began";
-    }
-    static bool fresh() {
-        if (!__quorlsroom) return false;
-        for (Entity* e = __quorlsroom->head; e; e = e->next)
-            if (e->kind == KIND_PROBE) return false;
-        return true;
+        inworld::changeRoom(*h, target, entry);
     }
     static obj_player* player() { return static_cast<obj_player*>(game->player); }
     static int countOfKind(unsigned short kind) { return __quorlsroom->instance_number(kind); }

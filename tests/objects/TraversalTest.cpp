@@ -18,6 +18,7 @@
 #include "Markers.h"
 #include "ObjectFactory.h"
 #include "harness/Harness.h"
+#include "world/InWorld.h"
 #include "obj_bigexplosion.h"
 #include "obj_ferry.h"
 #include "obj_hookshot.h"
@@ -47,12 +48,9 @@ constexpr unsigned short LUMP = 4688, EMPTY = 4660, WATER = 4680, WALL = 4661, B
 void setPizzasFound(int count) {
     for (int n = 1; n <= PIZZA_SLOT_COUNT; ++n) *PROGRESS_SLOTS[4 + n] = n <= count ? pizzaMarker(n) : 0;
 }
-constexpr unsigned short KIND_PROBE = 1000;
 
-class Probe : public Entity {
-public:
-    explicit Probe(scQuorlsRoom* room) : Entity(room) { kind = KIND_PROBE; }
-};
+using inworld::KIND_PROBE;
+using inworld::Probe;
 
 class Traversal : public ::testing::Test {
 protected:
@@ -81,18 +79,7 @@ protected:
     static void enterRoom(int target, int entry) {
         if (VANTUINSTANCE) VANTUINSTANCE->worldActive = 1;
         _GLOBAL_COMPUTING = false;
-        if (__quorlsroom) instance_create(0, 0, new Probe(__quorlsroom))->visible = 0;
-        game->nextRoom = target;
-        game->entryPosition = entry;
-        if (room == target) room_restart();
-        for (int i = 0; i < 8 && !(fresh() && room == target); ++i) h->tick();
-        ASSERT_TRUE(fresh() && room == target) << "room " << target << " never began";
-    }
-    static bool fresh() {
-        if (!__quorlsroom) return false;
-        for (Entity* e = __quorlsroom->head; e; e = e->next)
-            if (e->kind == KIND_PROBE) return false;
-        return true;
+        inworld::changeRoom(*h, target, entry);
     }
     static obj_player* player() { return static_cast<obj_player*>(game->player); }
     static int countOfKind(unsigned short kind) { return __quorlsroom->instance_number(kind); }

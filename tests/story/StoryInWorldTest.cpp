@@ -23,6 +23,7 @@
 #include "StoryTexts.h"
 #include "VANTU.h"
 #include "harness/Harness.h"
+#include "world/InWorld.h"
 #include "Flower.h"
 #include "obj_PIZZAA.h"
 #include "obj_feedme.h"
@@ -46,12 +47,8 @@
 namespace {
 
 constexpr int KEY_A = 65, KEY_LEFT = 37;
-constexpr unsigned short KIND_PROBE = 1000;
-
-class Probe : public Entity {
-public:
-    explicit Probe(scQuorlsRoom* room) : Entity(room) { kind = KIND_PROBE; }
-};
+using inworld::KIND_PROBE;
+using inworld::Probe;
 
 class StoryInWorld : public ::testing::Test {
 protected:
@@ -81,18 +78,7 @@ protected:
 
     // A fresh scene of `target` (a sentinel left in the old scene tells them apart).
     static void enterRoom(int target, int entry = 0) {
-        if (__quorlsroom) instance_create(0, 0, new Probe(__quorlsroom))->visible = 0;
-        game->nextRoom = target;
-        game->entryPosition = entry;
-        if (room == target) room_restart();
-        for (int i = 0; i < 8 && !(fresh() && room == target); ++i) h->tick();
-        ASSERT_TRUE(fresh() && room == target) << "room " << target << " never began";
-    }
-    static bool fresh() {
-        if (!__quorlsroom) return false;
-        for (Entity* e = __quorlsroom->head; e; e = e->next)
-            if (e->kind == KIND_PROBE) return false;
-        return true;
+        inworld::changeRoom(*h, target, entry);
     }
     static int count(unsigned short kind) { return __quorlsroom->instance_number(kind); }
     static Entity* first(unsigned short kind) { return __quorlsroom->instance_nearest(0, 0, kind); }

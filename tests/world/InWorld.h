@@ -1,0 +1,45 @@
+// For tests that drive objects in the real program's rooms: a probe entity,
+// and the room change that waits for a fresh scene of the room asked for.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "Entity.h"
+#include "Game.h"
+#include "GameGlobals.h"
+#include "RoomNavigation.h"
+#include "harness/Harness.h"
+#include "scQuorlsRoom.h"
+
+namespace inworld {
+
+constexpr unsigned short KIND_PROBE = 1000;
+
+// A bare entity of any kind: it stands where a test puts it and does nothing.
+class Probe : public Entity {
+public:
+    explicit Probe(scQuorlsRoom* room, unsigned short probeKind = KIND_PROBE) : Entity(room) { kind = probeKind; }
+};
+
+// True once the current room is a scene begun after the last changeRoom:
+// the probe it left in the old scene is gone.
+inline bool freshRoom() {
+    if (!__quorlsroom) return false;
+    for (Entity* e = __quorlsroom->head; e; e = e->next)
+        if (e->kind == KIND_PROBE) return false;
+    return true;
+}
+
+// Sends the game to `target` at `entry` as Game's end step would (restarting
+// the room when it is the current one) and ticks until a fresh scene of it
+// has begun.
+inline void changeRoom(harness::Harness& h, int target, int entry) {
+    if (__quorlsroom) instance_create(0, 0, new Probe(__quorlsroom))->visible = 0;
+    game->nextRoom = target;
+    game->entryPosition = entry;
+    if (room == target) room_restart();
+    for (int i = 0; i < 8 && !(freshRoom() && room == target); ++i) h.tick();
+    ASSERT_TRUE(freshRoom() && room == target) << "room " << target << " never began";
+}
+
+}  // namespace inworld
