@@ -24,3 +24,12 @@ add_test(NAME room_gallery
   COMMAND room-gallery-tool ${ATLAS_PNG} ${CMAKE_BINARY_DIR}/room-gallery-test.png)
 set_tests_properties(room_gallery PROPERTIES ENVIRONMENT "${QUORLS_TEST_ENV}"
                      LABELS "rooms;window" TIMEOUT 300)
+
+# The roads of the world: every room reachable from the start in play, and
+# what each room offers within reach of its ways in.
+quorls_add_test(rooms_roads
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/rooms/RoadsLintTest.cpp
+          ${CMAKE_SOURCE_DIR}/tests/rooms/RoomRoads.cpp
+  LIBS quorls_game
+  LABELS rooms)
+add_dependencies(rooms_roads quorls_rooms)
