@@ -244,7 +244,10 @@ void Game::killKey() {
     // A console or the dead terminal owns the keyboard: K is a typed letter there.
     auto pressed = [] { return qlinput_check_pressed(QLINPUT_KILL) && !terminal_owns_keyboard(); };
 
-    if (pressed() && room == 74 && !roomHas(KIND_PLAYER)) {
+    // The atlas room after the upload and a hidden room after its past self
+    // hold no player: K brings one back by starting the room again.
+    const bool emptiedByDesign = room == 74 || room == 75 || room == 76 || room == 77;
+    if (pressed() && emptiedByDesign && !roomHas(KIND_PLAYER)) {
         puts("\t1");
         room_restart();
         ss_playsound(_GLOBAL_klshk);

@@ -446,6 +446,15 @@ TEST_F(GameWorld, KillKeyInAHauntedHiddenRoomTurnsEveryPlayerIntoOnePastSelf) {
     EXPECT_EQ(__quorlsroom->instance_number(87), 128) << "its bits";
     EXPECT_EQ(_GLOBAL_pastX, 200) << "where the last player stood";
     EXPECT_EQ(room, 75);
+
+    // Nothing is left to walk: K again starts the room with a player in it.
+    h->tick(3);
+    h->pressKey(KEY_K);
+    h->tick();
+    h->releaseKey(KEY_K);
+    for (int i = 0; i < 10 && !(__quorlsroom && __quorlsroom->instance_exists(94)); ++i) h->tick();
+    EXPECT_TRUE(__quorlsroom->instance_exists(94));
+    EXPECT_EQ(room, 75);
     _GLOBAL_GHOSTTIMER = 0;
 }
 
