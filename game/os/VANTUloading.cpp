@@ -80,16 +80,7 @@ void VANTULoading::update() {
                                         &_GLOBAL_sprite4, &_GLOBAL_sprite5, &_GLOBAL_sprite6,
                                         &_GLOBAL_sprite7, &_GLOBAL_sprite8};
     for (Orvex::Sprite** sprite : sprites) *sprite = randomAtlasSprite();
-    // The files are decoded side by side first; the list then makes the
-    // buffers and log lines in its own order, on this thread.
-    std::vector<std::string> paths;
-    for (const SoundListRow& row : kSoundList) paths.push_back(working_directory_file(row.file));
-    ss_decode_ahead(paths);
-    for (const SoundListRow& row : kSoundList) {
-        std::string path = working_directory_file(row.file);
-        names.push_back(get_fname(path));
-        loadSoundListRow(row, path);
-    }
+    for (const std::string& path : loadBundledSoundList()) names.push_back(get_fname(path));
     done = true;
 }
 

@@ -50,7 +50,7 @@ Orvex::Shader* buildShader(const char* vertexFile, const char* fragmentFile,
 // loading scene loads it: the apps play sounds by these ids.
 void loadAllSounds() {
     ss_init();
-    for (const SoundListRow& row : kSoundList) loadSoundListRow(row, working_directory_file(row.file));
+    loadBundledSoundList();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The sound list table and its row loader (see SoundList.h).
 #include "SoundList.h"
 
+#include "Game.h"
 #include "GameGlobals.h"
 #include "QuorlsSound.h"
 
@@ -112,4 +113,12 @@ void loadSoundListRow(const SoundListRow& row, const std::string& path) {
 
 void loadSoundList(const std::string& resourcesDir) {
     for (const SoundListRow& row : kSoundList) loadSoundListRow(row, resourcesDir + "/" + row.file);
+}
+
+std::vector<std::string> loadBundledSoundList() {
+    std::vector<std::string> paths;
+    for (const SoundListRow& row : kSoundList) paths.push_back(working_directory_file(row.file));
+    ss_decode_ahead(paths);
+    for (size_t i = 0; i < kSoundListSize; ++i) loadSoundListRow(kSoundList[i], paths[i]);
+    return paths;
 }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 enum class SoundKind { Effect, Music };
 
@@ -29,3 +30,8 @@ void loadSoundListRow(const SoundListRow& row, const std::string& path);
 
 // Loads every row in order from files under resourcesDir ("<dir>/SOUNDS/...").
 void loadSoundList(const std::string& resourcesDir);
+
+// Loads every row in order from the bundle's resources, the files decoded side
+// by side first (the entries, ids and log lines still come in the list's
+// order, on this thread). Answers the files' paths in the list's order.
+std::vector<std::string> loadBundledSoundList();
