@@ -97,61 +97,6 @@ void findHeaviestFrame(harness::Harness* h, std::ostream& out) {
 
 void report(benchmark::State& state, int entities) { state.counters["entities"] = entities; }
 
-// One update and one render of the heaviest frame.
-void BM_UploadHeaviestFrame(benchmark::State& state) {
-    harness::Harness* h = program();
-    int entities = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (!replayUpload(h)) {
-            state.SkipWithError("the upload did not happen");
-            break;
-        }
-        entities = entityCount();
-        state.ResumeTiming();
-        __quorlsroom->update();
-        __quorlsroom->render();
-        glFinish();
-    }
-    report(state, entities);
-}
-BENCHMARK(BM_UploadHeaviestFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
-
-void BM_UploadHeaviestUpdate(benchmark::State& state) {
-    harness::Harness* h = program();
-    int entities = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (!replayUpload(h)) {
-            state.SkipWithError("the upload did not happen");
-            break;
-        }
-        entities = entityCount();
-        state.ResumeTiming();
-        __quorlsroom->update();
-    }
-    report(state, entities);
-}
-BENCHMARK(BM_UploadHeaviestUpdate)->Unit(benchmark::kMillisecond)->Iterations(20);
-
-void BM_UploadHeaviestRender(benchmark::State& state) {
-    harness::Harness* h = program();
-    int entities = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (!replayUpload(h)) {
-            state.SkipWithError("the upload did not happen");
-            break;
-        }
-        entities = entityCount();
-        state.ResumeTiming();
-        __quorlsroom->render();
-        glFinish();
-    }
-    report(state, entities);
-}
-BENCHMARK(BM_UploadHeaviestRender)->Unit(benchmark::kMillisecond)->Iterations(20);
-
 // The heaviest frame filled up with glitch waves to 2,800 entities: what a
 // burst whose bits shared no cells would leave (256 bits and ten steps of
 // their waves).
@@ -165,7 +110,9 @@ void padWithWaves() {
 
 enum class Part { Both, Update, Render };
 
-void paddedFrame(benchmark::State& state, Part part) {
+// One update and one render of the heaviest frame (or either alone), the
+// frame padded to PADDED_ENTITIES when `padded`.
+void timeHeaviestFrame(benchmark::State& state, Part part, bool padded) {
     harness::Harness* h = program();
     int entities = 0;
     for (auto _ : state) {
@@ -174,7 +121,7 @@ void paddedFrame(benchmark::State& state, Part part) {
             state.SkipWithError("the upload did not happen");
             break;
         }
-        padWithWaves();
+        if (padded) padWithWaves();
         entities = entityCount();
         state.ResumeTiming();
         if (part != Part::Render) __quorlsroom->update();
@@ -186,9 +133,16 @@ void paddedFrame(benchmark::State& state, Part part) {
     report(state, entities);
 }
 
-void BM_UploadPadded2800Frame(benchmark::State& state) { paddedFrame(state, Part::Both); }
-void BM_UploadPadded2800Update(benchmark::State& state) { paddedFrame(state, Part::Update); }
-void BM_UploadPadded2800Render(benchmark::State& state) { paddedFrame(state, Part::Render); }
+void BM_UploadHeaviestFrame(benchmark::State& state) { timeHeaviestFrame(state, Part::Both, false); }
+void BM_UploadHeaviestUpdate(benchmark::State& state) { timeHeaviestFrame(state, Part::Update, false); }
+void BM_UploadHeaviestRender(benchmark::State& state) { timeHeaviestFrame(state, Part::Render, false); }
+BENCHMARK(BM_UploadHeaviestFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_UploadHeaviestUpdate)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_UploadHeaviestRender)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_UploadPadded2800Frame(benchmark::State& state) { timeHeaviestFrame(state, Part::Both, true); }
+void BM_UploadPadded2800Update(benchmark::State& state) { timeHeaviestFrame(state, Part::Update, true); }
+void BM_UploadPadded2800Render(benchmark::State& state) { timeHeaviestFrame(state, Part::Render, true); }
 BENCHMARK(BM_UploadPadded2800Frame)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_UploadPadded2800Update)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_UploadPadded2800Render)->Unit(benchmark::kMillisecond)->Iterations(20);
