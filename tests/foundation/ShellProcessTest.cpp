@@ -5,9 +5,6 @@
 #include <gtest/gtest.h>
 // Xlib after gtest: its macros (None, Bool) clash with gtest names.
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,76 +16,19 @@
 #include <string>
 #include <thread>
 
+#include "harness/ChildWindow.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Other tests' windows come and go while the tree is walked: a window that
-// vanished answers an X error, which must not end this process.
-int ignoreXErrors(Display*, XErrorEvent*) {
-    return 0;
-}
-
-// SFML names its windows' class after the executable; only this test runs
-// the small game, so the class finds its window.
-bool isAppWindow(Display* d, Window w) {
-    XClassHint hint{};
-    if (!XGetClassHint(d, w, &hint)) return false;
-    bool match = hint.res_name && std::string(hint.res_name) == "foundation_shell_app";
-    if (hint.res_name) XFree(hint.res_name);
-    if (hint.res_class) XFree(hint.res_class);
-    return match;
-}
-
-Window findAppWindow(Display* d, Window parent, int depth) {
-    Window root, ignored;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(d, parent, &root, &ignored, &children, &count)) return 0;
-    Window found = 0;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        if (isAppWindow(d, children[i])) found = children[i];
-        if (!found && depth > 0) found = findAppWindow(d, children[i], depth - 1);
-    }
-    if (children) XFree(children);
-    return found;
-}
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using childwindow::ChildGuard;
+using childwindow::ignoreXErrors;
+using childwindow::readAll;
+using childwindow::waitForExit;
 
 unsigned long lastTick(const std::string& out) {
     size_t at = out.rfind("tick ");
     return at == std::string::npos ? 0 : std::strtoul(out.c_str() + at + 5, nullptr, 10);
-}
-
-// Ends the child if a failed assertion leaves it running, and removes the
-// test's folder either way.
-struct ChildGuard {
-    pid_t pid;
-    std::string folder;
-    bool reaped = false;
-    ~ChildGuard() {
-        if (pid > 0 && !reaped) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
-    }
-};
-
-bool waitForExit(pid_t pid, int& status, double seconds) {
-    auto until = Clock::now() + std::chrono::duration<double>(seconds);
-    while (Clock::now() < until) {
-        if (waitpid(pid, &status, WNOHANG) == pid) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
 }
 
 }  // namespace
@@ -116,7 +56,7 @@ TEST(ShellProcess, WindowTickRateAndCloseRequest) {
     XWindowAttributes attributes{};
     auto until = Clock::now() + std::chrono::seconds(20);
     while (Clock::now() < until) {
-        window = findAppWindow(d, DefaultRootWindow(d), 2);
+        window = childwindow::findWindow(d, DefaultRootWindow(d), "foundation_shell_app", 2);
         if (window && XGetWindowAttributes(d, window, &attributes) && attributes.width == 320 &&
             attributes.height == 480 && lastTick(readAll(outPath)) > 0) {
             break;

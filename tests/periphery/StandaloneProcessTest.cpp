@@ -27,14 +27,17 @@
 #include "harness/Harness.h"
 
 // Xlib last: its macros (None, Bool, Status) clash with the headers above.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "harness/ChildWindow.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using Frame = std::vector<uint32_t>;
+using childwindow::ChildGuard;
+using childwindow::ignoreXErrors;
+using childwindow::readAll;
+using childwindow::waitForExit;
 
 constexpr int WIDTH = 320;
 constexpr int HEIGHT = 480;
@@ -45,13 +48,6 @@ const char* const CARTRIDGE =
     "Switch4 = TRUE\r\nSwitch5 = FALSE\r\nSwitch6 = TRUE\r\nSwitch7 = FALSE\r\n"
     "PlayerName = PERIPHERY\r\nMapX = 12\r\nMapY = 34\r\nMisc0 = 1\r\nMisc1 = 2\r\n"
     "Misc2 = 3\r\nMisc3 = 4\r\n";
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // In a child process: runs the program in a harness until its desktop has
 // stood for ten frames, then writes the frame (0xAARRGGBB, rows from the top).
@@ -101,56 +97,6 @@ int differingPixels(const Frame& a, const Frame& b) {
     for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += (a[i] & 0xFFFFFF) != (b[i] & 0xFFFFFF);
     return n;
 }
-
-// The X side: other tests' windows come and go while the tree is walked.
-int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
-
-bool isVantuWindow(Display* d, Window w) {
-    XClassHint hint{};
-    if (!XGetClassHint(d, w, &hint)) return false;
-    bool match = hint.res_name && std::string(hint.res_name) == "vantu";
-    if (hint.res_name) XFree(hint.res_name);
-    if (hint.res_class) XFree(hint.res_class);
-    return match;
-}
-
-Window findVantuWindow(Display* d, Window parent, int depth) {
-    Window root, ignored;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(d, parent, &root, &ignored, &children, &count)) return 0;
-    Window found = 0;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        if (isVantuWindow(d, children[i])) found = children[i];
-        if (!found && depth > 0) found = findVantuWindow(d, children[i], depth - 1);
-    }
-    if (children) XFree(children);
-    return found;
-}
-
-bool waitForExit(pid_t pid, int& status, double seconds) {
-    auto until = Clock::now() + std::chrono::duration<double>(seconds);
-    while (Clock::now() < until) {
-        if (waitpid(pid, &status, WNOHANG) == pid) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
-
-// Ends a child left running by a failed assertion; removes the folder.
-struct ChildGuard {
-    pid_t pid = -1;
-    std::string folder;
-    bool reaped = false;
-    ~ChildGuard() {
-        if (pid > 0 && !reaped) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        std::error_code error;
-        fs::remove_all(folder, error);
-    }
-};
 
 class StandaloneProcess : public ::testing::Test {
 protected:
@@ -214,7 +160,7 @@ TEST_F(StandaloneProcess, TheExecutableOpensItsWindowAndEndsOnClose) {
     XWindowAttributes attributes{};
     auto until = Clock::now() + std::chrono::seconds(30);
     while (Clock::now() < until) {
-        window = findVantuWindow(d, DefaultRootWindow(d), 2);
+        window = childwindow::findWindow(d, DefaultRootWindow(d), "vantu", 2);
         if (window && XGetWindowAttributes(d, window, &attributes) && attributes.width == WIDTH &&
             attributes.height == HEIGHT)
             break;
