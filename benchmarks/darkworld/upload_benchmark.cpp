@@ -7,11 +7,8 @@
 // Compare with the 33.3 ms of one frame at 30 per second.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <ostream>
-#include <streambuf>
 
 #include "Game.h"
 #include "GameGlobals.h"
@@ -19,6 +16,7 @@
 #include "QUORLSSSprogram.h"
 #include "RoomNavigation.h"
 #include "VANTU.h"
+#include "../HarnessBenchmarkMain.h"
 #include "harness/Harness.h"
 #include "Randomizer.h"
 #include "obj_VANTUatlas.h"
@@ -147,39 +145,6 @@ BENCHMARK(BM_UploadPadded2800Frame)->Unit(benchmark::kMillisecond)->Iterations(2
 BENCHMARK(BM_UploadPadded2800Update)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_UploadPadded2800Render)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// Writes to a file descriptor taken before the harness captured the output.
-class DescriptorBuffer : public std::streambuf {
-public:
-    explicit DescriptorBuffer(int fd) : fd(fd) {}
-
-protected:
-    int overflow(int c) override {
-        if (c == EOF) return 0;
-        const char byte = static_cast<char>(c);
-        return write(fd, &byte, 1) == 1 ? c : EOF;
-    }
-    std::streamsize xsputn(const char* text, std::streamsize n) override {
-        return write(fd, text, static_cast<size_t>(n));
-    }
-
-private:
-    int fd;
-};
-
 }  // namespace
 
-// The program's own log goes into the harness's capture; the results go to
-// the standard output the benchmark was started with.
-int main(int argc, char** argv) {
-    DescriptorBuffer buffer(dup(STDOUT_FILENO));
-    std::ostream results(&buffer);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    findHeaviestFrame(program(), results);
-    benchmark::ConsoleReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
-    reporter.SetOutputStream(&results);
-    reporter.SetErrorStream(&results);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return harnessbenchmark::run(argc, argv, [](std::ostream& results) { findHeaviestFrame(program(), results); }); }

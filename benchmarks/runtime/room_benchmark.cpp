@@ -5,11 +5,8 @@
 // Compare each time with the 33.3 ms of one frame at 30 per second.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <ostream>
-#include <streambuf>
 
 #include "AllSprites.h"
 #include "Entity.h"
@@ -20,6 +17,7 @@
 #include "Orvex-Sprite.h"
 #include "QUORLSSSprogram.h"
 #include "RoomNames.h"
+#include "../HarnessBenchmarkMain.h"
 #include "harness/Harness.h"
 #include "os/EnterWorld.h"
 #include "scQuorlsRoom.h"
@@ -134,39 +132,6 @@ void BM_LoadEveryRoom(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadEveryRoom)->Unit(benchmark::kMillisecond);
 
-// Writes to a file descriptor taken before the harness captured the output.
-class DescriptorBuffer : public std::streambuf {
-public:
-    explicit DescriptorBuffer(int fd) : fd(fd) {}
-
-protected:
-    int overflow(int c) override {
-        if (c == EOF) return 0;
-        const char byte = static_cast<char>(c);
-        return write(fd, &byte, 1) == 1 ? c : EOF;
-    }
-    std::streamsize xsputn(const char* text, std::streamsize n) override {
-        return write(fd, text, static_cast<size_t>(n));
-    }
-
-private:
-    int fd;
-};
-
 }  // namespace
 
-// The program's own log goes into the harness's capture; the results go to
-// the standard output the benchmark was started with.
-int main(int argc, char** argv) {
-    DescriptorBuffer buffer(dup(STDOUT_FILENO));
-    std::ostream results(&buffer);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    program();
-    benchmark::ConsoleReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
-    reporter.SetOutputStream(&results);
-    reporter.SetErrorStream(&results);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return harnessbenchmark::run(argc, argv, [](std::ostream&) { program(); }); }
