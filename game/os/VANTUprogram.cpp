@@ -56,6 +56,8 @@ void loadAllSounds() {
 }  // namespace
 
 void VANTUprogram::begin() {
+    // The sounds decode while the shaders and the desktop are made.
+    preloadBundledSoundList();
     super_input::init();
     unsigned now = (unsigned)time(nullptr);
     Randomizer::seed(now);

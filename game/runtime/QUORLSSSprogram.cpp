@@ -25,6 +25,7 @@
 #include "GM.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
+#include "SoundList.h"
 #include "RoomNames.h"
 #include "SuperInput.h"
 #include "VANTU.h"
@@ -88,6 +89,8 @@ Orvex::Program* ORVEXFRAMEWORK_GETPROGRAM() {
 }
 
 void QUORLSSSprogram::begin() {
+    // The sounds decode while the shaders, the atlas and the first frames are made.
+    preloadBundledSoundList();
     currentRoom = (unsigned)-1;
     super_input::init();
     __quorlsprogram = this;

@@ -1,8 +1,9 @@
 // The sound bank on OpenAL Soft and stb_vorbis (see QuorlsSound.h).
 // Limits: main thread only, except the decoding that ss_decode_ahead puts on
-// worker threads (files in memory, no OpenAL calls, no log lines); decoded
-// samples and decoders stay in memory for the whole run; a source's gain may
-// exceed 1 up to the mixer's own ceiling.
+// worker threads (files in memory, no OpenAL calls, no log lines) and the
+// preload's thread, which owns its own device and buffers until ss_init
+// takes them; decoded samples and decoders stay in memory for the whole run;
+// a source's gain may exceed 1 up to the mixer's own ceiling.
 #include "QuorlsSound.h"
 
 #define STB_VORBIS_HEADER_ONLY
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <thread>
+#include <utility>
 
 std::vector<QuorlsSound> sounds;
 std::map<std::string, std::unique_ptr<ALBuffer>> mapo;
@@ -36,11 +38,11 @@ ALBuffer::~ALBuffer() {
 }
 
 bool ALBuffer::load(const std::string& path) {
-    decode(path);
+    decode(path, audioOpen());
     return upload();
 }
 
-void ALBuffer::decode(const std::string& filePath) {
+void ALBuffer::open(const std::string& filePath) {
     path = filePath;
     decoded = true;
     failed = true;
@@ -57,16 +59,30 @@ void ALBuffer::decode(const std::string& filePath) {
         return;
     }
     failed = false;
-    // Without a device the file is only checked; there is nothing to fill.
-    if (!audioOpen()) return;
     const stb_vorbis_info info = stb_vorbis_get_info(decoder);
     channels = std::min(std::max(info.channels, 1), 2);
     rate = int(info.sample_rate);
-    const unsigned length = stb_vorbis_stream_length_in_samples(decoder);
-    samples.assign(size_t(length) * channels, 0);
-    const int got = samples.empty() ? 0
-        : stb_vorbis_get_samples_short_interleaved(decoder, channels, samples.data(), int(samples.size()));
-    samples.resize(size_t(std::max(got, 0)) * channels);
+    frames = stb_vorbis_stream_length_in_samples(decoder);
+}
+
+size_t ALBuffer::decodeInto(int16_t* out) {
+    const size_t count = size_t(frames) * channels;
+    const int got = count == 0 ? 0 : stb_vorbis_get_samples_short_interleaved(decoder, channels, out, int(count));
+    return size_t(std::max(got, 0)) * channels;
+}
+
+void ALBuffer::decode(const std::string& filePath, bool fill) {
+    open(filePath);
+    // Without a device the file is only checked; there is nothing to fill.
+    if (failed || !fill) return;
+    samples.assign(size_t(frames) * channels, 0);
+    samples.resize(decodeInto(samples.data()));
+}
+
+void ALBuffer::fillBuffer() {
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 ALsizei(samples.size() * sizeof(int16_t)), ALsizei(rate));
 }
 
 bool ALBuffer::upload() {
@@ -75,11 +91,23 @@ bool ALBuffer::upload() {
         std::printf("failed to open OGG: %s\n", path.c_str());
         return false;
     }
-    if (!audioOpen()) return true;
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 ALsizei(samples.size() * sizeof(int16_t)), ALsizei(rate));
+    // A preloaded entry already has its buffer.
+    if (audioOpen() && !buffer) fillBuffer();
     return true;
+}
+
+// Runs work(0) .. work(count - 1) side by side, on up to eight threads, this one included.
+template <class Work>
+static void onWorkers(size_t count, Work work) {
+    std::atomic<size_t> next{0};
+    auto worker = [&] {
+        for (size_t i; (i = next++) < count;) work(i);
+    };
+    const unsigned workers = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 8);
+    std::vector<std::thread> threads;
+    for (unsigned t = 1; t < workers && t < count; ++t) threads.emplace_back(worker);
+    worker();
+    for (std::thread& thread : threads) thread.join();
 }
 
 void ss_decode_ahead(const std::vector<std::string>& paths) {
@@ -89,15 +117,155 @@ void ss_decode_ahead(const std::vector<std::string>& paths) {
         todo.push_back((mapo[path] = std::make_unique<ALBuffer>()).get());
         todo.back()->path = path;
     }
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i; (i = next++) < todo.size();) todo[i]->decode(todo[i]->path);
-    };
-    const unsigned workers = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 8);
-    std::vector<std::thread> threads;
-    for (unsigned t = 1; t < workers && t < todo.size(); ++t) threads.emplace_back(work);
-    work();
-    for (std::thread& thread : threads) thread.join();
+    const bool fill = audioOpen();
+    onWorkers(todo.size(), [&](size_t i) { todo[i]->decode(todo[i]->path, fill); });
+}
+
+namespace {
+
+// OpenAL Soft's buffer mapping, where the library has it: a buffer's storage
+// is made empty and written in place, so that the samples are decoded
+// straight into the mixer's memory, by any thread, and never copied.
+class BufferMapping {
+public:
+    BufferMapping() {
+        if (!alIsExtensionPresent("AL_SOFT_map_buffer") && !alIsExtensionPresent("AL_SOFTX_map_buffer")) return;
+        storage = reinterpret_cast<Storage>(alGetProcAddress("alBufferStorageSOFT"));
+        map = reinterpret_cast<Map>(alGetProcAddress("alMapBufferSOFT"));
+        unmap = reinterpret_cast<Unmap>(alGetProcAddress("alUnmapBufferSOFT"));
+    }
+
+    // A new buffer for `entry`'s samples, mapped for writing; null where the
+    // library cannot map (the entry then fills its buffer from its own samples).
+    int16_t* make(ALBuffer& entry) const {
+        if (!storage || !map || !unmap) return nullptr;
+        const ALsizei bytes = ALsizei(size_t(entry.frames) * entry.channels * sizeof(int16_t));
+        alGetError();
+        alGenBuffers(1, &entry.buffer);
+        // Readable as well, also while a source plays it, so that what was
+        // written can be checked.
+        storage(entry.buffer, entry.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, nullptr, bytes,
+                ALsizei(entry.rate), kMapRead | kMapWrite | kMapPersistent);
+        void* at = alGetError() == AL_NO_ERROR && bytes > 0 ? map(entry.buffer, 0, bytes, kMapWrite) : nullptr;
+        if (!at) {
+            alDeleteBuffers(1, &entry.buffer);
+            entry.buffer = 0;
+        }
+        return static_cast<int16_t*>(at);
+    }
+
+    void finish(ALBuffer& entry) const { unmap(entry.buffer); }
+
+private:
+    using Bitfield = unsigned int;  // the extension's ALbitfieldSOFT
+    using Storage = void(AL_APIENTRY*)(ALuint, ALenum, const ALvoid*, ALsizei, ALsizei, Bitfield);
+    using Map = void*(AL_APIENTRY*)(ALuint, ALsizei, ALsizei, Bitfield);
+    using Unmap = void(AL_APIENTRY*)(ALuint);
+    static constexpr Bitfield kMapRead = 0x1, kMapWrite = 0x2, kMapPersistent = 0x4;
+    Storage storage = nullptr;
+    Map map = nullptr;
+    Unmap unmap = nullptr;
+};
+
+// The work of ss_preload: its own device and context, and its own entries,
+// which only its thread touches until take() has joined it.
+class SoundPreload {
+public:
+    ~SoundPreload() { discard(); }
+
+    bool pending() const { return thread.joinable(); }
+
+    void start(std::vector<std::string> paths) {
+        for (const std::string& path : paths) {
+            if (mapo.count(path) || entries.count(path)) continue;
+            entries[path] = std::make_unique<ALBuffer>();
+            entries[path]->path = path;
+        }
+        thread = std::thread([this] { run(); });
+    }
+
+    // Waits for the thread. With a device opened, the bank takes the device
+    // and the entries not loaded meanwhile; without one, everything is
+    // dropped and the bank opens and decodes as it would have.
+    void take() {
+        if (!pending()) return;
+        thread.join();
+        if (!context) return discard();
+        quorls_device = device;
+        quorls_context = context;
+        device = nullptr;
+        context = nullptr;
+        for (auto& entry : entries) {
+            std::unique_ptr<ALBuffer>& known = mapo[entry.first];
+            if (!known) known = std::move(entry.second);
+            else if (entry.second->buffer) alDeleteBuffers(1, &entry.second->buffer);
+        }
+        entries.clear();
+    }
+
+private:
+    void run() {
+        device = alcOpenDevice(nullptr);
+        if (device) context = alcCreateContext(device, nullptr);
+        if (!context || !alcMakeContextCurrent(context)) return closeDevice();
+        std::vector<ALBuffer*> todo;
+        for (auto& entry : entries) todo.push_back(entry.second.get());
+        onWorkers(todo.size(), [&](size_t i) { todo[i]->open(todo[i]->path); });
+        // One thread makes the buffers: OpenAL Soft's buffer calls take one lock anyway.
+        const BufferMapping mapping;
+        std::vector<int16_t*> mapped(todo.size(), nullptr);
+        for (size_t i = 0; i < todo.size(); ++i)
+            if (!todo[i]->failed) mapped[i] = mapping.make(*todo[i]);
+        onWorkers(todo.size(), [&](size_t i) {
+            ALBuffer& entry = *todo[i];
+            if (entry.failed) return;
+            if (!mapped[i]) {
+                entry.samples.assign(size_t(entry.frames) * entry.channels, 0);
+                entry.samples.resize(entry.decodeInto(entry.samples.data()));
+                return;
+            }
+            // A stream shorter than its stated length ends in silence.
+            const size_t got = entry.decodeInto(mapped[i]);
+            std::fill(mapped[i] + got, mapped[i] + size_t(entry.frames) * entry.channels, int16_t(0));
+        });
+        for (size_t i = 0; i < todo.size(); ++i) {
+            if (mapped[i]) mapping.finish(*todo[i]);
+            else if (!todo[i]->failed) todo[i]->fillBuffer();
+        }
+    }
+
+    void closeDevice() {
+        if (context) {
+            if (alcGetCurrentContext() == context) alcMakeContextCurrent(nullptr);
+            alcDestroyContext(context);
+        }
+        if (device) alcCloseDevice(device);
+        context = nullptr;
+        device = nullptr;
+    }
+
+    void discard() {
+        if (thread.joinable()) thread.join();
+        if (context)
+            for (auto& entry : entries)
+                if (entry.second->buffer) alDeleteBuffers(1, &entry.second->buffer);
+        entries.clear();
+        closeDevice();
+    }
+
+    std::thread thread;
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    std::map<std::string, std::unique_ptr<ALBuffer>> entries;
+};
+
+SoundPreload preload;
+
+}  // namespace
+
+void ss_preload(const std::vector<std::string>& paths) {
+    if (audioOpen() || preload.pending()) return;
+    preload.start(paths);
 }
 
 std::string GetFilenameWithoutExtension(const std::string& path) {
@@ -167,8 +335,11 @@ double ss_init() {
                 "\t\t\t^^^^^^^^^^^^^^^^^^^^^^^^\n");
     quorls_scalefactor = 1.0;
     if (audioOpen()) return 1;
-    quorls_device = alcOpenDevice(nullptr);
-    if (quorls_device) quorls_context = alcCreateContext(quorls_device, nullptr);
+    preload.take();
+    if (!audioOpen()) {
+        quorls_device = alcOpenDevice(nullptr);
+        if (quorls_device) quorls_context = alcCreateContext(quorls_device, nullptr);
+    }
     if (!quorls_context || !alcMakeContextCurrent(quorls_context)) {
         if (quorls_context) alcDestroyContext(quorls_context);
         if (quorls_device) alcCloseDevice(quorls_device);
@@ -331,6 +502,7 @@ std::string ss_getname(double id) {
 }
 
 double ss_unload() {
+    preload.take();
     if (audioOpen()) {
         for (QuorlsSound& sound : sounds)
             if (sound.source) alDeleteSources(1, &sound.source);

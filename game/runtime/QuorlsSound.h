@@ -21,9 +21,11 @@ struct stb_vorbis;
 struct ALBuffer {
     ALuint buffer = 0;                // 0 while no OpenAL buffer exists
     std::vector<unsigned char> file;  // the whole file, which the decoder reads from
-    std::vector<int16_t> samples;     // interleaved, kept for the buffer's life
+    std::vector<int16_t> samples;     // interleaved, kept for the buffer's life; empty
+                                      // where the preload decoded into the buffer itself
     stb_vorbis* decoder = nullptr;    // kept open for the buffer's life
     int channels = 0, rate = 0;
+    unsigned frames = 0;              // the stream's stated length, per channel
     bool failed = false;              // the file could not be opened or decoded
     bool decoded = false;             // decode() ran; upload() has not yet
     std::string path;
@@ -35,10 +37,19 @@ struct ALBuffer {
 
     // decode() then upload().
     bool load(const std::string& path);
-    // Reads the file into memory and decodes it; no OpenAL call and no log
-    // line, so it may run on a worker thread.
-    void decode(const std::string& path);
-    // On the main thread: the OpenAL buffer from the samples, or the failure's log line.
+    // Reads the file into memory, opens its decoder and reads its format;
+    // `failed` tells whether it could.
+    void open(const std::string& path);
+    // Decodes the whole stream into `out` (frames * channels samples);
+    // answers how many samples it wrote.
+    size_t decodeInto(int16_t* out);
+    // open(), and with `fill` the samples decoded into `samples`. None of
+    // these makes an OpenAL call or a log line, so they may run on any thread.
+    void decode(const std::string& path, bool fill);
+    // The OpenAL buffer from the samples (a context must be current).
+    void fillBuffer();
+    // On the main thread, at the first load: the OpenAL buffer unless the
+    // preload made it already, or the failure's log line.
     bool upload();
 };
 
@@ -46,6 +57,14 @@ struct ALBuffer {
 // returns when all are done; loading them afterwards (ss_loadsound,
 // ss_loadmusic, in any order) only makes their OpenAL buffers.
 void ss_decode_ahead(const std::vector<std::string>& paths);
+
+// Opens the audio device and decodes `paths` into OpenAL buffers on a
+// background thread, so that the work overlaps what the game does before it
+// loads its sounds. ss_init (or ss_unload) waits for it: the bank then takes
+// the device and the entries, and loading the paths only makes their
+// sources, with the same ids and log lines. Does nothing while the bank is
+// open or a preload runs.
+void ss_preload(const std::vector<std::string>& paths);
 
 // One entry of the bank.
 struct QuorlsSound {

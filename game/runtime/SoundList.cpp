@@ -115,9 +115,16 @@ void loadSoundList(const std::string& resourcesDir) {
     for (const SoundListRow& row : kSoundList) loadSoundListRow(row, resourcesDir + "/" + row.file);
 }
 
-std::vector<std::string> loadBundledSoundList() {
+static std::vector<std::string> bundledSoundPaths() {
     std::vector<std::string> paths;
     for (const SoundListRow& row : kSoundList) paths.push_back(working_directory_file(row.file));
+    return paths;
+}
+
+void preloadBundledSoundList() { ss_preload(bundledSoundPaths()); }
+
+std::vector<std::string> loadBundledSoundList() {
+    const std::vector<std::string> paths = bundledSoundPaths();
     ss_decode_ahead(paths);
     for (size_t i = 0; i < kSoundListSize; ++i) loadSoundListRow(kSoundList[i], paths[i]);
     return paths;

@@ -35,3 +35,7 @@ void loadSoundList(const std::string& resourcesDir);
 // by side first (the entries, ids and log lines still come in the list's
 // order, on this thread). Answers the files' paths in the list's order.
 std::vector<std::string> loadBundledSoundList();
+
+// Starts the bundle's sound files opening the device and decoding in the
+// background (ss_preload), for loadBundledSoundList to find them done.
+void preloadBundledSoundList();

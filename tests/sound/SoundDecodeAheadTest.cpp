@@ -1,7 +1,8 @@
-// The sound list decoded ahead on worker threads, then loaded, against the
-// list loaded one file after the other: the same ids, the same log lines in
-// the same order, the same samples in every buffer, and a missing file
-// failing the same way. OpenAL Soft's null output.
+// The sound list decoded ahead on worker threads, or preloaded on a
+// background thread before the bank opens, then loaded, against the list
+// loaded one file after the other: the same ids, the same log lines in the
+// same order, the same samples in every buffer, and a missing file failing
+// the same way. OpenAL Soft's null output.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -23,10 +24,34 @@ struct Loaded {
     std::string log;
     std::vector<double> ids;
     std::vector<std::vector<int16_t>> samples;  // per sound, its buffer's samples
+    size_t entriesAtOpen = 0;                   // files the bank held when ss_init returned
+    size_t decodedInPlace = 0;                  // of those, decoded straight into their buffers
+    bool mapsBuffers = false;                   // the library can map buffers
 };
 
-// The list plus a missing file, loaded with or without decoding ahead.
-Loaded loadList(bool ahead) {
+// An entry's samples: its own, or, where the preload decoded them into the
+// OpenAL buffer itself, read back from the buffer.
+std::vector<int16_t> samplesOf(const ALBuffer& entry) {
+    if (!entry.samples.empty()) return entry.samples;
+    using Map = void*(AL_APIENTRY*)(ALuint, ALsizei, ALsizei, unsigned int);
+    using Unmap = void(AL_APIENTRY*)(ALuint);
+    const auto map = reinterpret_cast<Map>(alGetProcAddress("alMapBufferSOFT"));
+    const auto unmap = reinterpret_cast<Unmap>(alGetProcAddress("alUnmapBufferSOFT"));
+    ALint bytes = 0;
+    alGetBufferi(entry.buffer, AL_SIZE, &bytes);
+    if (!map || !unmap || bytes <= 0) return {};
+    // Read, while a source holds the buffer.
+    const auto* at = static_cast<const int16_t*>(map(entry.buffer, 0, bytes, 0x1 | 0x4));
+    if (!at) return {};
+    std::vector<int16_t> samples(at, at + size_t(bytes) / sizeof(int16_t));
+    unmap(entry.buffer);
+    return samples;
+}
+
+enum class Way { OneAfterTheOther, DecodedAhead, Preloaded, PreloadedThenUnloaded };
+
+// The list plus a missing file, loaded one of those ways.
+Loaded loadList(Way way) {
     const std::string resources = QUORLS_RESOURCES_DIR;
     std::vector<std::string> paths;
     for (const SoundListRow& row : kSoundList) paths.push_back(resources + "/" + row.file);
@@ -40,8 +65,14 @@ Loaded loadList(bool ahead) {
     close(file);
 
     Loaded out;
+    if (way == Way::Preloaded || way == Way::PreloadedThenUnloaded) ss_preload(paths);
+    // Unloading while the preload may still run waits for it and drops it.
+    if (way == Way::PreloadedThenUnloaded) ss_unload();
     ss_init();
-    if (ahead) ss_decode_ahead(paths);
+    out.entriesAtOpen = mapo.size();
+    for (const auto& entry : mapo) out.decodedInPlace += entry.second->buffer && entry.second->samples.empty();
+    out.mapsBuffers = alIsExtensionPresent("AL_SOFTX_map_buffer") || alIsExtensionPresent("AL_SOFT_map_buffer");
+    if (way == Way::DecodedAhead) ss_decode_ahead(paths);
     for (const SoundListRow& row : kSoundList) {
         loadSoundListRow(row, resources + "/" + row.file);
         out.ids.push_back(*row.global);
@@ -52,7 +83,7 @@ Loaded loadList(bool ahead) {
         alGetSourcei(sound.source, AL_BUFFER, &buffer);
         std::vector<int16_t> samples;
         for (const auto& entry : mapo)
-            if (ALint(entry.second->buffer) == buffer && buffer != 0) samples = entry.second->samples;
+            if (ALint(entry.second->buffer) == buffer && buffer != 0) samples = samplesOf(*entry.second);
         out.samples.push_back(samples);
     }
     ss_unload();
@@ -68,19 +99,25 @@ Loaded loadList(bool ahead) {
 }
 
 TEST(SoundDecodeAhead, SameIdsLinesAndSamplesAsOneAfterTheOther) {
-    const Loaded plain = loadList(false);
-    const Loaded ahead = loadList(true);
-    EXPECT_EQ(ahead.ids, plain.ids);
-    EXPECT_EQ(ahead.ids.back(), -1) << "the missing file fails";
-    EXPECT_EQ(ahead.log, plain.log);
+    const Loaded plain = loadList(Way::OneAfterTheOther);
+    EXPECT_EQ(plain.ids.back(), -1) << "the missing file fails";
     EXPECT_NE(plain.log.find("failed to open OGG: "), std::string::npos);
-    ASSERT_EQ(ahead.samples.size(), plain.samples.size());
     size_t filled = 0;
-    for (size_t i = 0; i < plain.samples.size(); ++i) {
-        EXPECT_EQ(ahead.samples[i], plain.samples[i]) << i;
-        filled += plain.samples[i].empty() ? 0 : 1;
-    }
+    for (const std::vector<int16_t>& samples : plain.samples) filled += samples.empty() ? 0 : 1;
     EXPECT_GE(filled, 90u);
+
+    for (Way way : {Way::DecodedAhead, Way::Preloaded, Way::PreloadedThenUnloaded}) {
+        SCOPED_TRACE(int(way));
+        const Loaded other = loadList(way);
+        // The preload hands the bank every file, the missing one included.
+        EXPECT_EQ(other.entriesAtOpen, way == Way::Preloaded ? 83u : 0u);
+        // Where OpenAL Soft maps buffers, the 82 files that exist skip the copy.
+        EXPECT_EQ(other.decodedInPlace, way == Way::Preloaded && other.mapsBuffers ? 82u : 0u);
+        EXPECT_EQ(other.ids, plain.ids);
+        EXPECT_EQ(other.log, plain.log);
+        ASSERT_EQ(other.samples.size(), plain.samples.size());
+        for (size_t i = 0; i < plain.samples.size(); ++i) EXPECT_EQ(other.samples[i], plain.samples[i]) << i;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // ss_init says so, and every call keeps the bank's books without playing.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "GameGlobals.h"
 #include "QuorlsSound.h"
 #include "SoundList.h"
@@ -9,6 +12,10 @@
 namespace {
 
 TEST(SilentBank, RunsWithoutADevice) {
+    // A preload finds no device either, and the bank opens as it would without one.
+    std::vector<std::string> paths;
+    for (const SoundListRow& row : kSoundList) paths.push_back(std::string(QUORLS_RESOURCES_DIR) + "/" + row.file);
+    ss_preload(paths);
     testing::internal::CaptureStdout();
     EXPECT_EQ(ss_init(), 0);
     const std::string log = testing::internal::GetCapturedStdout();

@@ -70,11 +70,16 @@ float peakOver(const std::vector<float>& pcm, size_t from, size_t length) {
     return peak;
 }
 
-TEST(WaveOutput, GeneratedMusicIsMixedAboveFullGain) {
+// Loaded by the bank itself, or preloaded, which decodes into the buffer in place.
+class WaveOutput : public testing::TestWithParam<bool> {};
+
+TEST_P(WaveOutput, GeneratedMusicIsMixedAboveFullGain) {
     const std::string file = std::string(QUORLS_BINARY_DIR) + "/sound-wave-test.wav";
+    const std::string track = std::string(QUORLS_RESOURCES_DIR) + "/SOUNDS/no_disguise.ogg";
     std::remove(file.c_str());
+    if (GetParam()) ss_preload({track});
     ASSERT_EQ(ss_init(), 1);
-    const double music = ss_loadmusic(std::string(QUORLS_RESOURCES_DIR) + "/SOUNDS/no_disguise.ogg");
+    const double music = ss_loadmusic(track);
     ASSERT_EQ(music, 0);
 
     // Two bursts of the track's first 0.5 s, apart by silence.
@@ -104,5 +109,7 @@ TEST(WaveOutput, GeneratedMusicIsMixedAboveFullGain) {
     EXPECT_NEAR(second / first, 1.5f, 0.02f);
     EXPECT_LT(second, 1.0f) << "music at 15000 does not clip";
 }
+
+INSTANTIATE_TEST_SUITE_P(LoadedOrPreloaded, WaveOutput, testing::Bool());
 
 }  // namespace
