@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
+#include <map>
+#include <memory>
 
 #include <stb/stb_image.h>
 
@@ -34,7 +37,37 @@ void freePixels(unsigned char* pixels, bool fromMemory)
         stbi_image_free(pixels);
 }
 
+// An image decoded by stb_image, rows flipped for GL.
+struct Decoded {
+    std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
+    int width = 0, height = 0;
+};
+
+Decoded decode(const std::string& path)
+{
+    Decoded image;
+    int channels = 0;
+    image.pixels.reset(stbi_load(path.c_str(), &image.width, &image.height, &channels, 4));
+    if (image.pixels)
+        flipRows(image.pixels.get(), image.width, image.height);
+    return image;
+}
+
+// Images being decoded ahead, by path; load() takes its path's out.
+std::map<std::string, std::future<Decoded>>& decodingAhead()
+{
+    static std::map<std::string, std::future<Decoded>> pending;
+    return pending;
+}
+
 }  // namespace
+
+void Texture::decodeAhead(const std::string& path)
+{
+    std::future<Decoded>& pending = decodingAhead()[path];
+    if (!pending.valid())
+        pending = std::async(std::launch::async, decode, path);
+}
 
 Texture::Texture() {}
 
@@ -56,20 +89,25 @@ bool Texture::load(const std::string& p)
     if (loaded)
         return true;
     path = p;
-    int w = 0, h = 0, channels = 0;
-    unsigned char* decoded = stbi_load(path.c_str(), &w, &h, &channels, 4);
-    if (!decoded) {
+    Decoded image;
+    auto ahead = decodingAhead().find(path);
+    if (ahead != decodingAhead().end()) {
+        image = ahead->second.get();
+        decodingAhead().erase(ahead);
+    } else {
+        image = decode(path);
+    }
+    if (!image.pixels) {
         printf("Error loading file: %s\n", path.c_str());
         return false;
     }
-    apparentWidth = unsigned(w);
-    apparentHeight = unsigned(h);
-    flipRows(decoded, w, h);
+    apparentWidth = unsigned(image.width);
+    apparentHeight = unsigned(image.height);
     freePixels(pixels, pixelsFromMemory);
-    pixels = decoded;
+    pixels = image.pixels.release();
     pixelsFromMemory = false;
-    imageWidth = w;
-    imageHeight = h;
+    imageWidth = image.width;
+    imageHeight = image.height;
     upload(GL_NEAREST);
     loaded = true;
     return true;

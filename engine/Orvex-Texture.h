@@ -33,6 +33,9 @@ public:
 
     bool load(const std::string& path);
     bool load(const char* path);
+    // Starts decoding the image at `path` on a thread of its own, so that a
+    // later load() of the same path only waits for it and uploads.
+    static void decodeAhead(const std::string& path);
     // Takes ownership of `pixels` (w * h RGBA bytes, top row first, from
     // malloc or calloc); the rows are flipped in place.
     bool loadLinearFromMemory(unsigned char* pixels, unsigned w, unsigned h);

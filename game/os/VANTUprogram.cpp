@@ -56,8 +56,9 @@ void loadAllSounds() {
 }  // namespace
 
 void VANTUprogram::begin() {
-    // The sounds decode while the shaders and the desktop are made.
+    // The sounds and the atlas decode while the shaders and the desktop are made.
     preloadBundledSoundList();
+    decodeAtlasAhead();
     super_input::init();
     unsigned now = (unsigned)time(nullptr);
     Randomizer::seed(now);

@@ -72,9 +72,13 @@ Orvex::Sprite* CreateStaticSprite(Orvex::Texture* t, int x, int y, int w, int h)
     return s;
 }
 
+static std::string atlasPath() { return Orvex::BundleResource(std::string("GRAPHICS/odin_the_alltexture.png")); }
+
+void decodeAtlasAhead() { Orvex::Texture::decodeAhead(atlasPath()); }
+
 void LOAD_ALL_THE_SPRITES_WOW() {
     texOdin = new Orvex::Texture();
-    texOdin->load(Orvex::BundleResource(std::string("GRAPHICS/odin_the_alltexture.png")));
+    texOdin->load(atlasPath());
     texOdin->setApparentSize(1024, 1024);
 
     const std::vector<SpriteTable::SpriteRow>& rows = SpriteTable::rows();

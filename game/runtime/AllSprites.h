@@ -36,3 +36,5 @@ Orvex::Sprite* CreateAnimatedSprite(Orvex::Texture* t, int frames, int w, int h)
 
 // Loads the atlas and makes every sprite of the table, in table order.
 void LOAD_ALL_THE_SPRITES_WOW();
+// Starts the atlas image decoding in the background, for LOAD_ALL_THE_SPRITES_WOW to upload.
+void decodeAtlasAhead();

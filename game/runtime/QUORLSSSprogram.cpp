@@ -89,8 +89,9 @@ Orvex::Program* ORVEXFRAMEWORK_GETPROGRAM() {
 }
 
 void QUORLSSSprogram::begin() {
-    // The sounds decode while the shaders, the atlas and the first frames are made.
+    // The sounds and the atlas decode while the shaders and the first frames are made.
     preloadBundledSoundList();
+    decodeAtlasAhead();
     currentRoom = (unsigned)-1;
     super_input::init();
     __quorlsprogram = this;

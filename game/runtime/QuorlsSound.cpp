@@ -2,7 +2,8 @@
 // Limits: main thread only, except the decoding that ss_decode_ahead puts on
 // worker threads (files in memory, no OpenAL calls, no log lines) and the
 // preload's thread, which owns its own device and buffers until ss_init
-// takes them; decoded samples and decoders stay in memory for the whole run;
+// takes them; decoded samples (but those the preload decoded straight into
+// their buffers) and decoders stay in memory for the whole run;
 // a source's gain may exceed 1 up to the mixer's own ceiling.
 #include "QuorlsSound.h"
 

@@ -1,6 +1,7 @@
 // Texture loading, the row flip, pixel read-back and reloading, on a real
 // GL context.
 #include <algorithm>
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,32 @@ TEST_F(TextureTest, LoadIsOnceAndAFailedLoadCanBeRetried)
     EXPECT_TRUE(texture.load(missing));  // already loaded: nothing decoded
     EXPECT_EQ(texture.getTexture(), name);
     EXPECT_EQ(texture.getPath(), present);
+}
+
+// Decoded ahead, an image loads as it would have, once: a second load of the
+// path decodes the file again, so it sees the file as it is then.
+TEST_F(TextureTest, DecodedAheadLoadsTheSameOnce)
+{
+    const std::string path = writeTwoByTwo();
+    Orvex::Texture::decodeAhead(path);
+    Orvex::Texture ahead(path);
+    ASSERT_TRUE(ahead.isLoaded());
+    const unsigned char* const rowByRow[4] = {A, B, C, D};
+    for (unsigned i = 0; i < 4; ++i)
+        EXPECT_EQ(ahead.get(i % 2, i / 2), argb(rowByRow[i])) << i;
+
+    std::remove(path.c_str());
+    Orvex::Texture again;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(again.load(path));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error loading file: " + path + "\n");
+
+    const std::string missing = scratchDir() + "/never.png";
+    Orvex::Texture::decodeAhead(missing);
+    Orvex::Texture failed;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(failed.load(missing));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error loading file: " + missing + "\n");
 }
 
 TEST_F(TextureTest, UnloadThenReloadDecodesAgain)
