@@ -79,11 +79,8 @@ void InputManager::deinitialize() {
 }
 
 void InputManager::update() {
-    if (enabled(keyboard)) keyboard->update();
-    if (enabled(xbox360)) xbox360->update();
-    if (enabled(mouse)) mouse->update();
-    if (enabled(touch)) touch->update();
-    if (enabled(accelerometer)) accelerometer->update();
+    for (InputMethod* device : updateOrder())
+        if (enabled(device)) device->update();
 }
 
 void InputManager::setReceiveKeyboardUpdates(bool on) {

@@ -3,6 +3,8 @@
 // them the frame's window events). The devices live for the whole run.
 #pragma once
 
+#include <array>
+
 #include "Orvex-DummyInput.h"
 #include "Orvex-KeyboardInput.h"
 #include "Orvex-MouseInput.h"
@@ -21,6 +23,11 @@ public:
     void initialize();
     void deinitialize();
     void update();
+    // The devices update() updates, each while it takes updates, in this
+    // order; the iCade is never among them. Null before initialize.
+    std::array<InputMethod*, 5> updateOrder() const {
+        return {keyboard, xbox360, mouse, touch, accelerometer};
+    }
 
     // Hands a key event to the keyboard and a mouse event to the mouse, each
     // only while it takes updates; any other event is left to the shell.

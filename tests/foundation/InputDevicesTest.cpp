@@ -2,6 +2,8 @@
 // SFML events as the shell hands them over.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "Orvex-InputManager.h"
 
 using K = sf::Keyboard;
@@ -179,6 +181,7 @@ TEST(Mouse, ButtonsPositionAndRange) {
 
 TEST(InputManager, OnlyTheMouseIsEnabledAfterInitialize) {
     Orvex::InputManager manager(nullptr);
+    for (Orvex::InputMethod* device : manager.updateOrder()) EXPECT_EQ(device, nullptr);
     manager.update();  // no devices yet
     manager.setReceiveKeyboardUpdates(true);
     EXPECT_FALSE(manager.getReceiveKeyboardUpdates());
@@ -194,10 +197,24 @@ TEST(InputManager, OnlyTheMouseIsEnabledAfterInitialize) {
     EXPECT_TRUE(manager.getReceiveKeyboardUpdates());
     EXPECT_FALSE(manager.getReceiveiCadeUpdates());
     EXPECT_EQ(manager.getTouchState()->getManager(), &manager);
-    manager.update();
     manager.deinitialize();
     EXPECT_EQ(manager.getKeyboardState(), nullptr);
     EXPECT_FALSE(manager.getReceiveMouseUpdates());
+}
+
+// The keyboard, the pad, the mouse, the touch screen and the accelerometer
+// are updated in that order; the iCade never is.
+TEST(InputManager, UpdatesTheDevicesInOrderAndNeverTheICade) {
+    Orvex::InputManager manager(nullptr);
+    manager.initialize();
+    const std::array<Orvex::InputMethod*, 5> expected = {
+        manager.getKeyboardState(), manager.getXbox360State(), manager.getMouseState(),
+        manager.getTouchState(), manager.getAccelerometerState()};
+    EXPECT_EQ(manager.updateOrder(), expected);
+    for (Orvex::InputMethod* device : manager.updateOrder()) {
+        EXPECT_NE(device, nullptr);
+        EXPECT_NE(device, manager.getiCadeState());
+    }
 }
 
 TEST(PlatformDevices, ReportThatNothingHappened) {
