@@ -1,0 +1,402 @@
+// The monkey: the real program played tick by tick with random keys from the
+// player's set, in every room at each of its entry markers. After each run
+// the way out that the room offers (the kill key, a console's Escape, any key
+// out of the pause) must leave a player that walks when Left or Right is held.
+// A crash, a hang or the process ending is reported with the seed, the room,
+// the tick and the last keys, on the terminal the test was started from.
+//
+//   QUORLS_MONKEY_SEED   first seed (default 1, so CI plays the same game; printed)
+//   QUORLS_MONKEY_SEEDS  number of seeds, run one after another (default 1)
+//   QUORLS_MONKEY_TICKS  ticks of random keys per room entry (default 80)
+//   QUORLS_MONKEY_ROOMS  rooms to play, e.g. "20,75" (default: every room)
+//   QUORLS_MONKEY_HANG   seconds one tick may take before it is a hang (default 60)
+// A room's run depends only on the seed and the room, so a failure replays
+// with QUORLS_MONKEY_SEED and QUORLS_MONKEY_ROOMS.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Game.h"
+#include "GameGlobals.h"
+#include "ObjectKinds.h"
+#include "QUORLSSSprogram.h"
+#include "RoomNames.h"
+#include "VANTU.h"
+#include "VANTUAPP_QUORLS.h"
+#include "harness/Harness.h"
+#include "obj_player.h"
+#include "rooms/RoomRoads.h"
+#include "scQuorlsRoom.h"
+#include "world/InWorld.h"
+
+namespace {
+
+constexpr int KEY_BACKSPACE = 8, KEY_ESC = 27, KEY_LEFT = 37, KEY_UP = 38, KEY_RIGHT = 39, KEY_DOWN = 40,
+              KEY_A = 65, KEY_K = 75;
+
+long envNumber(const char* name, long fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::strtol(v, nullptr, 10) : fallback;
+}
+
+// ------------------------------------------- where the monkey is, for reports
+
+// The harness captures standard error into a file that a crash never
+// replays: reports go to a copy of the terminal's own, taken before it.
+int reportFd = -1;
+
+struct Whereabouts {
+    unsigned seed = 0;
+    int room = -1;
+    int entry = -1;
+    int tick = 0;
+    const char* phase = "start";
+    std::deque<std::string> keys;  // the last key events, oldest first
+};
+Whereabouts where;
+std::atomic<long> ticksDone{0};
+std::atomic<bool> playing{false};
+
+void report(const char* format, ...) {
+    char line[2048];
+    va_list args;
+    va_start(args, format);
+    int n = std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    if (n > 0 && reportFd >= 0) (void)!write(reportFd, line, std::min<size_t>(size_t(n), sizeof line - 1));
+}
+
+std::string whereText() {
+    std::ostringstream s;
+    s << "seed " << where.seed << ", room " << where.room << " entered at " << where.entry << ", " << where.phase
+      << " tick " << where.tick << ", now in room " << room << "; last keys:";
+    for (const std::string& k : where.keys) s << ' ' << k;
+    s << "\n  replay: QUORLS_MONKEY_SEED=" << where.seed << " QUORLS_MONKEY_ROOMS=" << where.room;
+    return s.str();
+}
+
+void reportWhere(const char* what) { report("monkey: %s at %s\n", what, whereText().c_str()); }
+
+void onFatalSignal(int signal) {
+    reportWhere(signal == SIGSEGV ? "segmentation fault" : signal == SIGABRT ? "abort" : "fatal signal");
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// The monkey never asks the game to end; a process that ends while it plays
+// is a finding, not a pass.
+void onExitWhilePlaying() {
+    if (!playing) return;
+    reportWhere("the process ended");
+    _exit(3);
+}
+
+void watchForHangs(long limitSeconds) {
+    std::thread([limitSeconds] {
+        long seen = -1;
+        auto since = std::chrono::steady_clock::now();
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            const long now = ticksDone;
+            if (now != seen || !playing) {
+                seen = now;
+                since = std::chrono::steady_clock::now();
+            } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(limitSeconds)) {
+                reportWhere("hang (one tick never ended)");
+                std::abort();
+            }
+        }
+    }).detach();
+}
+
+// ------------------------------------------------------------- the world
+
+std::vector<int> entriesOf(int r) {
+    std::ifstream in(std::string(QUORLS_RESOURCES_DIR) + "/ROOMS/" + quorls_room_table_name(unsigned(r)) + ".quorlsroom",
+                     std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    std::vector<int> entries;
+    for (const roads::Record& o : roads::readRecords(bytes.str())) {
+        switch (o.kind) {
+            case KIND_PLAYER1: entries.push_back(0); break;
+            case KIND_PLAYER2: entries.push_back(1); break;
+            case KIND_PLAYER3: entries.push_back(9); break;
+            case KIND_PLAYER4: entries.push_back(8); break;
+            case KIND_PLAYER5: entries.push_back(7); break;
+            default: break;
+        }
+    }
+    return entries;
+}
+
+std::vector<int> roomsToPlay() {
+    std::vector<int> rooms;
+    const char* only = std::getenv("QUORLS_MONKEY_ROOMS");
+    if (only && *only) {
+        std::stringstream list(only);
+        for (std::string r; std::getline(list, r, ',');)
+            if (!r.empty()) rooms.push_back(std::stoi(r));
+        return rooms;
+    }
+    for (unsigned r = 0; r < QUORLS_ROOM_COUNT; ++r) rooms.push_back(int(r));
+    return rooms;
+}
+
+obj_player* livePlayer() {
+    if (!__quorlsroom) return nullptr;
+    for (Entity* e = __quorlsroom->head; e; e = e->next)
+        if (e->kind == KIND_PLAYER && !e->destroyed) return static_cast<obj_player*>(e);
+    return nullptr;
+}
+
+bool roomHas(unsigned short kind) { return __quorlsroom && __quorlsroom->instance_exists(kind); }
+
+// ------------------------------------------------------------- the monkey
+
+class Monkey {
+public:
+    Monkey(harness::Harness& h, unsigned seed) : h(h), random(seed) {}
+
+    void tick() {
+        h.tick();
+        ++ticksDone;
+        ++where.tick;
+    }
+    void press(int key, const char* name) {
+        h.pressKey(key);
+        held[key] = true;
+        log(std::string("+") + name);
+    }
+    void release(int key, const char* name) {
+        if (!held[key]) return;
+        h.releaseKey(key);
+        held[key] = false;
+        log(std::string("-") + name);
+    }
+    void tap(int key, const char* name) {
+        h.tapKey(key);
+        log(name);
+    }
+    void releaseAll() {
+        release(KEY_LEFT, "L");
+        release(KEY_RIGHT, "R");
+        release(KEY_UP, "U");
+        release(KEY_DOWN, "D");
+        release(KEY_A, "A");
+    }
+
+    // One tick of random keys, biased toward walking and ACTION.
+    void playTick() {
+        if (chance(0.08)) {
+            const int walk = pick({3, 5, 5, 1});  // none, left, right, both
+            setHeld(KEY_LEFT, "L", walk == 1 || walk == 3);
+            setHeld(KEY_RIGHT, "R", walk == 2 || walk == 3);
+        }
+        if (chance(0.03)) setHeld(KEY_UP, "U", !held[KEY_UP]);
+        if (chance(0.03)) setHeld(KEY_DOWN, "D", !held[KEY_DOWN]);
+        if (held[KEY_A]) {
+            if (chance(0.3)) release(KEY_A, "A");
+        } else if (chance(0.02)) {
+            press(KEY_A, "A");
+        } else if (chance(0.08)) {
+            tap(KEY_A, "a");
+        }
+        if (chance(0.006)) tap(KEY_K, "K");
+        // Escape twice quits by design, and Escape ends the dead terminal:
+        // out of the pause goes any other key.
+        if (chance(0.004)) {
+            if (_GLOBAL_pause)
+                tap(KEY_LEFT, "l");
+            else if (!roomHas(KIND_DEADTERMINAL))
+                tap(KEY_ESC, "Esc");
+        }
+        tick();
+    }
+
+    std::mt19937& generator() { return random; }
+
+private:
+    bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(random) < p; }
+    int pick(std::initializer_list<double> weights) { return std::discrete_distribution<int>(weights)(random); }
+    void setHeld(int key, const char* name, bool on) {
+        if (on && !held[key]) press(key, name);
+        if (!on) release(key, name);
+    }
+    void log(std::string key) {
+        where.keys.push_back(std::to_string(where.tick) + key);
+        if (where.keys.size() > 40) where.keys.pop_front();
+    }
+
+    harness::Harness& h;
+    std::mt19937 random;
+    bool held[256] = {};
+};
+
+class WorldMonkey : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        reportFd = dup(2);
+        std::signal(SIGSEGV, onFatalSignal);
+        std::signal(SIGABRT, onFatalSignal);
+        std::signal(SIGFPE, onFatalSignal);
+        std::signal(SIGBUS, onFatalSignal);
+        std::atexit(onExitWhilePlaying);
+        watchForHangs(envNumber("QUORLS_MONKEY_HANG", 60));
+        harness::Options options;
+        options.captureFrames = false;
+        h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM, options);
+        h->launch();
+        h->tick(8);  // the black frame, the loading scene, the desktop
+        VANTUINSTANCE->firstWorldEntry = 0;
+        VANTUAPP_QUORLS::gotoroom(game->nextRoom);
+        h->tick(4);
+    }
+    static void TearDownTestSuite() {
+        playing = false;
+        delete h;
+        h = nullptr;
+    }
+    // The same start for every run: the game's switches and timers as a
+    // fresh game has them, some switches turned on by the seed's dice.
+    static void enterFresh(Monkey& m, int target, int entry) {
+        m.releaseAll();
+        m.tick();
+        for (const WorldSwitch& sw : WORLD_SWITCHES) *sw.on = std::uniform_int_distribution<int>(0, 3)(m.generator()) == 0;
+        _GLOBAL_COMPUTING = _GLOBAL_DARKWORLD = _GLOBAL_WARPING = _GLOBAL_pause = false;
+        _GLOBAL_GHOSTTIMER = 0;
+        _GLOBAL_GHOSTTERMINAL = false;
+        _GLOBAL_ROOMS.clear();
+        _GLOBAL_POSITIONS.clear();
+        if (VANTUINSTANCE) VANTUINSTANCE->worldActive = 1;
+        game->resume = 1;
+        SCENE_IS_GAME = true;
+        inworld::changeRoom(*h, target, entry);
+    }
+
+    // In the order of WORLD_SWITCHES.
+    static std::string switchesText() {
+        static const char* const names[WORLD_SWITCH_COUNT] = {"bombs", "waterfalls", "ladders", "ferry",
+                                                              "magic", "ghosts",     "doors",   "warp"};
+        std::string s;
+        for (int i = 0; i < WORLD_SWITCH_COUNT; ++i)
+            if (*WORLD_SWITCHES[i].on) s += (s.empty() ? "" : ",") + std::string(names[i]);
+        return s.empty() ? "none" : s;
+    }
+
+    // The room's way out: the pause takes any key, a console Escape, then
+    // the kill key brings the player back (twice in the rooms that K empties
+    // before it refills them). Answers what is wrong, or "".
+    static std::string recover(Monkey& m) {
+        where.phase = "recovery";
+        m.releaseAll();
+        m.tick();
+        if (_GLOBAL_pause) {
+            m.tap(KEY_LEFT, "l");
+            m.tick();
+            if (_GLOBAL_pause) return "the pause took no key";
+        }
+        if (roomHas(KIND_DEADTERMINAL)) return "";  // its way out, Escape, ends the game
+        if (roomHas(KIND_TERMINAL)) {
+            m.tap(KEY_ESC, "Esc");
+            for (int i = 0; i < 120 && roomHas(KIND_TERMINAL); ++i) m.tick();
+            if (roomHas(KIND_TERMINAL)) return "the console did not close on Escape";
+        }
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            m.tap(KEY_K, "K");
+            for (int i = 0; i < 12; ++i) m.tick();
+            if (waitForPlayer(m)) break;
+        }
+        obj_player* p = livePlayer();
+        if (!p) return "no player after the kill key";
+        if (walks(m, KEY_RIGHT, "R") || walks(m, KEY_LEFT, "L")) return "";
+        p = livePlayer();
+        std::ostringstream s;
+        s << "the player does not walk";
+        if (p)
+            s << " (at " << p->x << "," << p->y << " falling " << int(p->falling) << " jump " << int(p->jump)
+              << " travel " << int(p->travel) << " ghost " << int(p->ghost) << " reel " << int(p->reel)
+              << "; computing " << _GLOBAL_COMPUTING << " warping " << _GLOBAL_WARPING << " pause " << _GLOBAL_pause
+              << " ghost timer " << _GLOBAL_GHOSTTIMER << ")";
+        return s.str();
+    }
+
+    // A player that has landed, within a bounded wait.
+    static bool waitForPlayer(Monkey& m) {
+        for (int i = 0; i < 150; ++i) {
+            obj_player* p = livePlayer();
+            if (p && !p->falling && p->spawnGrace == 0) return true;
+            m.tick();
+        }
+        return livePlayer() != nullptr;
+    }
+
+    static bool walks(Monkey& m, int key, const char* name) {
+        obj_player* p = livePlayer();
+        if (!p) return false;
+        const float x = p->x;
+        const int before = room;
+        m.press(key, name);
+        bool moved = false;
+        for (int i = 0; i < 30 && !moved; ++i) {
+            m.tick();
+            p = livePlayer();
+            moved = room != before || !inworld::freshRoom() || (p && p->x != x);
+        }
+        m.release(key, name);
+        m.tick();
+        return moved;
+    }
+
+    static harness::Harness* h;
+};
+
+harness::Harness* WorldMonkey::h = nullptr;
+
+TEST_F(WorldMonkey, EveryRoomRecoversFromRandomPlay) {
+    const unsigned firstSeed = unsigned(envNumber("QUORLS_MONKEY_SEED", 1));
+    const long seeds = envNumber("QUORLS_MONKEY_SEEDS", 1);
+    const long ticks = envNumber("QUORLS_MONKEY_TICKS", 80);
+    report("monkey: seeds %u..%u, %ld ticks per room entry\n", firstSeed, unsigned(firstSeed + seeds - 1), ticks);
+    playing = true;
+    for (unsigned seed = firstSeed; seed < firstSeed + unsigned(seeds); ++seed) {
+        for (int target : roomsToPlay()) {
+            Monkey m(*h, seed * 1000u + unsigned(target));
+            for (int entry : entriesOf(target)) {
+                where.seed = seed;
+                where.room = target;
+                where.entry = entry;
+                where.tick = 0;
+                where.keys.clear();
+                where.phase = "entry";
+                enterFresh(m, target, entry);
+                const std::string switches = switchesText();
+                where.phase = "play";
+                for (long t = 0; t < ticks; ++t) m.playTick();
+                const std::string fault = recover(m);
+                if (fault.empty()) continue;
+                // gtest's own output goes to the harness's capture here.
+                const std::string message = fault + "; switches " + switches + "; " + whereText();
+                report("monkey: %s\n", message.c_str());
+                ADD_FAILURE() << message;
+            }
+        }
+    }
+    playing = false;
+}
+
+}  // namespace
