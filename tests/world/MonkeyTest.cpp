@@ -10,8 +10,10 @@
 //   QUORLS_MONKEY_TICKS  ticks of random keys per room entry (default 80)
 //   QUORLS_MONKEY_ROOMS  rooms to play, e.g. "20,75" (default: every room)
 //   QUORLS_MONKEY_HANG   seconds one tick may take before it is a hang (default 60)
-// A room's run depends only on the seed and the room, so a failure replays
-// with QUORLS_MONKEY_SEED and QUORLS_MONKEY_ROOMS.
+// Each room's run starts from the same state, so a failure replays with
+// QUORLS_MONKEY_SEED and QUORLS_MONKEY_ROOMS; not always to the tick, since
+// the game draws from its random generator in places (the walking sound)
+// only once a sound has ended, which goes by the clock.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -34,6 +36,7 @@
 #include "GameGlobals.h"
 #include "ObjectKinds.h"
 #include "QUORLSSSprogram.h"
+#include "Randomizer.h"
 #include "RoomNames.h"
 #include "VANTU.h"
 #include "VANTUAPP_QUORLS.h"
@@ -174,6 +177,8 @@ public:
 
     void tick() {
         h.tick();
+        for (int key : tapped) h.releaseKey(key);
+        tapped.clear();
         ++ticksDone;
         ++where.tick;
     }
@@ -188,8 +193,12 @@ public:
         held[key] = false;
         log(std::string("-") + name);
     }
+    // Held for one tick: the game's inputs compare the held state between
+    // ticks, so a press and release within one tick would never be seen.
     void tap(int key, const char* name) {
-        h.tapKey(key);
+        if (held[key]) return;
+        h.pressKey(key);
+        tapped.push_back(key);
         log(name);
     }
     void releaseAll() {
@@ -219,12 +228,10 @@ public:
         if (chance(0.006)) tap(KEY_K, "K");
         // Escape twice quits by design, and Escape ends the dead terminal:
         // out of the pause goes any other key.
-        if (chance(0.004)) {
-            if (_GLOBAL_pause)
-                tap(KEY_LEFT, "l");
-            else if (!roomHas(KIND_DEADTERMINAL))
-                tap(KEY_ESC, "Esc");
-        }
+        if (_GLOBAL_pause && chance(0.1))
+            tap(held[KEY_DOWN] ? KEY_UP : KEY_DOWN, "resume");
+        else if (!_GLOBAL_pause && chance(0.004) && !roomHas(KIND_DEADTERMINAL))
+            tap(KEY_ESC, "Esc");
         tick();
     }
 
@@ -245,6 +252,7 @@ private:
     harness::Harness& h;
     std::mt19937 random;
     bool held[256] = {};
+    std::vector<int> tapped;  // released after the next tick
 };
 
 class WorldMonkey : public ::testing::Test {
@@ -271,14 +279,24 @@ protected:
         delete h;
         h = nullptr;
     }
-    // The same start for every run: the game's switches and timers as a
-    // fresh game has them, some switches turned on by the seed's dice.
+    // The same start for every run, whatever the runs before it did: a fresh
+    // game's progress, timers and history, the game's random generator seeded
+    // from the monkey's, and some switches turned on by the monkey's dice.
     static void enterFresh(Monkey& m, int target, int entry) {
         m.releaseAll();
         m.tick();
         for (const WorldSwitch& sw : WORLD_SWITCHES) *sw.on = std::uniform_int_distribution<int>(0, 3)(m.generator()) == 0;
+        Randomizer::R = unsigned(m.generator()()) | 1u;
+        for (int* slot : PROGRESS_SLOTS) *slot = 0;
+        _GLOBAL_DISSOLUTION = 0;
+        _GLOBAL_DISSOLUTION1 = _GLOBAL_DISSOLUTION2 = _GLOBAL_DISSOLUTION3 = false;
+        _GLOBAL_PASTSELF = false;
+        _GLOBAL_MODEOFTRAVEL = "HOOKSHOT";
         _GLOBAL_COMPUTING = _GLOBAL_DARKWORLD = _GLOBAL_WARPING = _GLOBAL_pause = false;
-        _GLOBAL_GHOSTTIMER = 0;
+        // The hidden rooms keep a console's haunting (the timer does not run
+        // down there): half the runs start in it, where K makes past selves.
+        const bool hidden = target == 75 || target == 76 || target == 77;
+        _GLOBAL_GHOSTTIMER = hidden && std::uniform_int_distribution<int>(0, 1)(m.generator()) ? 30 : 0;
         _GLOBAL_GHOSTTERMINAL = false;
         _GLOBAL_ROOMS.clear();
         _GLOBAL_POSITIONS.clear();
@@ -299,8 +317,9 @@ protected:
     }
 
     // The room's way out: the pause takes any key, a console Escape, then
-    // the kill key brings the player back (twice in the rooms that K empties
-    // before it refills them). Answers what is wrong, or "".
+    // the kill key brings the player back. In the atlas room and the hidden
+    // rooms K can leave no player (the upload, the past selves); K again
+    // starts the room anew there. Answers what is wrong, or "".
     static std::string recover(Monkey& m) {
         where.phase = "recovery";
         m.releaseAll();
@@ -316,13 +335,18 @@ protected:
             for (int i = 0; i < 120 && roomHas(KIND_TERMINAL); ++i) m.tick();
             if (roomHas(KIND_TERMINAL)) return "the console did not close on Escape";
         }
+        // A talker (telephone, scientist) holds the player, and the kill key,
+        // while it speaks.
+        for (int i = 0; i < 1500 && _GLOBAL_COMPUTING && !roomHas(KIND_TERMINAL); ++i) m.tick();
+        if (_GLOBAL_COMPUTING) return "the player stays held with no console open";
         for (int attempt = 0; attempt < 2; ++attempt) {
             m.tap(KEY_K, "K");
             for (int i = 0; i < 12; ++i) m.tick();
-            if (waitForPlayer(m)) break;
+            if (livePlayer()) break;
         }
         obj_player* p = livePlayer();
         if (!p) return "no player after the kill key";
+        waitUntilStanding(m);
         if (walks(m, KEY_RIGHT, "R") || walks(m, KEY_LEFT, "L")) return "";
         p = livePlayer();
         std::ostringstream s;
@@ -335,14 +359,17 @@ protected:
         return s.str();
     }
 
-    // A player that has landed, within a bounded wait.
-    static bool waitForPlayer(Monkey& m) {
-        for (int i = 0; i < 150; ++i) {
+    // A player on its own feet, within a bounded wait: a fall or a hook's
+    // flight ends by itself, and a rider leaves its boat by ACTION (which a
+    // boat still sinking through the air ignores, so it is pressed again).
+    static bool waitUntilStanding(Monkey& m) {
+        for (int i = 0; i < 900; ++i) {
             obj_player* p = livePlayer();
-            if (p && !p->falling && p->spawnGrace == 0) return true;
+            if (p && !p->falling && !p->jump && !p->reel && !p->travel && p->spawnGrace == 0) return true;
+            if (p && p->travel && i % 30 == 29) m.tap(KEY_A, "a");
             m.tick();
         }
-        return livePlayer() != nullptr;
+        return false;
     }
 
     static bool walks(Monkey& m, int key, const char* name) {
