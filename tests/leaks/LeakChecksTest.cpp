@@ -119,7 +119,7 @@ int GameStart::blocksKeptByStart = 0;
 
 TEST_F(GameStart, FullScreenCopyKeepsNoPixelBlock) {
     ASSERT_TRUE(hooked) << "the sanitizer refused the allocation hooks";
-    EXPECT_EQ(blocksKeptByStart, 0) << "512 x 512 pixel blocks begin made and still holds";
+    EXPECT_EQ(blocksKeptByStart, 0) << "512 x 512 pixel blocks that begin made and still holds";
     auto* program = dynamic_cast<QUORLSSSprogram*>(h->program());
     ASSERT_NE(program, nullptr);
     ASSERT_NE(program->fullscreenTexture, nullptr);
