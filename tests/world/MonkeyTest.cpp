@@ -359,14 +359,18 @@ protected:
         return s.str();
     }
 
-    // A player on its own feet, within a bounded wait: a fall or a hook's
-    // flight ends by itself, and a rider leaves its boat by ACTION (which a
-    // boat still sinking through the air ignores, so it is pressed again).
+    // A player on its own feet, within a bounded wait: a fall, a hook's
+    // flight or a boat's voyage ends by itself; a rider whose boat has
+    // stopped leaves it by ACTION.
     static bool waitUntilStanding(Monkey& m) {
-        for (int i = 0; i < 900; ++i) {
+        float lastX = -1, lastY = -1;
+        int still = 0;
+        for (int i = 0; i < 4000; ++i) {
             obj_player* p = livePlayer();
             if (p && !p->falling && !p->jump && !p->reel && !p->travel && p->spawnGrace == 0) return true;
-            if (p && p->travel && i % 30 == 29) m.tap(KEY_A, "a");
+            still = p && p->x == lastX && p->y == lastY ? still + 1 : 0;
+            if (p) lastX = p->x, lastY = p->y;
+            if (p && p->travel && still == 30) m.tap(KEY_A, "a");
             m.tick();
         }
         return false;
