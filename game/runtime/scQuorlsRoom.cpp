@@ -6,7 +6,6 @@
 // object class. The log lines are the game's own; every frame prints a few.
 #include "scQuorlsRoom.h"
 
-#include <algorithm>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -247,7 +246,7 @@ void scQuorlsRoom::begin() {
 
     playerCreateX();
     playerCreateY();
-    unburyEdgeArrival();
+    unburyArrivalFromAbove();
 
     printf("destroyedEntities.size() = %u\n", static_cast<unsigned>(destroyedEntities.size()));
 }
@@ -362,30 +361,27 @@ void scQuorlsRoom::playerCreateY() {
     }
 }
 
-// A warp's end can throw the player across an edge at any height, so the
-// arrival may lie inside a wall or a ceiling. There it could neither walk nor
-// fall, and a death or the kill key would rebuild it in the same place; it
-// starts at the entry-0 marker instead, on foot, without the boat, block or
-// hook it came with. Only the screen's own cells count: an arrival from below
-// stands on the edge, level with the apron.
-void scQuorlsRoom::unburyEdgeArrival() {
+// A warp's end can throw the player under the bottom of a room, so that it
+// arrives at the top of the room below, inside its ceiling. There it could
+// neither walk nor fall, and a death or the kill key would rebuild it in the
+// same place; it starts at the entry-0 marker instead, on foot, without the
+// boat it may have come with.
+void scQuorlsRoom::unburyArrivalFromAbove() {
     const int entry = game ? game->entryPosition : -1;
-    if (entry < 4 || entry > 6 || !hasEntryZeroMarker) return;
+    if (entry < 4 || entry > 6 || !_GLOBAL_DOWN || !hasEntryZeroMarker) return;
     for (Entity* e = head; e; e = e->next) {
         if (e->kind != KIND_PLAYER || e->destroyed) continue;
         auto* player = static_cast<obj_player*>(e);
-        const float top = std::max(player->y - 1.0f, 0.0f), bottom = std::min(player->y + 1.0f, 479.0f);
-        if (!player->collision_rectangle(player->x - 1, top, player->x + 1, bottom, TILECLASS_SOLID)) continue;
-        puts("the arrival lies inside solid ground: the player starts at the entry-0 marker");
+        if (!player->collision_rectangle(player->x - 1, player->y - 1, player->x + 1, player->y + 1, TILECLASS_SOLID))
+            continue;
+        puts("the arrival lies inside the ceiling: the player starts at the entry-0 marker");
         player->x = entryZeroMarkerX + 5.0f;
         player->y = entryZeroMarkerY + 5.0f;
         player->createX = static_cast<int>(player->x);
         player->createY = static_cast<int>(player->y);
-        player->travel = player->jump = player->reel = 0;
-        for (Entity* other = head; other; other = other->next) {
-            const bool carried = other->kind == KIND_FERRY && static_cast<obj_ferry*>(other)->occupied;
-            if (carried || other->kind == KIND_MAGIC || other->kind == KIND_INSTANTSHOT) other->instance_destroy();
-        }
+        player->travel = 0;
+        for (Entity* other = head; other; other = other->next)
+            if (other->kind == KIND_FERRY && static_cast<obj_ferry*>(other)->occupied) other->instance_destroy();
     }
 }
 

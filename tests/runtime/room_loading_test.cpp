@@ -281,39 +281,31 @@ TEST_F(RoomLoading, ABoatArrivalAcrossTheLeftEdgeStartsAtTheEntryZeroMarker) {
     EXPECT_EQ(firstOfKind(43), nullptr);
 }
 
-// A warp's end can throw the player across an edge into solid ground, where
-// it could neither walk nor fall and a death or the kill key would rebuild it
-// in the same place: such an arrival starts at the entry-0 marker, on foot.
-TEST_F(RoomLoading, AnEdgeArrivalInsideSolidGroundStartsAtTheEntryZeroMarker) {
+// A warp's end can throw the player under a room's bottom edge, into the
+// ceiling of the room below, where it could neither walk nor fall and a death
+// or the kill key would rebuild it in the same place: such an arrival starts
+// at the entry-0 marker, on foot.
+TEST_F(RoomLoading, AnArrivalFromAboveInsideTheCeilingStartsAtTheEntryZeroMarker) {
     constexpr unsigned short SOLID = 4661;
     std::vector<Record> room = {{50, 40, 439}};
-    for (short column = 0; column < 32; ++column) {
+    for (short column = 0; column < 32; ++column)
         if (column != 20) room.push_back({SOLID, column, 0});  // a ceiling with one opening
-        room.push_back({SOLID, column, 47});
-    }
-    room.push_back({SOLID, 1, 20});  // a wall just inside the left edge
     writeRoom(room);
     struct Case {
         const char* what;
         int entry;
-        bool left, up, down;
-        int gx, gy;
+        int gx;
         bool buried;
     } cases[] = {
-        {"walk down into the ceiling", 4, false, false, true, 90, 485, true},
-        {"walk down through the opening", 4, false, false, true, 205, 485, false},
-        {"boat down into the ceiling", 6, false, false, true, 90, 0, true},
-        {"hook up into the floor", 6, false, true, false, 90, 0, true},
-        {"magic up into the floor", 5, false, true, false, 90, 0, true},
-        {"walked off the right edge into the wall", 4, false, false, false, 333, 205, true},
-        {"walked off the right edge beside the wall", 4, false, false, false, 333, 225, false},
+        {"walking, into the ceiling", 4, 90, true},
+        {"walking, through the opening", 4, 205, false},
+        {"magic block, into the ceiling", 5, 90, true},
+        {"boat, into the ceiling", 6, 90, true},
+        {"boat, through the opening", 6, 205, false},
     };
+    _GLOBAL_DOWN = true;
     for (const Case& c : cases) {
-        _GLOBAL_LEFT = c.left;
-        _GLOBAL_UP = c.up;
-        _GLOBAL_DOWN = c.down;
         _GLOBAL_x = c.gx;
-        _GLOBAL_y = c.gy;
         load(c.entry);
         auto* player = static_cast<obj_player*>(firstOfKind(94));
         ASSERT_NE(player, nullptr) << c.what;
@@ -321,9 +313,9 @@ TEST_F(RoomLoading, AnEdgeArrivalInsideSolidGroundStartsAtTheEntryZeroMarker) {
             << c.what << ": at " << player->x << "," << player->y;
         if (!c.buried) continue;
         EXPECT_EQ(player->travel, 0) << c.what;
-        EXPECT_EQ(player->jump || player->reel, false) << c.what;
-        for (Entity* e : entities())
-            if (e->kind == 43 || e->kind == 39 || e->kind == 34) EXPECT_TRUE(e->destroyed) << c.what << ": kind " << e->kind;
+        EXPECT_EQ(player->createY, 444) << c.what << ": the history measures walks from the marker";
+        Entity* boat = firstOfKind(43);
+        EXPECT_TRUE(!boat || boat->destroyed) << c.what << ": the boat it came with";
     }
 }
 
