@@ -1,7 +1,8 @@
 # The monkey: random keys from the player's set in every room of the real
 # program, and after each run a player that the room's way out brings back.
-# CI runs one seed briefly; a longer run:
-#   QUORLS_MONKEY_SEEDS=5 QUORLS_MONKEY_TICKS=600 ctest -R world_monkey
+# The suite runs one seed briefly; a longer run, past ctest's time limit
+# (about four minutes a seed):
+#   QUORLS_MONKEY_SEEDS=5 QUORLS_MONKEY_TICKS=600 ALSOFT_DRIVERS=null xvfb-run -a build/world_monkey
 # (QUORLS_MONKEY_SEED and QUORLS_MONKEY_ROOMS replay a failure).
 quorls_add_test(world_monkey
   SOURCES ${CMAKE_SOURCE_DIR}/tests/world/MonkeyTest.cpp
