@@ -48,7 +48,7 @@
 
 namespace {
 
-constexpr int KEY_BACKSPACE = 8, KEY_ESC = 27, KEY_LEFT = 37, KEY_UP = 38, KEY_RIGHT = 39, KEY_DOWN = 40,
+constexpr int KEY_ESC = 27, KEY_LEFT = 37, KEY_UP = 38, KEY_RIGHT = 39, KEY_DOWN = 40,
               KEY_A = 65, KEY_K = 75;
 
 long envNumber(const char* name, long fallback) {
