@@ -246,7 +246,7 @@ void scQuorlsRoom::begin() {
 
     playerCreateX();
     playerCreateY();
-    unburyArrivalFromAbove();
+    unburyArrival();
 
     printf("destroyedEntities.size() = %u\n", static_cast<unsigned>(destroyedEntities.size()));
 }
@@ -361,20 +361,27 @@ void scQuorlsRoom::playerCreateY() {
     }
 }
 
-// A warp's end can throw the player under the bottom of a room, so that it
-// arrives at the top of the room below, inside its ceiling. There it could
+// A warp's end can throw the player across an edge at any height: under the
+// bottom of a room, into the ceiling of the room below, or past a side, into
+// a wall or with its feet in the floor of the next room. There it could
 // neither walk nor fall, and a death or the kill key would rebuild it in the
 // same place; it starts at the entry-0 marker instead, on foot, without the
-// boat it may have come with.
-void scQuorlsRoom::unburyArrivalFromAbove() {
+// boat it may have come with. Arrivals from below, and by block or boat
+// across a side, go on by the hook, block or boat that brought them.
+void scQuorlsRoom::unburyArrival() {
     const int entry = game ? game->entryPosition : -1;
-    if (entry < 4 || entry > 6 || !_GLOBAL_DOWN || !hasEntryZeroMarker) return;
+    const bool fromAbove = entry >= 4 && entry <= 6 && _GLOBAL_DOWN;
+    const bool walkedInSideways = entry == 4 && !_GLOBAL_UP && !_GLOBAL_DOWN;
+    if (!(fromAbove || walkedInSideways) || !hasEntryZeroMarker) return;
     for (Entity* e = head; e; e = e->next) {
         if (e->kind != KIND_PLAYER || e->destroyed) continue;
         auto* player = static_cast<obj_player*>(e);
-        if (!player->collision_rectangle(player->x - 1, player->y - 1, player->x + 1, player->y + 1, TILECLASS_SOLID))
-            continue;
-        puts("the arrival lies inside the ceiling: the player starts at the entry-0 marker");
+        const float x = player->x, y = player->y;
+        const bool inside = player->collision_rectangle(x - 1, y - 1, x + 1, y + 1, TILECLASS_SOLID) != nullptr;
+        const bool sunk =
+            walkedInSideways && player->collision_rectangle(x - 2, y + 4, x + 2, y + 4, TILECLASS_SOLID) != nullptr;
+        if (!inside && !sunk) continue;
+        puts("the arrival lies inside solid ground: the player starts at the entry-0 marker");
         player->x = entryZeroMarkerX + 5.0f;
         player->y = entryZeroMarkerY + 5.0f;
         player->createX = static_cast<int>(player->x);

@@ -75,8 +75,8 @@ public:
     // Player placement for arrivals across a screen edge (entry 4, 5, 6).
     void playerCreateX();
     void playerCreateY();
-    // An arrival from above placed inside the ceiling starts at the entry-0 marker.
-    void unburyArrivalFromAbove();
+    // An arrival placed inside solid ground starts at the entry-0 marker.
+    void unburyArrival();
 
     // The entity list. addEntity is reached through instance_create.
     Entity* addEntity(float x, float y, Entity* entity);

@@ -281,31 +281,43 @@ TEST_F(RoomLoading, ABoatArrivalAcrossTheLeftEdgeStartsAtTheEntryZeroMarker) {
     EXPECT_EQ(firstOfKind(43), nullptr);
 }
 
-// A warp's end can throw the player under a room's bottom edge, into the
-// ceiling of the room below, where it could neither walk nor fall and a death
-// or the kill key would rebuild it in the same place: such an arrival starts
-// at the entry-0 marker, on foot.
-TEST_F(RoomLoading, AnArrivalFromAboveInsideTheCeilingStartsAtTheEntryZeroMarker) {
+// A warp's end can throw the player across an edge at any height: into the
+// ceiling of the room below, or past a side into a wall or with its feet in
+// the floor. There it could neither walk nor fall, and a death or the kill
+// key would rebuild it in the same place: such an arrival starts at the
+// entry-0 marker, on foot.
+TEST_F(RoomLoading, AnArrivalInsideSolidGroundStartsAtTheEntryZeroMarker) {
     constexpr unsigned short SOLID = 4661;
     std::vector<Record> room = {{50, 40, 439}};
-    for (short column = 0; column < 32; ++column)
+    for (short column = 0; column < 32; ++column) {
         if (column != 20) room.push_back({SOLID, column, 0});  // a ceiling with one opening
+        room.push_back({SOLID, column, 45});                   // the floor
+    }
+    room.push_back({SOLID, 0, 20});  // a wall at the left edge
+    room.push_back({SOLID, 1, 20});
     writeRoom(room);
     struct Case {
         const char* what;
         int entry;
-        int gx;
+        bool down;
+        int gx, gy;
         bool buried;
     } cases[] = {
-        {"walking, into the ceiling", 4, 90, true},
-        {"walking, through the opening", 4, 205, false},
-        {"magic block, into the ceiling", 5, 90, true},
-        {"boat, into the ceiling", 6, 90, true},
-        {"boat, through the opening", 6, 205, false},
+        {"from above, walking into the ceiling", 4, true, 90, 485, true},
+        {"from above, walking through the opening", 4, true, 205, 485, false},
+        {"from above, by magic block into the ceiling", 5, true, 90, 0, true},
+        {"from above, by boat into the ceiling", 6, true, 90, 0, true},
+        {"from above, by boat through the opening", 6, true, 205, 0, false},
+        {"off the right edge into the wall", 4, false, 333, 205, true},
+        {"off the right edge beside the wall", 4, false, 333, 225, false},
+        {"off the right edge onto the floor", 4, false, 333, 445, false},
+        {"off the right edge with the feet in the floor", 4, false, 333, 446, true},
+        {"by magic block into the wall, which it lifts out", 5, false, 333, 205, false},
     };
-    _GLOBAL_DOWN = true;
     for (const Case& c : cases) {
+        _GLOBAL_DOWN = c.down;
         _GLOBAL_x = c.gx;
+        _GLOBAL_y = c.gy;
         load(c.entry);
         auto* player = static_cast<obj_player*>(firstOfKind(94));
         ASSERT_NE(player, nullptr) << c.what;
