@@ -59,6 +59,23 @@ void removeLiveRootAtExit() {
     fs::remove_all(liveRoot, error);
 }
 
+// While the game's output is captured, gtest's own failure reports land in
+// the capture file as well, which a harness shared by a whole suite never
+// replays: each failure is also written straight to the real output.
+class FailureEcho : public ::testing::EmptyTestEventListener {
+public:
+    explicit FailureEcho(int realOutput) : fd(realOutput) {}
+    void OnTestPartResult(const ::testing::TestPartResult& result) override {
+        if (!result.failed()) return;
+        const std::string text = std::string(result.file_name() ? result.file_name() : "unknown file") + ":" +
+                                 std::to_string(result.line_number()) + ": Failure\n" + result.message() + "\n";
+        if (write(fd, text.data(), text.size()) < 0) return;  // nowhere else to say it
+    }
+
+private:
+    int fd;
+};
+
 }  // namespace
 
 Harness::Harness(Orvex::Program* program, Options opts)
@@ -133,10 +150,14 @@ void Harness::startCapture() {
     dup2(err, 2);
     close(out);
     close(err);
+    failureEcho = new FailureEcho(savedOut);
+    ::testing::UnitTest::GetInstance()->listeners().Append(failureEcho);
 }
 
 void Harness::stopCapture() {
     if (savedOut < 0) return;
+    delete ::testing::UnitTest::GetInstance()->listeners().Release(failureEcho);
+    failureEcho = nullptr;
     std::fflush(stdout);
     std::fflush(stderr);
     dup2(savedOut, 1);

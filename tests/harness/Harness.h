@@ -32,6 +32,10 @@
 
 #include "Orvex-Main-OSX.h"
 
+namespace testing {
+class TestEventListener;
+}
+
 namespace harness {
 
 struct Options {
@@ -111,6 +115,7 @@ private:
     std::string errFile;
     int savedOut = -1;
     int savedErr = -1;
+    ::testing::TestEventListener* failureEcho = nullptr;  // while capturing
     long outMark = 0;
     long errMark = 0;
     int mouseX = 0;
