@@ -4,6 +4,8 @@
 // entering the room it needs as the launcher's INIT does.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <map>
 #include <string>
 
@@ -44,6 +46,21 @@ int litPixels(harness::Harness& h, int x0, int y0, int x1, int y1) {
     int lit = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) lit += (h.pixel(x, y) & 0xFFFFFFu) != 0;
+    return lit;
+}
+
+// Lit pixels of the rectangle but for those of the upload's flying bits,
+// which are drawn over the blackout wherever their random flight takes them.
+int litPixelsApartFromBits(harness::Harness& h, int x0, int y0, int x1, int y1) {
+    auto nearABit = [](int x, int y) {
+        for (Entity* e = __quorlsroom->head; e; e = e->next)
+            if (e->kind == KIND_UPLOADINGBIT && e->visible && std::fabs(e->x - x) <= 4 && std::fabs(e->y - y) <= 4)
+                return true;
+        return false;
+    };
+    int lit = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) lit += (h.pixel(x, y) & 0xFFFFFFu) != 0 && !nearABit(x, y);
     return lit;
 }
 
@@ -344,7 +361,7 @@ TEST_F(DarkWorldInWorld, TheUploadBurstsRevealsTheMapAndTheKillKeyBringsAPlayerB
     h->tick();
     EXPECT_EQ(__quorlsroom->instance_number(KIND_PLAYER), 0);
     EXPECT_EQ(__quorlsroom->instance_number(KIND_UPLOADSELF), 1);
-    EXPECT_EQ(litPixels(*h, 0, 450, 320, 480), 0) << "the armed atlas blacks out the screen and its tiles";
+    EXPECT_EQ(litPixelsApartFromBits(*h, 0, 450, 320, 480), 0) << "the armed atlas blacks out the screen and its tiles";
     EXPECT_EQ(figure->armed, 1);
     int frames = 1;
     while (__quorlsroom->instance_number(KIND_UPLOADSELF) && frames < 100) {
@@ -379,7 +396,7 @@ TEST_F(DarkWorldInWorld, TheUploadBurstsRevealsTheMapAndTheKillKeyBringsAPlayerB
     int markersSeen = 0;
     for (const PizzaSlot& slot : PIZZA_SLOTS) markersSeen += litPixels(*h, slot.mapX - 6, slot.mapY - 6, slot.mapX + 6, slot.mapY + 6) > 0;
     EXPECT_GT(markersSeen, PIZZA_SLOTS_COUNT / 2) << "the revealed markers flicker on the black screen";
-    EXPECT_EQ(litPixels(*h, 0, 450, 320, 480), 0);
+    EXPECT_EQ(litPixelsApartFromBits(*h, 0, 450, 320, 480), 0);
     EXPECT_EQ(__quorlsroom->instance_number(KIND_PLAYER), 0) << "nothing brings a player back by itself";
 
     h->pressKey(KEY_K);
