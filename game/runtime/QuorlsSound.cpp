@@ -72,12 +72,15 @@ size_t ALBuffer::decodeInto(int16_t* out) {
     return size_t(std::max(got, 0)) * channels;
 }
 
+void ALBuffer::decodeSamples() {
+    samples.assign(size_t(frames) * channels, 0);
+    samples.resize(decodeInto(samples.data()));
+}
+
 void ALBuffer::decode(const std::string& filePath, bool fill) {
     open(filePath);
     // Without a device the file is only checked; there is nothing to fill.
-    if (failed || !fill) return;
-    samples.assign(size_t(frames) * channels, 0);
-    samples.resize(decodeInto(samples.data()));
+    if (!failed && fill) decodeSamples();
 }
 
 void ALBuffer::fillBuffer() {
@@ -220,11 +223,7 @@ private:
         onWorkers(todo.size(), [&](size_t i) {
             ALBuffer& entry = *todo[i];
             if (entry.failed) return;
-            if (!mapped[i]) {
-                entry.samples.assign(size_t(entry.frames) * entry.channels, 0);
-                entry.samples.resize(entry.decodeInto(entry.samples.data()));
-                return;
-            }
+            if (!mapped[i]) return entry.decodeSamples();
             // A stream shorter than its stated length ends in silence.
             const size_t got = entry.decodeInto(mapped[i]);
             std::fill(mapped[i] + got, mapped[i] + size_t(entry.frames) * entry.channels, int16_t(0));

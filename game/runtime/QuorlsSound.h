@@ -43,6 +43,8 @@ struct ALBuffer {
     // Decodes the whole stream into `out` (frames * channels samples);
     // answers how many samples it wrote.
     size_t decodeInto(int16_t* out);
+    // Decodes the whole stream into `samples`.
+    void decodeSamples();
     // open(), and with `fill` the samples decoded into `samples`. None of
     // these makes an OpenAL call or a log line, so they may run on any thread.
     void decode(const std::string& path, bool fill);
