@@ -43,25 +43,12 @@ constexpr int KEY_BACKSPACE = 8, KEY_A = 65, KEY_K = 75, KEY_Z = 90;
 using inworld::KIND_PROBE;
 using inworld::Probe;
 
-class GlitchInWorld : public ::testing::Test {
+class GlitchInWorld : public inworld::GameSuite {
 protected:
-    static void SetUpTestSuite() {
-        h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM);
-        h->launch();
-        h->tick(6);  // past the loading screen, onto the desktop
-    }
-    static void TearDownTestSuite() {
-        delete h;
-        h = nullptr;
-    }
     void SetUp() override {
-        for (const WorldSwitch& sw : WORLD_SWITCHES) *sw.on = false;
-        _GLOBAL_COMPUTING = false;
-        _GLOBAL_WARPING = false;
+        inworld::clearWorldState();
         _GLOBAL_VANTU = false;
         _GLOBAL_GHOSTTIMER = 0;
-        _GLOBAL_ROOMS.clear();
-        _GLOBAL_POSITIONS.clear();
     }
 
     static void enterRoom(int target, int entry = 0) {
@@ -89,10 +76,8 @@ protected:
     static Entity* add(float x, float y, Entity* e) { return instance_create(x, y, e); }
     static std::string cartridge() { return h->readFile("../dat/o_o.ini"); }
 
-    static harness::Harness* h;
 };
 
-harness::Harness* GlitchInWorld::h = nullptr;
 
 // The flashes share the four channels; each ends with all four at 0 (also in
 // the saved cartridge) and puts the players back at depth 0.

@@ -45,19 +45,9 @@ public:
 };
 bool ShakeWatch::shaking = false;
 
-class HauntingInWorld : public ::testing::Test {
+class HauntingInWorld : public inworld::GameSuite {
 protected:
-    static void SetUpTestSuite() {
-        harness::Options options;
-        options.captureFrames = false;
-        h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM, options);
-        h->launch();
-        h->tick(6);  // past the loading screen, onto the desktop
-    }
-    static void TearDownTestSuite() {
-        delete h;
-        h = nullptr;
-    }
+    static void SetUpTestSuite() { startGame(withoutFrames()); }
     void SetUp() override {
         for (const WorldSwitch& sw : WORLD_SWITCHES) *sw.on = false;
         _GLOBAL_ghosts = true;
@@ -156,10 +146,8 @@ protected:
         return g;
     }
 
-    static harness::Harness* h;
 };
 
-harness::Harness* HauntingInWorld::h = nullptr;
 
 TEST_F(HauntingInWorld, ActionAtTheComputerOfRoom20FindsItsTerminalAndOpensOneConsole) {
     enterRoom(20, 9);

@@ -70,24 +70,11 @@ size_t occurrences(const std::string& text, const std::string& needle) {
     return n;
 }
 
-class DarkWorldInWorld : public ::testing::Test {
+class DarkWorldInWorld : public inworld::GameSuite {
 protected:
-    static void SetUpTestSuite() {
-        h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM);
-        h->launch();
-        h->tick(6);  // past the loading screen, onto the desktop
-    }
-    static void TearDownTestSuite() {
-        delete h;
-        h = nullptr;
-    }
     void SetUp() override {
-        for (const WorldSwitch& sw : WORLD_SWITCHES) *sw.on = false;
-        _GLOBAL_COMPUTING = false;
-        _GLOBAL_WARPING = false;
+        inworld::clearWorldState();
         _GLOBAL_DARKWORLD = false;
-        _GLOBAL_ROOMS.clear();
-        _GLOBAL_POSITIONS.clear();
         for (int n = 1; n <= PIZZA_SLOTS_COUNT; ++n) *PROGRESS_SLOTS[4 + n] = 0;
     }
 
@@ -148,10 +135,8 @@ protected:
         return h->outputSinceMark();
     }
 
-    static harness::Harness* h;
 };
 
-harness::Harness* DarkWorldInWorld::h = nullptr;
 
 TEST_F(DarkWorldInWorld, TheDoorsSwitchConjuresADoorInThePlayersCellAndAWarpsEndRelocksIt) {
     obj_player* p = inPrizeRoom();

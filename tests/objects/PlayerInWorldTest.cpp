@@ -35,26 +35,10 @@ constexpr unsigned short LUMP = 4688, WATER = 4680, EMPTY = 4660;
 using inworld::KIND_PROBE;
 using inworld::Probe;
 
-class PlayerInWorld : public ::testing::Test {
+class PlayerInWorld : public inworld::GameSuite {
 protected:
-    static void SetUpTestSuite() {
-        harness::Options options;
-        options.captureFrames = false;
-        h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM, options);
-        h->launch();
-        h->tick(6);  // past the loading screen, onto the desktop
-    }
-    static void TearDownTestSuite() {
-        delete h;
-        h = nullptr;
-    }
-    void SetUp() override {
-        for (const WorldSwitch& sw : WORLD_SWITCHES) *sw.on = false;
-        _GLOBAL_COMPUTING = false;
-        _GLOBAL_WARPING = false;
-        _GLOBAL_ROOMS.clear();
-        _GLOBAL_POSITIONS.clear();
-    }
+    static void SetUpTestSuite() { startGame(withoutFrames()); }
+    void SetUp() override { inworld::clearWorldState(); }
 
     // Enters `target` at `entry` as the launcher does, and waits for a fresh
     // scene of it (a sentinel left in the old scene tells them apart).
@@ -109,10 +93,8 @@ protected:
         return h->outputSinceMark();
     }
 
-    static harness::Harness* h;
 };
 
-harness::Harness* PlayerInWorld::h = nullptr;
 
 TEST_F(PlayerInWorld, SpawnMarkersMakeThePlayerOfTheirEntryPosition) {
     // In room 5 the first marker's player rises to the roof, then drops back.

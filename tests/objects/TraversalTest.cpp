@@ -52,26 +52,13 @@ void setPizzasFound(int count) {
 using inworld::KIND_PROBE;
 using inworld::Probe;
 
-class Traversal : public ::testing::Test {
+// Frames are read back for the drawing test.
+class Traversal : public inworld::GameSuite {
 protected:
-    static void SetUpTestSuite() {
-        harness::Options options;  // frames are read back for the drawing test
-        h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM, options);
-        h->launch();
-        h->tick(6);
-    }
-    static void TearDownTestSuite() {
-        delete h;
-        h = nullptr;
-    }
     void SetUp() override {
-        for (const WorldSwitch& sw : WORLD_SWITCHES) *sw.on = false;
-        _GLOBAL_COMPUTING = false;
-        _GLOBAL_WARPING = false;
+        inworld::clearWorldState();
         _GLOBAL_DARKWORLD = false;
         _GLOBAL_PIZZASLEFT = 0;
-        _GLOBAL_ROOMS.clear();
-        _GLOBAL_POSITIONS.clear();
         setPizzasFound(0);
     }
     void TearDown() override { setPizzasFound(0); }
@@ -117,10 +104,8 @@ protected:
         return h->outputSinceMark();
     }
 
-    static harness::Harness* h;
 };
 
-harness::Harness* Traversal::h = nullptr;
 
 // ------------------------------------------------------------------ doors
 

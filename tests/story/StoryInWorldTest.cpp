@@ -50,22 +50,14 @@ constexpr int KEY_A = 65, KEY_LEFT = 37;
 using inworld::KIND_PROBE;
 using inworld::Probe;
 
-class StoryInWorld : public ::testing::Test {
+class StoryInWorld : public inworld::GameSuite {
 protected:
     static void SetUpTestSuite() {
-        harness::Options options;
-        options.captureFrames = false;
-        h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM, options);
-        h->launch();
-        h->tick(6);
+        startGame(withoutFrames());
         game->resume = 1;
         VANTUINSTANCE->worldActive = 1;
         VANTUINSTANCE->firstWorldEntry = 0;
         SCENE_IS_GAME = true;
-    }
-    static void TearDownTestSuite() {
-        delete h;
-        h = nullptr;
     }
     void SetUp() override {
         ASSERT_FALSE(_GLOBAL_pause) << "a paused room holds no active objects";
@@ -111,10 +103,8 @@ protected:
     }
     std::string progressFile() const { return h->gameFolder() + "/readme.ini"; }
 
-    static harness::Harness* h;
 };
 
-harness::Harness* StoryInWorld::h = nullptr;
 
 TEST(StoryCounter, EachSpeechMovesItOnFromFiveOrMore) {
     const struct { int before, after; } cases[] = {

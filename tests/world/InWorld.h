@@ -1,5 +1,6 @@
-// For tests that drive objects in the real program's rooms: a probe entity,
-// and the room change that waits for a fresh scene of the room asked for.
+// For tests that drive objects in the real program's rooms: one game for a
+// whole suite, the world state each test starts from, a probe entity, and
+// the room change that waits for a fresh scene of the room asked for.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,11 +8,45 @@
 #include "Entity.h"
 #include "Game.h"
 #include "GameGlobals.h"
+#include "QUORLSSSprogram.h"
 #include "RoomNavigation.h"
 #include "harness/Harness.h"
 #include "scQuorlsRoom.h"
 
 namespace inworld {
+
+// A suite's one game, launched and ticked past the loading screen onto the
+// desktop. A suite that reads no frames back starts it withoutFrames().
+class GameSuite : public ::testing::Test {
+protected:
+    static harness::Options withoutFrames() {
+        harness::Options options;
+        options.captureFrames = false;
+        return options;
+    }
+    static void SetUpTestSuite() { startGame(harness::Options()); }
+    static void startGame(const harness::Options& options) {
+        h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM, options);
+        h->launch();
+        h->tick(6);
+    }
+    static void TearDownTestSuite() {
+        delete h;
+        h = nullptr;
+    }
+
+    static inline harness::Harness* h = nullptr;
+};
+
+// The world as a test starts from: every world switch off, no computer in
+// use, no warp under way, and no room history.
+inline void clearWorldState() {
+    for (const WorldSwitch& sw : WORLD_SWITCHES) *sw.on = false;
+    _GLOBAL_COMPUTING = false;
+    _GLOBAL_WARPING = false;
+    _GLOBAL_ROOMS.clear();
+    _GLOBAL_POSITIONS.clear();
+}
 
 constexpr unsigned short KIND_PROBE = 1000;
 
