@@ -672,3 +672,80 @@ TEST(RoomLint, WalkingLinksLandOnOpenGroundAndDeadEndsAreWalled) {
         }
     }
 }
+
+namespace {
+
+// The underground rooms are each a place of their own: no two of them share
+// more than this part of their solid cells (solid in both, over solid in
+// either), so a player walking through can tell them apart.
+constexpr unsigned kFirstUndergroundRoom = 46, kLastUndergroundRoom = 70;
+constexpr double kMostSharedRock = 0.70;
+
+double sharedRock(const Grid& a, const Grid& b) {
+    int both = 0, either = 0;
+    for (int y = 0; y <= LAST_ROW; ++y)
+        for (int x = 0; x <= LAST_COLUMN; ++x) {
+            const bool inA = a.solid(x, y), inB = b.solid(x, y);
+            both += inA && inB;
+            either += inA || inB;
+        }
+    return either ? double(both) / either : 1.0;
+}
+
+struct NumberedGrid {
+    unsigned room;
+    const Grid* grid;
+};
+
+// Every pair of rooms alike beyond the limit, and the most alike pair seen.
+std::vector<std::string> alikeRooms(const std::vector<NumberedGrid>& rooms, std::string* mostAlike = nullptr) {
+    std::vector<std::string> problems;
+    double most = -1;
+    for (size_t i = 0; i < rooms.size(); ++i)
+        for (size_t j = i + 1; j < rooms.size(); ++j) {
+            const double shared = sharedRock(*rooms[i].grid, *rooms[j].grid);
+            const std::string text = "rooms " + std::to_string(rooms[i].room) + " and " +
+                                     std::to_string(rooms[j].room) + " share " +
+                                     std::to_string(int(shared * 100 + 0.5)) + " % of their solid cells";
+            if (shared > kMostSharedRock) problems.push_back(text);
+            if (mostAlike && shared > most) {
+                most = shared;
+                *mostAlike = text;
+            }
+        }
+    return problems;
+}
+
+}  // namespace
+
+TEST(RoomLintChecks, RoomsTooAlikeAreNamed) {
+    // A floor three rows deep (96 cells); the same with four lumps more; and
+    // the floor under a roof six rows deep.
+    std::vector<int> floor;
+    for (int y = 45; y <= 47; ++y)
+        for (int x = 0; x < 32; ++x) floor.insert(floor.end(), {4688, x, y});
+    std::vector<int> lumps = floor, roofed = floor;
+    for (int x = 10; x < 14; ++x) lumps.insert(lumps.end(), {4688, x, 44});
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 32; ++x) roofed.insert(roofed.end(), {4661, x, y});
+    for (auto* words : {&floor, &lumps, &roofed}) words->push_back(0xFFFF);
+    const Grid a(bytesOf(floor)), b(bytesOf(lumps)), c(bytesOf(roofed));
+    EXPECT_THAT(alikeRooms({{1, &a}, {2, &b}}), ::testing::ElementsAre("rooms 1 and 2 share 96 % of their solid cells"));
+    EXPECT_THAT(alikeRooms({{1, &a}, {3, &c}}), ::testing::IsEmpty()) << "96 of 288 cells";
+    EXPECT_THAT(alikeRooms({{1, &a}, {2, &b}, {3, &c}}), ::testing::SizeIs(1));
+}
+
+TEST(RoomLint, UndergroundRoomsAreEachAPlaceOfTheirOwn) {
+    std::vector<std::unique_ptr<Grid>> grids;
+    std::vector<NumberedGrid> rooms;
+    for (unsigned r = kFirstUndergroundRoom; r <= kLastUndergroundRoom; ++r) {
+        bool read = false;
+        std::string bytes = roomFileBytes(r, &read);
+        if (!read) continue;  // reported by the check of every room file
+        grids.emplace_back(new Grid(bytes));
+        rooms.push_back({r, grids.back().get()});
+    }
+    std::string mostAlike;
+    for (const std::string& problem : alikeRooms(rooms, &mostAlike)) ADD_FAILURE() << problem;
+    std::printf("Most alike underground rooms: %s\n", mostAlike.c_str());
+}
