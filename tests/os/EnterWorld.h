@@ -5,6 +5,7 @@
 
 #include "Game.h"
 #include "GameGlobals.h"
+#include "Orvex-GL.h"
 #include "VANTU.h"
 #include "VANTUAPP_QUORLS.h"
 #include "harness/Harness.h"
@@ -14,6 +15,9 @@ namespace ostest {
 // After h.launch(): afterwards the start room is current (entry position 0).
 inline void enterWorldFromDesktop(harness::Harness& h) {
     for (int i = 0; i < 8 && (VANTUINSTANCE == nullptr || VANTUINSTANCE->worldActive); ++i) h.tick();
+    // INIT leaves the window's clear colour black as it goes: the world draws
+    // over it, and the desktop's own colour would show around the rooms.
+    glClearColor(0, 0, 0, 1);
     VANTUAPP_QUORLS::gotoroom(game->nextRoom);
     for (int i = 0; i < 4 && __quorlsroom == nullptr; ++i) h.tick();
 }
