@@ -20,33 +20,31 @@
 #include "QuorlsSound.h"
 #include "VANTU.h"
 #include "exchange/RecordFixture.h"
+#include "exchange/NetworkGame.h"
 #include "exchange/TestNetwork.h"
 #include "harness/Harness.h"
+#include "harness/Keys.h"
 #include "obj_terminal.h"
 #include "scQuorlsRoom.h"
 
 namespace {
 
 constexpr unsigned short PORT = 9044;
-constexpr int KEY_BACKSPACE = 8;
-constexpr int KEY_ENTER = 13;
-constexpr int KEY_ESC = 27;
 // Packets to this network leave through v0 and are dropped at v1: a
 // connect there gets no answer.
 constexpr const char* NOWHERE = "10.99.0.5";
 
-class TerminalExchangeTest : public ::testing::Test {
+class TerminalExchangeTest : public testnet::GameInPrivateNetwork {
 protected:
     static void SetUpTestSuite() {
-        networkError = testnet::enterPrivateNetwork("10.77.0.1/24", "");
+        if (!enterNetwork("10.77.0.1/24")) return;
         // A fixed neighbour too: no address resolution fails early.
-        if (networkError.empty() && (testnet::ip("route add 10.99.0.0/24 dev v0") != 0 ||
-                                     testnet::ip("neigh add 10.99.0.5 lladdr 02:00:00:00:00:99 dev v0 nud permanent") != 0))
+        if (testnet::ip("route add 10.99.0.0/24 dev v0") != 0 ||
+            testnet::ip("neigh add 10.99.0.5 lladdr 02:00:00:00:00:99 dev v0 nud permanent") != 0) {
             networkError = "cannot route 10.99.0.0/24 into v0";
-        if (!networkError.empty()) return;
-        h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM);
-        h->launch();
-        h->tick(6);
+            return;
+        }
+        startGame();
         game->nextRoom = 2;
         game->entryPosition = 0;
         game->resume = 1;
@@ -57,14 +55,9 @@ protected:
         h->tick();
         defaults = exchangetest::RecordState::current();
     }
-    static void TearDownTestSuite() {
-        delete h;
-        h = nullptr;
-    }
-
     void SetUp() override {
-        ASSERT_EQ(networkError, "") << "no private test network";
-        ASSERT_NE(h, nullptr);
+        GameInPrivateNetwork::SetUp();
+        if (HasFatalFailure()) return;
         _GLOBAL_GHOSTTIMER = 0;
         ss_stopsound(_GLOBAL_ehh);
         server = testnet::listenOn(PORT);
@@ -121,15 +114,6 @@ protected:
         return got;
     }
 
-    std::string file(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::string cartridge() { return file(h->root() + "/dat/o_o.ini"); }
-    std::string progress() { return file(h->gameFolder() + "/readme.ini"); }
-
     // Expects the texts in this order in the console's text.
     void expectInOrder(const std::vector<std::string>& lines) {
         size_t at = 0;
@@ -140,15 +124,11 @@ protected:
         }
     }
 
-    static harness::Harness* h;
-    static std::string networkError;
     static exchangetest::RecordState defaults;
     obj_terminal* c = nullptr;
     int server = -1;
     int peer = -1;
 };
-harness::Harness* TerminalExchangeTest::h = nullptr;
-std::string TerminalExchangeTest::networkError;
 exchangetest::RecordState TerminalExchangeTest::defaults;
 
 TEST_F(TerminalExchangeTest, DataSendSendsTheRecordAndReadsTheConfirmationThenListensAgain) {

@@ -18,6 +18,7 @@
 #include "Markers.h"
 #include "ObjectFactory.h"
 #include "harness/Harness.h"
+#include "harness/Keys.h"
 #include "world/InWorld.h"
 #include "obj_bigexplosion.h"
 #include "obj_ferry.h"
@@ -41,7 +42,6 @@
 
 namespace {
 
-constexpr int KEY_LEFT = 37, KEY_RIGHT = 39, KEY_A = 65, KEY_K = 75;
 constexpr unsigned short LUMP = 4688, EMPTY = 4660, WATER = 4680, WALL = 4661, BLOCK = 4682;
 
 // Marks every pizza slot found (or none), for the shiny boat.
@@ -90,22 +90,12 @@ protected:
     static T* make(float x, float y) {
         return static_cast<T*>(instance_create(x, y, new T(__quorlsroom)));
     }
-    static void hold(int key, int steps) {
-        h->pressKey(key);
-        h->tick(steps);
-        h->releaseKey(key);
-    }
-    static void press(int key) {
-        hold(key, 1);
-        h->tick();
-    }
     static std::string outputSinceMark() {
         fflush(stdout);
         return h->outputSinceMark();
     }
 
 };
-
 
 // ------------------------------------------------------------------ doors
 
@@ -128,7 +118,7 @@ TEST_F(Traversal, ADoorOpensOnActionFromItsFifthStepAndOnlyToAPlayerInside) {
         EXPECT_EQ(door->actionGrace, 5);
         h->tick(c.pressStep - 1);
         h->markOutput();
-        hold(KEY_A, 1);
+        inworld::press(*h, KEY_A);
         const std::string out = outputSinceMark();
         EXPECT_EQ(out.find("room = 10") != std::string::npos, c.opens);
         EXPECT_EQ(game->nextRoom, 10);
@@ -148,7 +138,7 @@ TEST_F(Traversal, DoorsLeadByTheirTablesAndNotWhileWarping) {
     make<obj_housedoor>(100, 440);
     h->tick(6);
     h->markOutput();
-    hold(KEY_A, 1);
+    inworld::press(*h, KEY_A);
     const std::string opened = outputSinceMark();
     const size_t logged = opened.find("DO THE DOOR\n");
     ASSERT_NE(logged, std::string::npos);
@@ -167,7 +157,7 @@ TEST_F(Traversal, DoorsLeadByTheirTablesAndNotWhileWarping) {
     _GLOBAL_WARPING = true;
     _GLOBAL_COMPUTING = true;
     h->markOutput();
-    hold(KEY_A, 1);
+    inworld::press(*h, KEY_A);
     h->releaseKey(KEY_A);
     h->tick();
     EXPECT_EQ(outputSinceMark().find("room = "), std::string::npos);
@@ -185,11 +175,11 @@ TEST_F(Traversal, DoorsLeadByTheirTablesAndNotWhileWarping) {
     make<obj_door>(60, 440);  // after the player: it steps after the warp's end
     h->tick(6);
     _GLOBAL_warp = true;
-    press(KEY_A);
+    inworld::tap(*h, KEY_A);
     ASSERT_TRUE(_GLOBAL_WARPING);
-    hold(KEY_RIGHT, 1);
+    inworld::press(*h, KEY_RIGHT);
     h->markOutput();
-    hold(KEY_A, 1);
+    inworld::press(*h, KEY_A);
     h->releaseKey(KEY_A);
     EXPECT_FALSE(_GLOBAL_WARPING);
     EXPECT_EQ(p->x, 62.0f);
@@ -278,7 +268,6 @@ TEST_F(Traversal, TheAmbientVolumesFollowTheDistanceToThePlayer) {
     EXPECT_FALSE(apply_ambient(make<obj_wordgate>(100, 100), nullptr));
 }
 
-
 // A door is drawn where it stands: its cell changes when it goes away.
 TEST_F(Traversal, TheStartRoomsDoorIsDrawn) {
     enterRoom(2, 0);
@@ -353,11 +342,11 @@ TEST_F(Traversal, AMagicBlockCarriesThePlayerAndLeavesItOnTheNewTile) {
     obj_player* p = newPlayer(125, 445);
     h->tick(6);
     _GLOBAL_magic = true;
-    press(KEY_A);
+    inworld::tap(*h, KEY_A);
     ASSERT_EQ(countOfKind(KIND_MAGIC), 1);
     EXPECT_EQ(p->travel, 1);
     EXPECT_EQ(p->jump, 1);
-    press(KEY_A);  // no second block while one rises
+    inworld::tap(*h, KEY_A);  // no second block while one rises
     EXPECT_EQ(countOfKind(KIND_MAGIC), 1);
     h->tick(60);
     EXPECT_EQ(countOfKind(KIND_MAGIC), 0);
@@ -452,12 +441,12 @@ TEST_F(Traversal, ABoatWrapsInRoomFortyTwoAndDriftsInRoomEighteen) {
     p = newPlayer(105, 445);
     h->tick(30);
     EXPECT_EQ(still->x, 100.0f);
-    press(KEY_A);
+    inworld::tap(*h, KEY_A);
     h->tick();
     EXPECT_EQ(countOfKind(KIND_HOOKSHOT), 0);
     EXPECT_EQ(p->travel, 1) << "held on a boat that goes nowhere";
     h->markOutput();
-    press(KEY_K);
+    inworld::tap(*h, KEY_K);
     EXPECT_NE(outputSinceMark().find("room restart()"), std::string::npos) << "the kill key still frees it";
     h->tick(2);
 
@@ -514,7 +503,7 @@ TEST_F(Traversal, ActionAboardLaunchesTheRidersToolFromTheDeck) {
         _GLOBAL_magic = c.magic;
         _GLOBAL_bombs = c.bombs;
         const int cell = cell_origin(boat->x);
-        press(KEY_A);
+        inworld::tap(*h, KEY_A);
         _GLOBAL_magic = _GLOBAL_bombs = false;
         if (c.magic) {
             Entity* block = __quorlsroom->instance_nearest(0, 0, KIND_MAGIC);

@@ -23,6 +23,7 @@
 #include "StoryTexts.h"
 #include "VANTU.h"
 #include "harness/Harness.h"
+#include "harness/Keys.h"
 #include "world/InWorld.h"
 #include "Flower.h"
 #include "obj_PIZZAA.h"
@@ -46,7 +47,6 @@
 
 namespace {
 
-constexpr int KEY_A = 65, KEY_LEFT = 37;
 using inworld::KIND_PROBE;
 using inworld::Probe;
 
@@ -74,11 +74,6 @@ protected:
     }
     static int count(unsigned short kind) { return __quorlsroom->instance_number(kind); }
     static Entity* first(unsigned short kind) { return __quorlsroom->instance_nearest(0, 0, kind); }
-    static void press(int key) {
-        h->pressKey(key);
-        h->tick();
-        h->releaseKey(key);
-    }
     // The texts of letters that appear during `steps` steps, in order; with
     // `seen`, also the step counter their makers saw.
     static std::vector<std::string> lettersDuring(int steps, std::vector<int>* seen = nullptr) {
@@ -104,7 +99,6 @@ protected:
     std::string progressFile() const { return h->gameFolder() + "/readme.ini"; }
 
 };
-
 
 TEST(StoryCounter, EachSpeechMovesItOnFromFiveOrMore) {
     const struct { int before, after; } cases[] = {
@@ -249,7 +243,7 @@ TEST_F(StoryInWorld, TheEndOfASpeechStoresFlagAndCounterSavesAndGoesToRoom2) {
     EXPECT_EQ(scientist->x, 199.5f);
     EXPECT_EQ(scientist->y, 443.5f);
     for (int i = 0; i < 2000 && game->nextRoom != 2; ++i) {
-        if (i % 20 == 10) press(KEY_A);
+        if (i % 20 == 10) inworld::press(*h, KEY_A);
         else h->tick();
         ASSERT_TRUE(_GLOBAL_COMPUTING || game->nextRoom == 2) << "held still while it talks";
     }
@@ -338,7 +332,7 @@ TEST_F(StoryInWorld, AnsweringPlaysTheCallWhichSilencesThePhones) {
     h->releaseKey(KEY_LEFT);
     h->tick();
     ASSERT_TRUE(p->touching(KIND_TELEPHONEAGAIN));
-    press(KEY_A);
+    inworld::press(*h, KEY_A);
     EXPECT_TRUE(_GLOBAL_COMPUTING);
     EXPECT_EQ(phone->activated, 1);
     h->tick();
