@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -317,6 +318,35 @@ TEST_F(StoryInWorld, TheTelephoneOfTheStoryCounterRings) {
     EXPECT_EQ(phone->ringing, 0);
     EXPECT_EQ(phone->letterIndex, -3);
     EXPECT_GT(ss_getfreq(_GLOBAL_ooh), _GLOBAL_oohFreq * 1.1 - 1) << "the ring sounds above its base";
+}
+
+// The telephone again rings in beats of 12 steps: its count rises from -2
+// to 4 and goes back to -2, and the frame alternates every 6 steps in the
+// five beats from 0 to 4 and holds in the other two.
+TEST_F(StoryInWorld, TheTelephoneAgainAlternatesItsFrameForFiveBeatsOfSeven) {
+    _GLOBAL_PIZZASLEFT = 2;
+    enterRoom(2);
+    auto* phone = static_cast<obj_telephoneagain*>(first(KIND_TELEPHONEAGAIN));
+    ASSERT_NE(phone, nullptr);
+    // Ringing, with the phase far from its end.
+    phone->ringing = 1;
+    phone->phaseTimer = 1000;
+    phone->letterIndex = -2;
+    phone->image_index = 0;
+    while (_GLOBAL_steps % 12 != 11) h->tick();  // the next step is a beat
+    std::vector<int> beats;
+    std::map<int, int> flips;  // frame changes in the steps that began at each count
+    for (int i = 0; i < 14 * 12; ++i) {
+        const int before = phone->letterIndex;
+        const int frame = static_cast<int>(phone->image_index);
+        h->tick();
+        if (phone->letterIndex != before) beats.push_back(phone->letterIndex);
+        if (static_cast<int>(phone->image_index) != frame) ++flips[before];
+    }
+    const std::vector<int> expected = {-1, 0, 1, 2, 3, 4, -2, -1, 0, 1, 2, 3, 4, -2};
+    EXPECT_EQ(beats, expected);
+    const std::map<int, int> expectedFlips = {{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}};
+    EXPECT_EQ(flips, expectedFlips) << "two changes a beat, in two beats of each count from 0 to 4";
 }
 
 TEST_F(StoryInWorld, AnsweringPlaysTheCallWhichSilencesThePhones) {
