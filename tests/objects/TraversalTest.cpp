@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,45 @@ TEST_F(Traversal, DoorsLeadByTheirTablesAndNotWhileWarping) {
     EXPECT_EQ(game->nextRoom, 40);
     _GLOBAL_warp = false;
     h->tick();
+}
+
+// The lines of a log that doors print.
+std::string doorLines(const std::string& log) {
+    std::istringstream in(log);
+    std::string kept, line;
+    while (std::getline(in, line))
+        if (line == "DO THE DOOR" || line.rfind("room = ", 0) == 0) kept += line + "\n";
+    return kept;
+}
+
+// Each kind of door logs its own lines when it opens (the secret door none)
+// and leads on by its own table; room 40 is in the door's and the secret
+// door's tables, not the house door's.
+TEST_F(Traversal, EachDoorLogsItsOwnLinesOnOpening) {
+    const struct { const char* name; unsigned short kind; const char* log; int nextRoom, entry; } cases[] = {
+        {"door", KIND_DOOR, "room = 40\n", 39, 1},
+        {"house door", KIND_HOUSEDOOR, "DO THE DOOR\nroom = 40\n", 40, 0},
+        {"secret door", KIND_SECRETDOOR, "", 42, 0},
+    };
+    _GLOBAL_waterfalls = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        enterRoom(40, 0);
+        clearPatch(8, 14, 40, 44, 45);
+        for (unsigned short kind : {KIND_DOOR, KIND_HOUSEDOOR, KIND_SECRETDOOR}) destroyAll(kind);
+        newPlayer(105, 445);
+        instance_create(100, 440, createObjectOfKind(c.kind, __quorlsroom));
+        h->tick(6);
+        game->entryPosition = 0;
+        ss_stopsound(_GLOBAL_activate);
+        h->markOutput();
+        inworld::press(*h, KEY_A);
+        EXPECT_EQ(doorLines(outputSinceMark()), c.log);
+        EXPECT_EQ(ss_isplaying(_GLOBAL_activate), 1);
+        EXPECT_EQ(game->nextRoom, c.nextRoom);
+        EXPECT_EQ(game->entryPosition, c.entry);
+        h->tick();
+    }
 }
 
 TEST_F(Traversal, NoDoorsAtStoryCounterFourButTheSecretDoorByTheWaterfalls) {
