@@ -365,19 +365,21 @@ TEST_F(GlitchInWorld, TheHauntedKillKeyInHiddenRoomsMakesOnePastSelf) {
         linked = 0;
         for (Entity* e = __quorlsroom->head; e; e = e->next) linked += e->kind == KIND_PASTSELF;
         EXPECT_EQ(linked, 0);
+        EXPECT_EQ(count(KIND_PLAYER), 0);
+        // With no player left K restarts the room, which brings one back.
+        inworld::press(*h, KEY_K);
+        h->tick(2);
+        EXPECT_EQ(count(KIND_PLAYER), 1);
     }
-    // No player is left and K does nothing more here, but Backspace still
-    // opens a console, whose travel leads out.
-    inworld::press(*h, KEY_K);
-    EXPECT_EQ(count(KIND_PLAYER), 0);
+    // Backspace opens a console here too, whose travel leads out.
     inworld::press(*h, KEY_BACKSPACE);
     h->tick();
     EXPECT_EQ(count(KIND_TERMINAL), 1);
     _GLOBAL_GHOSTTIMER = 0;
 }
 
-// Touching the live atlas uploads the player (an inert upload for now); K
-// then restarts room 74 with a player again.
+// Touching the live atlas uploads the player; K then restarts room 74
+// with a player again.
 TEST_F(GlitchInWorld, TheAtlasTakesThePlayerAndTheKillKeyRestartsRoom74) {
     _GLOBAL_waterfalls = true;
     enterRoom(74);
