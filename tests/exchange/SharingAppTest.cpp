@@ -159,6 +159,37 @@ TEST_F(SharingAppTest, AnAnswerOtherThanTheConfirmationIsAHandshakeError) {
     EXPECT_EQ(app->log.find("FAREWELL"), std::string::npos);
 }
 
+// A console that goes away before the record (RECV) or before its
+// confirmation (SEND) is a lost connection, not a success.
+TEST_F(SharingAppTest, APeerThatClosesFirstIsALostConnection) {
+    struct Case {
+        const char* name;
+        const KeyCell* key;
+        size_t readFirst;  // bytes the stand-in reads before it closes
+    };
+    const std::vector<Case> cases = {{"before the record", &RECV_KEY, 0}, {"before the confirmation", &SEND_KEY, 347}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        if (!VANTUINSTANCE->currentApp) {
+            ASSERT_TRUE(ostest::tapDesktopEntry(*h, "SHARING.VANTU"));
+            app = dynamic_cast<VANTUAPP_SHARING*>(VANTUINSTANCE->currentApp);
+            ASSERT_NE(app, nullptr);
+        }
+        typeCode("8642");
+        tap(*k.key);
+        ASSERT_TRUE(connectAsConsole());
+        EXPECT_EQ(answer(k.readFirst).size(), k.readFirst);
+        close(peer);
+        peer = -1;
+        tickUntilLogged("#CONNECTION LOST...#");
+        EXPECT_EQ(app->peer, nullptr);
+        EXPECT_EQ(app->log.find("TRANSFER COMPLETE"), std::string::npos);
+        EXPECT_EQ(app->log.find("FAREWELL"), std::string::npos);
+        tap(EXIT_KEY);
+        h->tick();
+    }
+}
+
 TEST_F(SharingAppTest, RecvRefusesARecordThatIsNotWholeWithZeroAndSavesNothingOfIt) {
     const std::string record = exchangetest::senderState().record();
     struct Case {

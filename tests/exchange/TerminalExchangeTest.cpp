@@ -3,9 +3,11 @@
 // the code datagram matched as text, the record and the confirmation byte
 // for byte both ways, refused records answered with 0 and leaving the save
 // files as they were, the received switches kept by the next save, a
-// connect that goes nowhere ending after about five seconds while frames
-// go on, Esc closing both sockets in every stage, and a second DATA
-// listening again. One program per process: the tests share one harness.
+// connect that goes nowhere ending after five seconds of the exchange's
+// clock while frames go on, a refused connect and an app that closes before
+// the confirmation ending with their errors, Esc closing both sockets in
+// every stage, and a second DATA listening again. One program per process:
+// the tests share one harness.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -235,31 +237,34 @@ TEST_F(TerminalExchangeTest, ARefusedRecordIsAnsweredWithZeroAndChangesNoSave) {
     }
 }
 
+// The exchange's clock in the tests below: it moves only when a test moves it.
+std::chrono::steady_clock::time_point clockReading;
+std::chrono::steady_clock::time_point testClock() { return clockReading; }
+
 TEST_F(TerminalExchangeTest, AConnectThatGoesNowhereEndsAfterFiveSecondsWhileFramesGoOn) {
+    c->exchange.now = &testClock;
     enter("data recv 5555");
     ASSERT_TRUE(testnet::sendDatagram(testnet::codeDatagram("5555"), "10.77.0.1", PORT, NOWHERE));
     for (int i = 0; i < 30 && !c->handshakeReceived; ++i) h->tick();
     ASSERT_TRUE(c->handshakeReceived);
     EXPECT_TRUE(c->exchange.socket.connecting());
 
-    using clock = std::chrono::steady_clock;
-    const clock::time_point start = clock::now();
-    double longest = 0;
+    // Every frame is 100 ms on the exchange's clock: the game steps on
+    // through 4.9 s of waiting, and the frame that reaches 5 s gives up.
+    const int stepsBefore = _GLOBAL_steps;
     int frames = 0;
-    while (c->transferActive && clock::now() - start < std::chrono::seconds(10)) {
-        const clock::time_point before = clock::now();
+    while (c->transferActive && frames < 100) {
+        clockReading += std::chrono::milliseconds(100);
         h->tick();
-        longest = std::max(longest, std::chrono::duration<double, std::milli>(clock::now() - before).count());
-        frames += 1;
+        ++frames;
+        if (frames == 49) {
+            EXPECT_TRUE(c->transferActive) << "still waiting at 4.9 s";
+            EXPECT_TRUE(c->exchange.socket.connecting());
+        }
     }
-    const double waited = std::chrono::duration<double>(clock::now() - start).count();
-    std::printf("connect to a silent address: gave up after %.2f s, %d frames, mean %.2f ms, longest %.2f ms\n",
-                waited, frames, waited * 1000 / frames, longest);
+    EXPECT_EQ(frames, 50) << "gives up at 5 s";
+    EXPECT_EQ(_GLOBAL_steps - stepsBefore, 50) << "the frames go on while it waits";
     EXPECT_FALSE(c->transferActive);
-    EXPECT_GE(waited, 4.9);
-    EXPECT_LT(waited, 6.5);
-    EXPECT_GT(frames, 60) << "the frames go on while it waits";
-    EXPECT_LT(longest, 2000) << "no frame waits for the connect";
     expectInOrder({"#     HANDSHAKE RECEIVED#", "#     WAITING FOR DATA#", "#     CONNECT ERROR.#", "#     TERMINATE.#"});
     EXPECT_FALSE(c->exchange.socket.isOpen());
 
@@ -272,6 +277,43 @@ TEST_F(TerminalExchangeTest, AConnectThatGoesNowhereEndsAfterFiveSecondsWhileFra
     EXPECT_FALSE(c->transferActive);
     expectInOrder({"#     WAIT FOR CONNECT#", "#     CONNECT ERROR.#", "#     TERMINATE.#"});
     EXPECT_EQ(c->text.find("DATA SENT"), std::string::npos);
+}
+
+// Nothing listens where the code came from: the connect is refused, and
+// both directions end at once (the clock standing still) with a connect error.
+TEST_F(TerminalExchangeTest, ARefusedConnectEndsAtOnceWithAConnectError) {
+    close(server);
+    server = -1;
+    for (const char* command : {"data send 6666", "data recv 6666"}) {
+        SCOPED_TRACE(command);
+        c = console();
+        ASSERT_NE(c, nullptr);
+        c->exchange.now = &testClock;
+        c->text.clear();
+        enter(command);
+        ASSERT_TRUE(testnet::sendDatagram(testnet::codeDatagram("6666"), "10.77.0.1", PORT));
+        for (int i = 0; i < 30 && c->transferActive; ++i) h->tick();
+        EXPECT_FALSE(c->transferActive);
+        expectInOrder({"#     HANDSHAKE RECEIVED#", "#     CONNECT ERROR.#", "#     TERMINATE.#"});
+        EXPECT_EQ(c->text.find("DATA SENT"), std::string::npos);
+        EXPECT_EQ(c->text.find("DATA RECEIVED"), std::string::npos);
+        EXPECT_FALSE(c->exchange.socket.isOpen());
+    }
+}
+
+// A sharing app that goes away after the record, before its confirmation:
+// the connection is lost, and nothing is confirmed.
+TEST_F(TerminalExchangeTest, AnAppThatClosesBeforeTheConfirmationIsALostConnection) {
+    enter("data send 4321");
+    ASSERT_TRUE(handshake("4321"));
+    EXPECT_EQ(answer(347).size(), 347u);
+    close(peer);
+    peer = -1;
+    for (int i = 0; i < 100 && c->transferActive; ++i) h->tick();
+    EXPECT_FALSE(c->transferActive);
+    expectInOrder({"#     AWAITING CONFIRMATION...#", "#     CONNECTION LOST.#", "#     TERMINATE.#"});
+    EXPECT_EQ(c->text.find("CONFIRMED"), std::string::npos);
+    EXPECT_FALSE(c->exchange.socket.isOpen());
 }
 
 TEST_F(TerminalExchangeTest, EscInEveryStageClosesBothSockets) {
