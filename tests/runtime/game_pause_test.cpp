@@ -123,13 +123,11 @@ void pauseThenResume() {
 }
 
 TEST(GamePauseDeathTest, EscPausesAndSavesThenEscAgainQuits) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(pauseThenQuit(), ::testing::ExitedWithCode(0), "FRIGGLE NIPS");
+    scenario::expectCleanExit(pauseThenQuit, "FRIGGLE NIPS");
 }
 
 TEST(GamePauseDeathTest, AnyOtherKeyResumesAndConsolesRefuseThePause) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(pauseThenResume(), ::testing::ExitedWithCode(0), "");
+    scenario::expectCleanExit(pauseThenResume, "");
 }
 
 }  // namespace

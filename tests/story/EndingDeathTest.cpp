@@ -224,13 +224,11 @@ void theStoryRoad() {
 }
 
 TEST(EndingDeathTest, TheFinalSpeechEndsTheProgram576StepsAfterItsLastWord) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(theEndScientistOpensTheFinalSpeech(), ::testing::ExitedWithCode(0), "ended after FRIGGLE NIPS");
+    scenario::expectCleanExit(theEndScientistOpensTheFinalSpeech, "ended after FRIGGLE NIPS");
 }
 
 TEST(EndingDeathTest, TheStoryRoadFromARepairedCounterToTheCredits) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(theStoryRoad(), ::testing::ExitedWithCode(0), "ended after FRIGGLE NIPS");
+    scenario::expectCleanExit(theStoryRoad, "ended after FRIGGLE NIPS");
 }
 
 }  // namespace

@@ -169,13 +169,11 @@ void theSeventhLineGivesTheBanner() {
 }
 
 TEST(DeadTerminalDeathTest, EscEndsTheProgramSixtyStepsLaterAfterSaving) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(lineThenEsc(), ::testing::ExitedWithCode(0), "ended after FRIGGLE NIPS");
+    scenario::expectCleanExit(lineThenEsc, "ended after FRIGGLE NIPS");
 }
 
 TEST(DeadTerminalDeathTest, TheLineLimitReplacesTheTextByTheBanner) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(theSeventhLineGivesTheBanner(), ::testing::ExitedWithCode(0), "");
+    scenario::expectCleanExit(theSeventhLineGivesTheBanner, "");
 }
 
 }  // namespace

@@ -498,9 +498,8 @@ void theDeadTerminalsExit() {
 }
 
 TEST(PlaythroughEnd, TheDeadTerminalsEscEndsTheRun) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(theDeadTerminalsExit(), ::testing::ExitedWithCode(0),
-                endsSaying("the dead terminal ended the run", "after-words.ini"));
+    scenario::expectCleanExit(theDeadTerminalsExit,
+                              endsSaying("the dead terminal ended the run", "after-words.ini"));
 }
 
 // The four scientists and how a player reaches each: a console's TRAVEL
@@ -558,9 +557,8 @@ void theFourSpeeches() {
 }
 
 TEST(PlaythroughEnd, TheFourScientistsSpeakInOrderAfterTheRepair) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(theFourSpeeches(), ::testing::ExitedWithCode(0),
-                endsSaying("the four scientists spoke in order", "after-dead-terminal.ini"));
+    scenario::expectCleanExit(theFourSpeeches,
+                              endsSaying("the four scientists spoke in order", "after-dead-terminal.ini"));
 }
 
 int stepsToExit = 0;
@@ -616,9 +614,8 @@ void theEndScientistAndTheCredits() {
 }
 
 TEST(PlaythroughEnd, TheEndScientistInRoomTwoLeadsToTheCreditsAndExitCodeZero) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(theEndScientistAndTheCredits(), ::testing::ExitedWithCode(0),
-                endsSaying("the credits ended the run", "after-speeches.ini"));
+    scenario::expectCleanExit(theEndScientistAndTheCredits,
+                              endsSaying("the credits ended the run", "after-speeches.ini"));
 }
 
 }  // namespace
