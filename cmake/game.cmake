@@ -1,6 +1,6 @@
 # The game program, the Game controller, the game's helper functions, room
-# navigation, the operating-system stand-in, the shipped executable and
-# their tests.
+# navigation, the operating system's core (VANTU), the shipped executable
+# and their tests.
 target_sources(quorls_game PRIVATE
   ${CMAKE_SOURCE_DIR}/game/os/VANTU.cpp
   ${CMAKE_SOURCE_DIR}/game/runtime/Game.cpp

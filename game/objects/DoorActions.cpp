@@ -105,10 +105,10 @@ bool door_opened(Entity* door, int actionGrace) {
            !terminal_owns_keyboard();
 }
 
-void door_leads_on(const DoorTable& table) {
+void door_leads_on(const DoorTable& table, bool logsRoom) {
     ss_playsound(_GLOBAL_activate);
     ss_stopsound(_GLOBAL_hum4);
-    printf("room = %i\n", room);
+    if (logsRoom) printf("room = %i\n", room);
     const DoorRow* row = door_destination(table, room);
     if (row && game) {
         game->nextRoom = row->nextRoom;

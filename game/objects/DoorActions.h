@@ -37,6 +37,7 @@ void door_hum();
 // square, no warp is under way and its grace has run out.
 bool door_opened(Entity* door, int actionGrace);
 
-// The opening's sound and log line, then the table's row for the current
-// room (if any) into Game's next room and entry position.
-void door_leads_on(const DoorTable& table);
+// The opening's sound and (with logsRoom) its "room = " line, then the
+// table's row for the current room (if any) into Game's next room and entry
+// position.
+void door_leads_on(const DoorTable& table, bool logsRoom);

@@ -70,11 +70,11 @@ void Telephone::ring() {
         }
     }
     if (s % 12 != 0) return;
-    ++letterIndex;
     if (throwsLetters) {
-        throwLetter(letterIndex);
-    } else if (letterIndex >= 4) {
-        letterIndex = restValue;
+        throwLetter(++letterIndex);
+    } else {
+        // Beat 4 is held like the others before the count starts again.
+        letterIndex = letterIndex >= 4 ? restValue : letterIndex + 1;
     }
 }
 

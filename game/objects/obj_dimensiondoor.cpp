@@ -72,7 +72,10 @@ void obj_dimensiondoor::ev_step() {
 
     if (ss_islooping(_GLOBAL_hum1) == 0) ss_loopsound(_GLOBAL_hum1);
     static const float factors[3] = {1.0f, 0.9f, 1.1f};
-    humFactor = static_cast<float>(factors[Randomizer::randomi(3)] + randomf(0.1));
+    // Two draws from one generator: their order is part of the result.
+    const float factor = factors[Randomizer::randomi(3)];
+    const double fraction = randomf(0.1);
+    humFactor = static_cast<float>(factor + fraction);
     ss_setfreq(_GLOBAL_hum1, humFactor * _GLOBAL_hum1Freq);
 
     if (_GLOBAL_DARKWORLD) {

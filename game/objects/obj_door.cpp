@@ -26,7 +26,7 @@ void obj_door::ev_step() {
     if (apply_ambient(this, &volume)) ambientVolume = static_cast<int>(volume);
     door_hum();
     image_index += 1;
-    if (door_opened(this, actionGrace)) door_leads_on(door_table());
+    if (door_opened(this, actionGrace)) door_leads_on(door_table(), true);
 }
 
 void obj_door::ev_draw() {

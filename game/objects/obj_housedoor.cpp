@@ -30,7 +30,7 @@ void obj_housedoor::ev_step() {
     door_hum();
     if (door_opened(this, actionGrace)) {
         puts("DO THE DOOR");
-        door_leads_on(house_door_table());
+        door_leads_on(house_door_table(), true);
     }
 }
 

@@ -79,7 +79,7 @@ void TerminalExchange::listen(TerminalConsole& console) {
     console.handshakeReceived = 1;
     receiver.close();
     socket.connect(senderText, VANTU_SHARING_PORT);
-    connectStarted = std::chrono::steady_clock::now();
+    connectStarted = now();
     puts("\tWAIT FOR CONNECTION");
     if (console.transferDir == 'S') {
         console.text += "#     WAIT FOR CONNECT#";
@@ -96,7 +96,7 @@ bool TerminalExchange::connectionReady(TerminalConsole& console) {
     if (socket.connecting()) {
         socket.pollConnect();
         if (socket.connecting()) {
-            if (std::chrono::steady_clock::now() - connectStarted < CONNECT_LIMIT) return false;
+            if (now() - connectStarted < CONNECT_LIMIT) return false;
             socket.giveUpConnect();
             fail(console, "#     CONNECT ERROR.#", "\t\tCONNECTION TIMED OUT");
             return false;

@@ -18,6 +18,9 @@ class TerminalExchange {
 public:
     // How long a connect back to the app may take.
     static constexpr std::chrono::seconds CONNECT_LIMIT{5};
+    // The clock that limit is measured on; a test can put in its own.
+    using Clock = std::chrono::steady_clock::time_point (*)();
+    Clock now = &std::chrono::steady_clock::now;
 
     ~TerminalExchange() { end(); }
 

@@ -21,14 +21,13 @@
 #include "VANTUAPP_SHARING.h"
 #include "exchange/RecordFixture.h"
 #include "harness/Harness.h"
+#include "harness/Keys.h"
 #include "obj_terminal.h"
 #include "os/EnterWorld.h"
 #include "scQuorlsRoom.h"
 
 namespace {
 
-constexpr int KEY_BACKSPACE = 8;
-constexpr int KEY_ENTER = 13;
 constexpr auto LIMIT = std::chrono::seconds(30);
 
 void tapCell(harness::Harness& h, int col, int row) {

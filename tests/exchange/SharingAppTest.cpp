@@ -17,6 +17,7 @@
 #include "VANTU.h"
 #include "VANTUAPP_SHARING.h"
 #include "exchange/RecordFixture.h"
+#include "exchange/NetworkGame.h"
 #include "exchange/TestNetwork.h"
 #include "harness/Harness.h"
 #include "os/OsTestSupport.h"
@@ -35,22 +36,14 @@ const KeyCell SEND_KEY = {6, 40};
 const KeyCell RECV_KEY = {16, 40};
 const KeyCell EXIT_KEY = {26, 40};
 
-class SharingAppTest : public ::testing::Test {
+class SharingAppTest : public testnet::GameInPrivateNetwork {
 protected:
     static void SetUpTestSuite() {
-        networkError = testnet::enterPrivateNetwork("192.168.1.20/24", "");
-        if (!networkError.empty()) return;
-        h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM);
-        h->launch();
-        h->tick(6);
-    }
-    static void TearDownTestSuite() {
-        delete h;
-        h = nullptr;
+        if (enterNetwork("192.168.1.20/24")) startGame();
     }
     void SetUp() override {
-        ASSERT_EQ(networkError, "") << "no private test network";
-        ASSERT_NE(h, nullptr);
+        GameInPrivateNetwork::SetUp();
+        if (HasFatalFailure()) return;
         h->tick();
         ASSERT_TRUE(ostest::tapDesktopEntry(*h, "SHARING.VANTU"));
         app = dynamic_cast<VANTUAPP_SHARING*>(VANTUINSTANCE->currentApp);
@@ -85,21 +78,11 @@ protected:
         for (int i = 0; i < 100 && app->log.find(text) == std::string::npos; ++i) h->tick();
         EXPECT_NE(app->log.find(text), std::string::npos) << app->log;
     }
-    std::string file(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::string saves() { return file(h->root() + "/dat/o_o.ini") + file(h->gameFolder() + "/readme.ini"); }
+    std::string saves() { return cartridge() + progress(); }
 
-    static harness::Harness* h;
-    static std::string networkError;
     VANTUAPP_SHARING* app = nullptr;
     int peer = -1;
 };
-harness::Harness* SharingAppTest::h = nullptr;
-std::string SharingAppTest::networkError;
 
 TEST_F(SharingAppTest, KeypadKeepsTheLastFourDigitsAndAShortCodeStartsNothing) {
     // The large digits at columns -1, 7, 15 and 23 (rows 4 to 13): each
@@ -174,6 +157,37 @@ TEST_F(SharingAppTest, AnAnswerOtherThanTheConfirmationIsAHandshakeError) {
     testnet::sendBytes(peer, std::string("\x01\0\0\0\x05", 5));
     tickUntilLogged("#HANDSHAKE ERROR...##CONNECTION TERMINATED...#");
     EXPECT_EQ(app->log.find("FAREWELL"), std::string::npos);
+}
+
+// A console that goes away before the record (RECV) or before its
+// confirmation (SEND) is a lost connection, not a success.
+TEST_F(SharingAppTest, APeerThatClosesFirstIsALostConnection) {
+    struct Case {
+        const char* name;
+        const KeyCell* key;
+        size_t readFirst;  // bytes the stand-in reads before it closes
+    };
+    const std::vector<Case> cases = {{"before the record", &RECV_KEY, 0}, {"before the confirmation", &SEND_KEY, 347}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        if (!VANTUINSTANCE->currentApp) {
+            ASSERT_TRUE(ostest::tapDesktopEntry(*h, "SHARING.VANTU"));
+            app = dynamic_cast<VANTUAPP_SHARING*>(VANTUINSTANCE->currentApp);
+            ASSERT_NE(app, nullptr);
+        }
+        typeCode("8642");
+        tap(*k.key);
+        ASSERT_TRUE(connectAsConsole());
+        EXPECT_EQ(answer(k.readFirst).size(), k.readFirst);
+        close(peer);
+        peer = -1;
+        tickUntilLogged("#CONNECTION LOST...#");
+        EXPECT_EQ(app->peer, nullptr);
+        EXPECT_EQ(app->log.find("TRANSFER COMPLETE"), std::string::npos);
+        EXPECT_EQ(app->log.find("FAREWELL"), std::string::npos);
+        tap(EXIT_KEY);
+        h->tick();
+    }
 }
 
 TEST_F(SharingAppTest, RecvRefusesARecordThatIsNotWholeWithZeroAndSavesNothingOfIt) {

@@ -3,9 +3,11 @@
 // the code datagram matched as text, the record and the confirmation byte
 // for byte both ways, refused records answered with 0 and leaving the save
 // files as they were, the received switches kept by the next save, a
-// connect that goes nowhere ending after about five seconds while frames
-// go on, Esc closing both sockets in every stage, and a second DATA
-// listening again. One program per process: the tests share one harness.
+// connect that goes nowhere ending after five seconds of the exchange's
+// clock while frames go on, a refused connect and an app that closes before
+// the confirmation ending with their errors, Esc closing both sockets in
+// every stage, and a second DATA listening again. One program per process:
+// the tests share one harness.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -20,33 +22,31 @@
 #include "QuorlsSound.h"
 #include "VANTU.h"
 #include "exchange/RecordFixture.h"
+#include "exchange/NetworkGame.h"
 #include "exchange/TestNetwork.h"
 #include "harness/Harness.h"
+#include "harness/Keys.h"
 #include "obj_terminal.h"
 #include "scQuorlsRoom.h"
 
 namespace {
 
 constexpr unsigned short PORT = 9044;
-constexpr int KEY_BACKSPACE = 8;
-constexpr int KEY_ENTER = 13;
-constexpr int KEY_ESC = 27;
 // Packets to this network leave through v0 and are dropped at v1: a
 // connect there gets no answer.
 constexpr const char* NOWHERE = "10.99.0.5";
 
-class TerminalExchangeTest : public ::testing::Test {
+class TerminalExchangeTest : public testnet::GameInPrivateNetwork {
 protected:
     static void SetUpTestSuite() {
-        networkError = testnet::enterPrivateNetwork("10.77.0.1/24", "");
+        if (!enterNetwork("10.77.0.1/24")) return;
         // A fixed neighbour too: no address resolution fails early.
-        if (networkError.empty() && (testnet::ip("route add 10.99.0.0/24 dev v0") != 0 ||
-                                     testnet::ip("neigh add 10.99.0.5 lladdr 02:00:00:00:00:99 dev v0 nud permanent") != 0))
+        if (testnet::ip("route add 10.99.0.0/24 dev v0") != 0 ||
+            testnet::ip("neigh add 10.99.0.5 lladdr 02:00:00:00:00:99 dev v0 nud permanent") != 0) {
             networkError = "cannot route 10.99.0.0/24 into v0";
-        if (!networkError.empty()) return;
-        h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM);
-        h->launch();
-        h->tick(6);
+            return;
+        }
+        startGame();
         game->nextRoom = 2;
         game->entryPosition = 0;
         game->resume = 1;
@@ -57,14 +57,9 @@ protected:
         h->tick();
         defaults = exchangetest::RecordState::current();
     }
-    static void TearDownTestSuite() {
-        delete h;
-        h = nullptr;
-    }
-
     void SetUp() override {
-        ASSERT_EQ(networkError, "") << "no private test network";
-        ASSERT_NE(h, nullptr);
+        GameInPrivateNetwork::SetUp();
+        if (HasFatalFailure()) return;
         _GLOBAL_GHOSTTIMER = 0;
         ss_stopsound(_GLOBAL_ehh);
         server = testnet::listenOn(PORT);
@@ -121,15 +116,6 @@ protected:
         return got;
     }
 
-    std::string file(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::string cartridge() { return file(h->root() + "/dat/o_o.ini"); }
-    std::string progress() { return file(h->gameFolder() + "/readme.ini"); }
-
     // Expects the texts in this order in the console's text.
     void expectInOrder(const std::vector<std::string>& lines) {
         size_t at = 0;
@@ -140,15 +126,11 @@ protected:
         }
     }
 
-    static harness::Harness* h;
-    static std::string networkError;
     static exchangetest::RecordState defaults;
     obj_terminal* c = nullptr;
     int server = -1;
     int peer = -1;
 };
-harness::Harness* TerminalExchangeTest::h = nullptr;
-std::string TerminalExchangeTest::networkError;
 exchangetest::RecordState TerminalExchangeTest::defaults;
 
 TEST_F(TerminalExchangeTest, DataSendSendsTheRecordAndReadsTheConfirmationThenListensAgain) {
@@ -255,31 +237,34 @@ TEST_F(TerminalExchangeTest, ARefusedRecordIsAnsweredWithZeroAndChangesNoSave) {
     }
 }
 
+// The exchange's clock in the tests below: it moves only when a test moves it.
+std::chrono::steady_clock::time_point clockReading;
+std::chrono::steady_clock::time_point testClock() { return clockReading; }
+
 TEST_F(TerminalExchangeTest, AConnectThatGoesNowhereEndsAfterFiveSecondsWhileFramesGoOn) {
+    c->exchange.now = &testClock;
     enter("data recv 5555");
     ASSERT_TRUE(testnet::sendDatagram(testnet::codeDatagram("5555"), "10.77.0.1", PORT, NOWHERE));
     for (int i = 0; i < 30 && !c->handshakeReceived; ++i) h->tick();
     ASSERT_TRUE(c->handshakeReceived);
     EXPECT_TRUE(c->exchange.socket.connecting());
 
-    using clock = std::chrono::steady_clock;
-    const clock::time_point start = clock::now();
-    double longest = 0;
+    // Every frame is 100 ms on the exchange's clock: the game steps on
+    // through 4.9 s of waiting, and the frame that reaches 5 s gives up.
+    const int stepsBefore = _GLOBAL_steps;
     int frames = 0;
-    while (c->transferActive && clock::now() - start < std::chrono::seconds(10)) {
-        const clock::time_point before = clock::now();
+    while (c->transferActive && frames < 100) {
+        clockReading += std::chrono::milliseconds(100);
         h->tick();
-        longest = std::max(longest, std::chrono::duration<double, std::milli>(clock::now() - before).count());
-        frames += 1;
+        ++frames;
+        if (frames == 49) {
+            EXPECT_TRUE(c->transferActive) << "still waiting at 4.9 s";
+            EXPECT_TRUE(c->exchange.socket.connecting());
+        }
     }
-    const double waited = std::chrono::duration<double>(clock::now() - start).count();
-    std::printf("connect to a silent address: gave up after %.2f s, %d frames, mean %.2f ms, longest %.2f ms\n",
-                waited, frames, waited * 1000 / frames, longest);
+    EXPECT_EQ(frames, 50) << "gives up at 5 s";
+    EXPECT_EQ(_GLOBAL_steps - stepsBefore, 50) << "the frames go on while it waits";
     EXPECT_FALSE(c->transferActive);
-    EXPECT_GE(waited, 4.9);
-    EXPECT_LT(waited, 6.5);
-    EXPECT_GT(frames, 60) << "the frames go on while it waits";
-    EXPECT_LT(longest, 2000) << "no frame waits for the connect";
     expectInOrder({"#     HANDSHAKE RECEIVED#", "#     WAITING FOR DATA#", "#     CONNECT ERROR.#", "#     TERMINATE.#"});
     EXPECT_FALSE(c->exchange.socket.isOpen());
 
@@ -292,6 +277,43 @@ TEST_F(TerminalExchangeTest, AConnectThatGoesNowhereEndsAfterFiveSecondsWhileFra
     EXPECT_FALSE(c->transferActive);
     expectInOrder({"#     WAIT FOR CONNECT#", "#     CONNECT ERROR.#", "#     TERMINATE.#"});
     EXPECT_EQ(c->text.find("DATA SENT"), std::string::npos);
+}
+
+// Nothing listens where the code came from: the connect is refused, and
+// both directions end at once (the clock standing still) with a connect error.
+TEST_F(TerminalExchangeTest, ARefusedConnectEndsAtOnceWithAConnectError) {
+    close(server);
+    server = -1;
+    for (const char* command : {"data send 6666", "data recv 6666"}) {
+        SCOPED_TRACE(command);
+        c = console();
+        ASSERT_NE(c, nullptr);
+        c->exchange.now = &testClock;
+        c->text.clear();
+        enter(command);
+        ASSERT_TRUE(testnet::sendDatagram(testnet::codeDatagram("6666"), "10.77.0.1", PORT));
+        for (int i = 0; i < 30 && c->transferActive; ++i) h->tick();
+        EXPECT_FALSE(c->transferActive);
+        expectInOrder({"#     HANDSHAKE RECEIVED#", "#     CONNECT ERROR.#", "#     TERMINATE.#"});
+        EXPECT_EQ(c->text.find("DATA SENT"), std::string::npos);
+        EXPECT_EQ(c->text.find("DATA RECEIVED"), std::string::npos);
+        EXPECT_FALSE(c->exchange.socket.isOpen());
+    }
+}
+
+// A sharing app that goes away after the record, before its confirmation:
+// the connection is lost, and nothing is confirmed.
+TEST_F(TerminalExchangeTest, AnAppThatClosesBeforeTheConfirmationIsALostConnection) {
+    enter("data send 4321");
+    ASSERT_TRUE(handshake("4321"));
+    EXPECT_EQ(answer(347).size(), 347u);
+    close(peer);
+    peer = -1;
+    for (int i = 0; i < 100 && c->transferActive; ++i) h->tick();
+    EXPECT_FALSE(c->transferActive);
+    expectInOrder({"#     AWAITING CONFIRMATION...#", "#     CONNECTION LOST.#", "#     TERMINATE.#"});
+    EXPECT_EQ(c->text.find("CONFIRMED"), std::string::npos);
+    EXPECT_FALSE(c->exchange.socket.isOpen());
 }
 
 TEST_F(TerminalExchangeTest, EscInEveryStageClosesBothSockets) {

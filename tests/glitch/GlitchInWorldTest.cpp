@@ -18,6 +18,7 @@
 #include "VANTU.h"
 #include "VornsCrazyOutsideOfRoomCode.h"
 #include "harness/Harness.h"
+#include "harness/Keys.h"
 #include "world/InWorld.h"
 #include "obj_NOISEBLOCK.h"
 #include "obj_VANTUatlas.h"
@@ -39,7 +40,6 @@
 
 namespace {
 
-constexpr int KEY_BACKSPACE = 8, KEY_A = 65, KEY_K = 75, KEY_Z = 90;
 using inworld::KIND_PROBE;
 using inworld::Probe;
 
@@ -67,17 +67,10 @@ protected:
         }
         return n;
     }
-    // The key is down for one tick (in which it counts as pressed) and up after.
-    static void pressOnce(int key) {
-        h->pressKey(key);
-        h->tick();
-        h->releaseKey(key);
-    }
     static Entity* add(float x, float y, Entity* e) { return instance_create(x, y, e); }
     static std::string cartridge() { return h->readFile("../dat/o_o.ini"); }
 
 };
-
 
 // The flashes share the four channels; each ends with all four at 0 (also in
 // the saved cartridge) and puts the players back at depth 0.
@@ -254,7 +247,7 @@ TEST_F(GlitchInWorld, ThePortalThrowsThePlayerAndTakesTheHooksAway) {
     EXPECT_EQ(count(KIND_GLITCHPORTAL), 1);  // it stays
     // Whatever the throw did, K still takes the player back.
     h->tick(6);
-    pressOnce(KEY_K);
+    inworld::press(*h, KEY_K);
     h->tick(2);
     ASSERT_NE(player(), nullptr);
     EXPECT_EQ(count(KIND_PLAYER), 1);
@@ -301,7 +294,7 @@ TEST_F(GlitchInWorld, TheKillKeyLeavesAPastSelfBurstAtTheDeathPoint) {
     h->tick(8);
     obj_player* p = player();
     const int px = static_cast<int>(p->x), py = static_cast<int>(p->y);
-    pressOnce(KEY_K);
+    inworld::press(*h, KEY_K);
     for (int i = 0; i < 4 && count(KIND_PASTSELFBIT) == 0; ++i) h->tick();
     ASSERT_EQ(count(KIND_PASTSELFBIT), 128);
     EXPECT_FALSE(_GLOBAL_PASTSELF);
@@ -358,7 +351,7 @@ TEST_F(GlitchInWorld, TheHauntedKillKeyInHiddenRoomsMakesOnePastSelf) {
         h->tick(6);
         const int px = static_cast<int>(player()->x);
         _GLOBAL_GHOSTTIMER = 30;
-        pressOnce(KEY_K);
+        inworld::press(*h, KEY_K);
         EXPECT_EQ(count(KIND_PLAYER), 0);
         EXPECT_EQ(count(KIND_PASTSELFBIT), 128);
         int linked = 0;
@@ -372,19 +365,21 @@ TEST_F(GlitchInWorld, TheHauntedKillKeyInHiddenRoomsMakesOnePastSelf) {
         linked = 0;
         for (Entity* e = __quorlsroom->head; e; e = e->next) linked += e->kind == KIND_PASTSELF;
         EXPECT_EQ(linked, 0);
+        EXPECT_EQ(count(KIND_PLAYER), 0);
+        // With no player left K restarts the room, which brings one back.
+        inworld::press(*h, KEY_K);
+        h->tick(2);
+        EXPECT_EQ(count(KIND_PLAYER), 1);
     }
-    // No player is left and K does nothing more here, but Backspace still
-    // opens a console, whose travel leads out.
-    pressOnce(KEY_K);
-    EXPECT_EQ(count(KIND_PLAYER), 0);
-    pressOnce(KEY_BACKSPACE);
+    // Backspace opens a console here too, whose travel leads out.
+    inworld::press(*h, KEY_BACKSPACE);
     h->tick();
     EXPECT_EQ(count(KIND_TERMINAL), 1);
     _GLOBAL_GHOSTTIMER = 0;
 }
 
-// Touching the live atlas uploads the player (an inert upload for now); K
-// then restarts room 74 with a player again.
+// Touching the live atlas uploads the player; K then restarts room 74
+// with a player again.
 TEST_F(GlitchInWorld, TheAtlasTakesThePlayerAndTheKillKeyRestartsRoom74) {
     _GLOBAL_waterfalls = true;
     enterRoom(74);
@@ -397,7 +392,7 @@ TEST_F(GlitchInWorld, TheAtlasTakesThePlayerAndTheKillKeyRestartsRoom74) {
     EXPECT_EQ(count(KIND_PLAYER), 0);
     EXPECT_EQ(count(KIND_UPLOADSELF), 1);
     h->markOutput();
-    pressOnce(KEY_K);
+    inworld::press(*h, KEY_K);
     h->tick(2);
     EXPECT_NE(h->outputSinceMark().find("\t1\n"), std::string::npos);
     EXPECT_EQ(count(KIND_PLAYER), 1);
@@ -493,11 +488,11 @@ TEST_F(GlitchInWorld, AfterAWarpThePlayersDepthIsBackToZero) {
     enterRoom(40);
     h->tick(6);
     _GLOBAL_warp = true;
-    pressOnce(KEY_A);  // ACTION starts the warp
+    inworld::press(*h, KEY_A);  // ACTION starts the warp
     h->tick();
     ASSERT_TRUE(_GLOBAL_WARPING);
     EXPECT_EQ(player()->depth, -4);
-    pressOnce(KEY_A);  // and ends it
+    inworld::press(*h, KEY_A);  // and ends it
     for (int i = 0; i < 40 && (_GLOBAL_WARPING || count(KIND_COLORSCREEN) > 0); ++i) h->tick();
     EXPECT_FALSE(_GLOBAL_WARPING);
     EXPECT_EQ(count(KIND_COLORSCREEN), 0);

@@ -21,6 +21,7 @@
 #include "TerminalTable.h"
 #include "VANTU.h"
 #include "harness/Harness.h"
+#include "harness/Keys.h"
 #include "world/InWorld.h"
 #include "obj_computer.h"
 #include "obj_ghost.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-constexpr int KEY_ENTER = 13, KEY_LEFT = 37, KEY_UP = 38, KEY_RIGHT = 39, KEY_A = 65;
 using inworld::KIND_PROBE;
 using inworld::Probe;
 
@@ -106,12 +106,6 @@ protected:
         h->releaseKey(key);
         h->tick();
     }
-    static void pressAction() {
-        h->pressKey(KEY_A);
-        h->tick();
-        h->releaseKey(KEY_A);
-        h->tick();
-    }
     // Types a line into the console. A haunted console appends glitch
     // characters and types them out, and takes Enter only once all is shown.
     static void type(const std::string& line) {
@@ -148,12 +142,11 @@ protected:
 
 };
 
-
 TEST_F(HauntingInWorld, ActionAtTheComputerOfRoom20FindsItsTerminalAndOpensOneConsole) {
     enterRoom(20, 9);
     ASSERT_NE(computer(), nullptr) << "room 20 has its computer";
     walkToComputer();
-    pressAction();
+    inworld::tap(*h, KEY_A);
     EXPECT_EQ(_GLOBAL_t2, terminalMarker(2));
     for (const TerminalRow& row : TERMINAL_TABLE) {
         if (row.slot == 2) continue;
@@ -200,7 +193,7 @@ TEST_F(HauntingInWorld, EveryTerminalRoomsComputerIsAWalkFromTheEntry9Marker) {
         enterRoom(r, 9);
         walkToComputer();
         EXPECT_TRUE(touchingComputer());
-        pressAction();
+        inworld::tap(*h, KEY_A);
         EXPECT_EQ(count(KIND_TERMINAL), 1);
         for (const TerminalRow& row : TERMINAL_TABLE) {
             if (row.room != r) continue;
@@ -428,7 +421,7 @@ TEST_F(HauntingInWorld, TheGhostsSwitchTurnedOffFromAConsoleFreesThePlayer) {
     ASSERT_EQ(player()->ghost, 1);
     // A console made while ehh loops and the timer is 0 would shut at once.
     _GLOBAL_GHOSTTIMER = 20;
-    pressAction();
+    inworld::tap(*h, KEY_A);
     ASSERT_NE(console(), nullptr);
     h->tick(6);
     h->tapKey(32);

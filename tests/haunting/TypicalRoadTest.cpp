@@ -14,13 +14,12 @@
 #include "QUORLSSSprogram.h"
 #include "VANTU.h"
 #include "harness/Harness.h"
+#include "harness/Keys.h"
 #include "obj_terminal.h"
 #include "os/OsTestSupport.h"
 #include "scQuorlsRoom.h"
 
 namespace {
-
-constexpr int KEY_ENTER = 13, KEY_LEFT = 37, KEY_A = 65;
 
 void typeLine(harness::Harness& h, const std::string& line) {
     for (char c : line) {

@@ -21,6 +21,7 @@
 #include "SavedState.h"
 #include "VANTU.h"
 #include "harness/Harness.h"
+#include "harness/Keys.h"
 #include "world/InWorld.h"
 #include "os/OsTestSupport.h"
 #include "obj_VANTUatlas.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-constexpr int KEY_RIGHT = 39, KEY_A = 65, KEY_K = 75;
 using inworld::KIND_PROBE;
 // Room 40: slot 20's prize stands on the floor at (80, 440), a walk right of
 // where the player lands from its first spawn marker (45, 445).
@@ -136,7 +136,6 @@ protected:
     }
 
 };
-
 
 TEST_F(DarkWorldInWorld, TheDoorsSwitchConjuresADoorInThePlayersCellAndAWarpsEndRelocksIt) {
     obj_player* p = inPrizeRoom();

@@ -10,7 +10,10 @@
 #include "PizzaSlots.h"
 #include "obj_BLACKBLOCK.h"
 #include "obj_VANTUatlas.h"
+#include "Randomizer.h"
+#include "DarkWorld.h"
 #include "obj_boatMarker.h"
+#include "obj_dimensiondoor.h"
 #include "obj_glitchwave.h"
 #include "obj_houseGrid.h"
 #include "obj_markerGrid.h"
@@ -255,6 +258,40 @@ TEST_F(DarkWorldUnits, BlocksGoInRingsWhileThePitchClimbs) {
     EXPECT_NE(out.find("NO PIZZABLOCKS!"), std::string::npos);
     EXPECT_EQ(f.scene->getTile(14, 10), 4682) << "the blackout leaves its tiles for the room's life";
     EXPECT_EQ(f.scene->getTile(0, 47), 4682);
+}
+
+}  // namespace
+
+namespace {
+
+// The door's hum factor takes its draws in order: the factor's index
+// first, then the fraction added to it. Seeds where the other order gives
+// another factor tell them apart.
+TEST_F(DarkWorldUnits, TheDoorsHumDrawsItsFactorBeforeItsFraction) {
+    RoomFixture f;
+    auto* door = static_cast<obj_dimensiondoor*>(instance_create(100, 100, new obj_dimensiondoor(f.scene)));
+    const float factors[3] = {1.0f, 0.9f, 1.1f};
+    int told = 0;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        // The step's own draws before the hum: the arpeggio's jitter (none
+        // for the colours while they stay above 0).
+        door->hue = door->saturation = door->brightness = 200;
+        Randomizer::R = seed;
+        darkworld::signedJitter(0.5);
+        const unsigned index = Randomizer::randomi(3);
+        const double fraction = randomf(0.1);
+        const float expected = static_cast<float>(factors[index] + fraction);
+        Randomizer::R = seed;
+        darkworld::signedJitter(0.5);
+        const double fractionFirst = randomf(0.1);
+        const float otherOrder = static_cast<float>(factors[Randomizer::randomi(3)] + fractionFirst);
+        told += otherOrder != expected;
+
+        Randomizer::R = seed;
+        door->ev_step();
+        EXPECT_EQ(door->humFactor, expected) << "seed " << seed;
+    }
+    EXPECT_GT(told, 10) << "the seeds tell the two orders apart";
 }
 
 }  // namespace

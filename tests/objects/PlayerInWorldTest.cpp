@@ -18,6 +18,7 @@
 #include "VANTU.h"
 #include "VornsCrazyOutsideOfRoomCode.h"
 #include "harness/Harness.h"
+#include "harness/Keys.h"
 #include "world/InWorld.h"
 #include "obj_hookshot.h"
 #include "obj_instantshot.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-constexpr int KEY_LEFT = 37, KEY_UP = 38, KEY_RIGHT = 39, KEY_DOWN = 40, KEY_A = 65, KEY_K = 75;
 constexpr unsigned short LUMP = 4688, WATER = 4680, EMPTY = 4660;
 using inworld::KIND_PROBE;
 using inworld::Probe;
@@ -73,20 +73,8 @@ protected:
         obj_player* p = newPlayer(155, 445);
         h->tick(6);
         _GLOBAL_warp = true;
-        press(KEY_A);
+        inworld::tap(*h, KEY_A);
         return p;
-    }
-    // Holds a key for `steps` frames; it is up again from the frame after.
-    static void hold(int key, int steps) {
-        h->pressKey(key);
-        h->tick(steps);
-        h->releaseKey(key);
-    }
-    // A press and its release; the frame after it sees the key up, so the
-    // next press counts as a new one.
-    static void press(int key) {
-        hold(key, 1);
-        h->tick();
     }
     static std::string outputSinceMark() {
         fflush(stdout);
@@ -94,7 +82,6 @@ protected:
     }
 
 };
-
 
 TEST_F(PlayerInWorld, SpawnMarkersMakeThePlayerOfTheirEntryPosition) {
     // In room 5 the first marker's player rises to the roof, then drops back.
@@ -138,10 +125,10 @@ TEST_F(PlayerInWorld, WalkingStopsShortOfWalls) {
     __quorlsroom->setTile(16, 44, LUMP);  // a wall from x = 160
     __quorlsroom->setTile(9, 44, LUMP);   // a wall ending at x = 100
     obj_player* p = newPlayer(150, 445);
-    hold(KEY_RIGHT, 30);
+    inworld::hold(*h, KEY_RIGHT, 30);
     EXPECT_EQ(p->x, 157.0f);
     EXPECT_EQ(p->facingRight, 1);
-    hold(KEY_LEFT, 80);
+    inworld::hold(*h, KEY_LEFT, 80);
     EXPECT_EQ(p->x, 102.0f);
     EXPECT_EQ(p->facingRight, 0);
     EXPECT_EQ(p->y, 445.0f);
@@ -180,7 +167,7 @@ TEST_F(PlayerInWorld, AnOccupiedOrHauntedPlayerNeitherWalksNorDies) {
         _GLOBAL_COMPUTING = c.computing;
         __quorlsroom->setTile(15, 44, WATER);
         h->markOutput();
-        hold(KEY_RIGHT, 10);
+        inworld::hold(*h, KEY_RIGHT, 10);
         EXPECT_EQ(p->x, 150.0f);
         EXPECT_EQ(outputSinceMark().find("NOMMUS"), std::string::npos);
         EXPECT_EQ(game->nextRoom, 40);
@@ -250,23 +237,23 @@ TEST_F(PlayerInWorld, ADeathWithinTheGracePopsTheHistory) {
 TEST_F(PlayerInWorld, TheHistoryIsPushedOncePerPlayerAndNeverAfterAnEdgeArrival) {
     enterRoom(40, 0);
     h->tick(2);  // drops the pixel from the marker onto the floor
-    hold(KEY_RIGHT, 9);
+    inworld::hold(*h, KEY_RIGHT, 9);
     EXPECT_TRUE(_GLOBAL_ROOMS.empty()) << "pushed before moving more than 10 pixels";
-    hold(KEY_RIGHT, 6);
+    inworld::hold(*h, KEY_RIGHT, 6);
     EXPECT_EQ(_GLOBAL_ROOMS, (std::vector<unsigned>{40}));
     EXPECT_EQ(_GLOBAL_POSITIONS, (std::vector<unsigned>{0}));
-    hold(KEY_LEFT, 40);
+    inworld::hold(*h, KEY_LEFT, 40);
     EXPECT_EQ(_GLOBAL_ROOMS.size(), 1u);
 
     // A new player after a death: the same pair is on top, so no second push.
     enterRoom(40, 0);
-    hold(KEY_RIGHT, 15);
+    inworld::hold(*h, KEY_RIGHT, 15);
     EXPECT_EQ(_GLOBAL_ROOMS.size(), 1u);
     // Another pair on top: the new player pushes again.
     _GLOBAL_ROOMS = {3};
     _GLOBAL_POSITIONS = {0};
     enterRoom(40, 0);
-    hold(KEY_RIGHT, 15);
+    inworld::hold(*h, KEY_RIGHT, 15);
     EXPECT_EQ(_GLOBAL_ROOMS, (std::vector<unsigned>{3, 40}));
 
     // Arrived across an edge on foot: never pushed.
@@ -278,7 +265,7 @@ TEST_F(PlayerInWorld, TheHistoryIsPushedOncePerPlayerAndNeverAfterAnEdgeArrival)
     enterRoom(41, 4);
     ASSERT_NE(player(), nullptr);
     EXPECT_EQ(player()->x, 10.0f);
-    hold(KEY_RIGHT, 30);
+    inworld::hold(*h, KEY_RIGHT, 30);
     EXPECT_GT(player()->x, 30.0f);
     EXPECT_TRUE(_GLOBAL_ROOMS.empty());
     EXPECT_EQ(player()->historyPushed, 1);
@@ -288,11 +275,11 @@ TEST_F(PlayerInWorld, TheKillKeyPopsTheHistoryOnceTheGraceIsOver) {
     enterRoom(40, 0);
     _GLOBAL_ROOMS = {19};
     _GLOBAL_POSITIONS = {0};
-    press(KEY_K);  // within the grace: nothing
+    inworld::tap(*h, KEY_K);  // within the grace: nothing
     EXPECT_EQ(game->nextRoom, 40);
     EXPECT_EQ(_GLOBAL_ROOMS.size(), 1u);
     h->tick(5);
-    press(KEY_K);
+    inworld::tap(*h, KEY_K);
     EXPECT_TRUE(_GLOBAL_ROOMS.empty());
     h->tick(2);
     EXPECT_EQ(room, 19);
@@ -322,7 +309,7 @@ TEST_F(PlayerInWorld, ActionLaunchesWhatTheSwitchesChoose) {
         _GLOBAL_doors = c.doors;
         _GLOBAL_magic = c.magic;
         _GLOBAL_warp = c.warp;
-        press(KEY_A);
+        inworld::tap(*h, KEY_A);
         for (unsigned short k : toolKinds) {
             bool made = std::find(c.kinds.begin(), c.kinds.end(), k) != c.kinds.end();
             EXPECT_EQ(countOfKind(k), made ? 1 : 0) << "kind " << k;
@@ -348,7 +335,7 @@ TEST_F(PlayerInWorld, ActionLaunchesWhatTheSwitchesChoose) {
     door->kind = 65;  // stands in for a door: only its kind and box matter here
     door->hitbox = Orvex::Hitbox(0, 0, 10, 10);
     h->tick(6);
-    press(KEY_A);
+    inworld::tap(*h, KEY_A);
     EXPECT_EQ(countOfKind(32), 0);
 }
 
@@ -367,12 +354,12 @@ TEST_F(PlayerInWorld, AWarpEndsThreeTimesAsFarFromItsStart) {
         EXPECT_EQ(p->depth, -4);
         EXPECT_EQ(__quorlsroom->warpGrid[44 * 32 + 15], 0);  // the start's own cell is free
         EXPECT_EQ(__quorlsroom->warpGrid[0], 1);              // far corners are thin noise
-        if (c.key) hold(c.key, c.steps);
+        if (c.key) inworld::hold(*h, c.key, c.steps);
         h->tick();
         EXPECT_EQ(p->x, 155 + c.dx / 3);
         EXPECT_EQ(p->y, 445 + c.dy / 3);
         h->markOutput();
-        hold(KEY_A, 1);
+        inworld::press(*h, KEY_A);
         EXPECT_FALSE(_GLOBAL_WARPING);
         EXPECT_EQ(p->x, 155 + c.dx);
         EXPECT_EQ(p->y, 445 + c.dy);
@@ -395,19 +382,19 @@ TEST_F(PlayerInWorld, NoiseThrowsAWarpingPlayerBackToItsStart) {
     obj_player* p = startWarpingPlayer();
     ASSERT_TRUE(_GLOBAL_WARPING);
     h->markOutput();
-    hold(KEY_RIGHT, 80);
+    inworld::hold(*h, KEY_RIGHT, 80);
     // Never more than a few cells out: the noise ring starts 46.5 pixels away.
     EXPECT_LT(p->x, 155 + 50.0f);
     EXPECT_NE(outputSinceMark().find("start position = 155 445"), std::string::npos);
     // With the story at 4 the warping player is frozen and ACTION does nothing.
     _GLOBAL_PIZZASLEFT = 4;
     float x = p->x;
-    hold(KEY_RIGHT, 3);
-    press(KEY_A);
+    inworld::hold(*h, KEY_RIGHT, 3);
+    inworld::tap(*h, KEY_A);
     EXPECT_EQ(p->x, x);
     EXPECT_TRUE(_GLOBAL_WARPING);
     _GLOBAL_PIZZASLEFT = 1;
-    press(KEY_A);
+    inworld::tap(*h, KEY_A);
     EXPECT_FALSE(_GLOBAL_WARPING);
     _GLOBAL_warp = false;
 }
@@ -418,7 +405,7 @@ TEST_F(PlayerInWorld, AHookInAnOpenColumnClimbs240PixelsLays20LinksAndExpires) {
     obj_player* p = newPlayer(153, 445);
     h->tick(6);
     const double pitch = ss_getfreq(_GLOBAL_rope3);
-    press(KEY_A);
+    inworld::tap(*h, KEY_A);
     ASSERT_EQ(countOfKind(32), 1);
     auto* hook = static_cast<obj_hookshot*>(__quorlsroom->instance_nearest(0, 0, 32));
     const float startY = 441;  // made at y - 4; it steps in the launch frame too
@@ -458,7 +445,7 @@ TEST_F(PlayerInWorld, AHookUnderACeilingBitesAndPullsThePlayerUp) {
     for (int c = 12; c <= 18; ++c) __quorlsroom->setTile(c, 38, LUMP);
     p = newPlayer(153, 445);
     h->tick(6);
-    press(KEY_A);
+    inworld::tap(*h, KEY_A);
     h->tick(40);
     EXPECT_EQ(countOfKind(32), 0) << "reached and gone";
     EXPECT_EQ(countOfKind(33), 0);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "Markers.h"
 #include "ObjectFactory.h"
 #include "harness/Harness.h"
+#include "harness/Keys.h"
 #include "world/InWorld.h"
 #include "obj_bigexplosion.h"
 #include "obj_ferry.h"
@@ -41,7 +43,6 @@
 
 namespace {
 
-constexpr int KEY_LEFT = 37, KEY_RIGHT = 39, KEY_A = 65, KEY_K = 75;
 constexpr unsigned short LUMP = 4688, EMPTY = 4660, WATER = 4680, WALL = 4661, BLOCK = 4682;
 
 // Marks every pizza slot found (or none), for the shiny boat.
@@ -90,22 +91,12 @@ protected:
     static T* make(float x, float y) {
         return static_cast<T*>(instance_create(x, y, new T(__quorlsroom)));
     }
-    static void hold(int key, int steps) {
-        h->pressKey(key);
-        h->tick(steps);
-        h->releaseKey(key);
-    }
-    static void press(int key) {
-        hold(key, 1);
-        h->tick();
-    }
     static std::string outputSinceMark() {
         fflush(stdout);
         return h->outputSinceMark();
     }
 
 };
-
 
 // ------------------------------------------------------------------ doors
 
@@ -128,7 +119,7 @@ TEST_F(Traversal, ADoorOpensOnActionFromItsFifthStepAndOnlyToAPlayerInside) {
         EXPECT_EQ(door->actionGrace, 5);
         h->tick(c.pressStep - 1);
         h->markOutput();
-        hold(KEY_A, 1);
+        inworld::press(*h, KEY_A);
         const std::string out = outputSinceMark();
         EXPECT_EQ(out.find("room = 10") != std::string::npos, c.opens);
         EXPECT_EQ(game->nextRoom, 10);
@@ -148,7 +139,7 @@ TEST_F(Traversal, DoorsLeadByTheirTablesAndNotWhileWarping) {
     make<obj_housedoor>(100, 440);
     h->tick(6);
     h->markOutput();
-    hold(KEY_A, 1);
+    inworld::press(*h, KEY_A);
     const std::string opened = outputSinceMark();
     const size_t logged = opened.find("DO THE DOOR\n");
     ASSERT_NE(logged, std::string::npos);
@@ -167,7 +158,7 @@ TEST_F(Traversal, DoorsLeadByTheirTablesAndNotWhileWarping) {
     _GLOBAL_WARPING = true;
     _GLOBAL_COMPUTING = true;
     h->markOutput();
-    hold(KEY_A, 1);
+    inworld::press(*h, KEY_A);
     h->releaseKey(KEY_A);
     h->tick();
     EXPECT_EQ(outputSinceMark().find("room = "), std::string::npos);
@@ -185,11 +176,11 @@ TEST_F(Traversal, DoorsLeadByTheirTablesAndNotWhileWarping) {
     make<obj_door>(60, 440);  // after the player: it steps after the warp's end
     h->tick(6);
     _GLOBAL_warp = true;
-    press(KEY_A);
+    inworld::tap(*h, KEY_A);
     ASSERT_TRUE(_GLOBAL_WARPING);
-    hold(KEY_RIGHT, 1);
+    inworld::press(*h, KEY_RIGHT);
     h->markOutput();
-    hold(KEY_A, 1);
+    inworld::press(*h, KEY_A);
     h->releaseKey(KEY_A);
     EXPECT_FALSE(_GLOBAL_WARPING);
     EXPECT_EQ(p->x, 62.0f);
@@ -197,6 +188,45 @@ TEST_F(Traversal, DoorsLeadByTheirTablesAndNotWhileWarping) {
     EXPECT_EQ(game->nextRoom, 40);
     _GLOBAL_warp = false;
     h->tick();
+}
+
+// The lines of a log that doors print.
+std::string doorLines(const std::string& log) {
+    std::istringstream in(log);
+    std::string kept, line;
+    while (std::getline(in, line))
+        if (line == "DO THE DOOR" || line.rfind("room = ", 0) == 0) kept += line + "\n";
+    return kept;
+}
+
+// Each kind of door logs its own lines when it opens (the secret door none)
+// and leads on by its own table; room 40 is in the door's and the secret
+// door's tables, not the house door's.
+TEST_F(Traversal, EachDoorLogsItsOwnLinesOnOpening) {
+    const struct { const char* name; unsigned short kind; const char* log; int nextRoom, entry; } cases[] = {
+        {"door", KIND_DOOR, "room = 40\n", 39, 1},
+        {"house door", KIND_HOUSEDOOR, "DO THE DOOR\nroom = 40\n", 40, 0},
+        {"secret door", KIND_SECRETDOOR, "", 42, 0},
+    };
+    _GLOBAL_waterfalls = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        enterRoom(40, 0);
+        clearPatch(8, 14, 40, 44, 45);
+        for (unsigned short kind : {KIND_DOOR, KIND_HOUSEDOOR, KIND_SECRETDOOR}) destroyAll(kind);
+        newPlayer(105, 445);
+        instance_create(100, 440, createObjectOfKind(c.kind, __quorlsroom));
+        h->tick(6);
+        game->entryPosition = 0;
+        ss_stopsound(_GLOBAL_activate);
+        h->markOutput();
+        inworld::press(*h, KEY_A);
+        EXPECT_EQ(doorLines(outputSinceMark()), c.log);
+        EXPECT_EQ(ss_isplaying(_GLOBAL_activate), 1);
+        EXPECT_EQ(game->nextRoom, c.nextRoom);
+        EXPECT_EQ(game->entryPosition, c.entry);
+        h->tick();
+    }
 }
 
 TEST_F(Traversal, NoDoorsAtStoryCounterFourButTheSecretDoorByTheWaterfalls) {
@@ -278,7 +308,6 @@ TEST_F(Traversal, TheAmbientVolumesFollowTheDistanceToThePlayer) {
     EXPECT_FALSE(apply_ambient(make<obj_wordgate>(100, 100), nullptr));
 }
 
-
 // A door is drawn where it stands: its cell changes when it goes away.
 TEST_F(Traversal, TheStartRoomsDoorIsDrawn) {
     enterRoom(2, 0);
@@ -353,11 +382,11 @@ TEST_F(Traversal, AMagicBlockCarriesThePlayerAndLeavesItOnTheNewTile) {
     obj_player* p = newPlayer(125, 445);
     h->tick(6);
     _GLOBAL_magic = true;
-    press(KEY_A);
+    inworld::tap(*h, KEY_A);
     ASSERT_EQ(countOfKind(KIND_MAGIC), 1);
     EXPECT_EQ(p->travel, 1);
     EXPECT_EQ(p->jump, 1);
-    press(KEY_A);  // no second block while one rises
+    inworld::tap(*h, KEY_A);  // no second block while one rises
     EXPECT_EQ(countOfKind(KIND_MAGIC), 1);
     h->tick(60);
     EXPECT_EQ(countOfKind(KIND_MAGIC), 0);
@@ -452,12 +481,12 @@ TEST_F(Traversal, ABoatWrapsInRoomFortyTwoAndDriftsInRoomEighteen) {
     p = newPlayer(105, 445);
     h->tick(30);
     EXPECT_EQ(still->x, 100.0f);
-    press(KEY_A);
+    inworld::tap(*h, KEY_A);
     h->tick();
     EXPECT_EQ(countOfKind(KIND_HOOKSHOT), 0);
     EXPECT_EQ(p->travel, 1) << "held on a boat that goes nowhere";
     h->markOutput();
-    press(KEY_K);
+    inworld::tap(*h, KEY_K);
     EXPECT_NE(outputSinceMark().find("room restart()"), std::string::npos) << "the kill key still frees it";
     h->tick(2);
 
@@ -514,7 +543,7 @@ TEST_F(Traversal, ActionAboardLaunchesTheRidersToolFromTheDeck) {
         _GLOBAL_magic = c.magic;
         _GLOBAL_bombs = c.bombs;
         const int cell = cell_origin(boat->x);
-        press(KEY_A);
+        inworld::tap(*h, KEY_A);
         _GLOBAL_magic = _GLOBAL_bombs = false;
         if (c.magic) {
             Entity* block = __quorlsroom->instance_nearest(0, 0, KIND_MAGIC);

@@ -19,13 +19,12 @@
 #include "VANTU.h"
 #include "VornsCrazyOutsideOfRoomCode.h"
 #include "harness/Harness.h"
+#include "harness/Keys.h"
 #include "obj_player.h"
 #include "os/OsTestSupport.h"
 #include "scQuorlsRoom.h"
 
 namespace {
-
-constexpr int KEY_LEFT = 37, KEY_RIGHT = 39, KEY_A = 65;
 
 // Walks the player along its floor until its x reaches `x`.
 void walkTo(harness::Harness& h, float x) {

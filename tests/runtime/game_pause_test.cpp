@@ -14,23 +14,13 @@
 #include "GameGlobals.h"
 #include "QUORLSSSprogram.h"
 #include "harness/Harness.h"
+#include "harness/Keys.h"
+#include "harness/Scenario.h"
 #include "os/EnterWorld.h"
 #include "Entity.h"
 #include "scQuorlsRoom.h"
 
 namespace {
-
-constexpr int KEY_ESC = 27;
-constexpr int KEY_A = 65;
-constexpr int KEY_BACKSPACE = 8;
-
-#define REQUIRE(cond)                                              \
-    do {                                                           \
-        if (!(cond)) {                                             \
-            fprintf(stderr, "check failed: %s (line %d)\n", #cond, __LINE__); \
-            _exit(1);                                              \
-        }                                                          \
-    } while (0)
 
 // The game exits from inside a tick, so the harness cannot clean up after
 // itself: its folder goes at exit.
@@ -133,13 +123,11 @@ void pauseThenResume() {
 }
 
 TEST(GamePauseDeathTest, EscPausesAndSavesThenEscAgainQuits) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(pauseThenQuit(), ::testing::ExitedWithCode(0), "FRIGGLE NIPS");
+    scenario::expectCleanExit(pauseThenQuit, "FRIGGLE NIPS");
 }
 
 TEST(GamePauseDeathTest, AnyOtherKeyResumesAndConsolesRefuseThePause) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(pauseThenResume(), ::testing::ExitedWithCode(0), "");
+    scenario::expectCleanExit(pauseThenResume, "");
 }
 
 }  // namespace

@@ -25,16 +25,12 @@
 #include "RoomNavigation.h"
 #include "VANTU.h"
 #include "harness/Harness.h"
+#include "harness/Keys.h"
 #include "obj_player.h"
 #include "os/EnterWorld.h"
 #include "scQuorlsRoom.h"
 
 namespace {
-
-constexpr int KEY_K = 75;
-constexpr int KEY_A = 65;
-constexpr int KEY_ESC = 27;
-constexpr int KEY_F4 = 115;
 
 // An object that asks to restart its room during its step.
 class Restarter : public Entity {

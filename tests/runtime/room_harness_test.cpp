@@ -15,6 +15,7 @@
 #include "GameGlobals.h"
 #include "QUORLSSSprogram.h"
 #include "harness/Harness.h"
+#include "harness/Keys.h"
 #include "obj_player.h"
 #include "os/EnterWorld.h"
 #include "room_test_support.h"
@@ -25,9 +26,6 @@ using roomtest::Recorder;
 namespace {
 
 constexpr unsigned short TEST_KIND = 1000;
-constexpr int KEY_BACKSPACE = 8;
-constexpr int KEY_ESCAPE = 27;
-constexpr int KEY_A = 65;
 
 class RoomInProgram : public ::testing::Test {
 protected:
@@ -284,7 +282,7 @@ TEST_F(RoomInProgram, PauseDeactivatesAndResumeActivatesWithoutMiscounting) {
         killer->onEndStep = nullptr;
     };
     add("sleeper", 0);
-    press(KEY_ESCAPE);
+    press(KEY_ESC);
     ASSERT_TRUE(_GLOBAL_pause);
     EXPECT_EQ(__quorlsroom->head, nullptr);
     EXPECT_EQ(__quorlsroom->instance_number(56), 0);

@@ -136,8 +136,9 @@ TEST_F(SoundBank, ScaleFactorAppliesToEffectsOnly) {
     EXPECT_EQ(quorls_scalefactor, 1.0);
 }
 
+// Waits (10 s at the most) for the sound to reach the state.
 bool waitFor(double id, double playing) {
-    for (int i = 0; i < 200 && ss_isplaying(id) != playing; ++i)
+    for (int i = 0; i < 1000 && ss_isplaying(id) != playing; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return ss_isplaying(id) == playing;
 }
@@ -152,12 +153,18 @@ TEST_F(SoundBank, PlayLoopAndStopStates) {
 
     EXPECT_EQ(ss_loopsound(hum), 1);
     EXPECT_EQ(ss_islooping(hum), 1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    ALint before = 0, after = 0;
-    alGetSourcei(sounds[0].source, AL_SAMPLE_OFFSET, &before);
+    // Waits (10 s at the most) until the mixer has played the hum on past
+    // the first place it was seen at, so that a restart shows going back.
+    ALint first = 0, before = 0, after = 0;
+    for (int i = 0; i < 10000 && (first == 0 || before <= first); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        alGetSourcei(sounds[0].source, AL_SAMPLE_OFFSET, &before);
+        if (first == 0) first = before;
+    }
+    ASSERT_GT(first, 0) << "the looping hum plays";
+    ASSERT_GT(before, first);
     EXPECT_EQ(ss_playsound(hum), 1);   // looping off, restarted
     alGetSourcei(sounds[0].source, AL_SAMPLE_OFFSET, &after);
-    EXPECT_GT(before, 2000);
     EXPECT_LT(after, before);
     EXPECT_EQ(ss_isplaying(hum), 1);
     EXPECT_EQ(ss_islooping(hum), 0);

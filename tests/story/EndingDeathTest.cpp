@@ -27,6 +27,9 @@
 #include "StoryTexts.h"
 #include "VANTU.h"
 #include "harness/Harness.h"
+#include "harness/Keys.h"
+#include "harness/Scenario.h"
+#include "world/InWorld.h"
 #include "obj_ENDSCIENTIST.h"
 #include "obj_finalsciencespeech.h"
 #include "obj_player.h"
@@ -34,20 +37,6 @@
 #include "scQuorlsRoom.h"
 
 namespace {
-
-constexpr int KEY_BACKSPACE = 8, KEY_ENTER = 13, KEY_ESC = 27, KEY_LEFT = 37, KEY_RIGHT = 39, KEY_A = 65,
-              KEY_K = 75;
-
-int realError = -1;  // the process's standard error, before the harness takes it
-
-void fail(const char* why, int line) {
-    dprintf(realError, "check failed: %s (line %d)\n", why, line);
-    _exit(1);
-}
-#define REQUIRE(cond) \
-    do {              \
-        if (!(cond)) fail(#cond, __LINE__); \
-    } while (0)
 
 std::string rootFolder;
 int ticksAfterStage6 = 0;
@@ -69,29 +58,22 @@ void checkAtExit() {
     const std::string last = "\nFRIGGLE NIPS\n";
     int code = 0;
     if (ticksAfterStage6 != 576) {
-        dprintf(realError, "ended %d steps after stage 6\n", ticksAfterStage6);
+        dprintf(scenario::realError, "ended %d steps after stage 6\n", ticksAfterStage6);
         code = 3;
     } else if (std::filesystem::exists(progressFile()) || std::filesystem::exists(cartridgeFile())) {
-        dprintf(realError, "the ending saved\n");
+        dprintf(scenario::realError, "the ending saved\n");
         code = 4;
     } else if (out.size() < last.size() || out.compare(out.size() - last.size(), last.size(), last) != 0) {
-        dprintf(realError, "last output: %s\n", out.substr(out.size() > 200 ? out.size() - 200 : 0).c_str());
+        dprintf(scenario::realError, "last output: %s\n", out.substr(out.size() > 200 ? out.size() - 200 : 0).c_str());
         code = 5;
     } else if (!holds(lastShown, TITLE_LINE + year_block() + credit_block(1) + credit_block(2) + credit_block(3))) {
-        dprintf(realError, "the credits: %s\n", lastShown.c_str());
+        dprintf(scenario::realError, "the credits: %s\n", lastShown.c_str());
         code = 6;
     } else {
-        dprintf(realError, "ended after FRIGGLE NIPS\n");
+        dprintf(scenario::realError, "ended after FRIGGLE NIPS\n");
     }
     std::filesystem::remove_all(rootFolder);
     if (code != 0) _exit(code);
-}
-
-void tap(harness::Harness& h, int key) {
-    h.pressKey(key);
-    h.tick();
-    h.releaseKey(key);
-    h.tick();
 }
 
 obj_finalsciencespeech* finalSpeech() {
@@ -119,7 +101,7 @@ void runTheEnding(harness::Harness& h) {
         lastShown = speech->currentLine;
         h.tick();
     }
-    dprintf(realError, "still running 600 steps after stage 6\n");
+    dprintf(scenario::realError, "still running 600 steps after stage 6\n");
     _exit(2);
 }
 
@@ -135,7 +117,7 @@ void enterAtCounter(harness::Harness& h, const std::string& progress) {
 std::string slot(int i, int value) { return std::string(PROGRESS_KEYS[i]) + " = " + std::to_string(value) + "\r\n"; }
 
 void theEndScientistOpensTheFinalSpeech() {
-    realError = dup(STDERR_FILENO);
+    scenario::keepRealError();
     harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM);
     enterAtCounter(h, slot(3, MARKER_SCIENTIST4) + slot(4, 4));
     auto* end = static_cast<obj_ENDSCIENTIST*>(__quorlsroom->instance_nearest(0, 0, KIND_ENDSCIENTIST));
@@ -169,11 +151,11 @@ void theEndScientistOpensTheFinalSpeech() {
 
     // Nothing leaves the room now: no console, no pause, no kill key.
     scQuorlsRoom* before = __quorlsroom;
-    tap(h, KEY_BACKSPACE);
+    inworld::tap(h, KEY_BACKSPACE);
     REQUIRE(__quorlsroom->instance_number(KIND_TERMINAL) == 0);
-    tap(h, KEY_ESC);
+    inworld::tap(h, KEY_ESC);
     REQUIRE(!_GLOBAL_pause);
-    tap(h, KEY_K);
+    inworld::tap(h, KEY_K);
     h.tick(2);
     REQUIRE(__quorlsroom == before);
     REQUIRE(end->depth == -11);
@@ -195,11 +177,11 @@ void hearScientist(harness::Harness& h, unsigned short kind, int counterAfter) {
     h.releaseKey(key);
     h.tick();
     REQUIRE(p->touching(kind));
-    tap(h, KEY_A);
+    inworld::tap(h, KEY_A);
     REQUIRE(_GLOBAL_COMPUTING);
     REQUIRE(__quorlsroom->instance_number(KIND_SCIENCESPEECH + (kind - KIND_SCIENTIST1) + 1) == 1);
     for (int i = 0; i < 3000 && room != 2; ++i) {
-        if (i % 16 == 8) tap(h, KEY_A);
+        if (i % 16 == 8) inworld::tap(h, KEY_A);
         else h.tick();
     }
     REQUIRE(room == 2);
@@ -221,7 +203,7 @@ void travel(harness::Harness& h, const std::string& line, int target) {
 }
 
 void theStoryRoad() {
-    realError = dup(STDERR_FILENO);
+    scenario::keepRealError();
     harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM);
     enterAtCounter(h, slot(4, 5));  // repaired after the dissolution
     REQUIRE(_GLOBAL_PIZZASLEFT == 5);
@@ -242,13 +224,11 @@ void theStoryRoad() {
 }
 
 TEST(EndingDeathTest, TheFinalSpeechEndsTheProgram576StepsAfterItsLastWord) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(theEndScientistOpensTheFinalSpeech(), ::testing::ExitedWithCode(0), "ended after FRIGGLE NIPS");
+    scenario::expectCleanExit(theEndScientistOpensTheFinalSpeech, "ended after FRIGGLE NIPS");
 }
 
 TEST(EndingDeathTest, TheStoryRoadFromARepairedCounterToTheCredits) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(theStoryRoad(), ::testing::ExitedWithCode(0), "ended after FRIGGLE NIPS");
+    scenario::expectCleanExit(theStoryRoad, "ended after FRIGGLE NIPS");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "StoryTexts.h"
 #include "VANTU.h"
 #include "harness/Harness.h"
+#include "harness/Keys.h"
 #include "world/InWorld.h"
 #include "Flower.h"
 #include "obj_PIZZAA.h"
@@ -46,7 +48,6 @@
 
 namespace {
 
-constexpr int KEY_A = 65, KEY_LEFT = 37;
 using inworld::KIND_PROBE;
 using inworld::Probe;
 
@@ -74,11 +75,6 @@ protected:
     }
     static int count(unsigned short kind) { return __quorlsroom->instance_number(kind); }
     static Entity* first(unsigned short kind) { return __quorlsroom->instance_nearest(0, 0, kind); }
-    static void press(int key) {
-        h->pressKey(key);
-        h->tick();
-        h->releaseKey(key);
-    }
     // The texts of letters that appear during `steps` steps, in order; with
     // `seen`, also the step counter their makers saw.
     static std::vector<std::string> lettersDuring(int steps, std::vector<int>* seen = nullptr) {
@@ -104,7 +100,6 @@ protected:
     std::string progressFile() const { return h->gameFolder() + "/readme.ini"; }
 
 };
-
 
 TEST(StoryCounter, EachSpeechMovesItOnFromFiveOrMore) {
     const struct { int before, after; } cases[] = {
@@ -249,7 +244,7 @@ TEST_F(StoryInWorld, TheEndOfASpeechStoresFlagAndCounterSavesAndGoesToRoom2) {
     EXPECT_EQ(scientist->x, 199.5f);
     EXPECT_EQ(scientist->y, 443.5f);
     for (int i = 0; i < 2000 && game->nextRoom != 2; ++i) {
-        if (i % 20 == 10) press(KEY_A);
+        if (i % 20 == 10) inworld::press(*h, KEY_A);
         else h->tick();
         ASSERT_TRUE(_GLOBAL_COMPUTING || game->nextRoom == 2) << "held still while it talks";
     }
@@ -325,6 +320,35 @@ TEST_F(StoryInWorld, TheTelephoneOfTheStoryCounterRings) {
     EXPECT_GT(ss_getfreq(_GLOBAL_ooh), _GLOBAL_oohFreq * 1.1 - 1) << "the ring sounds above its base";
 }
 
+// The telephone again rings in beats of 12 steps: its count rises from -2
+// to 4 and goes back to -2, and the frame alternates every 6 steps in the
+// five beats from 0 to 4 and holds in the other two.
+TEST_F(StoryInWorld, TheTelephoneAgainAlternatesItsFrameForFiveBeatsOfSeven) {
+    _GLOBAL_PIZZASLEFT = 2;
+    enterRoom(2);
+    auto* phone = static_cast<obj_telephoneagain*>(first(KIND_TELEPHONEAGAIN));
+    ASSERT_NE(phone, nullptr);
+    // Ringing, with the phase far from its end.
+    phone->ringing = 1;
+    phone->phaseTimer = 1000;
+    phone->letterIndex = -2;
+    phone->image_index = 0;
+    while (_GLOBAL_steps % 12 != 11) h->tick();  // the next step is a beat
+    std::vector<int> beats;
+    std::map<int, int> flips;  // frame changes in the steps that began at each count
+    for (int i = 0; i < 14 * 12; ++i) {
+        const int before = phone->letterIndex;
+        const int frame = static_cast<int>(phone->image_index);
+        h->tick();
+        if (phone->letterIndex != before) beats.push_back(phone->letterIndex);
+        if (static_cast<int>(phone->image_index) != frame) ++flips[before];
+    }
+    const std::vector<int> expected = {-1, 0, 1, 2, 3, 4, -2, -1, 0, 1, 2, 3, 4, -2};
+    EXPECT_EQ(beats, expected);
+    const std::map<int, int> expectedFlips = {{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}};
+    EXPECT_EQ(flips, expectedFlips) << "two changes a beat, in two beats of each count from 0 to 4";
+}
+
 TEST_F(StoryInWorld, AnsweringPlaysTheCallWhichSilencesThePhones) {
     _GLOBAL_PIZZASLEFT = 2;
     enterRoom(2);
@@ -338,7 +362,7 @@ TEST_F(StoryInWorld, AnsweringPlaysTheCallWhichSilencesThePhones) {
     h->releaseKey(KEY_LEFT);
     h->tick();
     ASSERT_TRUE(p->touching(KIND_TELEPHONEAGAIN));
-    press(KEY_A);
+    inworld::press(*h, KEY_A);
     EXPECT_TRUE(_GLOBAL_COMPUTING);
     EXPECT_EQ(phone->activated, 1);
     h->tick();

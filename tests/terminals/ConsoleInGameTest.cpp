@@ -21,16 +21,12 @@
 #include "TerminalCommands.h"
 #include "VANTU.h"
 #include "harness/Harness.h"
+#include "harness/Keys.h"
 #include "os/OsTestSupport.h"
 #include "obj_terminal.h"
 #include "scQuorlsRoom.h"
 
 namespace {
-
-constexpr int KEY_BACKSPACE = 8;
-constexpr int KEY_ENTER = 13;
-constexpr int KEY_ESC = 27;
-constexpr int KEY_K = 75;
 
 class ConsoleInGame : public ::testing::Test {
 protected:

@@ -25,25 +25,12 @@
 #include "TerminalCommands.h"
 #include "VANTU.h"
 #include "harness/Harness.h"
+#include "harness/Keys.h"
+#include "harness/Scenario.h"
 #include "obj_DEADTERMINAL.h"
 #include "scQuorlsRoom.h"
 
 namespace {
-
-constexpr int KEY_ENTER = 13;
-constexpr int KEY_ESC = 27;
-constexpr int KEY_K = 75;
-
-int realError = -1;  // the process's standard error, before the harness takes it
-
-void fail(const char* why, int line) {
-    dprintf(realError, "check failed: %s (line %d)\n", why, line);
-    _exit(1);
-}
-#define REQUIRE(cond) \
-    do {              \
-        if (!(cond)) fail(#cond, __LINE__); \
-    } while (0)
 
 std::string rootFolder;
 std::string progressFile() { return rootFolder + "/quorls/readme.ini"; }
@@ -69,13 +56,13 @@ void checkAtExit() {
     const std::string last = "\nFRIGGLE NIPS\n";
     int code = 0;
     if (!savesWritten()) {
-        dprintf(realError, "the INI files were not rewritten before the exit\n");
+        dprintf(scenario::realError, "the INI files were not rewritten before the exit\n");
         code = 3;
     } else if (out.size() < last.size() || out.compare(out.size() - last.size(), last.size(), last) != 0) {
-        dprintf(realError, "last output: %s\n", out.substr(out.size() > 200 ? out.size() - 200 : 0).c_str());
+        dprintf(scenario::realError, "last output: %s\n", out.substr(out.size() > 200 ? out.size() - 200 : 0).c_str());
         code = 4;
     } else {
-        dprintf(realError, "ended after FRIGGLE NIPS\n");
+        dprintf(scenario::realError, "ended after FRIGGLE NIPS\n");
     }
     std::filesystem::remove_all(rootFolder);
     if (code != 0) _exit(code);
@@ -113,7 +100,7 @@ void type(harness::Harness& h, const std::string& line) {
 }
 
 void lineThenEsc() {
-    realError = dup(STDERR_FILENO);
+    scenario::keepRealError();
     harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM);
     obj_DEADTERMINAL* t = startAtTheEnd(h);
     REQUIRE(t->text == "vantu vers. II.VI##_X_X_X_VMMMCMXI bytes free##ready#");
@@ -157,14 +144,14 @@ void lineThenEsc() {
     removeSaves();
     atexit(checkAtExit);
     h.tick();  // the 60th step after the Esc
-    dprintf(realError, "still running 60 steps after Esc\n");
+    dprintf(scenario::realError, "still running 60 steps after Esc\n");
     _exit(2);
 }
 
 // The line limit: with the start text's 5 breaks and 6 more per Enter, the
 // seventh Enter passes 45 and the next step shows the banner.
 void theSeventhLineGivesTheBanner() {
-    realError = dup(STDERR_FILENO);
+    scenario::keepRealError();
     {
         harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM);
         obj_DEADTERMINAL* t = startAtTheEnd(h);
@@ -182,13 +169,11 @@ void theSeventhLineGivesTheBanner() {
 }
 
 TEST(DeadTerminalDeathTest, EscEndsTheProgramSixtyStepsLaterAfterSaving) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(lineThenEsc(), ::testing::ExitedWithCode(0), "ended after FRIGGLE NIPS");
+    scenario::expectCleanExit(lineThenEsc, "ended after FRIGGLE NIPS");
 }
 
 TEST(DeadTerminalDeathTest, TheLineLimitReplacesTheTextByTheBanner) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(theSeventhLineGivesTheBanner(), ::testing::ExitedWithCode(0), "");
+    scenario::expectCleanExit(theSeventhLineGivesTheBanner, "");
 }
 
 }  // namespace

@@ -12,13 +12,11 @@
 #include "QUORLSSSprogram.h"
 #include "VANTU.h"
 #include "harness/Harness.h"
+#include "harness/Keys.h"
 #include "os/OsTestSupport.h"
 #include "scQuorlsRoom.h"
 
 namespace {
-
-constexpr int KEY_BACKSPACE = 8;
-constexpr int KEY_ENTER = 13;
 
 void typeLine(harness::Harness& h, const std::string& line) {
     for (char c : line) {

@@ -1,6 +1,7 @@
 // For tests that drive objects in the real program's rooms: one game for a
-// whole suite, the world state each test starts from, a probe entity, and
-// the room change that waits for a fresh scene of the room asked for.
+// whole suite, the world state each test starts from, keys held, pressed
+// and tapped, a probe entity, and the room change that waits for a fresh
+// scene of the room asked for.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -46,6 +47,20 @@ inline void clearWorldState() {
     _GLOBAL_WARPING = false;
     _GLOBAL_ROOMS.clear();
     _GLOBAL_POSITIONS.clear();
+}
+
+// Holds a key for `steps` ticks; it is up again from the tick after.
+inline void hold(harness::Harness& h, int key, int steps) {
+    h.pressKey(key);
+    h.tick(steps);
+    h.releaseKey(key);
+}
+// The key is down for one tick (in which it counts as pressed) and up after.
+inline void press(harness::Harness& h, int key) { hold(h, key, 1); }
+// A press and one tick with the key up, so that the next press is a new one.
+inline void tap(harness::Harness& h, int key) {
+    press(h, key);
+    h.tick();
 }
 
 constexpr unsigned short KIND_PROBE = 1000;

@@ -41,15 +41,13 @@
 #include "VANTU.h"
 #include "VANTUAPP_QUORLS.h"
 #include "harness/Harness.h"
+#include "harness/Keys.h"
 #include "obj_player.h"
 #include "rooms/RoomRoads.h"
 #include "scQuorlsRoom.h"
 #include "world/InWorld.h"
 
 namespace {
-
-constexpr int KEY_ESC = 27, KEY_LEFT = 37, KEY_UP = 38, KEY_RIGHT = 39, KEY_DOWN = 40,
-              KEY_A = 65, KEY_K = 75;
 
 long envNumber(const char* name, long fallback) {
     const char* v = std::getenv(name);

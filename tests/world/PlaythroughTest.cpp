@@ -37,6 +37,8 @@
 #include "VANTUAPP_QUORLS.h"
 #include "VornsCrazyOutsideOfRoomCode.h"
 #include "harness/Harness.h"
+#include "harness/Keys.h"
+#include "harness/Scenario.h"
 #include "obj_DEADTERMINAL.h"
 #include "obj_dimensiondoor.h"
 #include "obj_finalsciencespeech.h"
@@ -47,8 +49,6 @@
 #include "world/InWorld.h"
 
 namespace {
-
-constexpr int KEY_BACKSPACE = 8, KEY_ENTER = 13, KEY_ESC = 27, KEY_LEFT = 37, KEY_RIGHT = 39, KEY_A = 65;
 
 // ------------------------------------------------------------ common help
 
@@ -139,13 +139,6 @@ void typeLine(harness::Harness& h, const std::string& line) {
         h.tick();
         if (!c || c->input.empty()) return;
     }
-}
-
-void tap(harness::Harness& h, int key) {
-    h.pressKey(key);
-    h.tick();
-    h.releaseKey(key);
-    h.tick();
 }
 
 // Waits for the player of a fresh room and lets it land.
@@ -265,7 +258,7 @@ TEST_F(Playthrough, OutOfRoomTwoByItsDoor) {
     walkUntil(*h, key, [&] { return key == KEY_RIGHT ? player()->x >= at : player()->x <= at; });
     h->tick(6);  // the door's grace after a fresh room
     h->markOutput();
-    tap(*h, KEY_A);
+    inworld::tap(*h, KEY_A);
     for (int i = 0; i < 4 && room != 3; ++i) h->tick();
     EXPECT_TRUE(holds(outputSinceMark(), "room = 2\n")) << "the door logs the room it leaves";
     ASSERT_EQ(room, 3) << "room 2's door leads to room 3";
@@ -277,7 +270,7 @@ TEST_F(Playthrough, AComputerOpensItsConsoleWhichFindsItsTerminal) {
     enterRoom(2, 0);
     _GLOBAL_t1 = 0;
     ASSERT_TRUE(walkToTouch(*h, KIND_COMPUTER)) << "room 2's computer is reachable on foot";
-    tap(*h, KEY_A);
+    inworld::tap(*h, KEY_A);
     h->tick(6);
     obj_terminal* c = console();
     ASSERT_NE(c, nullptr) << "ACTION at the computer opens a console";
@@ -365,14 +358,14 @@ TEST_F(Playthrough, APizzaTakenInTheDarkWorld) {
 
     // ACTION conjures a dimension door in the player's cell, and fires the
     // hookshot straight up; the player drops back into the door's cell.
-    tap(*h, KEY_A);
+    inworld::tap(*h, KEY_A);
     auto* door = static_cast<obj_dimensiondoor*>(firstOfKind(KIND_DIMENSIONDOOR));
     ASSERT_NE(door, nullptr) << "the doors switch conjures a door";
     for (int i = 0; i < 300 && (player()->jump || player()->falling || door->actionGrace > 0); ++i) h->tick();
     ASSERT_FALSE(player()->jump);
     ASSERT_EQ(door->actionGrace, 0) << "the door's unlock has run";
     ASSERT_TRUE(player()->touching(KIND_DIMENSIONDOOR)) << "back down in the door's cell";
-    tap(*h, KEY_A);
+    inworld::tap(*h, KEY_A);
     ASSERT_TRUE(_GLOBAL_DARKWORLD) << "ACTION on the open door enters the dark world";
     EXPECT_TRUE(prize->visible);
     const int key = prize->x > player()->x ? KEY_RIGHT : KEY_LEFT;
@@ -427,17 +420,7 @@ TEST_F(Playthrough, TheThreeHiddenWordsDissolveTheTerminalWorlds) {
 
 // ------------------------------------------ the legs in processes of their own
 
-int realError = -1;  // the process's standard error, before the harness takes it
 std::string childRoot;
-
-void fail(const char* why, int line) {
-    dprintf(realError, "check failed: %s (line %d)\n", why, line);
-    _exit(1);
-}
-#define REQUIRE(cond)                       \
-    do {                                    \
-        if (!(cond)) fail(#cond, __LINE__); \
-    } while (0)
 
 std::string childProgress() { return readAll(childRoot + "/quorls/readme.ini"); }
 
@@ -478,21 +461,21 @@ void afterTheDeadTerminal() {
     const std::string last = "\nFRIGGLE NIPS\n";
     int code = 0;
     if (!holds(progress, progressLine(STORY_SLOT, MARKER_STORY_END))) {
-        dprintf(realError, "readme.ini at the exit: %s\n", progress.c_str());
+        dprintf(scenario::realError, "readme.ini at the exit: %s\n", progress.c_str());
         code = 3;
     } else if (out.size() < last.size() || out.compare(out.size() - last.size(), last.size(), last) != 0) {
-        dprintf(realError, "last output: %s\n", out.substr(out.size() > 200 ? out.size() - 200 : 0).c_str());
+        dprintf(scenario::realError, "last output: %s\n", out.substr(out.size() > 200 ? out.size() - 200 : 0).c_str());
         code = 4;
     } else {
         writeAll(handoff("after-dead-terminal.ini"), progress);
-        dprintf(realError, "the dead terminal ended the run %s\n", startedFrom.c_str());
+        dprintf(scenario::realError, "the dead terminal ended the run %s\n", startedFrom.c_str());
     }
     std::filesystem::remove_all(childRoot);
     if (code != 0) _exit(code);
 }
 
 void theDeadTerminalsExit() {
-    realError = dup(STDERR_FILENO);
+    scenario::keepRealError();
     const std::string progress =
         progressOr("after-words.ini", "[numbers]\r\n" + progressLine(STORY_SLOT, MARKER_STORY_END));
     harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM);
@@ -510,14 +493,13 @@ void theDeadTerminalsExit() {
     REQUIRE(terminal->closing);
     atexit(afterTheDeadTerminal);
     h.tick(60);
-    dprintf(realError, "still running 60 steps after Esc\n");
+    dprintf(scenario::realError, "still running 60 steps after Esc\n");
     _exit(2);
 }
 
 TEST(PlaythroughEnd, TheDeadTerminalsEscEndsTheRun) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(theDeadTerminalsExit(), ::testing::ExitedWithCode(0),
-                endsSaying("the dead terminal ended the run", "after-words.ini"));
+    scenario::expectCleanExit(theDeadTerminalsExit,
+                              endsSaying("the dead terminal ended the run", "after-words.ini"));
 }
 
 // The four scientists and how a player reaches each: a console's TRAVEL
@@ -535,7 +517,7 @@ constexpr ScientistRoad SCIENTISTS[] = {
 };
 
 void theFourSpeeches() {
-    realError = dup(STDERR_FILENO);
+    scenario::keepRealError();
     const std::string left = progressOr("after-dead-terminal.ini", "[numbers]\r\n");
     harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM);
     newStart(h, withProgress(left, STORY_SLOT, 5));  // repaired
@@ -550,7 +532,7 @@ void theFourSpeeches() {
         for (int i = 0; i < 60 && room != road.room; ++i) h.tick();
         REQUIRE(room == road.room);
         REQUIRE(walkToTouch(h, road.kind));
-        tap(h, KEY_A);
+        inworld::tap(h, KEY_A);
         REQUIRE(_GLOBAL_COMPUTING);
         const unsigned short speech = KIND_SCIENCESPEECH + n;
         REQUIRE(__quorlsroom->instance_number(speech) == 1);
@@ -558,7 +540,7 @@ void theFourSpeeches() {
             REQUIRE(other == speech || !__quorlsroom->instance_exists(other));
         // ACTION hurries the lines; the end of the speech sends the game to room 2.
         for (int i = 0; i < 3000 && room != 2; ++i) {
-            if (i % 16 == 8) tap(h, KEY_A);
+            if (i % 16 == 8) inworld::tap(h, KEY_A);
             else h.tick();
         }
         REQUIRE(room == 2);
@@ -570,14 +552,13 @@ void theFourSpeeches() {
     }
     REQUIRE(__quorlsroom->instance_number(KIND_ENDSCIENTIST) == 1);  // waits in room 2
     writeAll(handoff("after-speeches.ini"), childProgress());
-    dprintf(realError, "the four scientists spoke in order %s\n", startedFrom.c_str());
+    dprintf(scenario::realError, "the four scientists spoke in order %s\n", startedFrom.c_str());
     _exit(0);
 }
 
 TEST(PlaythroughEnd, TheFourScientistsSpeakInOrderAfterTheRepair) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(theFourSpeeches(), ::testing::ExitedWithCode(0),
-                endsSaying("the four scientists spoke in order", "after-dead-terminal.ini"));
+    scenario::expectCleanExit(theFourSpeeches,
+                              endsSaying("the four scientists spoke in order", "after-dead-terminal.ini"));
 }
 
 int stepsToExit = 0;
@@ -589,27 +570,27 @@ void afterTheCredits() {
     const std::string last = "\nFRIGGLE NIPS\n";
     int code = 0;
     if (out.size() < last.size() || out.compare(out.size() - last.size(), last.size(), last) != 0) {
-        dprintf(realError, "last output: %s\n", out.substr(out.size() > 200 ? out.size() - 200 : 0).c_str());
+        dprintf(scenario::realError, "last output: %s\n", out.substr(out.size() > 200 ? out.size() - 200 : 0).c_str());
         code = 3;
     } else if (!holds(out, "HEY HEY HEY HEY")) {
-        dprintf(realError, "the end scientist never grew\n");
+        dprintf(scenario::realError, "the end scientist never grew\n");
         code = 4;
     } else if (!holds(lastShown, "game by") || !holds(lastShown, "special thanks") ||
                !holds(lastShown, "enhanced editions")) {
-        dprintf(realError, "the credits at the exit: %s\n", lastShown.c_str());
+        dprintf(scenario::realError, "the credits at the exit: %s\n", lastShown.c_str());
         code = 5;
     } else if (stepsToExit > 1000) {
-        dprintf(realError, "the exit came %d steps into the final speech\n", stepsToExit);
+        dprintf(scenario::realError, "the exit came %d steps into the final speech\n", stepsToExit);
         code = 6;
     } else {
-        dprintf(realError, "the credits ended the run %s\n", startedFrom.c_str());
+        dprintf(scenario::realError, "the credits ended the run %s\n", startedFrom.c_str());
     }
     std::filesystem::remove_all(childRoot);
     if (code != 0) _exit(code);
 }
 
 void theEndScientistAndTheCredits() {
-    realError = dup(STDERR_FILENO);
+    scenario::keepRealError();
     const std::string progress = progressOr(
         "after-speeches.ini",
         "[numbers]\r\n" + progressLine(3, MARKER_SCIENTIST4) + progressLine(STORY_SLOT, 4));
@@ -628,14 +609,13 @@ void theEndScientistAndTheCredits() {
         lastShown = speech->currentLine;
         h.tick();
     }
-    dprintf(realError, "still running 1500 steps into the final speech\n");
+    dprintf(scenario::realError, "still running 1500 steps into the final speech\n");
     _exit(2);
 }
 
 TEST(PlaythroughEnd, TheEndScientistInRoomTwoLeadsToTheCreditsAndExitCodeZero) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(theEndScientistAndTheCredits(), ::testing::ExitedWithCode(0),
-                endsSaying("the credits ended the run", "after-speeches.ini"));
+    scenario::expectCleanExit(theEndScientistAndTheCredits,
+                              endsSaying("the credits ended the run", "after-speeches.ini"));
 }
 
 }  // namespace
