@@ -255,6 +255,36 @@ TEST_F(TerminalExchangeTest, ARefusedRecordIsAnsweredWithZeroAndChangesNoSave) {
     }
 }
 
+// An app that resets the connection (its copy crashed) while the console
+// waits for the record or for the confirmation ends the transfer as a
+// close does, and leaves the saves alone.
+TEST_F(TerminalExchangeTest, APeerThatResetsMidTransferEndsItWithConnectionLost) {
+    const std::string message = testnet::framed(exchangetest::senderState().record());
+    enter("clear");
+    const std::string cartBefore = cartridge(), numbersBefore = progress();
+    for (const char* command : {"data recv 8642", "data send 8642"}) {
+        c->text.clear();
+        enter(command);
+        ASSERT_TRUE(handshake("8642")) << command;
+        if (command[5] == 'r')
+            testnet::sendBytes(peer, message.substr(0, message.size() / 2));
+        else
+            EXPECT_EQ(answer(4 + defaults.record().size()).size(), 4 + defaults.record().size()) << command;
+        h->tick(2);
+        linger abort = {1, 0};
+        setsockopt(peer, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+        close(peer);
+        peer = -1;
+        for (int i = 0; i < 100 && c->transferActive; ++i) h->tick();
+        EXPECT_FALSE(c->transferActive) << command;
+        expectInOrder({"#     CONNECTION LOST.#", "#     TERMINATE.#"});
+        EXPECT_FALSE(c->exchange.socket.isOpen()) << command;
+        enter("clear");
+        EXPECT_EQ(cartridge(), cartBefore) << command;
+        EXPECT_EQ(progress(), numbersBefore) << command;
+    }
+}
+
 TEST_F(TerminalExchangeTest, AConnectThatGoesNowhereEndsAfterFiveSecondsWhileFramesGoOn) {
     enter("data recv 5555");
     ASSERT_TRUE(testnet::sendDatagram(testnet::codeDatagram("5555"), "10.77.0.1", PORT, NOWHERE));
