@@ -226,8 +226,15 @@ TEST_F(TerminalExchangeTest, ARefusedRecordIsAnsweredWithZeroAndChangesNoSave) {
         std::string answer;
         const char* shown;
     };
+    // The sender's name given one byte more than a record may carry.
+    std::string longName = record;
+    const std::string name = exchangetest::senderState().name;
+    const size_t at = longName.find(name);
+    const std::string over(SAVE_RECORD_MAX_STRING + 1, 'N');
+    longName.replace(at - 4, 4 + name.size(), std::string("\x41\0\0\0", 4) + over);
     const std::vector<Case> cases = {
         {"truncated", testnet::framed(record.substr(0, record.size() - 3)), "01 00 00 00 00", "#     DATA ERROR.#"},
+        {"name over the bound", testnet::framed(longName), "01 00 00 00 00", "#     DATA ERROR.#"},
         {"padded", testnet::framed(record + "x"), "01 00 00 00 00", "#     DATA ERROR.#"},
         {"empty", testnet::framed(""), "01 00 00 00 00", "#     DATA ERROR.#"},
         {"oversized length", std::string("\x01\x00\x10\x00", 4) + record, "", "#     CONNECTION LOST.#"},
