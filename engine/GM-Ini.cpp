@@ -92,6 +92,24 @@ int write_in_place(const std::string& path, const std::string& text) {
   return error;
 }
 
+// Links an unnamed file (O_TMPFILE) as prefix.<pid>.<n>, a name no other
+// save uses; temp gets the name. Answers 0 or the error.
+int name_beside(int fd, const std::string& prefix, std::string& temp) {
+  static unsigned serial = 0;
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string name = prefix + "." + std::to_string(getpid()) + "." + std::to_string(++serial);
+    int done = linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+    if (done != 0 && errno == ENOENT) done = linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH);  // no /proc
+    if (done == 0) {
+      temp = name;
+      return 0;
+    }
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
+}
+
 // Replaces the file at path with text whole, or leaves it as it was.
 // Answers 0 or the error that stopped it.
 int replace_file(const std::string& path, const std::string& text) {
@@ -110,8 +128,18 @@ int replace_file(const std::string& path, const std::string& text) {
   const std::string folder = folder_of(target);
   const size_t slash = target.find_last_of('/');
   const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  std::string temp = folder + "/." + base + ".XXXXXX";
-  int fd = mkostemp(&temp[0], O_CLOEXEC);
+  // The text goes to a file without a name first, so a save cut short by a
+  // kill or a crash leaves nothing behind; it is named beside the target
+  // only once it is whole on the disk. A file system without unnamed files
+  // gets a named temporary file from the start.
+  std::string temp;
+  bool named = false;
+  int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+    temp = folder + "/." + base + ".XXXXXX";
+    fd = mkostemp(&temp[0], O_CLOEXEC);
+    named = true;
+  }
   if (fd < 0) {
     const int error = errno;
     if (exists && (error == EACCES || error == EPERM)) return write_in_place(target, text);
@@ -133,10 +161,11 @@ int replace_file(const std::string& path, const std::string& text) {
   int error = fchmod(fd, mode) != 0 ? errno : 0;
   if (error == 0) error = write_all(fd, text);
   if (error == 0 && fsync(fd) != 0) error = errno;
+  if (error == 0 && !named) error = name_beside(fd, folder + "/." + base, temp);
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && rename(temp.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) {
-    unlink(temp.c_str());
+    if (!temp.empty()) unlink(temp.c_str());
     return error;
   }
   // The rename itself reaches the disk with the folder.

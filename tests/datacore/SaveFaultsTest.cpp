@@ -208,12 +208,10 @@ TEST_P(SaveFaults, OldFilesStayWholeAndTheNextStartLoadsTheLastGoodSave) {
   for (const std::string& reason : fault.loggedReasons)
     expected += "INI ERROR - ini_close(): Failed to write file " + dir.path(reason) + "\n";
   EXPECT_EQ(log, expected);
-  if (!fault.killed) {
-    // A failed save takes its temporary file away with it.
-    for (const char* folder : {"disk/dat", "disk/game"})
-      for (const auto& entry : fs::directory_iterator(dir.path(folder)))
-        EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
-  }
+  // A failed save, even one cut short by a kill, leaves no temporary file.
+  for (const char* folder : {"disk/dat", "disk/game"})
+    for (const auto& entry : fs::directory_iterator(dir.path(folder)))
+      EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
 
   TearDown();  // the folders readable again for the load
   clearState();
