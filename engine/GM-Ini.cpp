@@ -72,19 +72,22 @@ std::string folder_of(const std::string& path) {
 }
 
 // The file a write lands in: a symlinked target is replaced at its real
-// file, so the link stays a link.
-std::string real_target(const std::string& path) {
+// file, so the link stays a link. dangling is set for a link to nothing.
+std::string real_target(const std::string& path, bool& dangling) {
+  dangling = false;
   struct stat st;
   if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
   char resolved[PATH_MAX];
   if (realpath(path.c_str(), resolved)) return resolved;
-  return path;  // a dangling link: written through, as a plain open would
+  dangling = true;
+  return path;
 }
 
 // The old way, truncating the file itself: only for a file whose folder
-// takes no new file (a read-only folder holding a writable file).
+// takes no new file (a read-only folder holding a writable file), and for
+// a link to nothing, which the write creates, as it always has.
 int write_in_place(const std::string& path, const std::string& text) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return errno;
   int error = write_all(fd, text);
   if (error == 0 && fsync(fd) != 0 && errno != EINVAL) error = errno;
@@ -113,7 +116,9 @@ int name_beside(int fd, const std::string& prefix, std::string& temp) {
 // Replaces the file at path with text whole, or leaves it as it was.
 // Answers 0 or the error that stopped it.
 int replace_file(const std::string& path, const std::string& text) {
-  const std::string target = real_target(path);
+  bool dangling = false;
+  const std::string target = real_target(path, dangling);
+  if (dangling) return write_in_place(target, text);
   struct stat st;
   const bool exists = stat(target.c_str(), &st) == 0;
   if (exists && S_ISDIR(st.st_mode)) return EISDIR;

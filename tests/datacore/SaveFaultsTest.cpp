@@ -311,12 +311,21 @@ TEST_F(SaveFolder, ASymlinkedSharedFileIsReplacedAtItsRealPlace) {
   for (const auto& entry : fs::directory_iterator(dir.path("shared")))
     EXPECT_EQ(entry.path().filename(), "cart.ini");
 
+  // A link to a file not there yet: the save creates it there.
+  fs::remove(dir.path(PROGRESS));
+  ASSERT_EQ(symlink("../../shared/numbers.ini", dir.path(PROGRESS).c_str()), 0);
+  saveData();
+  ASSERT_EQ(lstat(dir.path(PROGRESS).c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_NE(dir.read("shared/numbers.ini").find("TSCH2 = 0\r\n"), std::string::npos);
+
   clearState();
   testing::internal::CaptureStdout();
   loadData();
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(_GLOBAL_PlayerName, NEWER.name);
   EXPECT_EQ(_GLOBAL_x, NEWER.x);
+  EXPECT_EQ(*PROGRESS_SLOTS[4 + NEWER.pizzas], pizzaMarker(NEWER.pizzas));
 }
 
 }  // namespace
