@@ -21,6 +21,7 @@ set(QUORLS_DATACORE_TESTS
   ${CMAKE_SOURCE_DIR}/tests/datacore/RandomizerTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/datacore/SaveRecordTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/datacore/SavedStateTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/datacore/SaveFaultsTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/datacore/GameGlobalsTest.cpp
 )
 quorls_add_test(datacore_test SOURCES ${QUORLS_DATACORE_TESTS}

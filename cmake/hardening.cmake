@@ -59,13 +59,21 @@ elseif(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
       COMMENT "Building the fuzzers with clang (build/fuzz)"
       VERBATIM)
     # Run side by side (ctest -j); each stops after QUORLS_FUZZ_SECONDS.
+    # The room loader is seeded with the rooms the build compiles as well.
+    # Each target fails a run in which no input reached the code it tests;
+    # the _seeds run holds its seeds alone to that.
     foreach(fuzzer ${QUORLS_FUZZERS})
       file(MAKE_DIRECTORY ${_fuzz_dir}/corpus/${fuzzer})
+      set(_seeds ${CMAKE_SOURCE_DIR}/tests/fuzz/seeds/${fuzzer})
+      if(fuzzer STREQUAL "fuzz_room")
+        list(APPEND _seeds ${QUORLS_RESOURCES_DIR}/ROOMS)
+      endif()
       add_test(NAME ${fuzzer}_smoke
         COMMAND ${_fuzz_dir}/${fuzzer} -seed=1 -max_total_time=${QUORLS_FUZZ_SECONDS}
-                -rss_limit_mb=2048 -timeout=10 ${_fuzz_dir}/corpus/${fuzzer}
-                ${CMAKE_SOURCE_DIR}/tests/fuzz/seeds/${fuzzer})
-      set_tests_properties(${fuzzer}_smoke PROPERTIES LABELS "fuzz" TIMEOUT 120
+                -rss_limit_mb=2048 -timeout=10 ${_fuzz_dir}/corpus/${fuzzer} ${_seeds})
+      add_test(NAME ${fuzzer}_seeds
+        COMMAND ${_fuzz_dir}/${fuzzer} -runs=0 -rss_limit_mb=2048 -timeout=10 ${_seeds})
+      set_tests_properties(${fuzzer}_smoke ${fuzzer}_seeds PROPERTIES LABELS "fuzz" TIMEOUT 120
         ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
     endforeach()
   else()

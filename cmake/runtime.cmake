@@ -29,3 +29,15 @@ target_link_libraries(room_benchmark PRIVATE quorls_game quorls_harness benchmar
 target_compile_definitions(room_benchmark PRIVATE QUORLS_RESOURCES_DIR="${QUORLS_RESOURCES_DIR}")
 
 quorls_needs_game_data(runtime_room_harness room_benchmark)
+
+# Kills the game at random moments while it saves and counts the save files
+# left short (not a test; a figure):
+#   xvfb-run -a env LD_PRELOAD=build/libslow_save_writes.so build/save_kill_benchmark 40
+add_executable(save_kill_benchmark ${CMAKE_SOURCE_DIR}/benchmarks/runtime/save_kill_benchmark.cpp)
+target_compile_options(save_kill_benchmark PRIVATE ${QUORLS_WARNINGS})
+target_include_directories(save_kill_benchmark PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(save_kill_benchmark PRIVATE quorls_game quorls_harness PkgConfig::STB)
+target_compile_definitions(save_kill_benchmark PRIVATE QUORLS_RESOURCES_DIR="${QUORLS_RESOURCES_DIR}")
+add_library(slow_save_writes MODULE ${CMAKE_SOURCE_DIR}/benchmarks/runtime/slow_save_writes.c)
+target_link_libraries(slow_save_writes PRIVATE ${CMAKE_DL_LIBS})
+quorls_needs_game_data(save_kill_benchmark)

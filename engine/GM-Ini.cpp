@@ -1,11 +1,21 @@
 // INI store implementation: linear lookups over a few dozen lines. Numbers
 // are parsed and printed without the C locale, so a locale set elsewhere
-// cannot change the shared file's format. A close that cannot write its file
-// logs a line and empties the store, so the next open works.
+// cannot change the shared file's format. A close replaces its file whole:
+// the text goes to a new file beside it, reaches the disk, and only then is
+// renamed over the old one, so a crash, a kill or a full disk mid-save never
+// leaves a short file. A close that cannot write logs one line with the
+// reason and empties the store, so the next open works.
 #include "GM-Ini.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "Orvex-Functions.h"
@@ -33,6 +43,143 @@ std::string drop_control_bytes(const std::string& text) {
     if (b >= 32 && b != 127) out += c;
   }
   return out;
+}
+
+void log_failure(const std::string& path, int error) {
+  std::printf("INI ERROR - ini_close(): Failed to write file %s: %s\n", path.c_str(), std::strerror(error));
+}
+
+// All of text to the descriptor; 0 or the error.
+int write_all(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    ssize_t k = ::write(fd, text.data() + done, text.size() - done);
+    if (k < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (k == 0) return EIO;
+    done += size_t(k);
+  }
+  return 0;
+}
+
+std::string folder_of(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// The file a write lands in: a symlinked target is replaced at its real
+// file, so the link stays a link. dangling is set for a link to nothing.
+std::string real_target(const std::string& path, bool& dangling) {
+  dangling = false;
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  char resolved[PATH_MAX];
+  if (realpath(path.c_str(), resolved)) return resolved;
+  dangling = true;
+  return path;
+}
+
+// The old way, truncating the file itself: only for a file whose folder
+// takes no new file (a read-only folder holding a writable file), and for
+// a link to nothing, which the write creates, as it always has.
+int write_in_place(const std::string& path, const std::string& text) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  int error = write_all(fd, text);
+  if (error == 0 && fsync(fd) != 0 && errno != EINVAL) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
+
+// Links an unnamed file (O_TMPFILE) as prefix.<pid>.<n>, a name no other
+// save uses; temp gets the name. Answers 0 or the error.
+int name_beside(int fd, const std::string& prefix, std::string& temp) {
+  static unsigned serial = 0;
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string name = prefix + "." + std::to_string(getpid()) + "." + std::to_string(++serial);
+    int done = linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+    if (done != 0 && errno == ENOENT) done = linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH);  // no /proc
+    if (done == 0) {
+      temp = name;
+      return 0;
+    }
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
+}
+
+// Replaces the file at path with text whole, or leaves it as it was.
+// Answers 0 or the error that stopped it.
+int replace_file(const std::string& path, const std::string& text) {
+  bool dangling = false;
+  const std::string target = real_target(path, dangling);
+  if (dangling) return write_in_place(target, text);
+  struct stat st;
+  const bool exists = stat(target.c_str(), &st) == 0;
+  if (exists && S_ISDIR(st.st_mode)) return EISDIR;
+  if (exists) {
+    // The permission a truncating open would have needed (a read-only
+    // file is left alone, as before, not replaced behind its back).
+    int probe = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (probe < 0) return errno;
+    ::close(probe);
+  }
+
+  const std::string folder = folder_of(target);
+  const size_t slash = target.find_last_of('/');
+  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  // The text goes to a file without a name first, so a save cut short by a
+  // kill or a crash leaves nothing behind; it is named beside the target
+  // only once it is whole on the disk. A file system without unnamed files
+  // gets a named temporary file from the start.
+  std::string temp;
+  bool named = false;
+  int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+    temp = folder + "/." + base + ".XXXXXX";
+    fd = mkostemp(&temp[0], O_CLOEXEC);
+    named = true;
+  }
+  if (fd < 0) {
+    const int error = errno;
+    if (exists && (error == EACCES || error == EPERM)) return write_in_place(target, text);
+    return error;
+  }
+
+  mode_t mode = 0;
+  if (exists) {
+    mode = st.st_mode & 07777;
+    // Keeps owner and group where the process may (as root); else they are
+    // the process's own, as for any file it writes.
+    int kept = fchown(fd, st.st_uid, st.st_gid);
+    (void)kept;
+  } else {
+    mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;  // what a new file gets from fopen
+  }
+  int error = fchmod(fd, mode) != 0 ? errno : 0;
+  if (error == 0) error = write_all(fd, text);
+  if (error == 0 && fsync(fd) != 0) error = errno;
+  if (error == 0 && !named) error = name_beside(fd, folder + "/." + base, temp);
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && rename(temp.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
+    if (!temp.empty()) unlink(temp.c_str());
+    return error;
+  }
+  // The rename itself reaches the disk with the folder.
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    fsync(dir);
+    ::close(dir);
+  }
+  return 0;
 }
 
 bool is_numeric_text(const std::string& text) {
@@ -168,15 +315,7 @@ void ini_close() {
       }
     }
   }
-  FILE* file = Orvex::fopen_safe4ios(__INI_PATH.c_str(), "wb");
-  if (!file) {
-    std::printf("INI ERROR - ini_close(): Failed to create file %s\n", __INI_PATH.c_str());
-    reset_store();
-    return;
-  }
-  bool written = text.empty() || std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  if (std::fclose(file) != 0) written = false;
-  if (!written) std::printf("INI ERROR - ini_close(): Failed to write file %s\n", __INI_PATH.c_str());
+  if (int error = replace_file(__INI_PATH, text)) log_failure(__INI_PATH, error);
   reset_store();
 }
 

@@ -45,6 +45,9 @@ extern bool file_opened;
 extern std::string __INI_PATH;
 
 bool ini_open(std::string path);
+// Writes the store to its path and empties it. The file is replaced whole
+// (a new file renamed over it) or, on any failure, left as it was with one
+// line on standard output naming it and the reason.
 void ini_close();
 std::string ini_read_string(std::string section, std::string key, std::string def);
 double ini_read_real(std::string section, std::string key, double def);

@@ -112,6 +112,7 @@ void TCPSocket::connect(const char* host, unsigned port) {
   }
   madeConnection = false;
   peerClosed = false;
+  receiveError = false;
   framer.reset();
 
   errno = 0;
@@ -251,7 +252,7 @@ bool TCPSocket::send(Buffer* message) {
 }
 
 Buffer* TCPSocket::receive() {
-  if (descriptor < 0 || walking || peerClosed) return nullptr;
+  if (descriptor < 0 || walking || peerClosed || receiveError) return nullptr;
   while (framer.state() == MessageFramer::State::Incomplete) {
     char chunk[4096];
     const size_t want = framer.wanted() < sizeof chunk ? framer.wanted() : sizeof chunk;
@@ -261,7 +262,14 @@ Buffer* TCPSocket::receive() {
       framer.reset();
       return nullptr;
     }
-    if (k < 0) return nullptr;
+    if (k < 0) {
+      if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+        systemError("TCPSocket::receive");
+        receiveError = true;
+        framer.reset();
+      }
+      return nullptr;
+    }
     framer.feed(chunk, (size_t)k);
   }
   if (framer.state() == MessageFramer::State::Oversized) {
@@ -281,6 +289,7 @@ void TCPSocket::close() {
   if (descriptor >= 0) ::close(descriptor);
   descriptor = -1;
   madeConnection = false;
+  receiveError = false;
   framer.reset();
 }
 

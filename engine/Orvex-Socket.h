@@ -54,6 +54,9 @@ class TCPSocket {
   // or null; never waits. A message announced longer than
   // MessageFramer::MAX_MESSAGE closes the connection.
   Buffer* receive();
+  // A receive failed with a system error (the peer reset the connection):
+  // nothing more will come, though connected() may still answer true.
+  bool receiveFailed() const { return receiveError; }
   // Closes the descriptor (a connect under way is given up first).
   void close();
   // The descriptor is open.
@@ -79,6 +82,7 @@ class TCPSocket {
   bool attemptPending = false; // the current address's connect is in progress
   bool madeConnection = false; // a connect succeeded (or the socket was accepted)
   bool peerClosed = false;
+  bool receiveError = false;   // a receive failed other than for want of data
   addrinfo* walkList = nullptr;
   addrinfo* walkEntry = nullptr;
   int walkStep = 0;

@@ -216,7 +216,7 @@ void VANTUAPP_SHARING::peerAccepted() {
 void VANTUAPP_SHARING::receiveRecord() {
     Orvex::Buffer* message = peer->receive();
     if (message == nullptr) {
-        if (!peer->connected()) {
+        if (peer->receiveFailed() || !peer->connected()) {
             log += "#CONNECTION LOST...#";
             awaitingData = 0;
             puts("SHARING: the connection ended before the record came");
@@ -248,7 +248,7 @@ void VANTUAPP_SHARING::receiveRecord() {
 void VANTUAPP_SHARING::receiveConfirmation() {
     Orvex::Buffer* message = peer->receive();
     if (message == nullptr) {
-        if (!peer->connected()) {
+        if (peer->receiveFailed() || !peer->connected()) {
             log += "#CONNECTION LOST...#";
             awaitingConfirmation = 0;
             puts("SHARING: the connection ended before the confirmation came");

@@ -1,7 +1,9 @@
 // Save record: write and read in field order. The record comes from the
 // local network, so the reader checks every field against the bytes left
 // before reading it and decodes into a copy first: a truncated or padded
-// record never half-applies. Depends on Orvex::Buffer and GameGlobals.
+// record never half-applies. Its strings are bounded too (a name of a
+// megabyte would land in the shared file). Depends on Orvex::Buffer and
+// GameGlobals.
 #include "SaveRecord.h"
 
 #include <string>
@@ -38,6 +40,7 @@ class RecordReader {
   std::string string() {
     if (!has(4)) return std::string();
     unsigned count = buffer.readuint32();
+    if (count > SAVE_RECORD_MAX_STRING) ok = false;
     if (!has(count)) return std::string();
     std::string text(count, '\0');
     if (count > 0) buffer.readbytes(&text[0], count);
@@ -48,13 +51,17 @@ class RecordReader {
   Orvex::Buffer& buffer;
 };
 
+// A longer text (set by a script app or another game's file) is cut to
+// what the other copy accepts.
+std::string bounded(const std::string& text) { return text.substr(0, SAVE_RECORD_MAX_STRING); }
+
 }  // namespace
 
 void writeQUORLSSaveDataToBuffer(Orvex::Buffer* buffer) {
-  for (const WorldSwitch& sw : WORLD_SWITCHES) buffer->writestring(*sw.text);
+  for (const WorldSwitch& sw : WORLD_SWITCHES) buffer->writestring(bounded(*sw.text));
   buffer->writeuint16((unsigned short)(unsigned(_GLOBAL_x) & 0xFFFFu));
   buffer->writeuint16((unsigned short)(unsigned(_GLOBAL_y) & 0xFFFFu));
-  buffer->writestring(_GLOBAL_PlayerName);
+  buffer->writestring(bounded(_GLOBAL_PlayerName));
   for (int* value : MISC_VALUES) buffer->writeuint16((unsigned short)(unsigned(*value) & 0xFFFFu));
   for (int* value : PROGRESS_SLOTS) buffer->writeint32(*value);
 }

@@ -132,7 +132,8 @@ void TerminalExchange::sendRecord(TerminalConsole& console) {
 void TerminalExchange::readConfirmation(TerminalConsole& console) {
     Orvex::Buffer* message = socket.receive();
     if (message == nullptr) {
-        if (!socket.connected()) fail(console, "#     CONNECTION LOST.#", "\t\t\tCONNECTION LOST");
+        if (socket.receiveFailed() || !socket.connected())
+            fail(console, "#     CONNECTION LOST.#", "\t\t\tCONNECTION LOST");
         return;
     }
     const int first = message->readint8();
@@ -152,7 +153,8 @@ void TerminalExchange::readConfirmation(TerminalConsole& console) {
 void TerminalExchange::readRecord(TerminalConsole& console) {
     Orvex::Buffer* message = socket.receive();
     if (message == nullptr) {
-        if (!socket.connected()) fail(console, "#     CONNECTION LOST.#", "\t\tCONNECTION LOST");
+        if (socket.receiveFailed() || !socket.connected())
+            fail(console, "#     CONNECTION LOST.#", "\t\tCONNECTION LOST");
         return;
     }
     puts("\t\tCONNECTION ESTABLISHED");

@@ -194,7 +194,8 @@ TEST_F(Ini, UnwritableCloseLogsAndResetsTheStore) {
   testing::internal::CaptureStdout();
   GM::ini_close();
   std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(out, "INI ERROR - ini_close(): Failed to create file " + dir.path("no/such/folder/f.ini") + "\n");
+  EXPECT_EQ(out, "INI ERROR - ini_close(): Failed to write file " + dir.path("no/such/folder/f.ini") +
+                     ": No such file or directory\n");
   EXPECT_FALSE(GM::file_opened);
   EXPECT_TRUE(GM::sections.empty());
 

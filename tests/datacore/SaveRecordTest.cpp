@@ -174,3 +174,75 @@ TEST_F(SaveRecord, EmptyNameTravelsAsCountZero) {
   ASSERT_TRUE(readQUORLSSaveDataFromBuffer(&b));
   EXPECT_EQ(_GLOBAL_PlayerName, "");
 }
+
+namespace {
+
+// A record of the defaults with one string field (0-7 the switches, 8 the
+// name) replaced by text, built byte by byte past the writer's own bound.
+std::string recordWith(int field, const std::string& text) {
+  std::string strings[9] = {"FALSE", "TRUE", "FALSE", "FALSE", "FALSE", "FALSE", "TRUE", "FALSE", "BLANK"};
+  strings[field] = text;
+  Orvex::Buffer b;
+  b.setmode(Orvex::Buffer::WRITE);
+  for (int i = 0; i < 8; ++i) b.writestring(strings[i]);
+  b.writeuint16(1234);
+  b.writeuint16(56);
+  b.writestring(strings[8]);
+  for (int i = 0; i < 4; ++i) b.writeuint16(7);
+  for (int i = 0; i < PROGRESS_SLOT_COUNT; ++i) b.writeint32(0);
+  return bytes(b);
+}
+
+bool receive(const std::string& record) {
+  Orvex::Buffer b;
+  b.setbytes(record.data(), unsigned(record.size()));
+  return readQUORLSSaveDataFromBuffer(&b);
+}
+
+}  // namespace
+
+// A megabyte name used to be taken and written into the shared file.
+TEST_F(SaveRecord, StringsOverTheBoundAreRefusedAndAtTheBoundApplied) {
+  const std::string atBound(SAVE_RECORD_MAX_STRING, 'N');
+  struct Case {
+    int field;
+    std::string text;
+    bool applied;
+  };
+  const Case cases[] = {
+      {8, atBound, true},
+      {8, atBound + "N", false},
+      {8, std::string(1 << 20, 'N'), false},
+      {8, "", true},
+      {0, std::string(SAVE_RECORD_MAX_STRING, 'x'), true},
+      {3, "any other text", true},
+      {5, atBound + "!", false},
+      {7, atBound + "!", false},
+  };
+  for (const Case& k : cases) {
+    setDefaults();
+    _GLOBAL_PlayerName = "UNTOUCHED";
+    _GLOBAL_SWITCH3 = "KEPT";
+    const Snapshot before = Snapshot::take();
+    EXPECT_EQ(receive(recordWith(k.field, k.text)), k.applied) << k.field << " of " << k.text.size();
+    if (!k.applied) {
+      Snapshot::take().expectSame(before);
+      continue;
+    }
+    const std::string* field = k.field == 8 ? &_GLOBAL_PlayerName : WORLD_SWITCHES[k.field].text;
+    EXPECT_EQ(*field, k.text);
+    EXPECT_EQ(_GLOBAL_x, 1234);
+  }
+}
+
+TEST_F(SaveRecord, AWrittenRecordCutsLongerTextsToTheBound) {
+  _GLOBAL_PlayerName = std::string(SAVE_RECORD_MAX_STRING + 40, 'L');
+  _GLOBAL_SWITCH2 = std::string(SAVE_RECORD_MAX_STRING + 1, 'S');
+  Orvex::Buffer b = recordOfCurrentState();
+  EXPECT_EQ(b.getlength(), 343u - 5 + SAVE_RECORD_MAX_STRING - 5 + SAVE_RECORD_MAX_STRING);
+  setDefaults();
+  b.setmode(Orvex::Buffer::READ);
+  ASSERT_TRUE(readQUORLSSaveDataFromBuffer(&b));
+  EXPECT_EQ(_GLOBAL_PlayerName, std::string(SAVE_RECORD_MAX_STRING, 'L'));
+  EXPECT_EQ(_GLOBAL_SWITCH2, std::string(SAVE_RECORD_MAX_STRING, 'S'));
+}

@@ -242,6 +242,42 @@ TEST_F(SharingAppTest, RecvAppliesAWholeRecordAndExitSavesIt) {
     saveData();
 }
 
+// A console that resets the connection mid-transfer (its copy crashed)
+// ends the transfer as a close does; nothing of a half record is kept.
+TEST_F(SharingAppTest, APeerThatResetsMidTransferEndsItWithConnectionLost) {
+    const std::string message = testnet::framed(exchangetest::senderState().record());
+    for (const KeyCell mode : {RECV_KEY, SEND_KEY}) {
+        const char* name = mode.col == RECV_KEY.col ? "recv" : "send";
+        if (!VANTUINSTANCE->currentApp) {
+            ASSERT_TRUE(ostest::tapDesktopEntry(*h, "SHARING.VANTU"));
+            app = dynamic_cast<VANTUAPP_SHARING*>(VANTUINSTANCE->currentApp);
+        }
+        saveData();
+        const std::string before = saves();
+        const std::string playerName = _GLOBAL_PlayerName;
+        typeCode("2468");
+        tap(mode);
+        ASSERT_TRUE(connectAsConsole()) << name;
+        if (mode.col == RECV_KEY.col) {
+            testnet::sendBytes(peer, message.substr(0, message.size() / 2));
+        } else {
+            EXPECT_GE(answer(4).size(), 4u) << name << ": the app's record comes first";
+        }
+        h->tick(2);
+        linger abort = {1, 0};
+        setsockopt(peer, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+        close(peer);
+        peer = -1;
+        tickUntilLogged("#CONNECTION LOST...#");
+        EXPECT_EQ(app->peer, nullptr) << name;
+        EXPECT_EQ(app->awaitingData + app->awaitingConfirmation, 0) << name;
+        EXPECT_EQ(_GLOBAL_PlayerName, playerName) << name;
+        tap(EXIT_KEY);
+        EXPECT_EQ(saves(), before) << name;
+        h->tick();
+    }
+}
+
 TEST_F(SharingAppTest, ASilentPeerKeepsItWaitingAndExitClosesEverySocket) {
     testnet::DatagramCatcher catcher(PORT);
     typeCode("1357");

@@ -344,3 +344,36 @@ TEST(SocketAddresses, AdaptersAndTheirBroadcastAddresses) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ends a plain socket with a reset instead of a close.
+void resetClose(int s) {
+    linger abort = {1, 0};
+    setsockopt(s, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    close(s);
+}
+
+}  // namespace
+
+// A reset used to look like a quiet connection to the transfers: receive
+// answered null and connected() true, so they waited for ever.
+TEST_F(Sockets, AResetMidMessageEndsReceivingAndConnectedKeepsItsAnswer) {
+    int peer = -1;
+    auto socket = connectedPair(peer);
+    ASSERT_GE(peer, 0);
+    EXPECT_FALSE(socket->receiveFailed());
+    testnet::sendBytes(peer, std::string("\x09\0\0\0", 4) + "part");
+    usleep(20000);
+    EXPECT_EQ(socket->receive(), nullptr);
+    EXPECT_FALSE(socket->receiveFailed()) << "half a message is only waiting";
+    resetClose(peer);
+    usleep(20000);
+    EXPECT_EQ(socket->receive(), nullptr);
+    EXPECT_TRUE(socket->receiveFailed());
+    EXPECT_FALSE(socket->connected()) << "the reset reads as the end once reported";
+    EXPECT_EQ(socket->receive(), nullptr);
+    EXPECT_TRUE(socket->receiveFailed());
+    socket->close();
+    EXPECT_FALSE(socket->receiveFailed()) << "a closed socket starts afresh";
+}

@@ -208,8 +208,15 @@ TEST_F(TerminalExchangeTest, ARefusedRecordIsAnsweredWithZeroAndChangesNoSave) {
         std::string answer;
         const char* shown;
     };
+    // The sender's name given one byte more than a record may carry.
+    std::string longName = record;
+    const std::string name = exchangetest::senderState().name;
+    const size_t at = longName.find(name);
+    const std::string over(SAVE_RECORD_MAX_STRING + 1, 'N');
+    longName.replace(at - 4, 4 + name.size(), std::string("\x41\0\0\0", 4) + over);
     const std::vector<Case> cases = {
         {"truncated", testnet::framed(record.substr(0, record.size() - 3)), "01 00 00 00 00", "#     DATA ERROR.#"},
+        {"name over the bound", testnet::framed(longName), "01 00 00 00 00", "#     DATA ERROR.#"},
         {"padded", testnet::framed(record + "x"), "01 00 00 00 00", "#     DATA ERROR.#"},
         {"empty", testnet::framed(""), "01 00 00 00 00", "#     DATA ERROR.#"},
         {"oversized length", std::string("\x01\x00\x10\x00", 4) + record, "", "#     CONNECTION LOST.#"},
@@ -234,6 +241,36 @@ TEST_F(TerminalExchangeTest, ARefusedRecordIsAnsweredWithZeroAndChangesNoSave) {
         enter("clear");
         EXPECT_EQ(cartridge(), cartBefore) << k.name;
         EXPECT_EQ(progress(), numbersBefore) << k.name;
+    }
+}
+
+// An app that resets the connection (its copy crashed) while the console
+// waits for the record or for the confirmation ends the transfer as a
+// close does, and leaves the saves alone.
+TEST_F(TerminalExchangeTest, APeerThatResetsMidTransferEndsItWithConnectionLost) {
+    const std::string message = testnet::framed(exchangetest::senderState().record());
+    enter("clear");
+    const std::string cartBefore = cartridge(), numbersBefore = progress();
+    for (const char* command : {"data recv 8642", "data send 8642"}) {
+        c->text.clear();
+        enter(command);
+        ASSERT_TRUE(handshake("8642")) << command;
+        if (command[5] == 'r')
+            testnet::sendBytes(peer, message.substr(0, message.size() / 2));
+        else
+            EXPECT_EQ(answer(4 + defaults.record().size()).size(), 4 + defaults.record().size()) << command;
+        h->tick(2);
+        linger abort = {1, 0};
+        setsockopt(peer, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+        close(peer);
+        peer = -1;
+        for (int i = 0; i < 100 && c->transferActive; ++i) h->tick();
+        EXPECT_FALSE(c->transferActive) << command;
+        expectInOrder({"#     CONNECTION LOST.#", "#     TERMINATE.#"});
+        EXPECT_FALSE(c->exchange.socket.isOpen()) << command;
+        enter("clear");
+        EXPECT_EQ(cartridge(), cartBefore) << command;
+        EXPECT_EQ(progress(), numbersBefore) << command;
     }
 }
 

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "Orvex-Buffer.h"
+#include "fuzz/FuzzReach.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzreach::input("the buffer's reads");
     const size_t ops = size < 16 ? size : 16;
+    if (ops > 0 && size > ops) fuzzreach::reached();
     Orvex::Buffer buffer;
     buffer.setbytes(reinterpret_cast<const char*>(data + ops), unsigned(size - ops));
     buffer.setmode(Orvex::Buffer::READ);

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "Orvex-MessageFramer.h"
+#include "fuzz/FuzzReach.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzreach::input("a whole message");
     const size_t cuts = size < 8 ? size : 8;
     Orvex::MessageFramer framer;
     const char* bytes = reinterpret_cast<const char*>(data + cuts);
@@ -16,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (framer.state() == Orvex::MessageFramer::State::Complete) {
             const uint32_t announced = framer.announcedLength();
             if (framer.take().size() != announced) __builtin_trap();
+            fuzzreach::reached();
             continue;
         }
         size_t piece = cuts ? 1 + data[cut++ % cuts] % 64u : left;

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "GM-Ini.h"
+#include "fuzz/FuzzReach.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzreach::input("a key read from the file");
     static const std::string path = "/tmp/quorls-fuzz-ini-" + std::to_string(getpid()) + ".ini";
     if (FILE* f = std::fopen(path.c_str(), "wb")) {
         std::fwrite(data, 1, size, f);
@@ -17,6 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::string name = text.substr(0, 8);
     if (GM::ini_open(path)) {
+        for (const auto& section : GM::sections)
+            for (const auto& key : section->keys)
+                if (!key->lineOnly) {
+                    fuzzreach::reached();
+                    goto counted;
+                }
+    counted:
         GM::ini_read_string("Main", name, "d");
         GM::ini_read_real("", name, 1);
         GM::ini_key_exists(name, name);

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "os/PatternCompare.h"
+#include "fuzz/FuzzReach.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static patterncompare::Comparer compare(200000);
+    fuzzreach::input("a pattern that runs");
     if (size < 1 || size > 200) return 0;
     const size_t split = 1 + data[0] % (size);  // pattern first, then the subject
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
@@ -20,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::string ours = compare.runOurs(function, subject, pattern, extra);
         if (compare.budget.used > compare.budget.limit) continue;
         const std::string stock = compare.runStock(function, subject, pattern, extra);
+        if (ours.rfind("ok: ", 0) == 0) fuzzreach::reached();
         if (ours != stock) {
             std::fprintf(stderr, "%s differs:\n  ours:  %s\n  stock: %s\n", function, ours.c_str(), stock.c_str());
             __builtin_trap();

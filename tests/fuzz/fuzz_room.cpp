@@ -11,9 +11,12 @@
 #include "Orvex-Functions.h"
 #include "RoomNames.h"
 #include "scQuorlsRoom.h"
+#include "fuzz/FuzzReach.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzreach::input("the room loader");
     static const std::string game = [] {
+        SET_ALL_ROOM_NAMES();
         const std::string root = "/tmp/quorls-fuzz-room-" + std::to_string(getpid());
         for (const char* folder : {"", "/quorls", "/quorls/Resources", "/quorls/Resources/ROOMS"})
             mkdir((root + folder).c_str(), 0755);
@@ -28,6 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     scQuorlsRoom* scene = new scQuorlsRoom(nullptr);
     scene->setID(2);
     scene->begin();
+    bool placed = false;
+    for (const auto& row : scene->tiles)
+        for (unsigned short cell : row) placed = placed || cell != scQuorlsRoom::TILE_EMPTY;
+    if (placed) fuzzreach::reached();
     scene->end();
     delete scene;
     return 0;

@@ -11,15 +11,18 @@
 #include "VANTU.h"
 #include "VANTUAPP.h"
 #include "VANTU_ScriptMemory.h"
+#include "fuzz/FuzzReach.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static VANTU* shell = VANTUINSTANCE = new VANTU();
+    fuzzreach::input("a script that loads");
     static const std::string path = "/tmp/quorls-fuzz-app-" + std::to_string(getpid()) + ".vantu";
     if (FILE* f = std::fopen(path.c_str(), "wb")) {
         std::fwrite(data, 1, size, f);
         std::fclose(f);
     }
     VANTUAPP* app = new VANTUAPP(path.c_str());
+    if (shell->dialogState == 0) fuzzreach::reached();
     shell->currentApp = app;
     app->open();
     app->run();
