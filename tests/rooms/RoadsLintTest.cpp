@@ -136,19 +136,22 @@ std::vector<Room> smallWorld() {
 // console.
 
 // Rooms whose exit table leads nowhere else (every edge wraps, rebuilds the
-// room or does nothing) and which hold no door, warp or computer: by design
-// a player in them stays until K or a console.
-constexpr int kTrapRooms[] = {71, 72, 73, 74};
+// room or does nothing, or leads only into such a room) and which hold no
+// door, warp or computer: by design a player in them stays until K or a
+// console (the abyss rooms, the K screen, the world atlas; the world's end,
+// where the ending plays, leads only into the abyss).
+constexpr int kTrapRooms[] = {18, 71, 72, 73, 74};
 
 // ROOMS WITH POCKETS STILL TO MEND. The lint prints their pockets instead of
 // failing on them; every other room must hold none. Take a room off its list
 // once it is mended. The underground rooms, to be mended with their redesign:
 constexpr int kUndergroundPocketsToMend[] = {46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58,
                                              59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70};
-// And the other rooms whose pockets are not mended yet (sea islands at the
-// entry-9 marker, crevices a magic block rises into, rooms whose only way on
-// is a warp out of a walker's reach):
-constexpr int kPocketsToMend[] = {3, 8, 9, 10, 12, 15, 17, 18, 19, 21, 28, 29, 30, 32, 34, 35, 36, 37, 38, 39, 42};
+// And the other rooms whose pockets are not mended yet: the sea rooms, where a
+// magic block launched from the deck leaves the player in the air over the
+// sea (and room 8's ledge end behind a vase), and the garden after its
+// blackout, whose trees' blocks cut the walk to its warp:
+constexpr int kPocketsToMend[] = {8, 9, 10, 12, 15, 17, 21};
 
 // The switch sets a player can carry into a room: without a console they stay.
 struct SwitchSet {
@@ -214,21 +217,26 @@ std::string waysOnText(int r, const roads::WaysOn& ways) {
     return text.empty() ? "no way on at all" : text;
 }
 
-// Why the exit table makes a room a trap, or "" when some edge leads on.
+bool listedTrap(int r) { return std::find(std::begin(kTrapRooms), std::end(kTrapRooms), r) != std::end(kTrapRooms); }
+
+// Why the exit table makes a room a trap, or "" when some edge leads on into
+// a room that is not a trap itself.
 std::string trapReason(int r) {
-    std::string text;
+    std::string into;
     for (int edge = 0; edge < EXIT_EDGE_COUNT; ++edge) {
         const ExitEdgeTable& t = exit_edge_table(ExitEdge(edge));
         for (int m = 0; m < EXIT_MODES_PER_EDGE && t.modes[m]; ++m) {
             const ExitCell* c = exit_table_cell(ExitEdge(edge), r, t.modes[m]);
             if (!c) continue;
-            if ((c->action == ExitAction::Goto && c->room != r) || c->action == ExitAction::FerryGoto ||
-                c->action == ExitAction::ColorScreen2)
-                return "";
+            if (c->action == ExitAction::FerryGoto || c->action == ExitAction::ColorScreen2) return "";
+            if (c->action != ExitAction::Goto || c->room == r) continue;
+            if (!listedTrap(c->room)) return "";
+            if (into.find(roomLabel(c->room)) == std::string::npos)
+                into += std::string(into.empty() ? "" : ", ") + roomLabel(c->room);
         }
     }
-    return "the exit table wraps or rebuilds the room at every edge (right x := 0, left x := 320, top and "
-           "bottom back into the room)";
+    return into.empty() ? "the exit table wraps or rebuilds the room at every edge"
+                        : "the exit table's only exits lead into " + into + ", a trap";
 }
 
 std::string cellsText(const std::vector<roads::Cell>& cells) {
@@ -481,11 +489,11 @@ TEST(RoomRoads, NoRoomHoldsAPocket) {
     std::vector<std::string> problems, toMend;
     std::string traps;
     for (int r = 2; r <= 77; ++r) {
-        const bool listedTrap = std::find(std::begin(kTrapRooms), std::end(kTrapRooms), r) != std::end(kTrapRooms);
+        const bool listed = listedTrap(r);
         const std::string reason = trapReason(r);
         bool hasWayOnObject = !waysOnOf(r, rooms[size_t(r)], roadsOut, {}).objects.empty();
         const bool trap = !reason.empty() && !hasWayOnObject;
-        if (trap != listedTrap) {
+        if (trap != listed) {
             problems.push_back(roomLabel(r) + (trap ? " is a trap by the exit table but not listed as one"
                                                     : " is listed as a trap but leads on"));
             continue;
