@@ -4,13 +4,21 @@
 // and by TRAVEL from a computer; and in every room, what a player comes
 // there for (doors, computers, prizes, characters) stands where a player
 // arriving by the room's ways in can get to. Rooms only a console reaches
-// are listed by name. The model is tested on small hand-made rooms first.
+// are listed by name. And no room holds a pocket: from every place a player
+// can get to, with the tools and switches it came with, a way on stays within
+// reach (an exit into another room, a door, a warp, a computer, a boat), also
+// after the blackout of a pizza prize has turned the room's tiles to blocks;
+// rooms the exit table makes a trap are listed by name with its reason. The
+// model is tested on small hand-made rooms first.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "DarkWorld.h"
 #include "DoorTables.h"
 #include "GlitchWarpTable.h"
 #include "ObjectKinds.h"
@@ -122,6 +130,201 @@ std::vector<Room> smallWorld() {
     for (int y = 0; y < 45; ++y) rooms[3].setTile(0, y, 4661);
     rooms[3].objects = {{50, 30, 439}};
     return rooms;
+}
+
+// ---- Pockets: places a player gets into and cannot leave without K or a
+// console.
+
+// Rooms whose exit table leads nowhere else (every edge wraps, rebuilds the
+// room or does nothing, or leads only into such a room) and which hold no
+// door, warp or computer: by design a player in them stays until K or a
+// console (the abyss rooms, the K screen, the world atlas; the world's end,
+// where the ending plays, leads only into the abyss).
+constexpr int kTrapRooms[] = {18, 71, 72, 73, 74};
+
+// ROOMS WITH POCKETS STILL TO MEND. The lint prints their pockets instead of
+// failing on them; every other room must hold none. Take a room off its list
+// once it is mended. The underground rooms, to be mended with their redesign:
+constexpr int kUndergroundPocketsToMend[] = {46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58,
+                                             59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70};
+// And the other rooms whose pockets are not mended yet: the sea rooms, where a
+// magic block launched from the deck leaves the player in the air over the
+// sea (and room 8's ledge end behind a vase), and the garden after its
+// blackout, whose trees' blocks cut the walk to its warp:
+constexpr int kPocketsToMend[] = {8, 9, 10, 12, 15, 17, 21};
+
+// The switch sets a player can carry into a room: without a console they stay.
+struct SwitchSet {
+    roads::Moves moves;
+};
+
+std::vector<SwitchSet> switchSets() {
+    std::vector<SwitchSet> sets;
+    for (bool magic : {false, true})
+        for (bool ladders : {false, true})
+            for (bool waterfalls : {false, true}) {
+                roads::Moves m;
+                m.hook = !magic;
+                m.magic = magic;
+                m.ladders = ladders;
+                m.waterfalls = waterfalls;
+                m.steer = true;
+                sets.push_back({m});
+            }
+    return sets;
+}
+
+std::string switchName(const roads::Moves& m) {
+    return std::string(m.magic ? "the magic block" : "the hookshot") + (m.ladders ? ", escalators on" : ", escalators off") +
+           (m.waterfalls ? ", waterfalls on" : ", waterfalls off");
+}
+
+// What leads on from a room when touched: its doors that have a row for the
+// room (the secret door exists with the waterfalls on), its warps with a
+// route, and its computers.
+roads::WaysOn waysOnOf(int r, const Room& room, const std::vector<roads::ObjectRoad>& roadsOut, const roads::Moves& m) {
+    roads::WaysOn ways;
+    ways.room = r;
+    for (const roads::Record& o : room.objects) {
+        bool leads = o.kind == KIND_COMPUTER;
+        for (const roads::ObjectRoad& road : roadsOut)
+            if (road.room == r && road.kind == o.kind && road.toRoom != r) leads = true;
+        if (o.kind == KIND_SECRETDOOR && !m.waterfalls) leads = false;
+        if (leads) ways.objects.push_back(o);
+    }
+    return ways;
+}
+
+// Names the ways on that a room has: its exits into other rooms and its
+// objects that lead on.
+std::string waysOnText(int r, const roads::WaysOn& ways) {
+    std::string text;
+    for (int edge = 0; edge < EXIT_EDGE_COUNT; ++edge) {
+        const ExitEdgeTable& t = exit_edge_table(ExitEdge(edge));
+        std::string modes;
+        for (int m = 0; m < EXIT_MODES_PER_EDGE && t.modes[m]; ++m) {
+            const ExitCell* c = exit_table_cell(ExitEdge(edge), r, t.modes[m]);
+            if (!c) continue;
+            if ((c->action == ExitAction::Goto && c->room != r) || c->action == ExitAction::FerryGoto ||
+                c->action == ExitAction::ColorScreen2)
+                modes += std::string(modes.empty() ? "" : ", ") + t.modes[m];
+        }
+        if (!modes.empty()) text += std::string(text.empty() ? "" : ", ") + "the " + t.name + " edge (" + modes + ")";
+    }
+    for (const roads::Record& o : ways.objects)
+        text += std::string(text.empty() ? "" : ", ") + "the " + room_object_name(o.kind) + " at (" +
+                std::to_string(o.x) + ", " + std::to_string(o.y) + ")";
+    return text.empty() ? "no way on at all" : text;
+}
+
+bool listedTrap(int r) { return std::find(std::begin(kTrapRooms), std::end(kTrapRooms), r) != std::end(kTrapRooms); }
+
+// Why the exit table makes a room a trap, or "" when some edge leads on into
+// a room that is not a trap itself.
+std::string trapReason(int r) {
+    std::string into;
+    for (int edge = 0; edge < EXIT_EDGE_COUNT; ++edge) {
+        const ExitEdgeTable& t = exit_edge_table(ExitEdge(edge));
+        for (int m = 0; m < EXIT_MODES_PER_EDGE && t.modes[m]; ++m) {
+            const ExitCell* c = exit_table_cell(ExitEdge(edge), r, t.modes[m]);
+            if (!c) continue;
+            if (c->action == ExitAction::FerryGoto || c->action == ExitAction::ColorScreen2) return "";
+            if (c->action != ExitAction::Goto || c->room == r) continue;
+            if (!listedTrap(c->room)) return "";
+            if (into.find(roomLabel(c->room)) == std::string::npos)
+                into += std::string(into.empty() ? "" : ", ") + roomLabel(c->room);
+        }
+    }
+    return into.empty() ? "the exit table wraps or rebuilds the room at every edge"
+                        : "the exit table's only exits lead into " + into + ", a trap";
+}
+
+std::string cellsText(const std::vector<roads::Cell>& cells) {
+    std::string text;
+    size_t shown = 0;
+    for (const roads::Cell& c : cells) {
+        if (++shown > 8) {
+            text += " and " + std::to_string(cells.size() - 8) + " more";
+            break;
+        }
+        text += std::string(shown > 1 ? ", " : "") + "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
+    }
+    return text;
+}
+
+// The places each room can be arrived at: wherever the world's roads arrive
+// with any switch set, and every spawn marker.
+std::vector<std::vector<roads::Arrival>> arrivalsOfEveryRoom(const std::vector<Room>& rooms,
+                                                              const std::vector<roads::ObjectRoad>& roadsOut) {
+    std::vector<std::set<std::pair<roads::Cell, roads::By>>> seen(rooms.size());
+    std::vector<std::vector<roads::Arrival>> arrivals(rooms.size());
+    auto add = [&](size_t r, const roads::Arrival& a) {
+        if (seen[r].insert({a.at, a.by}).second) arrivals[r].push_back(a);
+    };
+    for (const SwitchSet& set : switchSets()) {
+        roads::Moves straight = set.moves;  // the world search's falls: faster, nearly the same arrivals
+        straight.steer = false;
+        std::vector<roads::RoomVisit> visits = roads::exploreWorld(rooms, roadsOut, terminalRooms(), straight);
+        for (size_t r = 0; r < rooms.size(); ++r)
+            for (const roads::Arrival& a : visits[r].arrivals) add(r, a);
+    }
+    for (size_t r = 0; r < rooms.size(); ++r)
+        for (const roads::Record& o : rooms[r].objects)
+            for (int entry : {0, 1, 9, 8, 7})
+                if (o.kind == roads::markerKind(entry)) add(r, {roads::markerCell(o.x, o.y), roads::By::Foot});
+    return arrivals;
+}
+
+// The room as a blackout leaves it: every screen tile of the blackout set
+// turned to a block.
+Room blackedOut(const Room& room) {
+    Room dark = room;
+    for (int y = 0; y < roads::ROWS; ++y)
+        for (int x = 0; x < roads::COLUMNS; ++x)
+            if (darkworld::inBlackoutSet(room.at(x, y))) dark.setTile(x, y, 4682);
+    return dark;
+}
+
+// Every pocket of room `r` for every switch set, in normal play and, in a
+// room with a pizza prize, after the blackout of taking it (the player stands
+// where it took the prize; the room's tiles stay so until it is rebuilt).
+std::vector<std::string> pocketsOf(int r, const Room& room, const std::vector<roads::Arrival>& arrivals,
+                                   const std::vector<roads::ObjectRoad>& roadsOut) {
+    std::vector<std::string> problems;
+    // The escalator and waterfall switches matter only where their tiles are.
+    bool escalators = false, waterfalls = false;
+    for (int y = -48; y < 96; ++y)
+        for (int x = -32; x < 64; ++x) {
+            escalators = escalators || room.escalator(x, y);
+            waterfalls = waterfalls || room.waterfall(x, y);
+        }
+    for (const SwitchSet& set : switchSets()) {
+        const roads::Moves& m = set.moves;
+        if ((m.ladders && !escalators) || (m.waterfalls && !waterfalls)) continue;
+        roads::WaysOn ways = waysOnOf(r, room, roadsOut, m);
+        std::set<roads::Cell> places;
+        std::vector<roads::Cell> pockets = roads::pocketsInRoom(room, arrivals, m, ways, &places);
+        if (!pockets.empty())
+            problems.push_back(roomLabel(r) + ", with " + switchName(m) + ": from " + cellsText(pockets) +
+                               " no way on can be reached (" + waysOnText(r, ways) + ")");
+
+        for (const roads::Record& prize : room.objects) {
+            if (prize.kind != KIND_PIZZAPRIZE) continue;
+            Room dark = blackedOut(room);
+            std::vector<roads::Arrival> takers;
+            for (const roads::Cell& c : places)
+                if (roads::touches({c}, prize.x, prize.y) && dark.open(c.x, c.y)) takers.push_back({c, roads::By::Foot});
+            roads::WaysOn darkWays = ways;
+            darkWays.restartLeadsOn = true;
+            std::vector<roads::Cell> darkPockets = roads::pocketsInRoom(dark, takers, m, darkWays);
+            if (!darkPockets.empty())
+                problems.push_back(roomLabel(r) + " after the blackout of its pizza prize at (" +
+                                   std::to_string(prize.x) + ", " + std::to_string(prize.y) + "), with " +
+                                   switchName(m) + ": from " + cellsText(darkPockets) + " no way on can be reached (" +
+                                   waysOnText(r, darkWays) + ")");
+        }
+    }
+    return problems;
 }
 
 TEST(RoomRoads, WalkingFallingAndTheToolsInOneRoom) {
@@ -243,6 +446,76 @@ TEST(RoomRoads, WhatARoomOffersStandsWithinReach) {
     std::string text;
     for (const std::string& p : problems) text += "\n  " + p;
     EXPECT_TRUE(problems.empty()) << text;
+}
+
+TEST(RoomRoads, APocketNamesTheRoomThePlaceAndTheWaysOn) {
+    // Room 3's floor with a pit two cells deep between its door and its right
+    // edge: a player walking right drops into it and, hook or magic block,
+    // cannot climb out (the hook bites in the roof and lets it fall back, the
+    // block rises into the roof's notch above the pit).
+    Room room;
+    for (int x = -2; x < 34; ++x) room.setTile(x, 45, 4688);
+    for (int x = 0; x < 32; ++x) room.setTile(x, 20, 4688);  // the roof
+    for (int y = 21; y < 45; ++y) room.setTile(0, y, 4661);  // walled on the left
+    for (int y = 43; y < 45; ++y) {
+        room.setTile(19, y, 4688);
+        room.setTile(22, y, 4688);
+    }
+    room.setTile(20, 45, 4660);
+    room.setTile(21, 45, 4660);
+    room.setTile(20, 46, 4688);
+    room.setTile(21, 46, 4688);
+    for (int y = 21; y < 43; ++y) room.setTile(22, y, 4661);  // the pit's far side goes up to the roof
+    room.objects = {{50, 30, 439}, {52, 100, 439}, {KIND_DOOR, 60, 440}};
+    std::vector<roads::Arrival> arrivals = {{roads::markerCell(30, 439)}, {roads::markerCell(100, 439)}};
+    std::vector<std::string> found = pocketsOf(3, room, arrivals, objectRoads());
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found[0],
+              "room 3 (pizzaport), with the hookshot, escalators off, waterfalls off: from (20, 45), (21, 45) no way "
+              "on can be reached (the right edge (WALKING, MAGIC, FERRY), the left edge (WALKING, MAGIC), the top "
+              "edge (WALKING, MAGIC, HOOKSHOT), the bottom edge (WALKING, FERRY), the door at (60, 440))");
+
+    // Filled in, the pit is floor again and the room holds no pocket.
+    room.setTile(20, 45, 4688);
+    room.setTile(21, 45, 4688);
+    for (int y = 21; y < 43; ++y) room.setTile(22, y, 4660);
+    EXPECT_THAT(pocketsOf(3, room, arrivals, objectRoads()), ::testing::IsEmpty());
+}
+
+TEST(RoomRoads, NoRoomHoldsAPocket) {
+    std::vector<Room> rooms = compiledRooms();
+    std::vector<roads::ObjectRoad> roadsOut = objectRoads();
+    std::vector<std::vector<roads::Arrival>> arrivals = arrivalsOfEveryRoom(rooms, roadsOut);
+    std::vector<std::string> problems, toMend;
+    std::string traps;
+    for (int r = 2; r <= 77; ++r) {
+        const bool listed = listedTrap(r);
+        const std::string reason = trapReason(r);
+        bool hasWayOnObject = !waysOnOf(r, rooms[size_t(r)], roadsOut, {}).objects.empty();
+        const bool trap = !reason.empty() && !hasWayOnObject;
+        if (trap != listed) {
+            problems.push_back(roomLabel(r) + (trap ? " is a trap by the exit table but not listed as one"
+                                                    : " is listed as a trap but leads on"));
+            continue;
+        }
+        if (trap) {
+            traps += "\n  " + roomLabel(r) + ": " + reason;
+            continue;
+        }
+        std::vector<std::string> found = pocketsOf(r, rooms[size_t(r)], arrivals[size_t(r)], roadsOut);
+        const bool known =
+            std::find(std::begin(kUndergroundPocketsToMend), std::end(kUndergroundPocketsToMend), r) !=
+                std::end(kUndergroundPocketsToMend) ||
+            std::find(std::begin(kPocketsToMend), std::end(kPocketsToMend), r) != std::end(kPocketsToMend);
+        (known ? toMend : problems).insert((known ? toMend : problems).end(), found.begin(), found.end());
+    }
+    std::string text;
+    for (const std::string& p : problems) text += "\n  " + p;
+    EXPECT_TRUE(problems.empty()) << problems.size() << " pockets:" << text;
+    std::printf("Rooms the exit table makes a trap:%s\n", traps.c_str());
+    std::string mend;
+    for (const std::string& p : toMend) mend += "\n  " + p;
+    std::printf("Pockets left to mend (rooms on the lists to mend):%s\n", mend.c_str());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <map>
 
 namespace roads {
 
@@ -21,6 +22,8 @@ constexpr int MAGIC_RISE = 6;   // cells a magic block rises
 constexpr unsigned short KIND_COMPUTER = 55;
 constexpr unsigned short KIND_FERRY = 43;
 constexpr unsigned short KIND_SHINYFERRY = 45;
+constexpr unsigned short KIND_FERRY1 = 41;  // spawn points: a boat at entry 0 or 1
+constexpr unsigned short KIND_FERRY2 = 42;
 
 int floorDiv(int v, int d) { return v >= 0 ? v / d : -((-v + d - 1) / d); }
 
@@ -31,9 +34,14 @@ bool inGrid(int x, int y) { return x >= -32 && x <= 63 && y >= -48 && y <= 95; }
 
 class Walker {
 public:
-    Walker(const Room& room, Reach& reach) : room(room), reach(reach) {}
+    // One step at a time (`oneStep`), a walker may share the outcomes of the
+    // falls it has worked out with the next walker through `falls`.
+    Walker(const Room& room, Reach& reach, const Moves& moves, bool oneStep = false,
+           std::map<Cell, Reach>* falls = nullptr)
+        : room(room), reach(&reach), moves(moves), oneStep(oneStep), falls(oneStep ? falls : nullptr) {}
 
-    // Lets the player arriving at `arrival` go everywhere it can.
+    // Lets the player arriving at `arrival` go everywhere it can (or, one
+    // step at a time, only as far as the arrival's first place to stand).
     void explore(const Arrival& arrival) {
         switch (arrival.by) {
             case By::Boat:
@@ -56,6 +64,22 @@ public:
                 settle(arrival.at);
                 break;
         }
+        drain();
+    }
+
+    // Everything a player standing in `c` can do.
+    void fromStanding(Cell c) {
+        walk(c, -1);
+        walk(c, +1);
+        if (moves.hook) hookshot(c);
+        if (moves.magic) magicBlock(c);
+        for (const Record& o : room.objects)
+            if (isBoat(o.kind) && touches({c}, o.x, o.y)) sail(markerCell(o.x, o.y));
+        drain();
+    }
+
+private:
+    void drain() {
         while (!pending.empty()) {
             Cell c = pending.front();
             pending.pop_front();
@@ -63,54 +87,103 @@ public:
         }
     }
 
-private:
-    void cross(ExitEdge edge, int along, const char* mode) { reach.crossings.insert({edge, along, mode}); }
+    // The boat spawn points count only where the search says: the world
+    // search errs on fewer roads, the pocket check on a boat being there.
+    bool isBoat(unsigned short kind) const {
+        return kind == KIND_FERRY || kind == KIND_SHINYFERRY ||
+               (moves.steer && (kind == KIND_FERRY1 || kind == KIND_FERRY2));
+    }
+
+    bool wet(int x, int y) const { return room.water(x, y) || (moves.waterfalls && room.waterfall(x, y)); }
+    bool open(int x, int y) const { return !room.solid(x, y) && !wet(x, y); }
+    bool escalator(int x, int y) const { return moves.ladders && room.escalator(x, y); }
+
+    void cross(ExitEdge edge, int along, const char* mode) { reach->crossings.insert({edge, along, mode}); }
 
     void stand(Cell c) {
-        if (reach.standing.insert(c).second) pending.push_back(c);
+        if (reach->standing.insert(c).second && !oneStep) pending.push_back(c);
+    }
+
+    // One column of a fall at row c.y: the player stands, rides an escalator
+    // up, leaves by the bottom edge, or (true) falls on.
+    bool fallsOn(Cell c) {
+        if (c.y > ROWS - 1) {
+            if (!room.solid(c.x, c.y)) cross(EXIT_BOTTOM, c.x, "WALKING");
+            return false;
+        }
+        if (!open(c.x, c.y)) return false;
+        if (escalator(c.x, c.y)) {
+            while (escalator(c.x, c.y) && !room.solid(c.x, c.y - 1)) {
+                --c.y;
+                if (c.y < 0) {
+                    cross(EXIT_TOP, c.x, "WALKING");
+                    return false;
+                }
+            }
+            stand(c);
+            return false;
+        }
+        if (room.solid(c.x, c.y + 1) || escalator(c.x, c.y + 1)) {
+            stand(c);
+            return false;
+        }
+        return true;
     }
 
     // Falls from `c` (or rides an escalator up) until the player stands,
-    // drowns, is crushed or leaves by the bottom edge.
+    // drowns, is crushed or leaves by the bottom edge. A steering player
+    // walks while it falls (a pixel a step against four of the fall), so it
+    // may drift one column for every four rows fallen, through open cells.
     void settle(Cell c) {
-        for (;;) {
-            if (c.y > ROWS - 1) {
-                if (!room.solid(c.x, c.y)) cross(EXIT_BOTTOM, c.x, "WALKING");
-                return;
+        if (falls) {
+            auto known = falls->find(c);
+            if (known == falls->end()) {
+                Reach* mine = reach;
+                Reach outcome;
+                reach = &outcome;
+                fall(c);
+                reach = mine;
+                known = falls->emplace(c, std::move(outcome)).first;
             }
-            if (!room.open(c.x, c.y)) return;
-            if (room.escalator(c.x, c.y)) {
-                while (room.escalator(c.x, c.y) && !room.solid(c.x, c.y - 1)) {
-                    --c.y;
-                    if (c.y < 0) {
-                        cross(EXIT_TOP, c.x, "WALKING");
-                        return;
-                    }
-                }
-                stand(c);
-                return;
-            }
-            if (room.solid(c.x, c.y + 1) || room.escalator(c.x, c.y + 1)) {
-                stand(c);
-                return;
-            }
-            ++c.y;
+            reach->standing.insert(known->second.standing.begin(), known->second.standing.end());
+            reach->crossings.insert(known->second.crossings.begin(), known->second.crossings.end());
+            return;
         }
+        fall(c);
     }
 
-    void fromStanding(Cell c) {
-        walk(c, -1);
-        walk(c, +1);
-        hookshot(c);
-        magicBlock(c);
-        for (const Record& o : room.objects)
-            if ((o.kind == KIND_FERRY || o.kind == KIND_SHINYFERRY) && touches({c}, o.x, o.y))
-                sail(markerCell(o.x, o.y));
+    void fall(Cell c) {
+        if (!moves.steer) {
+            while (fallsOn(c)) ++c.y;
+            return;
+        }
+        if (c.x < 0 || c.x > COLUMNS - 1) return;
+        unsigned columns = 1u << c.x;  // the columns the fall may be in
+        for (int y = c.y, fallen = 0; columns; ++y, ++fallen) {
+            if (fallen > 0 && fallen % 4 == 0) {
+                unsigned drifted = columns;
+                for (int x = 0; x < COLUMNS; ++x) {
+                    if (!(columns >> x & 1u)) continue;
+                    for (int n : {x - 1, x + 1}) {
+                        if (!open(n, y)) continue;
+                        if (n < 0 || n > COLUMNS - 1)
+                            cross(n < 0 ? EXIT_LEFT : EXIT_RIGHT, y, "WALKING");
+                        else
+                            drifted |= 1u << n;
+                    }
+                }
+                columns = drifted;
+            }
+            unsigned falling = 0;
+            for (int x = 0; x < COLUMNS; ++x)
+                if ((columns >> x & 1u) && fallsOn({x, y})) falling |= 1u << x;
+            columns = falling;
+        }
     }
 
     void walk(Cell c, int dx) {
         Cell n{c.x + dx, c.y};
-        if (room.solid(n.x, n.y) || room.water(n.x, n.y)) return;
+        if (room.solid(n.x, n.y) || wet(n.x, n.y)) return;
         if (n.x < 0 || n.x > COLUMNS - 1) {
             cross(n.x < 0 ? EXIT_LEFT : EXIT_RIGHT, c.y, "WALKING");
             return;
@@ -118,10 +191,16 @@ private:
         settle(n);
     }
 
+    // A hook that bites above the screen carries the player over its top
+    // edge; one that bites inside it pulls the player up to the ceiling, from
+    // where a steering player falls back and may drift onto a ledge.
     void hookshot(Cell c) {
         for (int y = c.y - 1; y >= c.y - HOOK_REACH; --y) {
             if (!room.solid(c.x, y)) continue;
-            if (y < 0) cross(EXIT_TOP, c.x, "HOOKSHOT");
+            if (y < 0)
+                cross(EXIT_TOP, c.x, "HOOKSHOT");
+            else if (moves.steer && y + 1 < c.y)
+                settle({c.x, y + 1});
             return;
         }
     }
@@ -141,7 +220,7 @@ private:
         const int block = std::max(c.y - MAGIC_RISE, ceiling + 2);
         if (block > c.y) return;
         for (int y = block - 1; y <= c.y; ++y)
-            if (room.water(c.x, y)) return;
+            if (wet(c.x, y)) return;
         if (block - 1 < 0) {
             cross(EXIT_TOP, c.x, "MAGIC");
             return;
@@ -152,21 +231,25 @@ private:
     // A boat under the player at `c` sails right until a wall across its bow
     // stops it or it crosses the right edge. It floats on water and rests on
     // ground (a one-cell gap does not sink it); along the way the rider can
-    // launch a magic block from the deck and step off onto it.
+    // launch a magic block from the deck and step off onto it, or a hook.
     void sail(Cell c) {
         int unsupported = 0;
         for (int x = c.x; x < COLUMNS; ++x) {
             if (room.solid(x, c.y)) return;
-            const bool carried = room.solid(x, c.y + 1) || room.water(x, c.y + 1);
+            const bool carried = room.solid(x, c.y + 1) || wet(x, c.y + 1);
             unsupported = carried ? 0 : unsupported + 1;
             if (unsupported > 1) return;
-            magicBlock({x, c.y});
+            if (moves.magic) magicBlock({x, c.y});
+            if (moves.hook && !moves.magic) hookshot({x, c.y});
         }
         cross(EXIT_RIGHT, c.y, "FERRY");
     }
 
     const Room& room;
-    Reach& reach;
+    Reach* reach;
+    const Moves& moves;
+    const bool oneStep;
+    std::map<Cell, Reach>* falls;
     std::deque<Cell> pending;
 };
 
@@ -244,11 +327,16 @@ bool Room::water(int x, int y) const {
     return t == 4680 || t == 4681 || t == 4686;
 }
 
+bool Room::waterfall(int x, int y) const {
+    unsigned short t = at(x, y);
+    return t == 4678 || t == 4679 || t == 4684 || t == 4685;
+}
+
 bool Room::escalator(int x, int y) const { return at(x, y) == TILE_ESCALATOR; }
 
-Reach reachInRoom(const Room& room, const std::vector<Arrival>& arrivals) {
+Reach reachInRoom(const Room& room, const std::vector<Arrival>& arrivals, const Moves& moves) {
     Reach reach;
-    for (const Arrival& a : arrivals) Walker(room, reach).explore(a);
+    for (const Arrival& a : arrivals) Walker(room, reach, moves).explore(a);
     return reach;
 }
 
@@ -274,7 +362,7 @@ unsigned short markerKind(int entry) {
 }
 
 std::vector<RoomVisit> exploreWorld(const std::vector<Room>& rooms, const std::vector<ObjectRoad>& objectRoads,
-                                    const std::vector<int>& terminalRooms) {
+                                    const std::vector<int>& terminalRooms, const Moves& moves) {
     std::vector<RoomVisit> visits(rooms.size());
     std::deque<Step> queue;
     std::vector<std::set<std::pair<Cell, By>>> seen(rooms.size());
@@ -295,7 +383,8 @@ std::vector<RoomVisit> exploreWorld(const std::vector<Room>& rooms, const std::v
         queue.pop_front();
         if (!seen[size_t(step.room)].insert({step.arrival.at, step.arrival.by}).second) continue;
         const Room& room = rooms[size_t(step.room)];
-        Reach reach = reachInRoom(room, {step.arrival});
+        if (!arrivalAllowed(step.arrival, moves)) continue;
+        Reach reach = reachInRoom(room, {step.arrival}, moves);
         // An arrival that leaves the player nowhere (drowned, crushed, a magic
         // block rising into a floor) does not reach the room.
         if (reach.standing.empty() && reach.crossings.empty()) continue;
@@ -358,6 +447,128 @@ std::vector<RoomVisit> exploreWorld(const std::vector<Room>& rooms, const std::v
                 }
     }
     return visits;
+}
+
+bool arrivalAllowed(const Arrival& arrival, const Moves& moves) {
+    if (arrival.by == By::Magic) return moves.magic;
+    if (arrival.by == By::Hook) return moves.hook && !moves.magic;
+    return true;
+}
+
+std::vector<Cell> pocketsInRoom(const Room& room, const std::vector<Arrival>& arrivals, const Moves& moves,
+                                const WaysOn& ways, std::set<Cell>* places) {
+    // Each place's next places, and whether a way on is one step from it.
+    struct Place {
+        std::set<Cell> next;
+        bool leadsOn = false;
+    };
+    std::map<Cell, Place> graph;
+    std::map<Cell, Reach> falls;
+    std::deque<Cell> todo;
+
+    // Follows the crossings of one step: into another room (a way on), back
+    // into this one (a wrap, a rebuild), or nowhere.
+    auto follow = [&](const Reach& step, Place* from) -> bool {
+        bool leadsOn = false;
+        for (const Crossing& x : step.crossings) {
+            const ExitCell* cell = exit_table_cell(x.edge, ways.room, x.mode);
+            if (!cell) continue;
+            std::vector<Arrival> back;
+            bool toMarker = false;
+            switch (cell->action) {
+                case ExitAction::Goto:
+                    if (cell->room != ways.room) {
+                        leadsOn = true;
+                        break;
+                    }
+                    back.push_back(arrivalAcross(x.edge, x.along, cell->value, &toMarker));
+                    break;
+                case ExitAction::FerryGoto:
+                case ExitAction::ColorScreen2:
+                    leadsOn = true;
+                    break;
+                case ExitAction::Restart:
+                    if (ways.restartLeadsOn) {
+                        leadsOn = true;
+                        break;
+                    }
+                    back.push_back(arrivalAcross(x.edge, x.along, cell->value, &toMarker));
+                    if (toMarker)
+                        for (const Record& o : room.objects)
+                            if (o.kind == markerKind(0)) back = {{markerCell(o.x, o.y), By::Foot}};
+                    break;
+                case ExitAction::SetX:
+                    back.push_back({{clampTo(cell->value, COLUMNS), x.along}, x.mode == "FERRY" ? By::Boat : By::Foot});
+                    break;
+                case ExitAction::SetY:
+                    back.push_back({{x.along, clampTo(cell->value, ROWS)}, By::Foot});
+                    break;
+                default:
+                    break;
+            }
+            for (const Arrival& a : back) {
+                Reach again;
+                Walker(room, again, moves, true, &falls).explore(a);
+                for (const Cell& c : again.standing) {
+                    if (from) from->next.insert(c);
+                    todo.push_back(c);
+                }
+                // A wrap straight on into another wrap is not followed further.
+                for (const Crossing& y : again.crossings) {
+                    const ExitCell* c2 = exit_table_cell(y.edge, ways.room, y.mode);
+                    if (c2 && ((c2->action == ExitAction::Goto && c2->room != ways.room) ||
+                               c2->action == ExitAction::FerryGoto || c2->action == ExitAction::ColorScreen2))
+                        leadsOn = true;
+                }
+            }
+        }
+        return leadsOn;
+    };
+
+    for (const Arrival& a : arrivals) {
+        if (!arrivalAllowed(a, moves)) continue;
+        Reach first;
+        Walker(room, first, moves, true, &falls).explore(a);
+        for (const Cell& c : first.standing) {
+            todo.push_back(c);
+        }
+        follow(first, nullptr);
+    }
+    while (!todo.empty()) {
+        Cell c = todo.front();
+        todo.pop_front();
+        if (graph.count(c)) continue;
+        Place& place = graph[c];
+        Reach step;
+        Walker(room, step, moves, true, &falls).fromStanding(c);
+        step.standing.erase(c);
+        place.next = step.standing;
+        for (const Cell& n : step.standing) todo.push_back(n);
+        place.leadsOn = follow(step, &place);
+        for (const Record& o : ways.objects)
+            if (touches({c}, o.x, o.y)) place.leadsOn = true;
+    }
+
+    // Back from the places that lead on: whatever reaches one of them.
+    std::map<Cell, std::vector<Cell>> before;
+    std::deque<Cell> good;
+    std::set<Cell> fine;
+    for (auto& [c, place] : graph) {
+        for (const Cell& n : place.next) before[n].push_back(c);
+        if (place.leadsOn && fine.insert(c).second) good.push_back(c);
+    }
+    while (!good.empty()) {
+        Cell c = good.front();
+        good.pop_front();
+        for (const Cell& b : before[c])
+            if (fine.insert(b).second) good.push_back(b);
+    }
+    std::vector<Cell> pockets;
+    for (auto& [c, place] : graph) {
+        if (places) places->insert(c);
+        if (!fine.count(c)) pockets.push_back(c);
+    }
+    return pockets;
 }
 
 }  // namespace roads

@@ -19,7 +19,9 @@
 //   in the room, to the right edge in the mode "FERRY", over water and
 //   ground until a wall stops it; the rider can leave it on a magic block.
 // The world switches are the player's to set at any console, so escalators
-// run, waterfalls are off and the magic block is at hand.
+// run, waterfalls are off and the magic block is at hand. The pocket check
+// takes the switches one set at a time instead (`Moves`): without a console a
+// player keeps the set it came with.
 //
 // Across rooms the screen-edge exit table leads on; objects lead on by their
 // own tables (object roads: doors, warps, gates); a reachable computer leads
@@ -57,6 +59,7 @@ public:
     unsigned short at(int x, int y) const;
     bool solid(int x, int y) const;
     bool water(int x, int y) const;
+    bool waterfall(int x, int y) const;  // water only with the waterfalls switch on
     bool escalator(int x, int y) const;
     bool open(int x, int y) const { return !solid(x, y) && !water(x, y); }
     void setTile(int x, int y, unsigned short kind);
@@ -102,7 +105,39 @@ struct Reach {
     std::set<Crossing> crossings;  // edges it can cross
 };
 
-Reach reachInRoom(const Room& room, const std::vector<Arrival>& arrivals);
+// What a player can do in a room: the tools and the world switches it
+// carries. The default is the world search's: every tool at hand, escalators
+// running, waterfalls off, falls straight down.
+struct Moves {
+    bool hook = true;         // the hookshot (the magic switch off)
+    bool magic = true;        // the magic block (the magic switch on)
+    bool ladders = true;      // escalators carry
+    bool waterfalls = false;  // waterfalls and slimefalls run, and drown
+    bool steer = false;       // a falling player walks sideways, a column every four rows
+};
+
+Reach reachInRoom(const Room& room, const std::vector<Arrival>& arrivals, const Moves& moves = {});
+
+// The ways a room offers onward, for the pocket check: objects that lead on
+// when touched (doors with a row for the room, warps, computers) and whether
+// a room rebuilt by its exit table counts as a way on (it does once the
+// blackout has changed the room's tiles: the rebuilt room has them back).
+struct WaysOn {
+    int room = -1;  // the room's number, for the exit table
+    std::vector<Record> objects;
+    bool restartLeadsOn = false;
+};
+
+// Places in a room that a player arriving by `arrivals` can stand in, from
+// which no way on can be reached: neither an exit of the exit table into
+// another room (walking, falling, the tools, a boat), nor an object of
+// `ways`. `places` gets every place reached.
+std::vector<Cell> pocketsInRoom(const Room& room, const std::vector<Arrival>& arrivals, const Moves& moves,
+                                const WaysOn& ways, std::set<Cell>* places = nullptr);
+
+// An arrival that `moves` allows: a magic-block arrival needs the magic
+// block, a hook from below the hookshot.
+bool arrivalAllowed(const Arrival& arrival, const Moves& moves);
 
 // Whether a player standing in one of `standing` touches an object at pixel
 // (x, y) (objects are about a cell wide and up to two cells tall).
@@ -129,7 +164,7 @@ struct RoomVisit {
 // The whole world from room 2's entry position 0, over the exit table, the
 // object roads and TRAVEL from reachable computers to `terminalRooms`.
 std::vector<RoomVisit> exploreWorld(const std::vector<Room>& rooms, const std::vector<ObjectRoad>& objectRoads,
-                                    const std::vector<int>& terminalRooms);
+                                    const std::vector<int>& terminalRooms, const Moves& moves = {});
 
 // The cell a spawn marker at pixel (x, y) puts the player in.
 Cell markerCell(int x, int y);
