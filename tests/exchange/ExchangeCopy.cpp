@@ -22,7 +22,7 @@
 #include "exchange/RecordFixture.h"
 #include "harness/Harness.h"
 #include "obj_terminal.h"
-#include "os/EnterWorld.h"
+#include "harness/EnterWorld.h"
 #include "scQuorlsRoom.h"
 
 namespace {

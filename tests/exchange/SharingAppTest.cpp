@@ -17,7 +17,7 @@
 #include "VANTU.h"
 #include "VANTUAPP_SHARING.h"
 #include "exchange/RecordFixture.h"
-#include "exchange/TestNetwork.h"
+#include "harness/TestNetwork.h"
 #include "harness/Harness.h"
 #include "os/OsTestSupport.h"
 

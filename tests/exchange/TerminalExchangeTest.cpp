@@ -20,7 +20,7 @@
 #include "QuorlsSound.h"
 #include "VANTU.h"
 #include "exchange/RecordFixture.h"
-#include "exchange/TestNetwork.h"
+#include "harness/TestNetwork.h"
 #include "harness/Harness.h"
 #include "obj_terminal.h"
 #include "scQuorlsRoom.h"

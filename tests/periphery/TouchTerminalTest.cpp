@@ -17,7 +17,7 @@
 #include "QUORLSSSprogram.h"
 #include "harness/Harness.h"
 #include "obj_terminal_iOS.h"
-#include "os/EnterWorld.h"
+#include "harness/EnterWorld.h"
 #include "os/OsTestSupport.h"
 #include "scQuorlsRoom.h"
 

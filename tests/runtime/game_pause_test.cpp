@@ -14,7 +14,7 @@
 #include "GameGlobals.h"
 #include "QUORLSSSprogram.h"
 #include "harness/Harness.h"
-#include "os/EnterWorld.h"
+#include "harness/EnterWorld.h"
 #include "Entity.h"
 #include "scQuorlsRoom.h"
 

@@ -26,7 +26,7 @@
 #include "VANTU.h"
 #include "harness/Harness.h"
 #include "obj_player.h"
-#include "os/EnterWorld.h"
+#include "harness/EnterWorld.h"
 #include "scQuorlsRoom.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "QUORLSSSprogram.h"
 #include "harness/Harness.h"
 #include "obj_player.h"
-#include "os/EnterWorld.h"
+#include "harness/EnterWorld.h"
 #include "room_test_support.h"
 
 using roomtest::EventLog;
