@@ -1,14 +1,21 @@
 // Orvex::MouseInput (see Orvex-MouseInput.h). The position is polled from the
-// program cached in the Quicky shortcuts; without one it stays as it was.
+// window the source answers; without one it stays as it was.
 #include "Orvex-MouseInput.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "Orvex-Program.h"
-#include "Orvex-Quicky.h"
+#include "platform/LinuxWindow.h"
 
 namespace Orvex {
+
+namespace {
+MouseInput::WindowSource windowSource = nullptr;
+}  // namespace
+
+void MouseInput::setWindowSource(WindowSource source) {
+    windowSource = source;
+}
 
 MouseInput::MouseInput() {
     clearFlags();
@@ -31,7 +38,7 @@ void MouseInput::deinitialize() {
 }
 
 void MouseInput::update() {
-    Window* window = __quickyProgram ? __quickyProgram->getSFMLWindow() : nullptr;
+    Window* window = windowSource ? windowSource() : nullptr;
     if (!window || !window->isOpen()) return;
     sf::Vector2i at = window->pointerPosition();
     positionX = at.x;

@@ -10,9 +10,16 @@
 
 namespace Orvex {
 
+class Window;
+
 class MouseInput : public InputMethod {
 public:
     static const unsigned BUTTON_COUNT = 3;
+
+    // Where update() polls the pointer: the window this answers, if any and
+    // open (the Quicky shortcuts install the current program's window).
+    using WindowSource = Window* (*)();
+    static void setWindowSource(WindowSource source);
 
     MouseInput();
 

@@ -21,7 +21,15 @@ Program* Platform_iOS::__orvexprogram = nullptr;
 bool Platform_iOS::__forcekeyboard = false;
 bool Platform_iOS::__keyboardvisible = false;
 
+namespace {
+// The mouse polls the pointer from the cached program's window.
+Window* quickyWindow() {
+    return __quickyProgram ? __quickyProgram->getSFMLWindow() : nullptr;
+}
+}  // namespace
+
 void Quicky_SetProgram(Program* program) {
+    MouseInput::setWindowSource(&quickyWindow);
     __quickyProgram = program;
     __quickyRenderer = program ? program->getRenderer() : nullptr;
     InputManager* manager = program ? program->getInputManager() : nullptr;

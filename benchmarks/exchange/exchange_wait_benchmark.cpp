@@ -15,10 +15,10 @@
 #include "QUORLSSSprogram.h"
 #include "VANTU.h"
 #include "VANTUAPP_SHARING.h"
-#include "exchange/TestNetwork.h"
+#include "harness/TestNetwork.h"
 #include "harness/Harness.h"
 #include "obj_terminal.h"
-#include "os/EnterWorld.h"
+#include "harness/EnterWorld.h"
 #include "scQuorlsRoom.h"
 
 namespace {

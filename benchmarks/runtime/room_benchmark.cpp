@@ -19,7 +19,7 @@
 #include "RoomNames.h"
 #include "../HarnessBenchmarkMain.h"
 #include "harness/Harness.h"
-#include "os/EnterWorld.h"
+#include "harness/EnterWorld.h"
 #include "scQuorlsRoom.h"
 
 namespace {

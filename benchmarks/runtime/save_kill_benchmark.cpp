@@ -24,7 +24,7 @@
 #include "SavedState.h"
 #include "VANTU.h"
 #include "harness/Harness.h"
-#include "os/OsTestSupport.h"
+#include "harness/OsTestSupport.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "obj_terminal.h"
-#include "os/EnterWorld.h"
+#include "harness/EnterWorld.h"
 #include "scQuorlsRoom.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "QUORLSSSprogram.h"
-#include "exchange/TestNetwork.h"
+#include "harness/TestNetwork.h"
 #include "harness/Harness.h"
 
 namespace testnet {

@@ -18,9 +18,9 @@
 #include "VANTUAPP_SHARING.h"
 #include "exchange/RecordFixture.h"
 #include "exchange/NetworkGame.h"
-#include "exchange/TestNetwork.h"
+#include "harness/TestNetwork.h"
 #include "harness/Harness.h"
-#include "os/OsTestSupport.h"
+#include "harness/OsTestSupport.h"
 
 namespace {
 

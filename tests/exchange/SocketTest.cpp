@@ -18,7 +18,7 @@
 #include "Orvex-Buffer.h"
 #include "Orvex-MessageFramer.h"
 #include "Orvex-Socket.h"
-#include "exchange/TestNetwork.h"
+#include "harness/TestNetwork.h"
 
 namespace {
 

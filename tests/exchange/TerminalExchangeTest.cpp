@@ -23,7 +23,7 @@
 #include "VANTU.h"
 #include "exchange/RecordFixture.h"
 #include "exchange/NetworkGame.h"
-#include "exchange/TestNetwork.h"
+#include "harness/TestNetwork.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "obj_terminal.h"

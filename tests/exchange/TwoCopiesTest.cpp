@@ -18,7 +18,7 @@
 #include <string>
 
 #include "exchange/RecordFixture.h"
-#include "exchange/TestNetwork.h"
+#include "harness/TestNetwork.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "obj_terminal.h"
-#include "os/OsTestSupport.h"
+#include "harness/OsTestSupport.h"
 #include "scQuorlsRoom.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "world/InWorld.h"
-#include "os/OsTestSupport.h"
+#include "harness/OsTestSupport.h"
 #include "obj_VANTUatlas.h"
 #include "obj_dimensiondoor.h"
 #include "obj_player.h"

@@ -21,7 +21,7 @@
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "obj_player.h"
-#include "os/OsTestSupport.h"
+#include "harness/OsTestSupport.h"
 #include "scQuorlsRoom.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The helper other tests use to reach the world from the desktop.
 #include <gtest/gtest.h>
 
-#include "EnterWorld.h"
+#include "harness/EnterWorld.h"
 #include "QUORLSSSprogram.h"
 
 TEST(OsEnterWorld, HelperReachesTheStartRoomAtEntryZero) {

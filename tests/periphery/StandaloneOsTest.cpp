@@ -22,7 +22,7 @@
 #include "VANTUAPP_QUORLS.h"
 #include "VANTUprogram.h"
 #include "harness/Harness.h"
-#include "os/OsTestSupport.h"
+#include "harness/OsTestSupport.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "QUORLSSSprogram.h"
 #include "harness/Harness.h"
 #include "obj_terminal_iOS.h"
-#include "os/EnterWorld.h"
-#include "os/OsTestSupport.h"
+#include "harness/EnterWorld.h"
+#include "harness/OsTestSupport.h"
 #include "scQuorlsRoom.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "GameGlobals.h"
 #include "QUORLSSSprogram.h"
 #include "harness/Harness.h"
+#include "harness/EnterWorld.h"
 #include "harness/Keys.h"
 #include "harness/Scenario.h"
-#include "os/EnterWorld.h"
 #include "Entity.h"
 #include "scQuorlsRoom.h"
 

@@ -27,7 +27,7 @@
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "obj_player.h"
-#include "os/EnterWorld.h"
+#include "harness/EnterWorld.h"
 #include "scQuorlsRoom.h"
 
 namespace {

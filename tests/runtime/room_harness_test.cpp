@@ -17,7 +17,7 @@
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "obj_player.h"
-#include "os/EnterWorld.h"
+#include "harness/EnterWorld.h"
 #include "room_test_support.h"
 
 using roomtest::EventLog;

@@ -33,7 +33,7 @@
 #include "obj_ENDSCIENTIST.h"
 #include "obj_finalsciencespeech.h"
 #include "obj_player.h"
-#include "os/EnterWorld.h"
+#include "harness/EnterWorld.h"
 #include "scQuorlsRoom.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "VANTU.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
-#include "os/OsTestSupport.h"
+#include "harness/OsTestSupport.h"
 #include "obj_terminal.h"
 #include "scQuorlsRoom.h"
 

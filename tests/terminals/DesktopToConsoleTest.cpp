@@ -13,7 +13,7 @@
 #include "VANTU.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
-#include "os/OsTestSupport.h"
+#include "harness/OsTestSupport.h"
 #include "scQuorlsRoom.h"
 
 namespace {

@@ -44,7 +44,7 @@
 #include "obj_finalsciencespeech.h"
 #include "obj_player.h"
 #include "obj_terminal.h"
-#include "os/OsTestSupport.h"
+#include "harness/OsTestSupport.h"
 #include "scQuorlsRoom.h"
 #include "world/InWorld.h"
 

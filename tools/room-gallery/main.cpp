@@ -18,7 +18,7 @@
 #include "RoomNames.h"
 #include "SheetImage.h"
 #include "harness/Harness.h"
-#include "os/EnterWorld.h"
+#include "harness/EnterWorld.h"
 
 namespace {
 
