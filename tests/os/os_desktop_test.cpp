@@ -23,7 +23,7 @@
 #include "VANTUAPP_JUKEBOX.h"
 #include "VANTUAPP_QUORLS.h"
 #include "VANTUAPP_SHARING.h"
-#include "OsTestSupport.h"
+#include "harness/OsTestSupport.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "Game.h"
 #include "GameGlobals.h"
 #include "Markers.h"
-#include "OsTestSupport.h"
+#include "harness/OsTestSupport.h"
 #include "QUORLSSSprogram.h"
 #include "VANTU.h"
 

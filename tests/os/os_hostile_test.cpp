@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "GameGlobals.h"
-#include "OsTestSupport.h"
+#include "harness/OsTestSupport.h"
 #include "Orvex-SpriteBatch.h"
 #include "QUORLSSSprogram.h"
 #include "VANTU.h"
