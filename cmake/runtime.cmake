@@ -3,6 +3,7 @@
 # benchmarks. The object factory lives with the objects (objects area).
 target_sources(quorls_game PRIVATE
   ${CMAKE_SOURCE_DIR}/game/runtime/Entity.cpp
+  ${CMAKE_SOURCE_DIR}/game/runtime/ObjectKinds.cpp
   ${CMAKE_SOURCE_DIR}/game/runtime/scQuorlsRoom.cpp
   ${CMAKE_SOURCE_DIR}/game/objects/obj_playerSpawnMarker.cpp
 )

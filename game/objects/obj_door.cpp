@@ -8,12 +8,7 @@
 #include "GlobalFunctions.h"
 #include "Orvex-Sprite.h"
 
-obj_door::obj_door(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_DOOR;
-    if (spr_opendoor) hitbox = spr_opendoor->getHitbox();
-    depth = 0;
-    visible = 1;
-}
+obj_door::obj_door(scQuorlsRoom* room) : Entity(room, KIND_DOOR) {}
 
 void obj_door::ev_create() {
     if (_GLOBAL_PIZZASLEFT == 4) instance_destroy();

@@ -10,11 +10,7 @@
 #include "obj_ghostwave.h"
 #include "scQuorlsRoom.h"
 
-obj_ghostBit::obj_ghostBit(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_GHOSTBIT;
-    sprite = spr_GHOSTBLAST2;
-    if (spr_GHOSTBLAST2) hitbox = spr_GHOSTBLAST2->getHitbox();
-}
+obj_ghostBit::obj_ghostBit(scQuorlsRoom* room) : Entity(room, KIND_GHOSTBIT) {}
 
 void obj_ghostBit::ev_create() {
     direction = ghost_particle_heading();

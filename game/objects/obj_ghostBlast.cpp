@@ -9,11 +9,7 @@
 #include "Randomizer.h"
 #include "scQuorlsRoom.h"
 
-obj_ghostBlast::obj_ghostBlast(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_GHOSTBLAST;
-    sprite = spr_GHOSTBLAST;
-    if (spr_GHOSTBLAST) hitbox = spr_GHOSTBLAST->getHitbox();
-}
+obj_ghostBlast::obj_ghostBlast(scQuorlsRoom* room) : Entity(room, KIND_GHOSTBLAST) {}
 
 void obj_ghostBlast::ev_create() {
     direction = ghost_particle_heading();

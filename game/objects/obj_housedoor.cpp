@@ -10,12 +10,7 @@
 #include "GlobalFunctions.h"
 #include "Orvex-Sprite.h"
 
-obj_housedoor::obj_housedoor(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_HOUSEDOOR;
-    if (spr_opendoor) hitbox = spr_opendoor->getHitbox();
-    depth = 0;
-    visible = 1;
-}
+obj_housedoor::obj_housedoor(scQuorlsRoom* room) : Entity(room, KIND_HOUSEDOOR) {}
 
 void obj_housedoor::ev_create() {
     if (_GLOBAL_PIZZASLEFT == 4) instance_destroy();

@@ -7,12 +7,7 @@
 #include "LaserEmitter.h"
 #include "Orvex-Sprite.h"
 
-obj_laserL::obj_laserL(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_LASERL;
-    sprite = spr_laserl;
-    if (sprite) hitbox = sprite->getHitbox();
-    visible = 1;
-}
+obj_laserL::obj_laserL(scQuorlsRoom* room) : Entity(room, KIND_LASERL) {}
 
 void obj_laserL::ev_create() {
     image_speed = 0;

@@ -7,12 +7,7 @@
 #include "LaserEmitter.h"
 #include "Orvex-Sprite.h"
 
-obj_laserR::obj_laserR(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_LASERR;
-    sprite = spr_laserr;
-    if (sprite) hitbox = sprite->getHitbox();
-    visible = 1;
-}
+obj_laserR::obj_laserR(scQuorlsRoom* room) : Entity(room, KIND_LASERR) {}
 
 void obj_laserR::ev_create() {
     image_speed = 0;

@@ -38,6 +38,8 @@ public:
     std::string lines[MAX_LINES];
 
 protected:
+    // A speech of a subclass's kind.
+    obj_sciencespeech(scQuorlsRoom* room, unsigned short kind);
     // The skip rule and the cooldown, shared with the final speech.
     void skipAndCooldown();
     // Reveals by typeSpeed and answers the line with its unrevealed

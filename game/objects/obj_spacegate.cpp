@@ -7,13 +7,7 @@
 #include "GlobalFunctions.h"
 #include "Orvex-Sprite.h"
 
-obj_spacegate::obj_spacegate(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_SPACEGATE;
-    sprite = spr_closeddoor;
-    if (sprite) hitbox = sprite->getHitbox();
-    depth = 0;
-    visible = 0;
-}
+obj_spacegate::obj_spacegate(scQuorlsRoom* room) : Entity(room, KIND_SPACEGATE) {}
 
 void obj_spacegate::ev_step() { apply_ambient(this, nullptr); }
 

@@ -8,7 +8,7 @@
 #include "obj_sciencespeech.h"
 #include "scQuorlsRoom.h"
 
-obj_telephonecall::obj_telephonecall(scQuorlsRoom* room) : Entity(room) { kind = KIND_TELEPHONECALL; }
+obj_telephonecall::obj_telephonecall(scQuorlsRoom* room) : Entity(room, KIND_TELEPHONECALL) {}
 
 void obj_telephonecall::addLine(const std::string& text) {
     if (lineCount >= 32) return;

@@ -7,13 +7,7 @@
 #include "GlobalFunctions.h"
 #include "Orvex-Sprite.h"
 
-obj_wordgate::obj_wordgate(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_WORDGATE;
-    sprite = spr_closeddoor;
-    if (sprite) hitbox = sprite->getHitbox();
-    depth = 0;
-    visible = 0;
-}
+obj_wordgate::obj_wordgate(scQuorlsRoom* room) : Entity(room, KIND_WORDGATE) {}
 
 void obj_wordgate::ev_step() { apply_ambient(this, nullptr); }
 
