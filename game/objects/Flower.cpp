@@ -10,13 +10,8 @@
 #include "Randomizer.h"
 #include "obj_letter.h"
 
-Flower::Flower(scQuorlsRoom* room, unsigned short k, Orvex::Sprite* s, const char* w, const double& snd,
-               const double& base)
-    : Entity(room), word(w), sound(snd), baseFrequency(base) {
-    kind = k;
-    sprite = s;
-    if (sprite) hitbox = sprite->getHitbox();
-}
+Flower::Flower(scQuorlsRoom* room, unsigned short k, const char* w, const double& snd, const double& base)
+    : Entity(room, k), word(w), sound(snd), baseFrequency(base) {}
 
 void Flower::ev_create() {
     image_speed = 0;

@@ -1,19 +1,15 @@
 // What the two flowers share: a frame every 12 steps and, every fourth beat,
-// one word sung at one of three pitches. Depends on Entity and obj_letter.
+// one word sung at one of three pitches; each flower's sprite comes from its
+// row of the registry. Depends on Entity and obj_letter.
 #pragma once
 
 #include <string>
 
 #include "Entity.h"
 
-namespace Orvex {
-class Sprite;
-}
-
 class Flower : public Entity {
 public:
-    Flower(scQuorlsRoom* room, unsigned short kind, Orvex::Sprite* sprite, const char* word, const double& sound,
-           const double& baseFrequency);
+    Flower(scQuorlsRoom* room, unsigned short kind, const char* word, const double& sound, const double& baseFrequency);
 
     void ev_create() override;
     void ev_step() override;

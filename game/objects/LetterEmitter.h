@@ -9,10 +9,7 @@
 template <unsigned short Kind, char Letter>
 class LetterEmitter : public Entity {
 public:
-    explicit LetterEmitter(scQuorlsRoom* room) : Entity(room) {
-        kind = Kind;
-        hitbox = Orvex::Hitbox(0, 0, 1, 1);
-    }
+    explicit LetterEmitter(scQuorlsRoom* room) : Entity(room, Kind) {}
 
     void ev_step() override {
         if (_GLOBAL_steps % 6 == 0) letter_emit(x, y, std::string(1, Letter), {80, 90, 100});

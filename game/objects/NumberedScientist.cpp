@@ -22,11 +22,8 @@ void pull_towards_centre(Entity& e, float& hspeed, float& vspeed) {
     vspeed = static_cast<float>(vspeed + (e.y > 240 ? -pull : pull));
 }
 
-NumberedScientist::NumberedScientist(scQuorlsRoom* room, int n) : Entity(room), number(n) {
-    kind = static_cast<unsigned short>(KIND_SCIENTIST1 + n - 1);
-    sprite = spr_scientist;
-    if (sprite) hitbox = sprite->getHitbox();
-}
+NumberedScientist::NumberedScientist(scQuorlsRoom* room, int n)
+    : Entity(room, static_cast<unsigned short>(KIND_SCIENTIST1 + n - 1)), number(n) {}
 
 void NumberedScientist::ev_create() {
     activated = 0;

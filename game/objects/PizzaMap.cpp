@@ -15,10 +15,7 @@ float fadedIn(float alpha) { return static_cast<float>(static_cast<double>(alpha
 
 }  // namespace
 
-PizzaMapMarker::PizzaMapMarker(scQuorlsRoom* room, unsigned short markerKind) : Entity(room) {
-    kind = markerKind;
-    depth = -10;
-}
+PizzaMapMarker::PizzaMapMarker(scQuorlsRoom* room, unsigned short markerKind) : Entity(room, markerKind) {}
 
 void PizzaMapMarker::hide() {
     alpha = 0.0f;
@@ -54,12 +51,7 @@ void PizzaMapMarker::ev_draw() {
     draw_sprite_ext(markerSprite(), frame, x + dx, y + dy, 1.0f, 1.0f, 0.0f, 0xFFFFFFFFu, alpha);
 }
 
-PizzaMapGrid::PizzaMapGrid(scQuorlsRoom* room, unsigned short gridKind, Orvex::Sprite* gridSprite) : Entity(room) {
-    kind = gridKind;
-    sprite = gridSprite;
-    if (sprite) hitbox = sprite->getHitbox();
-    depth = -9;
-}
+PizzaMapGrid::PizzaMapGrid(scQuorlsRoom* room, unsigned short gridKind) : Entity(room, gridKind) {}
 
 void PizzaMapGrid::ev_create() {
     revealed = 0;

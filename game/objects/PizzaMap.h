@@ -38,6 +38,6 @@ public:
     float alpha = 0.0f;
 
 protected:
-    PizzaMapGrid(scQuorlsRoom* room, unsigned short gridKind, Orvex::Sprite* gridSprite);
+    PizzaMapGrid(scQuorlsRoom* room, unsigned short gridKind);
 };
 

@@ -1,21 +1,12 @@
 // The scientists' speeches' shared parts.
 #include "ScientistSpeech.h"
 
-#include <cstdio>
-
 #include "GameGlobals.h"
 #include "Markers.h"
 #include "NumberedScientist.h"
 #include "StoryTexts.h"
 #include "obj_sciencespeech.h"
 #include "scQuorlsRoom.h"
-
-void scientist_speech_construct(obj_sciencespeech& speech, int n) {
-    speech.kind = static_cast<unsigned short>(KIND_SCIENCESPEECH + n);
-    speech.depth = -10;
-    speech.lineCount = 0;
-    puts("CLAM");
-}
 
 void scientist_speech_add_lines(obj_sciencespeech& speech, int n) {
     for (const std::string& text : speech_text(n).texts) speech.speech_add(speech_line(text));

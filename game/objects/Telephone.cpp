@@ -14,11 +14,7 @@
 #include "scQuorlsRoom.h"
 
 Telephone::Telephone(scQuorlsRoom* room, unsigned short k, int rest, bool letters)
-    : Entity(room), restValue(rest), throwsLetters(letters) {
-    kind = k;
-    sprite = spr_telemaphone;
-    if (sprite) hitbox = sprite->getHitbox();
-}
+    : Entity(room, k), restValue(rest), throwsLetters(letters) {}
 
 void Telephone::ev_create() {
     if (!existsAtCounter(_GLOBAL_PIZZASLEFT)) instance_destroy();

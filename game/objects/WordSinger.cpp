@@ -8,11 +8,7 @@
 #include "WordSong.h"
 
 WordSinger::WordSinger(scQuorlsRoom* room, unsigned short k, int timer, int after, const WordSong& s)
-    : Entity(room), startTimer(timer), afterScientist(after), song(s) {
-    kind = k;
-    sprite = spr_scientist;
-    if (sprite) hitbox = sprite->getHitbox();
-}
+    : Entity(room, k), startTimer(timer), afterScientist(after), song(s) {}
 
 void WordSinger::ev_create() {
     phaseTimer = startTimer;

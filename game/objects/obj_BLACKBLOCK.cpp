@@ -25,11 +25,7 @@ void jitterPitch(double sound, double base) {
 
 }  // namespace
 
-obj_BLACKBLOCK::obj_BLACKBLOCK(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_BLACKBLOCK;
-    hitbox = Orvex::Hitbox(0, 0, 1, 1);
-    depth = 1;
-}
+obj_BLACKBLOCK::obj_BLACKBLOCK(scQuorlsRoom* room) : Entity(room, KIND_BLACKBLOCK) {}
 
 void obj_BLACKBLOCK::ev_create() {
     for (int j = 0; j < scQuorlsRoom::SCREEN_CELLS; ++j) {

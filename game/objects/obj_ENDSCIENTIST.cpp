@@ -9,11 +9,7 @@
 #include "obj_finalsciencespeech.h"
 #include "scQuorlsRoom.h"
 
-obj_ENDSCIENTIST::obj_ENDSCIENTIST(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_ENDSCIENTIST;
-    sprite = spr_scientist;
-    if (sprite) hitbox = sprite->getHitbox();
-}
+obj_ENDSCIENTIST::obj_ENDSCIENTIST(scQuorlsRoom* room) : Entity(room, KIND_ENDSCIENTIST) {}
 
 void obj_ENDSCIENTIST::ev_create() {
     talking = 0;

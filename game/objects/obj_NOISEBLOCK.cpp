@@ -12,11 +12,7 @@
 unsigned char obj_NOISEBLOCK::noiseblocks[NOISE_CELL_COUNT] = {};
 unsigned char obj_NOISEBLOCK::draw_noiseblocks = 0;
 
-obj_NOISEBLOCK::obj_NOISEBLOCK(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_NOISEBLOCK;
-    if (spr_opendoor) hitbox = spr_opendoor->getHitbox();
-    depth = -5;
-}
+obj_NOISEBLOCK::obj_NOISEBLOCK(scQuorlsRoom* room) : Entity(room, KIND_NOISEBLOCK) {}
 
 void obj_NOISEBLOCK::ev_create() {
     puts("ZOOB");

@@ -8,10 +8,7 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 
-obj_PIZZAA::obj_PIZZAA(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_PIZZAA;
-    sprite = spr_PIZZAAAA;  // the pizza or burrito sign current at building
-    if (sprite) hitbox = sprite->getHitbox();
+obj_PIZZAA::obj_PIZZAA(scQuorlsRoom* room) : Entity(room, KIND_PIZZAA) {
     image_speed = 1;
 }
 

@@ -3,10 +3,7 @@
 
 #include <cstdio>
 
-obj_PIZZAEND::obj_PIZZAEND(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_PIZZAEND;
-    hitbox = Orvex::Hitbox(0, 0, 1, 1);
-}
+obj_PIZZAEND::obj_PIZZAEND(scQuorlsRoom* room) : Entity(room, KIND_PIZZAEND) {}
 
 void obj_PIZZAEND::ev_create() { puts("PIZZAEND CREATE!!!"); }
 void obj_PIZZAEND::ev_step() { puts("PIZZAEND STEP!!!"); }

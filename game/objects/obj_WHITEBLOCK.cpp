@@ -7,11 +7,7 @@
 #include "Orvex-Sprite.h"
 #include "Randomizer.h"
 
-obj_WHITEBLOCK::obj_WHITEBLOCK(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_WHITEBLOCK;
-    sprite = spr_interiorbox;
-    if (spr_interiorbox) hitbox = spr_interiorbox->getHitbox();
-}
+obj_WHITEBLOCK::obj_WHITEBLOCK(scQuorlsRoom* room) : Entity(room, KIND_WHITEBLOCK) {}
 
 void obj_WHITEBLOCK::ev_create() {
     image_index = static_cast<float>(randomi(64));

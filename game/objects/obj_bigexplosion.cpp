@@ -11,12 +11,7 @@
 #include "obj_smallexplosion.h"
 #include "scQuorlsRoom.h"
 
-obj_bigexplosion::obj_bigexplosion(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_BIGEXPLOSION;
-    sprite = spr_explodecenter;
-    if (sprite) hitbox = sprite->getHitbox();
-    visible = 1;
-}
+obj_bigexplosion::obj_bigexplosion(scQuorlsRoom* room) : Entity(room, KIND_BIGEXPLOSION) {}
 
 void obj_bigexplosion::ev_create() {
     life = 3;

@@ -5,10 +5,7 @@
 #include "Orvex-Sprite.h"
 #include "PizzaSlots.h"
 
-obj_boatMarker::obj_boatMarker(scQuorlsRoom* room) : PizzaMapMarker(room, KIND_BOATMARKER) {
-    sprite = spr_boatHere;
-    if (sprite) hitbox = sprite->getHitbox();
-}
+obj_boatMarker::obj_boatMarker(scQuorlsRoom* room) : PizzaMapMarker(room, KIND_BOATMARKER) {}
 
 void obj_boatMarker::ev_create() {
     hide();

@@ -11,11 +11,7 @@
 obj_colorscreen::obj_colorscreen(scQuorlsRoom* room) : obj_colorscreen(room, KIND_COLORSCREEN, 50) {}
 
 obj_colorscreen::obj_colorscreen(scQuorlsRoom* room, unsigned short kind, int channelStep)
-    : Entity(room), channelStep(channelStep) {
-    this->kind = kind;
-    hitbox = Orvex::Hitbox(0, 0, 1, 1);
-    depth = -2;
-}
+    : Entity(room, kind), channelStep(channelStep) {}
 
 void obj_colorscreen::chooseColour() {
     const unsigned char c[] = {static_cast<unsigned char>(_GLOBAL_1), static_cast<unsigned char>(_GLOBAL_2),

@@ -30,12 +30,7 @@ void markDiscovered(int room) {
 
 }  // namespace
 
-obj_computer::obj_computer(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_COMPUTER;
-    sprite = spr_compu;
-    if (spr_compu) hitbox = spr_compu->getHitbox();
-    depth = 0;
-}
+obj_computer::obj_computer(scQuorlsRoom* room) : Entity(room, KIND_COMPUTER) {}
 
 void obj_computer::ev_create() {
     // The story's last stage has no computers.

@@ -24,11 +24,7 @@ unsigned char low8(int v) { return static_cast<unsigned char>(v & 0xFF); }
 
 }  // namespace
 
-obj_dimensiondoor::obj_dimensiondoor(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_DIMENSIONDOOR;
-    if (spr_opendoor) hitbox = spr_opendoor->getHitbox();
-    depth = 1;
-}
+obj_dimensiondoor::obj_dimensiondoor(scQuorlsRoom* room) : Entity(room, KIND_DIMENSIONDOOR) {}
 
 void obj_dimensiondoor::ev_create() {
     hue = static_cast<int>(randomi(255));

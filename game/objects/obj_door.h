@@ -5,16 +5,9 @@
 // helpers (DoorActions).
 #pragma once
 
-#include "Entity.h"
+#include "Door.h"
 
-class obj_door : public Entity {
+class obj_door : public Door<KIND_DOOR> {
 public:
     explicit obj_door(scQuorlsRoom* room);
-
-    void ev_create() override;
-    void ev_step() override;
-    void ev_draw() override;
-
-    int actionGrace = 5;    // steps in which ACTION does not open it
-    int ambientVolume = 0;  // the last volume worked out for its track
 };

@@ -43,12 +43,9 @@ const BoatRoute& boat_route(int r) {
     return ANY_OTHER_ROOM;
 }
 
-obj_ferry::obj_ferry(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_FERRY;
-    sprite = spr_boat;
-    if (sprite) hitbox = sprite->getHitbox();
-    depth = 0;
-}
+obj_ferry::obj_ferry(scQuorlsRoom* room) : obj_ferry(room, KIND_FERRY) {}
+
+obj_ferry::obj_ferry(scQuorlsRoom* room, unsigned short boatKind) : Entity(room, boatKind) {}
 
 void obj_ferry::ev_create() {
     moving = 0;

@@ -24,6 +24,8 @@ public:
     unsigned char occupied = 0;  // the boat carries the player (set by the room for an arrival by boat)
 
 protected:
+    // A boat of another kind (the shiny boat).
+    obj_ferry(scQuorlsRoom* room, unsigned short kind);
     // The boat's step; the shiny boat differs in room 18 and while sinking.
     void sail(bool shiny);
     void seat(obj_player* rider);

@@ -1,16 +1,4 @@
-// obj_ferry1: makes its boat where it stands when the room is entered at entry
-// position 0, and leaves otherwise. Depends on Game and obj_ferry.
+// obj_ferry1: a boat's spawn point for entry position 0 (BoatSpawnPoint).
 #include "obj_ferry1.h"
 
-#include "Game.h"
-#include "GameGlobals.h"
-#include "obj_ferry.h"
-#include "scQuorlsRoom.h"
-
-void obj_ferry1::ev_create() {
-    if (!game || game->entryPosition != 0) {
-        instance_destroy();
-        return;
-    }
-    instance_create(x, y, new obj_ferry(ownerRoom));  // the spawn point stays, inert
-}
+obj_ferry1::obj_ferry1(scQuorlsRoom* room) : BoatSpawnPoint(room) {}

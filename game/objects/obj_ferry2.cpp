@@ -1,16 +1,4 @@
-// obj_ferry2: makes its boat where it stands when the room is entered at entry
-// position 1, and leaves otherwise. Depends on Game and obj_ferry.
+// obj_ferry2: a boat's spawn point for entry position 1 (BoatSpawnPoint).
 #include "obj_ferry2.h"
 
-#include "Game.h"
-#include "GameGlobals.h"
-#include "obj_ferry.h"
-#include "scQuorlsRoom.h"
-
-void obj_ferry2::ev_create() {
-    if (!game || game->entryPosition != 1) {
-        instance_destroy();
-        return;
-    }
-    instance_create(x, y, new obj_ferry(ownerRoom));  // the spawn point stays, inert
-}
+obj_ferry2::obj_ferry2(scQuorlsRoom* room) : BoatSpawnPoint(room) {}

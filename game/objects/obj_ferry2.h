@@ -2,10 +2,10 @@
 // see obj_ferry1.h.
 #pragma once
 
-#include "Entity.h"
+#include "BoatSpawnPoint.h"
+#include "obj_ferry.h"
 
-class obj_ferry2 : public Entity {
+class obj_ferry2 : public BoatSpawnPoint<KIND_FERRY2, 1, obj_ferry> {
 public:
-    explicit obj_ferry2(scQuorlsRoom* room) : Entity(room) {}
-    void ev_create() override;
+    explicit obj_ferry2(scQuorlsRoom* room);
 };

@@ -16,10 +16,8 @@
 #include "obj_pizzaBackground.h"
 #include "scQuorlsRoom.h"
 
-obj_finalsciencespeech::obj_finalsciencespeech(scQuorlsRoom* room) : obj_sciencespeech(room) {
-    kind = KIND_FINALSCIENCESPEECH;
-    depth = -10;
-}
+obj_finalsciencespeech::obj_finalsciencespeech(scQuorlsRoom* room)
+    : obj_sciencespeech(room, KIND_FINALSCIENCESPEECH) {}
 
 void obj_finalsciencespeech::ev_create() {
     zazaPitch = 1.0f;

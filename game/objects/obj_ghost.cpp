@@ -39,11 +39,7 @@ bool ghostLoopRoom() { return room == 75 || room == 76 || room == 77; }
 
 }  // namespace
 
-obj_ghost::obj_ghost(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_GHOST;
-    sprite = spr_ghostfloat;
-    if (spr_ghostfloat) hitbox = spr_ghostfloat->getHitbox();
-    depth = 0;
+obj_ghost::obj_ghost(scQuorlsRoom* room) : Entity(room, KIND_GHOST) {
     image_speed = 0;
 }
 

@@ -10,18 +10,11 @@
 #include "obj_ghostwave.h"
 #include "scQuorlsRoom.h"
 
-obj_ghostBit::obj_ghostBit(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_GHOSTBIT;
-    sprite = spr_GHOSTBLAST2;
-    if (spr_GHOSTBLAST2) hitbox = spr_GHOSTBLAST2->getHitbox();
-}
+obj_ghostBit::obj_ghostBit(scQuorlsRoom* room) : GhostParticle(room) {}
 
 void obj_ghostBit::ev_create() {
-    direction = ghost_particle_heading();
-    speed = 4;
-    life = 5;
-    tint = 1;
-    if (_GLOBAL_COMPUTING) instance_destroy();
+    start();
+    leaveWhileComputing();
 }
 
 void obj_ghostBit::ev_step() {
@@ -33,6 +26,4 @@ void obj_ghostBit::ev_step() {
     ghost_particle_move(*this, direction, speed);
 }
 
-void obj_ghostBit::ev_draw() {
-    draw_sprite_ext(sprite, static_cast<int>(image_index), x, y, 1, 1, 0, 0xFFFFFFFF, alpha);
-}
+void obj_ghostBit::ev_draw() { drawWith(alpha); }

@@ -1,12 +1,12 @@
 // obj_ghostBit: a ghost bit, kind 90: a short-lived particle that rises from
 // a computer while the ghost timer runs and leaves a ghost wave at each new
 // place. Made while the player is computing, it vanishes at once. Depends on
-// Entity, obj_ghostwave and spr_GHOSTBLAST2.
+// GhostParticle, obj_ghostwave and spr_GHOSTBLAST2.
 #pragma once
 
-#include "Entity.h"
+#include "GhostParticle.h"
 
-class obj_ghostBit : public Entity {
+class obj_ghostBit : public GhostParticle<KIND_GHOSTBIT, 1> {
 public:
     explicit obj_ghostBit(scQuorlsRoom* room);
 
@@ -14,9 +14,5 @@ public:
     void ev_step() override;
     void ev_draw() override;
 
-    float direction = 90;  // degrees, 90 up the screen
-    float speed = 4;
-    int life = 5;          // steps left
-    float tint = 1;
     float alpha = 1;
 };

@@ -9,19 +9,12 @@
 #include "Randomizer.h"
 #include "scQuorlsRoom.h"
 
-obj_ghostBlast::obj_ghostBlast(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_GHOSTBLAST;
-    sprite = spr_GHOSTBLAST;
-    if (spr_GHOSTBLAST) hitbox = spr_GHOSTBLAST->getHitbox();
-}
+obj_ghostBlast::obj_ghostBlast(scQuorlsRoom* room) : GhostParticle(room) {}
 
 void obj_ghostBlast::ev_create() {
-    direction = ghost_particle_heading();
-    speed = 4;
-    life = 5;
-    tint = 128;
+    start();
     course = "NO";
-    if (_GLOBAL_COMPUTING) instance_destroy();
+    leaveWhileComputing();
 }
 
 void obj_ghostBlast::ev_step() {
@@ -37,6 +30,4 @@ void obj_ghostBlast::ev_step() {
     ghost_particle_move(*this, direction, speed);
 }
 
-void obj_ghostBlast::ev_draw() {
-    draw_sprite_ext(sprite, static_cast<int>(image_index), x, y, 1, 1, 0, 0xFFFFFFFF, alpha);
-}
+void obj_ghostBlast::ev_draw() { drawWith(alpha); }

@@ -2,14 +2,14 @@
 // with the course "RIGHT" or "LEFT" (computers and ghosts give it one) it
 // flies sideways at 8 pixels a step until its life runs out or it leaves the
 // screen. Made while the player is computing, it vanishes at once. Depends
-// on Entity and spr_GHOSTBLAST.
+// on GhostParticle and spr_GHOSTBLAST.
 #pragma once
 
 #include <string>
 
-#include "Entity.h"
+#include "GhostParticle.h"
 
-class obj_ghostBlast : public Entity {
+class obj_ghostBlast : public GhostParticle<KIND_GHOSTBLAST, 128> {
 public:
     explicit obj_ghostBlast(scQuorlsRoom* room);
 
@@ -17,10 +17,6 @@ public:
     void ev_step() override;
     void ev_draw() override;
 
-    float direction = 90;
-    float speed = 4;
-    int life = 5;
-    float tint = 128;
     std::string course;  // "NO", "RIGHT" or "LEFT"
     float alpha = 1;
 };

@@ -7,10 +7,7 @@
 #include "GlobalFunctions.h"
 #include "Orvex-Sprite.h"
 
-obj_ghosttrace::obj_ghosttrace(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_GHOSTTRACE;
-    if (spr_rock) hitbox = spr_rock->getHitbox();
-}
+obj_ghosttrace::obj_ghosttrace(scQuorlsRoom* room) : Entity(room, KIND_GHOSTTRACE) {}
 
 void obj_ghosttrace::ev_create() {
     sprite = random_glitch_sprite();

@@ -6,10 +6,7 @@
 #include "Orvex-Sprite.h"
 #include "Randomizer.h"
 
-obj_ghostwave::obj_ghostwave(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_GHOSTWAVE;
-    if (spr_rock) hitbox = spr_rock->getHitbox();
-}
+obj_ghostwave::obj_ghostwave(scQuorlsRoom* room) : Entity(room, KIND_GHOSTWAVE) {}
 
 void obj_ghostwave::ev_create() {
     sprite = random_glitch_sprite();

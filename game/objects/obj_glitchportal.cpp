@@ -13,11 +13,7 @@
 #include "obj_player.h"
 #include "scQuorlsRoom.h"
 
-obj_glitchportal::obj_glitchportal(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_GLITCHPORTAL;
-    if (spr_rock) hitbox = spr_rock->getHitbox();
-    depth = -3;
-}
+obj_glitchportal::obj_glitchportal(scQuorlsRoom* room) : Entity(room, KIND_GLITCHPORTAL) {}
 
 void obj_glitchportal::ev_create() {
     sprite = random_glitch_sprite();

@@ -13,11 +13,7 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 
-obj_glitchwarp::obj_glitchwarp(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_GLITCHWARP;
-    if (spr_rock) hitbox = spr_rock->getHitbox();
-    depth = -3;
-}
+obj_glitchwarp::obj_glitchwarp(scQuorlsRoom* room) : Entity(room, KIND_GLITCHWARP) {}
 
 void obj_glitchwarp::ev_create() {
     sprite = random_glitch_sprite();

@@ -6,11 +6,7 @@
 #include "GlobalFunctions.h"
 #include "Randomizer.h"
 
-obj_glitchwave::obj_glitchwave(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_GLITCHWAVE;
-    hitbox = Orvex::Hitbox(0, 0, 10, 10);
-    depth = -10;
-}
+obj_glitchwave::obj_glitchwave(scQuorlsRoom* room) : Entity(room, KIND_GLITCHWAVE) {}
 
 void obj_glitchwave::ev_create() {
     sprite = random_glitch_sprite();

@@ -15,11 +15,7 @@ namespace {
 
 }  // namespace
 
-obj_hookshot::obj_hookshot(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_HOOKSHOT;
-    if (spr_hook) hitbox = spr_hook->getHitbox();
-    depth = 0;
-}
+obj_hookshot::obj_hookshot(scQuorlsRoom* room) : Entity(room, KIND_HOOKSHOT) {}
 
 void obj_hookshot::ev_create() {
     attached = 0;

@@ -3,4 +3,4 @@
 
 #include "AllSprites.h"
 
-obj_houseGrid::obj_houseGrid(scQuorlsRoom* room) : PizzaMapGrid(room, KIND_HOUSEGRID, spr_pizzaHouse) {}
+obj_houseGrid::obj_houseGrid(scQuorlsRoom* room) : PizzaMapGrid(room, KIND_HOUSEGRID) {}

@@ -4,16 +4,9 @@
 // opens. Depends on Entity and the door helpers (DoorActions).
 #pragma once
 
-#include "Entity.h"
+#include "Door.h"
 
-class obj_housedoor : public Entity {
+class obj_housedoor : public Door<KIND_HOUSEDOOR> {
 public:
     explicit obj_housedoor(scQuorlsRoom* room);
-
-    void ev_create() override;
-    void ev_step() override;
-    void ev_draw() override;
-
-    int actionGrace = 5;
-    int ambientVolume = 0;
 };

@@ -5,12 +5,7 @@
 #include "AllSprites.h"
 #include "Orvex-Sprite.h"
 
-obj_instantrope::obj_instantrope(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_INSTANTROPE;
-    sprite = spr_rope;
-    if (sprite) hitbox = sprite->getHitbox();
-    depth = 0;
-}
+obj_instantrope::obj_instantrope(scQuorlsRoom* room) : Entity(room, KIND_INSTANTROPE) {}
 
 void obj_instantrope::ev_step() {
     if (collision_rectangle(x - 1, y - 1, x + 1, y + 1, KIND_PLAYER, false)) instance_destroy();

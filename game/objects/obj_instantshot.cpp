@@ -17,11 +17,7 @@ constexpr float GRID_TOP = scQuorlsRoom::GRID_MIN_Y * 10.0f;
 
 }  // namespace
 
-obj_instantshot::obj_instantshot(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_INSTANTSHOT;
-    if (spr_hook) hitbox = spr_hook->getHitbox();
-    depth = 0;
-}
+obj_instantshot::obj_instantshot(scQuorlsRoom* room) : Entity(room, KIND_INSTANTSHOT) {}
 
 void obj_instantshot::ev_create() {
     attached = 0;

@@ -1,12 +1,11 @@
 // obj_laflower: the flower that sings LA; kind 29.
 #pragma once
 
-#include "AllSprites.h"
 #include "Flower.h"
 #include "GameGlobals.h"
 
 class obj_laflower : public Flower {
 public:
     explicit obj_laflower(scQuorlsRoom* room)
-        : Flower(room, KIND_LAFLOWER, spr_flowr, "LA", _GLOBAL_la, _GLOBAL_laFreq) {}
+        : Flower(room, KIND_LAFLOWER, "LA", _GLOBAL_la, _GLOBAL_laFreq) {}
 };

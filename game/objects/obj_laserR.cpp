@@ -1,24 +1,4 @@
-// obj_laserR: the right-firing emitter's events. Depends on the shared
-// emitter step (LaserEmitter) and the sprites.
+// obj_laserR: the emitter whose bits fly right (LaserEmitter).
 #include "obj_laserR.h"
 
-#include "AllSprites.h"
-#include "GlobalFunctions.h"
-#include "LaserEmitter.h"
-#include "Orvex-Sprite.h"
-
-obj_laserR::obj_laserR(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_LASERR;
-    sprite = spr_laserr;
-    if (sprite) hitbox = sprite->getHitbox();
-    visible = 1;
-}
-
-void obj_laserR::ev_create() {
-    image_speed = 0;
-    fireTimer = 5;
-}
-
-void obj_laserR::ev_step() { laser_emitter_step(this, fireTimer, 0); }
-
-void obj_laserR::ev_draw() { draw_sprite(sprite, static_cast<int>(image_index), x, y); }
+obj_laserR::obj_laserR(scQuorlsRoom* room) : LaserEmitter(room) {}

@@ -5,12 +5,7 @@
 #include "GlobalFunctions.h"
 #include "Orvex-Sprite.h"
 
-obj_laserbit::obj_laserbit(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_LASERBIT;
-    sprite = spr_laserparticle;
-    if (sprite) hitbox = sprite->getHitbox();
-    visible = 1;
-}
+obj_laserbit::obj_laserbit(scQuorlsRoom* room) : Entity(room, KIND_LASERBIT) {}
 
 void obj_laserbit::ev_create() {
     image_speed = 0;

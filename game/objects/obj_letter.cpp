@@ -10,10 +10,7 @@
 #include "Randomizer.h"
 #include "scQuorlsRoom.h"
 
-obj_letter::obj_letter(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_LETTER;
-    if (spr_font) hitbox = spr_font->getHitbox();
-}
+obj_letter::obj_letter(scQuorlsRoom* room) : Entity(room, KIND_LETTER) {}
 
 void obj_letter::ev_create() {
     letterText.clear();

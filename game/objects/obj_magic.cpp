@@ -40,11 +40,7 @@ MagicTile magic_tile_for_room(int r) {
     return {TILE_BLOCK, "Placing \"BLOCK\""};
 }
 
-obj_magic::obj_magic(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_MAGIC;
-    if (spr_magicblock) hitbox = spr_magicblock->getHitbox();
-    depth = 0;
-}
+obj_magic::obj_magic(scQuorlsRoom* room) : Entity(room, KIND_MAGIC) {}
 
 void obj_magic::ev_create() {
     image_speed = 0;

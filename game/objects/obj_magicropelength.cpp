@@ -6,11 +6,7 @@
 #include "GlobalFunctions.h"
 #include "Orvex-Sprite.h"
 
-obj_magicropelength::obj_magicropelength(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_MAGICROPELENGTH;
-    sprite = spr_magicrope;
-    if (sprite) hitbox = sprite->getHitbox();
-    depth = 0;
+obj_magicropelength::obj_magicropelength(scQuorlsRoom* room) : Entity(room, KIND_MAGICROPELENGTH) {
     image_speed = 1.0f;  // the room's animation pass plays its frames
 }
 

@@ -3,4 +3,4 @@
 
 #include "AllSprites.h"
 
-obj_markerGrid::obj_markerGrid(scQuorlsRoom* room) : PizzaMapGrid(room, KIND_MARKERGRID, spr_pizzaGrid) {}
+obj_markerGrid::obj_markerGrid(scQuorlsRoom* room) : PizzaMapGrid(room, KIND_MARKERGRID) {}

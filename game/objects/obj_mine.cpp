@@ -31,12 +31,7 @@ bool breakable_tile(unsigned short tile) {
     return false;
 }
 
-obj_mine::obj_mine(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_MINE;
-    sprite = spr_bomb;
-    if (sprite) hitbox = sprite->getHitbox();
-    depth = 0;
-}
+obj_mine::obj_mine(scQuorlsRoom* room) : Entity(room, KIND_MINE) {}
 
 void obj_mine::ev_create() {
     fuse = 45;

@@ -31,11 +31,7 @@ float cellCorner(float v) {
 
 }  // namespace
 
-obj_pastSelf::obj_pastSelf(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_PASTSELF;
-    sprite = spr_deathscientist;
-    depth = -10;
-}
+obj_pastSelf::obj_pastSelf(scQuorlsRoom* room) : Entity(room, KIND_PASTSELF) {}
 
 void obj_pastSelf::ev_create() {
     x = static_cast<float>(_GLOBAL_pastX);
@@ -60,11 +56,7 @@ void obj_pastSelf::ev_draw() {
                     0xFFFFFFFF, 1);
 }
 
-obj_pastSelfBit::obj_pastSelfBit(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_PASTSELFBIT;
-    sprite = spr_laserparticle;
-    if (spr_laserparticle) hitbox = spr_laserparticle->getHitbox();
-}
+obj_pastSelfBit::obj_pastSelfBit(scQuorlsRoom* room) : Entity(room, KIND_PASTSELFBIT) {}
 
 void obj_pastSelfBit::ev_create() {
     direction = 0;

@@ -7,11 +7,7 @@
 #include "GlobalFunctions.h"
 #include "Randomizer.h"
 
-obj_pizzaBackground::obj_pizzaBackground(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_PIZZABACKGROUND;
-    hitbox = Orvex::Hitbox(0, 0, 1, 1);
-    depth = -10;
-}
+obj_pizzaBackground::obj_pizzaBackground(scQuorlsRoom* room) : Entity(room, KIND_PIZZABACKGROUND) {}
 
 void obj_pizzaBackground::ev_create() {
     graphic = 11;

@@ -5,10 +5,7 @@
 #include "Orvex-Sprite.h"
 #include "PizzaSlots.h"
 
-obj_pizzaMarker::obj_pizzaMarker(scQuorlsRoom* room) : PizzaMapMarker(room, KIND_PIZZAMARKER) {
-    sprite = spr_pizzaHere;
-    if (sprite) hitbox = sprite->getHitbox();
-}
+obj_pizzaMarker::obj_pizzaMarker(scQuorlsRoom* room) : PizzaMapMarker(room, KIND_PIZZAMARKER) {}
 
 void obj_pizzaMarker::ev_create() {
     hide();

@@ -16,12 +16,7 @@ constexpr unsigned short TILE_BLOCK = 4682;
 
 }  // namespace
 
-obj_pizzablock::obj_pizzablock(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_PIZZABLOCK;
-    sprite = spr_pizzatime;
-    if (sprite) hitbox = sprite->getHitbox();
-    depth = 0;
-}
+obj_pizzablock::obj_pizzablock(scQuorlsRoom* room) : Entity(room, KIND_PIZZABLOCK) {}
 
 void obj_pizzablock::ev_create() {
     counting = 0;

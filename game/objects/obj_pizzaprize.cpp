@@ -10,13 +10,7 @@
 #include "obj_BLACKBLOCK.h"
 #include "scQuorlsRoom.h"
 
-obj_pizzaprize::obj_pizzaprize(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_PIZZAPRIZE;
-    sprite = spr_pizzatime;
-    if (sprite) hitbox = sprite->getHitbox();
-    visible = 0;
-    depth = 0;
-}
+obj_pizzaprize::obj_pizzaprize(scQuorlsRoom* room) : Entity(room, KIND_PIZZAPRIZE) {}
 
 void obj_pizzaprize::ev_create() {
     const int slot = pizzaSlotOfRoom(room);

@@ -10,11 +10,7 @@ std::string anyDirection() { return choose4<std::string>("UP", "DOWN", "LEFT", "
 
 }  // namespace
 
-obj_pizzascreen::obj_pizzascreen(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_PIZZASCREEN;
-    hitbox = Orvex::Hitbox(0, 0, 1, 1);
-    depth = -10;
-}
+obj_pizzascreen::obj_pizzascreen(scQuorlsRoom* room) : Entity(room, KIND_PIZZASCREEN) {}
 
 void obj_pizzascreen::ev_create() {
     direction = anyDirection();

@@ -10,9 +10,7 @@
 #include "SavedState.h"
 #include "StoryTexts.h"
 
-obj_pizzaspeech::obj_pizzaspeech(scQuorlsRoom* room) : obj_sciencespeech(room) {
-    kind = KIND_PIZZASPEECH;
-    depth = -10;
+obj_pizzaspeech::obj_pizzaspeech(scQuorlsRoom* room) : obj_sciencespeech(room, KIND_PIZZASPEECH) {
     lineCount = 0;
     puts("CLAM");
 }

@@ -7,13 +7,7 @@
 #include "GlobalFunctions.h"
 #include "Orvex-Sprite.h"
 
-obj_pizzatrail::obj_pizzatrail(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_PIZZATRAIL;
-    sprite = spr_closeddoor;
-    if (sprite) hitbox = sprite->getHitbox();
-    depth = 0;
-    visible = 1;
-}
+obj_pizzatrail::obj_pizzatrail(scQuorlsRoom* room) : Entity(room, KIND_PIZZATRAIL) {}
 
 void obj_pizzatrail::ev_step() { apply_ambient(this, nullptr); }
 

@@ -63,12 +63,7 @@ void destroyAllOfKind(unsigned short kind) {
 
 int cell_origin(float v) { return std::abs(static_cast<int>(std::floor(v / 10.0f) * 10.0f)); }
 
-obj_player::obj_player(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_PLAYER;
-    sprite = spr_scientist;
-    if (sprite) hitbox = sprite->getHitbox();
-    depth = 0;
-}
+obj_player::obj_player(scQuorlsRoom* room) : Entity(room, KIND_PLAYER) {}
 
 void obj_player::ev_create() {
     skipStep = jump = reel = falling = onEscalator = 0;

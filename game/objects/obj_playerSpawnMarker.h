@@ -12,9 +12,12 @@ class obj_player;
 
 class obj_playerSpawnMarker : public Entity {
 public:
-    // number: 1 to 5, the marker's place in the log line.
+    // number: 1 to 5, the marker's place in the log line; its row (room-file
+    // code 49 + number) keeps it at the kind 0xFFFF.
     obj_playerSpawnMarker(scQuorlsRoom* room, int entryPosition, int number)
-        : Entity(room), entryPosition(entryPosition), number(number) {}
+        : Entity(room, static_cast<unsigned short>(KIND_PLAYER1 + number - 1)),
+          entryPosition(entryPosition),
+          number(number) {}
 
     void ev_create() override;
 

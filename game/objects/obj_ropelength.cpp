@@ -9,12 +9,7 @@
 #include "obj_hookshot.h"
 #include "scQuorlsRoom.h"
 
-obj_ropelength::obj_ropelength(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_ROPELENGTH;
-    sprite = spr_rope;
-    if (sprite) hitbox = sprite->getHitbox();
-    depth = 0;
-}
+obj_ropelength::obj_ropelength(scQuorlsRoom* room) : Entity(room, KIND_ROPELENGTH) {}
 
 void obj_ropelength::ev_create() {
     if (!instance_exists(KIND_HOOKSHOT)) return;  // a link from a room file makes no sound

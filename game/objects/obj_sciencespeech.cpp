@@ -18,10 +18,9 @@ int story_counter_after_speech(int counter) {
     return counter;
 }
 
-obj_sciencespeech::obj_sciencespeech(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_SCIENCESPEECH;
-    depth = -10;
-}
+obj_sciencespeech::obj_sciencespeech(scQuorlsRoom* room) : obj_sciencespeech(room, KIND_SCIENCESPEECH) {}
+
+obj_sciencespeech::obj_sciencespeech(scQuorlsRoom* room, unsigned short speechKind) : Entity(room, speechKind) {}
 
 bool obj_sciencespeech::speech_add(const std::string& text) {
     if (lineCount >= MAX_LINES) return false;

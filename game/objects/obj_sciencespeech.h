@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Entity.h"
+#include "TypedText.h"
 
 // The voices of a revealed character: "=" mutes the four voices; any other
 // character but a space starts a blip on every fourth step.
@@ -38,10 +39,11 @@ public:
     std::string lines[MAX_LINES];
 
 protected:
+    // A speech of a subclass's kind.
+    obj_sciencespeech(scQuorlsRoom* room, unsigned short kind);
     // The skip rule and the cooldown, shared with the final speech.
     void skipAndCooldown();
-    // Reveals by typeSpeed and answers the line with its unrevealed
-    // characters as spaces; each revealed character goes to `onRevealed`.
+    // One draw's typing of the current line (typed_reveal).
     template <class F>
     std::string revealLine(F onRevealed);
     void voiceFor(char c, bool printTalk) { speech_voice_for(c, printTalk); }
@@ -53,23 +55,5 @@ int story_counter_after_speech(int counter);
 
 template <class F>
 std::string obj_sciencespeech::revealLine(F onRevealed) {
-    const int n = static_cast<int>(currentLine.size());
-    if (typed >= n)
-        typed = static_cast<float>(n);
-    else
-        typed += typeSpeed;
-    std::string shown;
-    shown.reserve(currentLine.size());
-    for (int j = 1; j <= n; ++j) {
-        const char c = currentLine[j - 1];
-        if (c == '#') {
-            shown += c;
-        } else if (j > typed) {
-            shown += ' ';
-        } else {
-            shown += c;
-            onRevealed(c);
-        }
-    }
-    return shown;
+    return typed_reveal(currentLine, typed, typeSpeed, onRevealed);
 }

@@ -2,12 +2,9 @@
 // scientist 1 and marks it as heard.
 #pragma once
 
-#include "obj_sciencespeech.h"
+#include "ScientistSpeech.h"
 
-class obj_sciencespeech1 : public obj_sciencespeech {
+class obj_sciencespeech1 : public ScientistSpeech<1> {
 public:
     explicit obj_sciencespeech1(scQuorlsRoom* room);
-
-    void ev_create() override;
-    void speech_end() override;
 };

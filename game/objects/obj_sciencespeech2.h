@@ -2,12 +2,9 @@
 // scientist 2 and marks it as heard.
 #pragma once
 
-#include "obj_sciencespeech.h"
+#include "ScientistSpeech.h"
 
-class obj_sciencespeech2 : public obj_sciencespeech {
+class obj_sciencespeech2 : public ScientistSpeech<2> {
 public:
     explicit obj_sciencespeech2(scQuorlsRoom* room);
-
-    void ev_create() override;
-    void speech_end() override;
 };

@@ -2,12 +2,9 @@
 // scientist 3 and marks it as heard.
 #pragma once
 
-#include "obj_sciencespeech.h"
+#include "ScientistSpeech.h"
 
-class obj_sciencespeech3 : public obj_sciencespeech {
+class obj_sciencespeech3 : public ScientistSpeech<3> {
 public:
     explicit obj_sciencespeech3(scQuorlsRoom* room);
-
-    void ev_create() override;
-    void speech_end() override;
 };

@@ -2,12 +2,9 @@
 // scientist 4 and marks it as heard.
 #pragma once
 
-#include "obj_sciencespeech.h"
+#include "ScientistSpeech.h"
 
-class obj_sciencespeech4 : public obj_sciencespeech {
+class obj_sciencespeech4 : public ScientistSpeech<4> {
 public:
     explicit obj_sciencespeech4(scQuorlsRoom* room);
-
-    void ev_create() override;
-    void speech_end() override;
 };

@@ -11,11 +11,7 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 
-obj_scientistK::obj_scientistK(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_SCIENTISTK;
-    sprite = spr_scientist;
-    if (sprite) hitbox = sprite->getHitbox();
-}
+obj_scientistK::obj_scientistK(scQuorlsRoom* room) : Entity(room, KIND_SCIENTISTK) {}
 
 void obj_scientistK::ev_create() {
     image_speed = 0;

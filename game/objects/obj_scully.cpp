@@ -5,11 +5,7 @@
 #include "GlobalFunctions.h"
 #include "Orvex-Sprite.h"
 
-obj_scully::obj_scully(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_SCULLY;
-    sprite = spr_sculls;
-    if (sprite) hitbox = sprite->getHitbox();
-}
+obj_scully::obj_scully(scQuorlsRoom* room) : Entity(room, KIND_SCULLY) {}
 
 void obj_scully::ev_create() {
     image_speed = 0;

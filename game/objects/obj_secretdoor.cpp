@@ -8,13 +8,7 @@
 #include "GlobalFunctions.h"
 #include "Orvex-Sprite.h"
 
-obj_secretdoor::obj_secretdoor(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_SECRETDOOR;
-    sprite = spr_opendoor;
-    if (sprite) hitbox = sprite->getHitbox();
-    depth = 1;
-    visible = 1;
-}
+obj_secretdoor::obj_secretdoor(scQuorlsRoom* room) : Entity(room, KIND_SECRETDOOR) {}
 
 void obj_secretdoor::ev_create() {
     if (!_GLOBAL_waterfalls) instance_destroy();

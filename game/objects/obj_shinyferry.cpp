@@ -26,7 +26,7 @@ bool every_pizza_found() {
     return true;
 }
 
-obj_shinyferry::obj_shinyferry(scQuorlsRoom* room) : obj_ferry(room) { kind = KIND_SHINYFERRY; }
+obj_shinyferry::obj_shinyferry(scQuorlsRoom* room) : obj_ferry(room, KIND_SHINYFERRY) {}
 
 void obj_shinyferry::ev_create() {
     obj_ferry::ev_create();

@@ -1,16 +1,4 @@
-// obj_shinyferry1: makes its boat where it stands when the room is entered at entry
-// position 0, and leaves otherwise. Depends on Game and obj_shinyferry.
+// obj_shinyferry1: the shiny boat's spawn point for entry position 0 (BoatSpawnPoint).
 #include "obj_shinyferry1.h"
 
-#include "Game.h"
-#include "GameGlobals.h"
-#include "obj_shinyferry.h"
-#include "scQuorlsRoom.h"
-
-void obj_shinyferry1::ev_create() {
-    if (!game || game->entryPosition != 0) {
-        instance_destroy();
-        return;
-    }
-    instance_create(x, y, new obj_shinyferry(ownerRoom));  // the spawn point stays, inert
-}
+obj_shinyferry1::obj_shinyferry1(scQuorlsRoom* room) : BoatSpawnPoint(room) {}

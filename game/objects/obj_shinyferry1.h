@@ -2,10 +2,10 @@
 // (room-file code 44); see obj_ferry1.h.
 #pragma once
 
-#include "Entity.h"
+#include "BoatSpawnPoint.h"
+#include "obj_shinyferry.h"
 
-class obj_shinyferry1 : public Entity {
+class obj_shinyferry1 : public BoatSpawnPoint<KIND_SHINYFERRY1, 0, obj_shinyferry> {
 public:
-    explicit obj_shinyferry1(scQuorlsRoom* room) : Entity(room) {}
-    void ev_create() override;
+    explicit obj_shinyferry1(scQuorlsRoom* room);
 };

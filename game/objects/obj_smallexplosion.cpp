@@ -10,12 +10,7 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 
-obj_smallexplosion::obj_smallexplosion(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_SMALLEXPLOSION;
-    sprite = spr_smallexplode;
-    if (sprite) hitbox = sprite->getHitbox();
-    depth = 0;
-}
+obj_smallexplosion::obj_smallexplosion(scQuorlsRoom* room) : Entity(room, KIND_SMALLEXPLOSION) {}
 
 void obj_smallexplosion::ev_create() {
     life = 15;

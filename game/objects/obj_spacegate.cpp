@@ -1,21 +1,4 @@
-// obj_spacegate: the space gate's events. Depends on the ambient music table
-// and the sprites.
+// obj_spacegate: the space gate (AmbientGate).
 #include "obj_spacegate.h"
 
-#include "AllSprites.h"
-#include "DoorActions.h"
-#include "GlobalFunctions.h"
-#include "Orvex-Sprite.h"
-
-obj_spacegate::obj_spacegate(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_SPACEGATE;
-    sprite = spr_closeddoor;
-    if (sprite) hitbox = sprite->getHitbox();
-    depth = 0;
-    visible = 0;
-}
-
-void obj_spacegate::ev_step() { apply_ambient(this, nullptr); }
-
-// Never reached while invisible; the room draws visible objects only.
-void obj_spacegate::ev_draw() { draw_sprite(sprite, static_cast<int>(image_index), x, y); }
+obj_spacegate::obj_spacegate(scQuorlsRoom* room) : AmbientGate(room) {}

@@ -1,15 +1,12 @@
 // obj_spacegate: the space gate, kind 64. An invisible sound source: in rooms
 // 28, then 34 it sets the science hymn's second track by the player's
 // distance. Keeps nothing between steps. Depends on Entity and the ambient
-// music table (DoorActions).
+// music table (AmbientGate).
 #pragma once
 
-#include "Entity.h"
+#include "AmbientGate.h"
 
-class obj_spacegate : public Entity {
+class obj_spacegate : public AmbientGate<KIND_SPACEGATE> {
 public:
     explicit obj_spacegate(scQuorlsRoom* room);
-
-    void ev_step() override;
-    void ev_draw() override;
 };

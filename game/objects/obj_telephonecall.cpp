@@ -5,10 +5,11 @@
 #include "GlobalFunctions.h"
 #include "StoryTexts.h"
 #include "Telephone.h"
+#include "TypedText.h"
 #include "obj_sciencespeech.h"
 #include "scQuorlsRoom.h"
 
-obj_telephonecall::obj_telephonecall(scQuorlsRoom* room) : Entity(room) { kind = KIND_TELEPHONECALL; }
+obj_telephonecall::obj_telephonecall(scQuorlsRoom* room) : Entity(room, KIND_TELEPHONECALL) {}
 
 void obj_telephonecall::addLine(const std::string& text) {
     if (lineCount >= 32) return;
@@ -49,24 +50,6 @@ void obj_telephonecall::ev_step() {
 
 void obj_telephonecall::ev_draw() {
     draw_set_halign(1);
-    const int n = static_cast<int>(currentLine.size());
-    if (typed >= n)
-        typed = static_cast<float>(n);
-    else
-        typed += typeSpeed;
-    std::string shown;
-    for (int j = 1; j <= n; ++j) {
-        const char c = currentLine[j - 1];
-        if (c == '#') {
-            shown += c;
-            continue;
-        }
-        if (j > typed) {
-            shown += ' ';
-            continue;
-        }
-        shown += c;
-        speech_voice_for(c, false);
-    }
+    const std::string shown = typed_reveal(currentLine, typed, typeSpeed, [](char c) { speech_voice_for(c, false); });
     draw_text(160, 320, shown);
 }

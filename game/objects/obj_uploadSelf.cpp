@@ -32,11 +32,7 @@ float burstOffset() {
 
 }  // namespace
 
-obj_uploadSelf::obj_uploadSelf(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_UPLOADSELF;
-    sprite = spr_upload;
-    depth = -10;
-}
+obj_uploadSelf::obj_uploadSelf(scQuorlsRoom* room) : Entity(room, KIND_UPLOADSELF) {}
 
 void obj_uploadSelf::ev_create() {
     image_index = 0.0f;

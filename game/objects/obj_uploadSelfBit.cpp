@@ -27,12 +27,7 @@ void revealTheMap(scQuorlsRoom* room) {
 
 int obj_uploadSelfBit::glitchWavesMade = 0;
 
-obj_uploadSelfBit::obj_uploadSelfBit(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_UPLOADSELFBIT;
-    sprite = spr_laserparticle;
-    if (sprite) hitbox = sprite->getHitbox();
-    depth = -10;
-}
+obj_uploadSelfBit::obj_uploadSelfBit(scQuorlsRoom* room) : Entity(room, KIND_UPLOADSELFBIT) {}
 
 void obj_uploadSelfBit::ev_create() {
     direction = 0.0f;

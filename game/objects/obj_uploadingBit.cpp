@@ -9,12 +9,7 @@
 #include "Randomizer.h"
 #include "UploadBits.h"
 
-obj_uploadingBit::obj_uploadingBit(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_UPLOADINGBIT;
-    sprite = spr_laserparticle;
-    if (sprite) hitbox = sprite->getHitbox();
-    depth = -10;
-}
+obj_uploadingBit::obj_uploadingBit(scQuorlsRoom* room) : Entity(room, KIND_UPLOADINGBIT) {}
 
 void obj_uploadingBit::ev_create() {
     static const int offsets[7] = {3, 2, 1, 0, -1, -2, -3};

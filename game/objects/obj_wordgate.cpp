@@ -1,21 +1,4 @@
-// obj_wordgate: the word gate's events. Depends on the ambient music table
-// and the sprites.
+// obj_wordgate: the word gate (AmbientGate).
 #include "obj_wordgate.h"
 
-#include "AllSprites.h"
-#include "DoorActions.h"
-#include "GlobalFunctions.h"
-#include "Orvex-Sprite.h"
-
-obj_wordgate::obj_wordgate(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_WORDGATE;
-    sprite = spr_closeddoor;
-    if (sprite) hitbox = sprite->getHitbox();
-    depth = 0;
-    visible = 0;
-}
-
-void obj_wordgate::ev_step() { apply_ambient(this, nullptr); }
-
-// Never reached while invisible; the room draws visible objects only.
-void obj_wordgate::ev_draw() { draw_sprite(sprite, static_cast<int>(image_index), x, y); }
+obj_wordgate::obj_wordgate(scQuorlsRoom* room) : AmbientGate(room) {}

@@ -1,15 +1,12 @@
 // obj_wordgate: the word gate, kind 63. An invisible sound source: in rooms
 // 32, then 28 it sets the science hymn's second track by the player's
 // distance. Keeps nothing between steps. Depends on Entity and the ambient
-// music table (DoorActions).
+// music table (AmbientGate).
 #pragma once
 
-#include "Entity.h"
+#include "AmbientGate.h"
 
-class obj_wordgate : public Entity {
+class obj_wordgate : public AmbientGate<KIND_WORDGATE> {
 public:
     explicit obj_wordgate(scQuorlsRoom* room);
-
-    void ev_step() override;
-    void ev_draw() override;
 };

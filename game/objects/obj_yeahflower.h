@@ -1,12 +1,11 @@
 // obj_yeahflower: the flower that sings YEAH; kind 30.
 #pragma once
 
-#include "AllSprites.h"
 #include "Flower.h"
 #include "GameGlobals.h"
 
 class obj_yeahflower : public Flower {
 public:
     explicit obj_yeahflower(scQuorlsRoom* room)
-        : Flower(room, KIND_YEAHFLOWER, spr_yehflwr, "YEAH", _GLOBAL_yeah, _GLOBAL_yeahFreq) {}
+        : Flower(room, KIND_YEAHFLOWER, "YEAH", _GLOBAL_yeah, _GLOBAL_yeahFreq) {}
 };

@@ -15,13 +15,7 @@ int noiseByte(int first) {
 
 }  // namespace
 
-obj_VANTUBLACKBLOCK::obj_VANTUBLACKBLOCK(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_VANTUBLACKBLOCK;
-    sprite = spr_pizzatime;
-    if (spr_pizzatime) hitbox = spr_pizzatime->getHitbox();
-    depth = -10;
-    visible = 0;
-}
+obj_VANTUBLACKBLOCK::obj_VANTUBLACKBLOCK(scQuorlsRoom* room) : Entity(room, KIND_VANTUBLACKBLOCK) {}
 
 void obj_VANTUBLACKBLOCK::ev_create() {
     flickering = 0;

@@ -24,12 +24,7 @@ int tremble() {
 
 }  // namespace
 
-obj_VANTUatlas::obj_VANTUatlas(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_VANTUATLAS;
-    sprite = spr_DARKVANTU;
-    if (spr_DARKVANTU) hitbox = spr_DARKVANTU->getHitbox();
-    depth = -1;
-}
+obj_VANTUatlas::obj_VANTUatlas(scQuorlsRoom* room) : Entity(room, KIND_VANTUATLAS) {}
 
 void obj_VANTUatlas::ev_create() {
     shown = 1;

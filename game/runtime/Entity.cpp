@@ -46,6 +46,23 @@ Orvex::Hitbox* Entity::staticTileHitbox = new Orvex::Hitbox();
 
 Entity::Entity(scQuorlsRoom* room) : ownerRoom(room) {}
 
+Entity::Entity(scQuorlsRoom* room, unsigned short objectKind) : ownerRoom(room) {
+    const ObjectKindRow* row = object_kind_row(objectKind);
+    if (!row) {
+        kind = objectKind;
+        return;
+    }
+    if (row->made.how != ObjectMade::Marker) kind = objectKind;
+    depth = row->depth;
+    visible = row->visible;
+    if (row->sprite) sprite = *row->sprite;
+    if (row->hitbox.fixed) {
+        hitbox = Orvex::Hitbox(row->hitbox.left, row->hitbox.top, row->hitbox.width, row->hitbox.height);
+    } else if (row->hitbox.of && *row->hitbox.of) {
+        hitbox = (*row->hitbox.of)->getHitbox();
+    }
+}
+
 Entity::~Entity() {}
 
 void Entity::ev_create() {}

@@ -24,7 +24,11 @@ constexpr int TILECLASS_WATER = 32765;
 
 class Entity {
 public:
+    // An entity without a kind (KIND_NONE), depth 0, no sprite, visible.
     explicit Entity(scQuorlsRoom* room);
+    // An entity of `kind` as its row of the registry starts it: kind (a spawn
+    // marker's stays KIND_NONE), depth, sprite, hitbox and visibility.
+    Entity(scQuorlsRoom* room, unsigned short kind);
     virtual ~Entity();
 
     // Events, in the order the room runs them. All empty here.

@@ -1,34 +1,37 @@
-// Name tables of the room editors, as data: object names by kind, tile names
-// by kind (with the GameMaker instances that stand for tiles), and the tile
-// offsets of the house and wall sheets. Depends on nothing.
+// Name tables of the room editors, as data: object names by kind (from the
+// registry of object kinds), tile names by kind (with the GameMaker instances
+// that stand for tiles), and the tile offsets of the house and wall sheets.
+// Depends on nothing else.
 #include "RoomObjectNames.h"
 
 #include <cstring>
 
 namespace {
 
-// Index = object kind - 1.
-constexpr const char* kObjectNames[ROOM_LAST_OBJECT_KIND] = {
-    "mine", "BLACKBLOCK", "pizzablock", "VANTUBLACKBLOCK", "colorscreen",                 // 1-5
-    "colorscreen2", "pizzascreen", "glitchportal", "glitchwave", "ghostwave",             // 6-10
-    "ghosttrace", "NOISEBLOCK", "WHITEBLOCK", "pizzatrail", "PIZZAEND",                   // 11-15
-    "PIZZAA", "F", "J", "O", "R",                                                         // 16-20
-    "D", "S", "K", "pizzaprize", "pizzaMarker",                                           // 21-25
-    "boatMarker", "markerGrid", "houseGrid", "laflower", "yeahflower",                    // 26-30
-    "glitchwarp", "hookshot", "ropelength", "instantshot", "instantrope",                 // 31-35
-    "magicropelength", "bigexplosion", "smallexplosion", "magic", "ghost",                // 36-40
-    "ferry1", "ferry2", "ferry", "shinyferry1", "shinyferry",                             // 41-45
-    "laserL", "laserR", "laserbit", "letter", "player1",                                  // 46-50
-    "player2", "player3", "player4", "player5", "computer",                               // 51-55
-    "terminal", "DEADTERMINAL", "telephone", "telephoneagain", "telephonecall",           // 56-60
-    "VANTUcall", "VANTUATLAS", "wordgate", "spacegate", "door",                           // 61-65
-    "housedoor", "secretdoor", "dimensiondoor", "scientist1", "scientist2",               // 66-70
-    "scientist3", "scientist4", "scientistK", "ENDSCIENTIST", "sciencespeech",            // 71-75
-    "sciencespeech1", "sciencespeech2", "sciencespeech3", "sciencespeech4", "pizzaspeech", // 76-80
-    "finalsciencespeech", "scully", "feedme", "whatilike", "pizza",                       // 81-85
-    "pizzaBackground", "pastSelfBit", "uploadSelfBit", "uploadingBit", "ghostBit",        // 86-90
-    "ghostBlast", "pastSelf", "uploadSelf", "player",                                     // 91-94
+struct ObjectName {
+    unsigned short kind;
+    const char* name;
+    bool built;  // its records build an object
 };
+
+using namespace object_kind_columns;
+
+#define QUORLS_KIND_NAME(name, kind, cls, editor, made, ...) {kind, editor, made.how != ObjectMade::NotBuilt},
+constexpr ObjectName kObjectNames[] = {QUORLS_OBJECT_KINDS(QUORLS_KIND_NAME)};
+#undef QUORLS_KIND_NAME
+
+constexpr bool onlyTheInstantRopeUnbuilt() {
+    for (const ObjectName& o : kObjectNames)
+        if (o.built == (o.kind == ROOM_UNBUILT_OBJECT_KIND)) return false;
+    return true;
+}
+static_assert(onlyTheInstantRopeUnbuilt(), "the room tools skip exactly one kind of record: the instant rope's");
+
+const ObjectName* objectNamed(unsigned short kind) {
+    for (const ObjectName& o : kObjectNames)
+        if (o.kind == kind) return &o;
+    return nullptr;
+}
 
 struct TileName {
     unsigned short kind;
@@ -97,14 +100,14 @@ unsigned short sheetKind(const SheetTile* sheet, int count, int xo, int yo) {
 }  // namespace
 
 unsigned short room_object_kind(const std::string& name) {
-    for (unsigned i = 0; i < ROOM_LAST_OBJECT_KIND; ++i)
-        if (name == kObjectNames[i]) return static_cast<unsigned short>(i + 1);
+    for (const ObjectName& o : kObjectNames)
+        if (name == o.name) return o.kind;
     return 0;
 }
 
 const char* room_object_name(unsigned short kind) {
-    if (kind < ROOM_FIRST_OBJECT_KIND || kind > ROOM_LAST_OBJECT_KIND) return "";
-    return kObjectNames[kind - 1];
+    const ObjectName* o = objectNamed(kind);
+    return o ? o->name : "";
 }
 
 unsigned short room_tile_kind(const std::string& name) {
@@ -136,7 +139,9 @@ unsigned short room_background_tile_kind(const std::string& bgName, int xo, int 
 }
 
 bool room_kind_is_known(unsigned short kind) {
-    if (kind >= ROOM_FIRST_OBJECT_KIND && kind <= ROOM_LAST_OBJECT_KIND)
-        return kind != ROOM_UNBUILT_OBJECT_KIND;
+    if (kind >= ROOM_FIRST_OBJECT_KIND && kind <= ROOM_LAST_OBJECT_KIND) {
+        const ObjectName* o = objectNamed(kind);
+        return o && o->built;
+    }
     return kind != TILE_EMPTY && room_tile_name(kind)[0] != '\0';
 }

@@ -1,23 +1,26 @@
 // Name tables of the room editors: GameMaker object names to object kinds,
 // tile names to tile kinds, and the background sheets (mulders, tiles,
 // interiors) whose tile offsets give tile kinds. Shared by the GameMaker room
-// converter, our room compiler and the room lint. Depends on nothing.
+// converter, our room compiler and the room lint. The object names come
+// from the registry of object kinds. Depends on nothing else.
 #pragma once
 
 #include <string>
 
-constexpr unsigned short ROOM_END_KIND = 0xFFFF;
+#include "ObjectKinds.h"
+
+constexpr unsigned short ROOM_END_KIND = KIND_NONE;
 constexpr unsigned short ROOM_FIRST_OBJECT_KIND = 1;
-constexpr unsigned short ROOM_LAST_OBJECT_KIND = 94;
+constexpr unsigned short ROOM_LAST_OBJECT_KIND = KIND_LAST_OBJECT;
 // The instant rope has no room-file class: only the instant shot makes one.
-constexpr unsigned short ROOM_UNBUILT_OBJECT_KIND = 35;
+constexpr unsigned short ROOM_UNBUILT_OBJECT_KIND = KIND_INSTANTROPE;
 constexpr unsigned short TILE_EMPTY = 4660;
 constexpr unsigned short TILE_FIRST_KIND = 4661;
 constexpr unsigned short TILE_LAST_KIND = 4710;
 
 // Object kind of a GameMaker object name ("player" gives 94), 0 when unknown.
 unsigned short room_object_kind(const std::string& name);
-// The object name of a kind 1 to 94, "" otherwise.
+// The object name of a kind of the registry, "" otherwise.
 const char* room_object_name(unsigned short kind);
 
 // Tile kind of one of our tile names (laddersection, interiors_topleft,

@@ -16,6 +16,7 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "RoomNames.h"
+#include "TypedText.h"
 #include "scQuorlsRoom.h"
 
 const char* const TERMINAL_OPENING_TEXT = "vantu vers_ II_VI##_X_X_X_VMMMCMXI bytes free##ready#";
@@ -321,37 +322,32 @@ bool TerminalScreen::typeLine(int firstKeyDigit, int lowestDigit, std::string& l
 }
 
 void TerminalScreen::typeOut() {
-    const float length = (float)text.size();
-    if (typed >= length) {
-        typed = length;
-        allShown = 1;
-    } else {
-        allShown = 0;
-        typed += typeSpeed;
-        if (_GLOBAL_steps % 2 == 0 && ss_isplaying(_GLOBAL_type) <= 0 && ss_isplaying(_GLOBAL_ok) <= 0)
-            playTypeSound();
-    }
+    const bool typing = typed_advance(typed, typeSpeed, text.size());
+    allShown = typing ? 0 : 1;
+    if (typing && _GLOBAL_steps % 2 == 0 && ss_isplaying(_GLOBAL_type) <= 0 && ss_isplaying(_GLOBAL_ok) <= 0)
+        playTypeSound();
 }
 
 std::string TerminalScreen::shownText(bool glitch) {
     std::string shown;
-    for (size_t j = 1; j <= text.size(); ++j) {
-        const char c = text[j - 1];
-        if (c == '#') {
-            if (!shown.empty()) shown.pop_back();
-            shown += "##";
-        } else if ((float)j > typed) {
+    // The block cursor stands after the last shown character or break.
+    typed_each(text, typed, [&](char c, TypedChar how) {
+        if (how == TypedChar::Hidden) {
             shown += ' ';
-        } else {
-            if (!shown.empty()) shown.pop_back();
-            shown += c;
-            if (glitch) shown += RANDOM_CHAR();
-            shown += '\x01';
-            if (c == ' ')
-                ss_stopsound(_GLOBAL_type);
-            else if (_GLOBAL_steps % 2 == 0 && !allShown)
-                playTypeSound();
+            return;
         }
-    }
+        if (!shown.empty()) shown.pop_back();
+        if (how == TypedChar::Break) {
+            shown += "##";
+            return;
+        }
+        shown += c;
+        if (glitch) shown += RANDOM_CHAR();
+        shown += '\x01';
+        if (c == ' ')
+            ss_stopsound(_GLOBAL_type);
+        else if (_GLOBAL_steps % 2 == 0 && !allShown)
+            playTypeSound();
+    });
     return shown;
 }

@@ -52,10 +52,7 @@ void print_Elapsed(const char* label) {
     last = now;
 }
 
-obj_terminal::obj_terminal(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_TERMINAL;
-    depth = -10;
-}
+obj_terminal::obj_terminal(scQuorlsRoom* room) : Entity(room, KIND_TERMINAL) {}
 
 void obj_terminal::ev_create() {
     openScreen(TERMINAL_OPENING_TEXT);

@@ -9,10 +9,7 @@
 
 class obj_terminal_VORN : public Entity {
 public:
-    explicit obj_terminal_VORN(scQuorlsRoom* room) : Entity(room) {
-        kind = KIND_TERMINAL;
-        depth = -10;
-    }
+    explicit obj_terminal_VORN(scQuorlsRoom* room) : Entity(room, KIND_TERMINAL) {}
 
     void ev_create() override {
         if (game) game->frozen = 1;

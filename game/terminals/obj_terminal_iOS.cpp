@@ -33,10 +33,7 @@ int gridY(int i) { return 28 + 76 * (i / 4); }
 
 }  // namespace
 
-obj_terminal_iOS::obj_terminal_iOS(scQuorlsRoom* room) : Entity(room) {
-    kind = KIND_TERMINAL;
-    depth = -10;
-}
+obj_terminal_iOS::obj_terminal_iOS(scQuorlsRoom* room) : Entity(room, KIND_TERMINAL) {}
 
 void obj_terminal_iOS::ev_create() {
     menu = MENU_MAIN;

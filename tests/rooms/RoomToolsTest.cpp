@@ -20,6 +20,7 @@
 #include "RoomCompiler.h"
 #include "RoomConverter.h"
 #include "RoomNames.h"
+#include "RoomObjectNames.h"
 
 namespace {
 
@@ -169,6 +170,23 @@ TEST(RoomConverterTest, EveryObjectNameGivesItsKind) {
         std::string xml = room(std::string("<i objName='") + c.name + "' x='7' y='8'/>", "");
         EXPECT_EQ(convertText(xml), (Words{c.kind, 7, 8, 0xFFFF})) << c.name;
     }
+}
+
+// The names come from the registry of object kinds: every kind of 1 to 94
+// has one name that leads back to it, and only the instant rope's records
+// are skipped.
+TEST(RoomObjectNamesTest, EveryKindHasANameThatGivesItBackAndOnlyKind35IsSkipped) {
+    for (unsigned short kind = 1; kind <= 94; ++kind) {
+        const std::string name = room_object_name(kind);
+        EXPECT_FALSE(name.empty()) << kind;
+        EXPECT_EQ(room_object_kind(name), kind) << name;
+        EXPECT_EQ(room_kind_is_known(kind), kind != 35) << kind;
+    }
+    for (unsigned short kind : {0, 95, 4659})
+        EXPECT_STREQ(room_object_name(kind), "") << kind;
+    EXPECT_FALSE(room_kind_is_known(0));
+    EXPECT_FALSE(room_kind_is_known(95));
+    EXPECT_EQ(room_object_kind("Player"), 0);
 }
 
 TEST(RoomConverterTest, MalformedDocumentIsRefused) {

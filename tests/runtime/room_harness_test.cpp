@@ -1,6 +1,6 @@
 // The room scene inside the real program (the world entered from the desktop
 // as the launcher does), stepped frame by frame in a temporary game folder:
-// event order by depth, destroy during a pass, the pause's deactivation and
+// the sprite and box each kind starts with, event order by depth, destroy during a pass, the pause's deactivation and
 // the resume (with a console destroyed in the same frame), the Backspace
 // console (refused while a console or the dead terminal is in the room), the
 // room's end freeing linked and deactivated entities, and the entry-position
@@ -11,8 +11,11 @@
 #include <memory>
 #include <vector>
 
+#include "AllSprites.h"
 #include "Game.h"
 #include "GameGlobals.h"
+#include "ObjectFactory.h"
+#include "Orvex-Sprite.h"
 #include "QUORLSSSprogram.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
@@ -110,6 +113,48 @@ harness::Harness* RoomInProgram::h = nullptr;
 TEST_F(RoomInProgram, TheStartRoomHasItsPlayer) {
     EXPECT_EQ(countOfKind(94), 1);
     EXPECT_EQ(game->player, firstOfKind(94));
+}
+
+// With the sprites loaded: what the registry's rows give an object at its
+// construction. The sprite is read then (the pizza sign follows the galaxy);
+// the box is a sprite's box, a fixed one, or none; a door is drawn with
+// spr_opendoor but has no sprite of its own.
+TEST_F(RoomInProgram, EachKindStartsWithTheSpriteAndTheBoxOfItsRow) {
+    struct Start {
+        unsigned short code;
+        Orvex::Sprite* const* sprite;  // null: none
+        Orvex::Sprite* const* boxOf;   // null: the fixed box
+        Orvex::Hitbox box;
+    };
+    const Start starts[] = {
+        {1, &spr_bomb, &spr_bomb, {}},
+        {16, &spr_PIZZAAAA, &spr_PIZZAAAA, {}},
+        {65, nullptr, &spr_opendoor, {}},
+        {8, nullptr, &spr_rock, {}},
+        {2, nullptr, nullptr, Orvex::Hitbox(0, 0, 1, 1)},
+        {9, nullptr, nullptr, Orvex::Hitbox(0, 0, 10, 10)},
+        {92, &spr_deathscientist, nullptr, {}},
+        {56, nullptr, nullptr, {}},
+        {50, nullptr, nullptr, {}},
+    };
+    testing::internal::CaptureStdout();
+    for (const Start& s : starts) {
+        std::unique_ptr<Entity> e(createObjectOfKind(s.code, __quorlsroom));
+        ASSERT_NE(e, nullptr) << s.code;
+        EXPECT_EQ(e->sprite, s.sprite ? *s.sprite : nullptr) << s.code;
+        const Orvex::Hitbox want = s.boxOf ? (*s.boxOf)->getHitbox() : s.box;
+        EXPECT_EQ((std::vector<int>{e->hitbox.left, e->hitbox.top, e->hitbox.width, e->hitbox.height}),
+                  (std::vector<int>{want.left, want.top, want.width, want.height}))
+            << s.code;
+    }
+    // A sign built while another sprite is current takes that one.
+    Orvex::Sprite* const sign = spr_PIZZAAAA;
+    spr_PIZZAAAA = spr_bomb;
+    std::unique_ptr<Entity> other(createObjectOfKind(16, __quorlsroom));
+    spr_PIZZAAAA = sign;
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(other->sprite, spr_bomb);
+    EXPECT_EQ(other->hitbox.width, spr_bomb->getHitbox().width);
 }
 
 TEST_F(RoomInProgram, EventsRunByDepthInEveryPass) {

@@ -22,6 +22,7 @@
 #include "RoomNavigation.h"
 #include "SavedState.h"
 #include "StoryTexts.h"
+#include "TypedText.h"
 #include "VANTU.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
@@ -106,6 +107,40 @@ TEST(StoryCounter, EachSpeechMovesItOnFromFiveOrMore) {
         {5, 1}, {1000, 1}, {MARKER_STORY_END, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 4}, {0, 0}, {-1, -1},
     };
     for (const auto& c : cases) EXPECT_EQ(story_counter_after_speech(c.before), c.after) << c.before;
+}
+
+// The typed reveal of the speeches, the call and the consoles: the six
+// leading spaces count as revealed, so the first text character shows in the
+// second draw and each further one two draws later; unrevealed characters
+// stand as spaces and a "#" stands from the start; the typing lands exactly
+// on the line's length.
+TEST(TypedReveal, ShowsACharacterEveryTwoDrawsWithoutMovingTheLayout) {
+    const std::string line = "      ab#c      ";
+    const struct {
+        int draw;
+        const char* shown;
+        int revealed;  // characters handed on, the six spaces included
+        float typed;
+    } draws[] = {
+        {1, "        #       ", 6, 6.5f},  {2, "      a #       ", 7, 7.0f},
+        {3, "      a #       ", 7, 7.5f},  {4, "      ab#       ", 8, 8.0f},
+        {8, "      ab#c      ", 9, 10.0f}, {20, "      ab#c      ", 15, 16.0f},
+        {21, "      ab#c      ", 15, 16.0f},
+    };
+    float typed = 6.0f;
+    int draw = 0;
+    for (const auto& d : draws) {
+        std::string shown;
+        int revealed = 0;
+        while (draw < d.draw) {
+            ++draw;
+            revealed = 0;
+            shown = typed_reveal(line, typed, 0.5f, [&](char) { ++revealed; });
+        }
+        EXPECT_EQ(shown, d.shown) << "draw " << d.draw;
+        EXPECT_EQ(revealed, d.revealed) << "draw " << d.draw;
+        EXPECT_EQ(typed, d.typed) << "draw " << d.draw;
+    }
 }
 
 TEST(StoryTexts, KeepTheFramesOfTheirSpeeches) {
