@@ -12,6 +12,7 @@ quorls_add_test(runtime_room_units
   SOURCES ${CMAKE_SOURCE_DIR}/tests/runtime/room_list_test.cpp
           ${CMAKE_SOURCE_DIR}/tests/runtime/room_loading_test.cpp
           ${CMAKE_SOURCE_DIR}/tests/runtime/entity_test.cpp
+          ${CMAKE_SOURCE_DIR}/tests/runtime/room_index_test.cpp
   LIBS quorls_game
   LABELS runtime)
 
@@ -29,3 +30,10 @@ target_link_libraries(room_benchmark PRIVATE quorls_game quorls_harness benchmar
 target_compile_definitions(room_benchmark PRIVATE QUORLS_RESOURCES_DIR="${QUORLS_RESOURCES_DIR}")
 
 quorls_needs_game_data(runtime_room_harness room_benchmark)
+
+# One room step with a lookup by kind per entity, and joining by depth, from
+# 500 to 10,000 entities beside the same step without lookups:
+#   build/entity_scaling_benchmark
+add_executable(entity_scaling_benchmark ${CMAKE_SOURCE_DIR}/benchmarks/runtime/entity_scaling_benchmark.cpp)
+target_compile_options(entity_scaling_benchmark PRIVATE ${QUORLS_WARNINGS})
+target_link_libraries(entity_scaling_benchmark PRIVATE quorls_game benchmark::benchmark)
