@@ -7,6 +7,7 @@
 #include "scQuorlsRoom.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cinttypes>
 #include <cmath>
@@ -75,6 +76,22 @@ public:
 };
 
 bool worldActive() { return !VANTUINSTANCE || VANTUINSTANCE->worldActive; }
+
+// "backing up a tile at %i, %i\n", formatted by hand: a room file's every
+// tile prints it while the room loads, where printf's formatting cost more
+// than the rest of the record.
+void printBackupLine(int x, int y) {
+    static const char head[] = "backing up a tile at ";
+    char line[64];
+    std::copy(head, head + sizeof head - 1, line);
+    char* at = line + sizeof head - 1;
+    at = std::to_chars(at, line + 40, x).ptr;
+    *at++ = ',';
+    *at++ = ' ';
+    at = std::to_chars(at, line + 62, y).ptr;
+    *at++ = '\n';
+    fwrite(line, 1, static_cast<size_t>(at - line), stdout);
+}
 
 // The tile kinds that the dark world turns into noise.
 bool darkWorldDrawsTile(unsigned short tile) {
@@ -425,7 +442,7 @@ void scQuorlsRoom::setTile(short x, short y, unsigned short kind) {
     if (!backedUp) {
         slot = static_cast<unsigned>(changedTiles.size());
         changedTiles.push_back(QLTILE{x, y, cell});
-        printf("backing up a tile at %i, %i\n", x, y);
+        printBackupLine(x, y);
     }
     cell = kind;
 }
