@@ -113,9 +113,13 @@ void OrvexAppDelegate::renderMainWindow() {
     if (input) input->update();
     program->update();
     renderer->resetVirtualRenderTarget();
+    Orvex::Renderer::setFrameUnchanged(false);
     program->render();
-    captureFrame();
-    sfmlWindow->display();
+    // A frame equal to the one shown was not drawn: the window keeps it.
+    if (!Orvex::Renderer::frameUnchanged()) {
+        captureFrame();
+        sfmlWindow->display();
+    }
 
     input = program->getInputManager();
     if (input) input->endFrame();

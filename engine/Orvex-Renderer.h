@@ -60,6 +60,14 @@ public:
     void setVirtualRenderTargetForced(VirtualRenderTarget target);
     void resetVirtualRenderTarget();
     VirtualRenderTarget getVirtualRenderTarget() const { return current; }
+    // Only the remembered target, no GL call and no log line: for a caller
+    // that sets the viewport itself.
+    void restoreVirtualRenderTarget(VirtualRenderTarget target) { current = target; }
+    // Set by a program whose frame was not drawn because it equals the frame
+    // the window shows; the shell then neither captures nor shows it. The
+    // shell clears it before each render.
+    static void setFrameUnchanged(bool unchanged) { frameUnchangedFlag = unchanged; }
+    static bool frameUnchanged() { return frameUnchangedFlag; }
     VirtualRenderTarget getFullscreenRenderTarget() const;
 
     void setRenderTarget(RenderTarget* target);
@@ -79,6 +87,7 @@ private:
     int glVersion;
 
     static bool fullscreen;
+    static inline bool frameUnchangedFlag = false;
 };
 
 // A texture-backed framebuffer object; refuses every operation unless it was

@@ -2,17 +2,29 @@
 // entities (each steps and draws a sprite), the whole frame of the program
 // around them, and loading every room file. Runs the real program in the
 // frame-stepping harness (needs an X display: run it under xvfb-run).
-// Compare each time with the 33.3 ms of one frame at 30 per second.
+// Compare each time with the 33.3 ms of one frame at 30 per second; the
+// room loading also beside a tight parse of the same bytes, in the same run
+// (its counters: the main thread's processor milliseconds a room for both,
+// which other work on a shared machine leaves alone, their ratio, and the
+// wall milliseconds a room of the loading).
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "AllSprites.h"
 #include "Entity.h"
 #include "Game.h"
 #include "GameGlobals.h"
 #include "GlobalFunctions.h"
+#include "Orvex-Buffer.h"
+#include "Orvex-Functions.h"
 #include "Orvex-GL.h"
 #include "Orvex-Sprite.h"
 #include "QUORLSSSprogram.h"
@@ -112,12 +124,62 @@ void BM_WholeFrame3000(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeFrame3000)->Unit(benchmark::kMillisecond);
 
+// The anchor of room loading: the bytes of every room file, read once, and
+// their records parsed in a tight loop into a grid, counting the objects.
+std::vector<std::string> roomBytes() {
+    std::vector<std::string> files;
+    for (unsigned index = 0; index < QUORLS_ROOM_COUNT; ++index) {
+        Orvex::Buffer buffer;
+        const std::string name = room_get_name(index);
+        if (name == "undefined" ||
+            !buffer.readfromfile(Orvex::BundleResource("ROOMS/" + name + ".quorlsroom"))) {
+            files.emplace_back();
+            continue;
+        }
+        files.emplace_back(buffer.getbytes(), buffer.getlength());
+    }
+    return files;
+}
+
+unsigned tightParse(const std::vector<std::string>& files) {
+    static unsigned short grid[144][96];
+    unsigned objects = 0;
+    for (const std::string& file : files) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
+        size_t at = 0;
+        while (at + 2 <= file.size()) {
+            const unsigned kind = bytes[at] | bytes[at + 1] << 8;
+            if (kind == 0xFFFF || at + 6 > file.size()) break;
+            const auto x = static_cast<int16_t>(bytes[at + 2] | bytes[at + 3] << 8);
+            const auto y = static_cast<int16_t>(bytes[at + 4] | bytes[at + 5] << 8);
+            at += 6;
+            if (kind >= 4660) {
+                if (x >= -32 && x <= 63 && y >= -48 && y <= 95) grid[y + 48][x + 32] = static_cast<unsigned short>(kind);
+            } else if (kind >= 1 && kind <= 94) {
+                ++objects;
+            }
+        }
+    }
+    benchmark::DoNotOptimize(grid);
+    return objects;
+}
+
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // Each room file loaded as a room change does it: construct, begin, end.
 void BM_LoadEveryRoom(benchmark::State& state) {
     harness::Harness* h = program();
     scQuorlsRoom* current = __quorlsroom;
     const int currentIndex = room;
+    std::chrono::steady_clock::duration loading{};
+    double loadingCpu = 0;
     for (auto _ : state) {
+        const auto started = std::chrono::steady_clock::now();
+        const double startedCpu = threadMilliseconds();
         for (unsigned index = 0; index < QUORLS_ROOM_COUNT; ++index) {
             scQuorlsRoom* scene = new scQuorlsRoom(h->program());
             scene->setID(index);
@@ -125,10 +187,30 @@ void BM_LoadEveryRoom(benchmark::State& state) {
             scene->end();
             delete scene;
         }
+        loading += std::chrono::steady_clock::now() - started;
+        loadingCpu += threadMilliseconds() - startedCpu;
     }
     __quorlsroom = current;
     room = currentIndex;
-    state.counters["rooms"] = QUORLS_ROOM_COUNT;
+
+    // The anchor, many times over the same rooms.
+    const std::vector<std::string> files = roomBytes();
+    const auto times = static_cast<unsigned>(state.iterations()) * 100;
+    unsigned objects = 0;
+    const double started = threadMilliseconds();
+    for (unsigned i = 0; i < times; ++i) objects += tightParse(files);
+    const double parsingCpu = threadMilliseconds() - started;
+    benchmark::DoNotOptimize(objects);
+
+    const double rooms = QUORLS_ROOM_COUNT;
+    const double loaded = static_cast<double>(state.iterations()) * rooms;
+    const double loadMs = loadingCpu / loaded;
+    const double parseMs = parsingCpu / (times * rooms);
+    state.counters["rooms"] = rooms;
+    state.counters["cpu_ms_a_room"] = loadMs;
+    state.counters["parse_cpu_ms_a_room"] = parseMs;
+    state.counters["x_tight_parse"] = loadMs / parseMs;
+    state.counters["wall_ms_a_room"] = std::chrono::duration<double, std::milli>(loading).count() / loaded;
 }
 BENCHMARK(BM_LoadEveryRoom)->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "AllSprites.h"
 #include "GM.h"
@@ -51,19 +52,183 @@ const uint32_t CGA_COLORS[16] = {
 
 Orvex::Renderer* renderer() { return Orvex::__quickyRenderer; }
 
+// The desktop rests: its frame is drawn only when it differs from the frame
+// the window shows. While the desktop's frame is made, its drawing steps
+// (clears, the glyph batch's uploads and draws) are kept, each with the GL
+// state it runs in and the vertices it uploads, and run at the frame's end.
+// When those bytes equal the ones of the frame last drawn, the window
+// already shows this frame: nothing is drawn or copied again. Everything
+// else of the frame (taps, counters, the app list) runs as before. Apps draw
+// as they like, so frames with an app are always drawn at once.
+class RestingFrame {
+public:
+    void start(bool defer) {
+        deferring = defer;
+        steps.clear();
+        print.clear();
+        if (!defer) shown.clear();
+    }
+    // Nothing on screen is known any more (an app's frame, the world).
+    void forget() { shown.clear(); }
+    void clear(GLbitfield mask) {
+        if (!deferring) {
+            glClear(mask);
+            return;
+        }
+        Step step{Step::Clear, capture(), mask, {}};
+        keep(std::move(step));
+    }
+    void updateBatch(Orvex::SpriteBatch* batch) {
+        if (!deferring) {
+            batch->update();
+            return;
+        }
+        Step step{Step::Upload, {}, 0, {}};
+        step.vertices.assign(batch->getVertices(), batch->getVertices() + batch->getVertexCount());
+        keep(std::move(step));
+        uniformLocation = batch->getUniformLocation();
+    }
+    void renderBatch(Orvex::SpriteBatch* batch) {
+        if (!deferring) {
+            batch->render();
+            return;
+        }
+        Step step{Step::Draw, capture(), 0, {}};
+        keep(std::move(step));
+        uniformLocation = batch->getUniformLocation();
+    }
+    // Draws what was kept and everything after it at once (an app starting
+    // in the middle of the frame may draw itself).
+    void flush() {
+        if (!deferring) return;
+        replay();
+        deferring = false;
+        shown.clear();
+    }
+    // The frame's end: draws it, or answers true when it equals the frame shown.
+    bool finish() {
+        if (!deferring) return false;
+        deferring = false;
+        if (print == shown && framesResting < REDRAW_AFTER) {
+            ++framesResting;
+            return true;
+        }
+        replay();
+        shown.swap(print);
+        framesResting = 0;
+        return false;
+    }
+
+private:
+    // Even an unchanged desktop is drawn again this often, in case the
+    // window system lost what the window showed.
+    static constexpr int REDRAW_AFTER = 30;
+
+    struct State {
+        Orvex::VirtualRenderTarget target;
+        GLint viewport[4];
+        GLint scissor[4];
+        GLint framebuffer;
+        GLint texture;
+        GLint program;
+        GLint blendSource;
+        GLint blendDestination;
+        GLfloat clearColor[4];
+    };
+    struct Step {
+        enum Kind : int { Clear, Upload, Draw } kind;
+        State state;
+        GLbitfield mask;
+        std::vector<Orvex::BatchVertex> vertices;
+    };
+
+    static State capture() {
+        State s{};
+        if (Orvex::Renderer* r = renderer()) s.target = r->getVirtualRenderTarget();
+        glGetIntegerv(GL_VIEWPORT, s.viewport);
+        glGetIntegerv(GL_SCISSOR_BOX, s.scissor);
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &s.framebuffer);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &s.texture);
+        glGetIntegerv(GL_CURRENT_PROGRAM, &s.program);
+        glGetIntegerv(GL_BLEND_SRC_RGB, &s.blendSource);
+        glGetIntegerv(GL_BLEND_DST_RGB, &s.blendDestination);
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, s.clearColor);
+        return s;
+    }
+    static void apply(const State& s) {
+        if (Orvex::Renderer* r = renderer()) r->restoreVirtualRenderTarget(s.target);
+        Orvex::GL::BindFramebuffer(static_cast<unsigned>(s.framebuffer));
+        glViewport(s.viewport[0], s.viewport[1], s.viewport[2], s.viewport[3]);
+        glScissor(s.scissor[0], s.scissor[1], s.scissor[2], s.scissor[3]);
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(s.texture));
+        glUseProgram(static_cast<GLuint>(s.program));
+        glBlendFunc(static_cast<GLenum>(s.blendSource), static_cast<GLenum>(s.blendDestination));
+        glClearColor(s.clearColor[0], s.clearColor[1], s.clearColor[2], s.clearColor[3]);
+    }
+    void keep(Step step) {
+        auto add = [this](const void* bytes, size_t n) {
+            const auto* b = static_cast<const unsigned char*>(bytes);
+            print.insert(print.end(), b, b + n);
+        };
+        add(&step.kind, sizeof step.kind);
+        if (step.kind != Step::Upload) add(&step.state, sizeof step.state);
+        add(&step.mask, sizeof step.mask);
+        add(step.vertices.data(), step.vertices.size() * sizeof(Orvex::BatchVertex));
+        steps.push_back(std::move(step));
+    }
+    void replay() {
+        if (steps.empty()) return;
+        const State live = capture();
+        if (!batch) batch = new Orvex::SpriteBatch(static_cast<unsigned>(uniformLocation));
+        for (const Step& step : steps) {
+            switch (step.kind) {
+                case Step::Clear:
+                    apply(step.state);
+                    glClear(step.mask);
+                    break;
+                case Step::Upload:
+                    batch->clear();
+                    // pushvertex stores t as -v.
+                    for (const Orvex::BatchVertex& v : step.vertices)
+                        batch->pushvertex(v.x, v.y, v.z, v.r, v.g, v.b, v.a, v.s, -v.t);
+                    batch->update();
+                    break;
+                case Step::Draw:
+                    apply(step.state);
+                    batch->render();
+                    break;
+            }
+        }
+        steps.clear();
+        apply(live);
+    }
+
+    bool deferring = false;
+    int framesResting = 0;
+    int uniformLocation = -1;
+    std::vector<Step> steps;
+    std::vector<unsigned char> print;
+    std::vector<unsigned char> shown;
+    // Made once and kept for the run, as the shell's own batch.
+    Orvex::SpriteBatch* batch = nullptr;
+};
+
+RestingFrame restingFrame;
+
+
 void clearWholeWindow() {
     Orvex::Renderer* r = renderer();
     if (r == nullptr) return;
     Orvex::VirtualRenderTarget remembered = r->getVirtualRenderTarget();
     Orvex::Point<int> size = r->getDisplaySize();
     r->setVirtualRenderTarget(Orvex::VirtualRenderTarget(0, 0, size.x, size.y, size.x, size.y));
-    glClear(GL_COLOR_BUFFER_BIT);
+    restingFrame.clear(GL_COLOR_BUFFER_BIT);
     r->setVirtualRenderTarget(remembered);
 }
 
 void renderShellBatch() {
-    __437_BATCH->update();
-    __437_BATCH->render();
+    restingFrame.updateBatch(__437_BATCH);
+    restingFrame.renderBatch(__437_BATCH);
 }
 
 bool isBuiltinName(const std::string& name) {
@@ -151,6 +316,8 @@ std::vector<std::string> ListAllFilesInDirectoryWithPattern(std::string pattern,
 }
 
 int VANTU::execute_vantuapplication(VANTUFILE entry) {
+    // A starting app may draw: what the desktop's frame kept goes first.
+    restingFrame.flush();
     VANTUAPP* app;
     if (entry.name == "ART.VANTU")
         app = new VANTUAPP_ART();
@@ -232,8 +399,14 @@ void VANTU::drawDesktop() {
 }
 
 int VANTU::run() {
-    if (worldActive) return 1;
+    if (worldActive) {
+        restingFrame.forget();
+        return 1;
+    }
     Orvex::Renderer* r = renderer();
+    // Only the desktop itself rests; the first frames are always drawn.
+    restingFrame.start(currentApp == nullptr && earlyFrames >= 3 && Orvex::OpenGL2() &&
+                       target.isAvailable());
     clearWholeWindow();
 
     if (circleShader) circleShader->makeActive();
@@ -258,9 +431,9 @@ int VANTU::run() {
     glClearColor(clearRed, clearGreen, clearBlue, 1);
     SET_VANTU_VIEWPORT(2);
     glClearColor(clearRed, clearGreen, clearBlue, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    restingFrame.clear(GL_COLOR_BUFFER_BIT);
     SET_VANTU_VIEWPORT(currentApp && currentApp->fullscreen ? 4 : 3);
-    glClear(GL_COLOR_BUFFER_BIT);
+    restingFrame.clear(GL_COLOR_BUFFER_BIT);
     SET_VANTU_VIEWPORT(2);
     __437_BATCH->clear();
 
@@ -275,7 +448,7 @@ int VANTU::run() {
     // The app layer, into the offscreen target. Without one (no framebuffer
     // objects) it is drawn straight into the app area and not copied.
     const bool offscreen = target.isAvailable();
-    __437_BATCH->update();
+    restingFrame.updateBatch(__437_BATCH);
     if (offscreen) target.bind();
     SET_VANTU_VIEWPORT(offscreen ? 4 : 3);
     if (r && offscreen) {
@@ -285,7 +458,7 @@ int VANTU::run() {
         widened.virtualHeight += 2;
         r->setVirtualRenderTarget(widened);
     }
-    __437_BATCH->render();
+    restingFrame.renderBatch(__437_BATCH);
     if (offscreen) {
         Orvex::removeBind();
         // Its top-left 320 x 480 to the window.
@@ -302,9 +475,9 @@ int VANTU::run() {
         __437_BATCH->clear();
         _437_COLOR = SHARECARTCOLORS[15];
         push_437glyph(0, 0, 390, 520, FULL_BLOCK);
-        __437_BATCH->update();
+        restingFrame.updateBatch(__437_BATCH);
         glBlendFunc(GL_ONE_MINUS_DST_COLOR, GL_ZERO);
-        __437_BATCH->render();
+        restingFrame.renderBatch(__437_BATCH);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         inputLock = 0;
     }
@@ -361,6 +534,7 @@ int VANTU::run() {
     }
     renderShellBatch();
 
+    if (restingFrame.finish()) Orvex::Renderer::setFrameUnchanged(true);
     if (currentApp && currentApp->exitRequest) closeCurrentApp();
     return 1;
 }

@@ -44,6 +44,13 @@ bool tileMatches(unsigned short tile, int code) {
 
 Orvex::Hitbox* Entity::staticTileHitbox = new Orvex::Hitbox();
 
+EntityDepth& EntityDepth::operator=(int depth) {
+    if (depth == value) return *this;
+    value = depth;
+    if (owner->listedIn) owner->listedIn->depthChanged(owner);
+    return *this;
+}
+
 Entity::Entity(scQuorlsRoom* room) : ownerRoom(room) {}
 
 Entity::Entity(scQuorlsRoom* room, unsigned short objectKind) : ownerRoom(room) {
@@ -89,8 +96,8 @@ float Entity::distance_to_point(float px, float py) {
 float Entity::distance_to_object(unsigned short objectKind) {
     if (!instance_exists(objectKind)) return 0.0f;
     float best = FAR_AWAY;
-    for (Entity* e = ownerRoom->head; e; e = e->next) {
-        if (e == this || e->kind != objectKind) continue;
+    for (Entity* e : ownerRoom->linkedOfKind(objectKind)) {
+        if (e == this) continue;
         const float d = static_cast<float>(GM::point_distance(x, y, e->x, e->y));
         if (d < best) best = d;
     }
@@ -115,9 +122,9 @@ Entity* Entity::collision_rectangle(float x1, float y1, float x2, float y2,
     query.y = static_cast<int>(std::fmin(y1, y2));
     query.width = static_cast<int>(std::fabs(x1 - x2)) + 1;
     query.height = static_cast<int>(std::fabs(y1 - y2)) + 1;
-    for (Entity* e = ownerRoom->head; e; e = e->next) {
+    if (ownerRoom->cellIndexes(objectKind)) return ownerRoom->firstInCells(query, objectKind, notme ? this : nullptr);
+    for (Entity* e : ownerRoom->linkedOfKind(objectKind)) {
         if (notme && e == this) continue;
-        if (e->kind != objectKind) continue;
         e->hitbox.x = static_cast<int>(e->x);
         e->hitbox.y = static_cast<int>(e->y);
         if (query.hits(e->hitbox)) return e;

@@ -12,7 +12,26 @@
 namespace Orvex {
 class Sprite;
 }
+class Entity;
 class scQuorlsRoom;
+
+// An entity's depth, read and written as an int. A change while the entity
+// is in a room's list is told to that room, whose index of insertion points
+// follows it (the list itself is not re-sorted).
+class EntityDepth {
+public:
+    explicit EntityDepth(Entity* owner) : owner(owner) {}
+    EntityDepth(const EntityDepth&) = delete;
+    EntityDepth& operator=(const EntityDepth& other) { return *this = other.value; }
+    EntityDepth& operator=(int depth);
+    EntityDepth& operator+=(int by) { return *this = value + by; }
+    EntityDepth& operator-=(int by) { return *this = value - by; }
+    operator int() const { return value; }
+
+private:
+    int value = 0;
+    Entity* owner;
+};
 
 // Tile classes accepted by the tile form of collision_rectangle in place of a
 // plain tile kind.
@@ -83,11 +102,20 @@ public:
     unsigned short kind = KIND_NONE;
     Orvex::Sprite* sprite = nullptr; // not owned; sprites live for the whole run
     Orvex::Hitbox hitbox;            // offsets and size; placed at (x, y) by queries
-    int depth = 0;                   // higher depths come first and draw underneath
+    EntityDepth depth{this};         // higher depths come first and draw underneath
     unsigned char visible = 1;
     Entity* prev = nullptr;          // links of the room's list
     Entity* next = nullptr;
     unsigned char deactivated = 0;   // in the room's deactivated list: already counted out
+
+    // Kept by the room whose list holds the entity, for its index of the
+    // list: the room (null while unlinked), a label rising along the list,
+    // the kind and depth the entity is filed under, and its cell entry.
+    scQuorlsRoom* listedIn = nullptr;
+    unsigned long long listOrder = 0;
+    unsigned short listedKind = KIND_NONE;
+    int listedDepth = 0;
+    int listedCell = -1;  // its entry among the entities the room files by cell
 
     // Shared answer of every tile query; made once at start-up (or on the
     // first tile query, whichever comes first).

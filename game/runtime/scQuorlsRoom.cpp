@@ -6,11 +6,13 @@
 // object class. The log lines are the game's own; every frame prints a few.
 #include "scQuorlsRoom.h"
 
+#include <algorithm>
+#include <charconv>
+#include <chrono>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 #include "AllSprites.h"
 #include "Entity.h"
@@ -53,8 +55,11 @@ constexpr unsigned short FIRST_TILE_KIND = 4660;
 constexpr unsigned short TILE_GRAVE = 4689;
 constexpr unsigned short TILE_LUMP = 4688;
 constexpr float FAR_AWAY = 10000000.0f;
-// Reading a room file stops after this much processor time.
-constexpr clock_t LOAD_TIME_LIMIT = 1000000;
+// Reading a room file stops after about a second. The clock is read only
+// every LOAD_CLOCK_STRIDE records: a read per record cost more than the
+// records themselves.
+constexpr std::chrono::steady_clock::duration LOAD_TIME_LIMIT = std::chrono::seconds(1);
+constexpr unsigned LOAD_CLOCK_STRIDE = 256;
 
 // Call tracing of the three traced operations: the signature and "{" on
 // entry, "}" on exit while tracing is on; the indent moves either way.
@@ -71,6 +76,22 @@ public:
 };
 
 bool worldActive() { return !VANTUINSTANCE || VANTUINSTANCE->worldActive; }
+
+// "backing up a tile at %i, %i\n", formatted by hand: a room file's every
+// tile prints it while the room loads, where printf's formatting cost more
+// than the rest of the record.
+void printBackupLine(int x, int y) {
+    static const char head[] = "backing up a tile at ";
+    char line[64];
+    std::copy(head, head + sizeof head - 1, line);
+    char* at = line + sizeof head - 1;
+    at = std::to_chars(at, line + 40, x).ptr;
+    *at++ = ',';
+    *at++ = ' ';
+    at = std::to_chars(at, line + 62, y).ptr;
+    *at++ = '\n';
+    fwrite(line, 1, static_cast<size_t>(at - line), stdout);
+}
 
 // The tile kinds that the dark world turns into noise.
 bool darkWorldDrawsTile(unsigned short tile) {
@@ -162,6 +183,7 @@ Orvex::Buffer* BufferFromRoom(std::string name) {
 void scQuorlsRoom::begin() {
     if (__quorlsprogram) __quorlsprogram->currentRoom = id;
 
+    clearIndex();
     head = nullptr;
     tail = nullptr;
     SCENE_IS_GAME = true;
@@ -182,9 +204,11 @@ void scQuorlsRoom::begin() {
 
     Orvex::Buffer* data = BufferFromRoom(room_get_name(id));
     if (data) {
-        const clock_t started = clock();
-        for (;;) {
-            if (clock() - started > LOAD_TIME_LIMIT) break;
+        const auto started = std::chrono::steady_clock::now();
+        for (unsigned records = 0;; ++records) {
+            if (records % LOAD_CLOCK_STRIDE == 0 &&
+                std::chrono::steady_clock::now() - started > LOAD_TIME_LIMIT)
+                break;
             // A file that ends without its end record stops here, at the end
             // of its data, instead of reading zeros.
             if (data->getlength() - data->getcursor() < 2) {
@@ -253,6 +277,7 @@ void scQuorlsRoom::begin() {
 
 void scQuorlsRoom::end() {
     puts("\tAbout to free entities in linked list.");
+    clearIndex();
     Entity* e = head;
     head = nullptr;
     tail = nullptr;
@@ -270,6 +295,7 @@ void scQuorlsRoom::end() {
 }
 
 void scQuorlsRoom::freeAll() {
+    clearIndex();
     for (Entity* e = head; e;) {
         Entity* following = e->next;
         freeEntity(e);
@@ -407,16 +433,16 @@ void scQuorlsRoom::setTile(short x, short y, unsigned short kind) {
         }
     }
 
-    bool backedUp = false;
-    for (const QLTILE& record : changedTiles) {
-        if (record.x == x && record.y == y) {
-            backedUp = true;
-            break;
-        }
-    }
+    // The cell's slot names its record in changedTiles; a slot past the end
+    // or holding another cell's record (the list was emptied since) means no
+    // backup yet.
+    unsigned& slot = changedTileSlots[y - GRID_MIN_Y][x - GRID_MIN_X];
+    const bool backedUp =
+        slot < changedTiles.size() && changedTiles[slot].x == x && changedTiles[slot].y == y;
     if (!backedUp) {
+        slot = static_cast<unsigned>(changedTiles.size());
         changedTiles.push_back(QLTILE{x, y, cell});
-        printf("backing up a tile at %i, %i\n", x, y);
+        printBackupLine(x, y);
     }
     cell = kind;
 }
@@ -443,33 +469,29 @@ void scQuorlsRoom::link(Entity* entity, bool tailShortcut) {
     if (!head) {
         head = entity;
         tail = entity;
-        return;
-    }
-    Entity* before = nullptr;
-    if (!(tailShortcut && entity->depth < tail->depth)) {
-        for (Entity* e = head; e; e = e->next) {
-            if (e->depth < entity->depth) {
-                before = e;
-                break;
-            }
+    } else {
+        Entity* before = nullptr;
+        if (!(tailShortcut && entity->depth < tail->depth)) before = firstBelowDepth(entity->depth);
+        if (!before) {
+            entity->prev = tail;
+            tail->next = entity;
+            tail = entity;
+        } else {
+            entity->next = before;
+            entity->prev = before->prev;
+            if (before->prev)
+                before->prev->next = entity;
+            else
+                head = entity;
+            before->prev = entity;
         }
     }
-    if (!before) {
-        entity->prev = tail;
-        tail->next = entity;
-        tail = entity;
-        return;
-    }
-    entity->next = before;
-    entity->prev = before->prev;
-    if (before->prev)
-        before->prev->next = entity;
-    else
-        head = entity;
-    before->prev = entity;
+    label(entity);
+    index(entity);
 }
 
 void scQuorlsRoom::unlink(Entity* entity) {
+    unindex(entity);
     if (entity->prev)
         entity->prev->next = entity->next;
     else
@@ -484,6 +506,321 @@ void scQuorlsRoom::unlink(Entity* entity) {
         entity->prev = nullptr;
         entity->next = nullptr;
     }
+}
+
+// ---------------------------------------------------------------- the index
+//
+// Labels rise along the list, so a set ordered by label walks like the list.
+// The depth set, by depth and then label, answers where a walk by depth
+// would insert: the smallest label among the first entity of each depth
+// below the new one (a handful of depths are in use). Depths are filed as
+// they change, so the answer holds although the list is not re-sorted.
+
+bool ByListOrder::operator()(const Entity* a, const Entity* b) const {
+    return a->listOrder < b->listOrder;
+}
+
+bool scQuorlsRoom::ByDepthThenOrder::operator()(const Entity* a, const Entity* b) const {
+    if (a->listedDepth != b->listedDepth) return a->listedDepth < b->listedDepth;
+    return a->listOrder < b->listOrder;
+}
+bool scQuorlsRoom::ByDepthThenOrder::operator()(const Entity* a, int depth) const {
+    return a->listedDepth < depth;
+}
+bool scQuorlsRoom::ByDepthThenOrder::operator()(int depth, const Entity* b) const {
+    return depth < b->listedDepth;
+}
+
+Entity* scQuorlsRoom::firstBelowDepth(int depth) const {
+    Entity* first = nullptr;
+    for (auto it = byDepth.begin(); it != byDepth.end() && (*it)->listedDepth < depth;
+         it = byDepth.upper_bound((*it)->listedDepth)) {
+        if (!first || (*it)->listOrder < first->listOrder) first = *it;
+    }
+    return first;
+}
+
+namespace {
+constexpr unsigned long long LABEL_GAP = 1ull << 32;
+constexpr unsigned long long LABEL_MAX = ~0ull;
+}  // namespace
+
+void scQuorlsRoom::label(Entity* entity) {
+    const unsigned long long low = entity->prev ? entity->prev->listOrder : 0;
+    if (!entity->next) {
+        if (low <= LABEL_MAX - LABEL_GAP)
+            entity->listOrder = low + LABEL_GAP;
+        else
+            relabelAll();
+        return;
+    }
+    const unsigned long long high = entity->next->listOrder;
+    if (high - low >= 2)
+        entity->listOrder = low + (high - low) / 2;
+    else
+        relabelFrom(entity->prev);
+}
+
+// No label is free between `before` and its next: spread the labels of the
+// shortest stretch after it whose span is wide enough (wider than four times
+// the square of its length), which keeps relabelling cheap on the whole.
+void scQuorlsRoom::relabelFrom(Entity* before) {
+    const unsigned long long low = before ? before->listOrder : 0;
+    Entity* first = before ? before->next : head;
+    unsigned long long count = 1;
+    Entity* end = first->next;
+    while (end && end->listOrder - low <= 4 * count * count) {
+        end = end->next;
+        ++count;
+    }
+    unsigned long long step = LABEL_GAP;
+    if (end) {
+        step = (end->listOrder - low) / (count + 1);
+    } else if (low > LABEL_MAX - LABEL_GAP * (count + 1)) {
+        relabelAll();
+        return;
+    }
+    Entity* e = first;
+    for (unsigned long long i = 1; i <= count; ++i, e = e->next) e->listOrder = low + step * i;
+}
+
+void scQuorlsRoom::relabelAll() {
+    unsigned long long next = LABEL_GAP;
+    for (Entity* e = head; e; e = e->next, next += LABEL_GAP) e->listOrder = next;
+}
+
+void scQuorlsRoom::index(Entity* entity) {
+    entity->listedIn = this;
+    entity->listedKind = entity->kind;
+    entity->listedDepth = entity->depth;
+    kindLists[entity->listedKind].insert(entity);
+    byDepth.insert(entity);
+    if (cellIndexes(entity->listedKind)) fileInCells(entity);
+}
+
+void scQuorlsRoom::unindex(Entity* entity) {
+    if (entity->listedIn != this) return;
+    auto kindList = kindLists.find(entity->listedKind);
+    if (kindList != kindLists.end()) kindList->second.erase(entity);
+    byDepth.erase(entity);
+    if (cellIndexes(entity->listedKind)) unfileFromCells(entity);
+    entity->listedIn = nullptr;
+}
+
+void scQuorlsRoom::clearIndex() {
+    for (Entity* e = head; e; e = e->next) {
+        e->listedIn = nullptr;
+        e->listedCell = -1;
+    }
+    kindLists.clear();
+    byDepth.clear();
+    nearCells.clear();
+    farCells.clear();
+    filedInCells.clear();
+    outsizeInCells.clear();
+}
+
+void scQuorlsRoom::depthChanged(Entity* entity) {
+    if (entity->listedIn != this) return;
+    byDepth.erase(entity);
+    entity->listedDepth = entity->depth;
+    byDepth.insert(entity);
+}
+
+const EntitiesInListOrder& scQuorlsRoom::linkedOfKind(unsigned short kind) const {
+    static const EntitiesInListOrder none;
+    auto found = kindLists.find(kind);
+    return found == kindLists.end() ? none : found->second;
+}
+
+// The glitch waves: every upload and past-self bit asks each step whether
+// one lies in its cell, and a burst leaves thousands of them.
+bool scQuorlsRoom::cellIndexes(unsigned short kind) const { return kind == KIND_GLITCHWAVE; }
+
+namespace {
+
+constexpr int CELL_SIZE = 16;
+// Boxes and queries spanning more cells than this on an axis are not filed
+// by cell: such boxes are always tested, such queries walk the kind.
+constexpr long long CELL_SPAN_LIMIT = 8;
+constexpr float PLACEABLE = 1.0e9f;
+
+long long cellOf(long long pixel) {
+    return pixel >= 0 ? pixel / CELL_SIZE : -((-pixel + CELL_SIZE - 1) / CELL_SIZE);
+}
+
+// The cells kept in one array: 16-pixel cells from (-64, -64) to (384, 544).
+constexpr long long NEAR_FIRST_COLUMN = -4;
+constexpr long long NEAR_COLUMNS = 28;
+constexpr long long NEAR_FIRST_ROW = -4;
+constexpr long long NEAR_ROWS = 38;
+
+bool isNearCell(long long column, long long row) {
+    const long long c = column - NEAR_FIRST_COLUMN, r = row - NEAR_FIRST_ROW;
+    return c >= 0 && c < NEAR_COLUMNS && r >= 0 && r < NEAR_ROWS;
+}
+
+long long cellKey(long long column, long long row) {
+    return static_cast<long long>((static_cast<unsigned long long>(column) << 32) ^
+                                  (static_cast<unsigned long long>(row) & 0xFFFFFFFFull));
+}
+
+// The pixels on one axis that a box from `start` of `length` can hit
+// (a box of no length still hits a query that covers its start).
+void pixelSpan(long long start, long long length, long long& first, long long& last) {
+    first = std::min(start, start + length - 1);
+    last = std::max(start, start + length - 1);
+}
+
+}  // namespace
+
+scQuorlsRoom::CellEntry scQuorlsRoom::entryOf(Entity* entity) {
+    CellEntry entry{entity, {}, std::fabs(entity->x) < PLACEABLE && std::fabs(entity->y) < PLACEABLE};
+    if (entry.placeable)
+        entry.box = PlacedBox{static_cast<int>(entity->x), static_cast<int>(entity->y), entity->hitbox.left,
+                              entity->hitbox.top, entity->hitbox.width, entity->hitbox.height};
+    return entry;
+}
+
+scQuorlsRoom::CellSpan scQuorlsRoom::spanOf(const CellEntry& entry) {
+    const CellSpan outsize{1, 0, 1, 0};
+    if (!entry.placeable) return outsize;
+    long long x0, x1, y0, y1;
+    pixelSpan(static_cast<long long>(entry.box.x) + entry.box.left, entry.box.width, x0, x1);
+    pixelSpan(static_cast<long long>(entry.box.y) + entry.box.top, entry.box.height, y0, y1);
+    const CellSpan span{static_cast<int>(cellOf(x0)), static_cast<int>(cellOf(x1)), static_cast<int>(cellOf(y0)),
+                        static_cast<int>(cellOf(y1))};
+    if (static_cast<long long>(span.lastColumn) - span.firstColumn >= CELL_SPAN_LIMIT ||
+        static_cast<long long>(span.lastRow) - span.firstRow >= CELL_SPAN_LIMIT)
+        return outsize;
+    return span;
+}
+
+std::vector<scQuorlsRoom::CellEntry>* scQuorlsRoom::cellAt(long long column, long long row, bool make) {
+    if (isNearCell(column, row)) {
+        const long long c = column - NEAR_FIRST_COLUMN, r = row - NEAR_FIRST_ROW;
+        if (nearCells.empty()) {
+            if (!make) return nullptr;
+            nearCells.resize(static_cast<size_t>(NEAR_COLUMNS * NEAR_ROWS));
+        }
+        return &nearCells[static_cast<size_t>(r * NEAR_COLUMNS + c)];
+    }
+    if (make) return &farCells[cellKey(column, row)];
+    auto found = farCells.find(cellKey(column, row));
+    return found == farCells.end() ? nullptr : &found->second;
+}
+
+void scQuorlsRoom::addToCells(const CellEntry& entry, const CellSpan& span) {
+    if (span.firstColumn > span.lastColumn) {
+        outsizeInCells.push_back(entry);
+        return;
+    }
+    for (int column = span.firstColumn; column <= span.lastColumn; ++column)
+        for (int row = span.firstRow; row <= span.lastRow; ++row) cellAt(column, row, true)->push_back(entry);
+}
+
+void scQuorlsRoom::dropFromCells(Entity* entity, const CellSpan& span) {
+    auto drop = [entity](std::vector<CellEntry>& list) {
+        for (CellEntry& entry : list) {
+            if (entry.entity != entity) continue;
+            entry = list.back();
+            list.pop_back();
+            return;
+        }
+    };
+    if (span.firstColumn > span.lastColumn) {
+        drop(outsizeInCells);
+        return;
+    }
+    for (int column = span.firstColumn; column <= span.lastColumn; ++column) {
+        for (int row = span.firstRow; row <= span.lastRow; ++row) {
+            std::vector<CellEntry>* cell = cellAt(column, row, false);
+            if (!cell) continue;
+            drop(*cell);
+            if (cell->empty() && !isNearCell(column, row)) farCells.erase(cellKey(column, row));
+        }
+    }
+}
+
+void scQuorlsRoom::fileInCells(Entity* entity) {
+    const CellEntry entry = entryOf(entity);
+    const CellSpan span = spanOf(entry);
+    entity->listedCell = static_cast<int>(filedInCells.size());
+    filedInCells.push_back(FiledInCells{entry, span});
+    addToCells(entry, span);
+}
+
+void scQuorlsRoom::unfileFromCells(Entity* entity) {
+    const int slot = entity->listedCell;
+    if (slot < 0) return;
+    dropFromCells(entity, filedInCells[slot].span);
+    filedInCells[slot] = filedInCells.back();
+    filedInCells[slot].entry.entity->listedCell = slot;
+    filedInCells.pop_back();
+    entity->listedCell = -1;
+}
+
+// Entities filed by cell that moved or changed their box since go where
+// they are now. Run after each create event and at each update's start.
+void scQuorlsRoom::refileMovedInCells() {
+    for (FiledInCells& filed : filedInCells) {
+        const CellEntry now = entryOf(filed.entry.entity);
+        if (now.placeable == filed.entry.placeable && now.box == filed.entry.box) continue;
+        dropFromCells(now.entity, filed.span);
+        filed.entry = now;
+        filed.span = spanOf(now);
+        addToCells(now, filed.span);
+    }
+}
+
+Entity* scQuorlsRoom::firstInCells(const Orvex::Hitbox& query, unsigned short kind, Entity* skip) {
+    long long x0, x1, y0, y1;
+    pixelSpan(static_cast<long long>(query.x) + query.left, query.width, x0, x1);
+    pixelSpan(static_cast<long long>(query.y) + query.top, query.height, y0, y1);
+    const long long firstColumn = cellOf(x0), lastColumn = cellOf(x1);
+    const long long firstRow = cellOf(y0), lastRow = cellOf(y1);
+    Entity* first = nullptr;
+    // As the walk: the hitbox placed at the entity's position, then tested.
+    auto consider = [&](const CellEntry& entry) {
+        Entity* e = entry.entity;
+        if (e == skip) return;
+        Orvex::Hitbox placed;
+        if (entry.placeable) {
+            placed.x = entry.box.x;
+            placed.y = entry.box.y;
+            placed.left = entry.box.left;
+            placed.top = entry.box.top;
+            placed.width = entry.box.width;
+            placed.height = entry.box.height;
+        } else {
+            placed = e->hitbox;
+            placed.x = static_cast<int>(e->x);
+            placed.y = static_cast<int>(e->y);
+        }
+        if (!query.hits(placed)) return;
+        if (first && e->listOrder > first->listOrder) return;
+        e->hitbox.x = placed.x;
+        e->hitbox.y = placed.y;
+        first = e;
+    };
+    if (lastColumn - firstColumn >= CELL_SPAN_LIMIT || lastRow - firstRow >= CELL_SPAN_LIMIT) {
+        for (Entity* e : linkedOfKind(kind)) {
+            if (e == skip) continue;
+            e->hitbox.x = static_cast<int>(e->x);
+            e->hitbox.y = static_cast<int>(e->y);
+            if (query.hits(e->hitbox)) return e;
+        }
+        return nullptr;
+    }
+    for (long long column = firstColumn; column <= lastColumn; ++column) {
+        for (long long row = firstRow; row <= lastRow; ++row) {
+            const std::vector<CellEntry>* cell = cellAt(column, row, false);
+            if (!cell) continue;
+            for (const CellEntry& entry : *cell) consider(entry);
+        }
+    }
+    for (const CellEntry& entry : outsizeInCells) consider(entry);
+    return first;
 }
 
 bool scQuorlsRoom::isLinked(Entity* entity) {
@@ -516,6 +853,11 @@ Entity* scQuorlsRoom::addEntity(float x, float y, Entity* entity) {
     ++instanceCounts[entity->kind];
     link(entity, false);
     entity->ev_create();
+    // The create event may have placed it elsewhere.
+    if (entity->listedIn == this && cellIndexes(entity->listedKind)) {
+        unfileFromCells(entity);
+        fileInCells(entity);
+    }
     return entity;
 }
 
@@ -541,8 +883,7 @@ int scQuorlsRoom::instance_number(unsigned short kind) { return instanceCounts[k
 Entity* scQuorlsRoom::instance_nearest(float x, float y, unsigned short kind) {
     Entity* nearest = nullptr;
     float best = FAR_AWAY;
-    for (Entity* e = head; e; e = e->next) {
-        if (e->kind != kind) continue;
+    for (Entity* e : linkedOfKind(kind)) {
         const float d = static_cast<float>(GM::point_distance(x, y, e->x, e->y));
         if (d < best) {
             best = d;
@@ -649,6 +990,7 @@ void scQuorlsRoom::debugEditing() {
 }
 
 void scQuorlsRoom::update() {
+    refileMovedInCells();
     debugEditing();
 
     // The dead terminal takes typed lines (Backspace included): no console

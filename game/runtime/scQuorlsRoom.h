@@ -6,7 +6,9 @@
 // engine's Scene, Buffer, Sprite and input, the game globals, Game, the sprites.
 #pragma once
 
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Orvex-Scene.h"
@@ -18,6 +20,12 @@ class Program;
 class SpriteBatch;
 }  // namespace Orvex
 class Entity;
+
+// Orders a room's linked entities as its list does.
+struct ByListOrder {
+    bool operator()(const Entity* a, const Entity* b) const;
+};
+using EntitiesInListOrder = std::set<Entity*, ByListOrder>;
 
 // One changed cell of the tile grid and the kind it held before its first
 // change.
@@ -95,6 +103,19 @@ public:
     bool compareentity(Entity* a, Entity* b);
     void print_hitbox(Orvex::Hitbox box);
 
+    // The index of the list, which answers as a walk from the head would:
+    // the linked entities of a kind in list order (destroyed ones until a
+    // pass unlinks them; never deactivated ones).
+    const EntitiesInListOrder& linkedOfKind(unsigned short kind) const;
+    // Kinds whose entities are also filed by the cells their boxes cover.
+    bool cellIndexes(unsigned short kind) const;
+    // For such a kind: the first linked entity in list order, `skip` aside,
+    // whose hitbox placed at its position hits `query`; the entities tested
+    // get their hitbox placed, as the walk places them.
+    Entity* firstInCells(const Orvex::Hitbox& query, unsigned short kind, Entity* skip);
+    // Told by an entity of this list whose depth changed.
+    void depthChanged(Entity* entity);
+
     // Fields.
     unsigned id = 0;
     unsigned short tiles[GRID_ROWS][GRID_COLUMNS];
@@ -104,6 +125,9 @@ public:
     int shakeTimer = 0;
     int shakeMagnitude = 0;
     std::vector<QLTILE> changedTiles;
+    // Per cell, the index of its record in changedTiles (valid only when
+    // that record names the cell), so a backup needs no search.
+    unsigned changedTileSlots[GRID_ROWS][GRID_COLUMNS] = {};
     Orvex::SpriteBatch* warpMeshBatch = nullptr;  // tablets only; never made here
     int warpMeshCountdown = 0;
     unsigned char waterfall = 0;  // a waterfall tile is present and the switch is on
@@ -120,6 +144,56 @@ private:
     // Inserts before the first entity of lower depth (or at the tail); with
     // the shortcut, an entity below the tail's depth goes to the tail at once.
     void link(Entity* entity, bool tailShortcut);
+    // The index: labels, the kinds' sets, the depth set and the cells.
+    struct ByDepthThenOrder {
+        using is_transparent = void;
+        bool operator()(const Entity* a, const Entity* b) const;
+        bool operator()(const Entity* a, int depth) const;
+        bool operator()(int depth, const Entity* b) const;
+    };
+    struct CellSpan {
+        int firstColumn, lastColumn, firstRow, lastRow;
+    };
+    // An entity's hitbox placed at its position, as the queries place it.
+    struct PlacedBox {
+        int x, y, left, top, width, height;
+        bool operator==(const PlacedBox& o) const {
+            return x == o.x && y == o.y && left == o.left && top == o.top && width == o.width &&
+                   height == o.height;
+        }
+    };
+    struct CellEntry {
+        Entity* entity;
+        PlacedBox box;
+        bool placeable;  // else its box is read from the entity when asked
+    };
+    Entity* firstBelowDepth(int depth) const;
+    void label(Entity* entity);
+    void relabelFrom(Entity* before);
+    void relabelAll();
+    void index(Entity* entity);
+    void unindex(Entity* entity);
+    void clearIndex();
+    static CellEntry entryOf(Entity* entity);
+    static CellSpan spanOf(const CellEntry& entry);
+    void fileInCells(Entity* entity);
+    void unfileFromCells(Entity* entity);
+    void addToCells(const CellEntry& entry, const CellSpan& span);
+    void dropFromCells(Entity* entity, const CellSpan& span);
+    void refileMovedInCells();
+    std::unordered_map<unsigned short, EntitiesInListOrder> kindLists;
+    std::set<Entity*, ByDepthThenOrder> byDepth;
+    // Cells over the screen and a margin around it in one array; the rest,
+    // rarely used, by key.
+    std::vector<std::vector<CellEntry>> nearCells;
+    std::unordered_map<long long, std::vector<CellEntry>> farCells;
+    std::vector<CellEntry>* cellAt(long long column, long long row, bool make);
+    struct FiledInCells {
+        CellEntry entry;
+        CellSpan span;
+    };
+    std::vector<FiledInCells> filedInCells;  // an entity's entry: its listedCell
+    std::vector<CellEntry> outsizeInCells;  // boxes too large to file by cell
     void unlink(Entity* entity);
     bool isLinked(Entity* entity);
     Entity* nextAfter(Entity* entity);

@@ -23,6 +23,8 @@
 #include "VANTUAPP_JUKEBOX.h"
 #include "VANTUAPP_QUORLS.h"
 #include "VANTUAPP_SHARING.h"
+#include "Orvex-Renderer.h"
+#include "VANTU_API.h"
 #include "harness/OsTestSupport.h"
 
 namespace {
@@ -151,6 +153,49 @@ TEST_F(OsDesktop, DesktopPixelsShowTheTitleBarAndButtonFaces) {
     // The desktop's background, right of the buttons: colour 15.
     EXPECT_EQ(h->pixel(315, 300), SHARECARTCOLORS[15] | 0xFF000000u);
     ostest::saveScreenshot(*h, "desktop");
+}
+
+std::vector<uint32_t> wholeFrame(const harness::Harness& h) {
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < h.frameHeight(); ++y)
+        for (int x = 0; x < h.frameWidth(); ++x) pixels.push_back(h.pixel(x, y));
+    return pixels;
+}
+
+// An unchanged desktop is not drawn again (the window keeps showing it), while
+// a change is drawn in the very frame it happens, and the screen is the same
+// frame for frame as if every frame were drawn.
+TEST_F(OsDesktop, AnIdleDesktopRestsAndAChangeShowsInItsOwnFrame) {
+    h->tick(2);
+    EXPECT_TRUE(Orvex::Renderer::frameUnchanged());
+    const std::vector<uint32_t> idle = wholeFrame(*h);
+    ASSERT_EQ(idle.size(), 320u * 480u);
+    // The desktop's first frames are drawn as they are made: the same screen.
+    VANTUINSTANCE->earlyFrames = 0;
+    h->tick();
+    EXPECT_FALSE(Orvex::Renderer::frameUnchanged());
+    EXPECT_EQ(wholeFrame(*h), idle);
+    h->tick(3);
+
+    const std::string title = VANTUINSTANCE->title;
+    _TITLE("RESTING");
+    h->tick();
+    EXPECT_FALSE(Orvex::Renderer::frameUnchanged());
+    const std::vector<uint32_t> retitled = wholeFrame(*h);
+    EXPECT_NE(retitled, idle);
+    h->tick();
+    EXPECT_TRUE(Orvex::Renderer::frameUnchanged());
+    EXPECT_EQ(wholeFrame(*h), retitled);
+
+    VANTUINSTANCE->title = title;
+    h->tick();
+    EXPECT_EQ(wholeFrame(*h), idle);
+    // However long it rests, it is drawn again now and then, the same.
+    for (int i = 0; i < 40; ++i) {
+        h->tick();
+        EXPECT_EQ(h->pixel(2, 2), idle[2 * 320 + 2]);
+    }
+    EXPECT_EQ(wholeFrame(*h), idle);
 }
 
 // Runs a chunk in the running script's state and answers its results as

@@ -372,6 +372,35 @@ TEST_F(RoomLoading, ErasingAGraveDestroysTheNearestGhostAndEndsGhostState) {
     EXPECT_EQ(scene->getTile(2, 2), 4660);
 }
 
+// A cell is backed up once, with its line, until the list is emptied; then
+// afresh. The backups keep their order, which the revert follows and prints.
+TEST_F(RoomLoading, EachCellIsBackedUpOnceUntilTheListIsEmptied) {
+    writeRoom({{4682, 1, 1}, {4683, 2, 2}});
+    load(0);
+    scene->changedTiles.clear();  // as the dimension door does
+    testing::internal::CaptureStdout();
+    scene->setTile(2, 2, 4687);
+    scene->setTile(-32, 95, 4688);
+    scene->setTile(2, 2, 4660);
+    scene->setTile(1, 1, 4689);
+    scene->revertChangedTiles();
+    scene->setTile(1, 1, 4687);
+    fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "backing up a tile at 2, 2\n"
+              "backing up a tile at -32, 95\n"
+              "backing up a tile at 1, 1\n"
+              "reverting tiles!\n"
+              "\trevert at: 2, 2\n"
+              "\trevert at: -32, 95\n"
+              "\trevert at: 1, 1\n"
+              "backing up a tile at 1, 1\n");
+    EXPECT_EQ(scene->getTile(2, 2), 4683);
+    EXPECT_EQ(scene->getTile(-32, 95), 4660);
+    ASSERT_EQ(scene->changedTiles.size(), 1u);
+    EXPECT_EQ(scene->changedTiles[0].old, 4682);
+}
+
 TEST_F(RoomLoading, RevertUndoesOnlyTheChangesSinceTheListWasEmptied) {
     writeRoom({{4682, 1, 1}, {4683, 2, 2}});
     load(0);
