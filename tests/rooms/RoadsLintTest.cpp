@@ -482,6 +482,27 @@ TEST(RoomRoads, APocketNamesTheRoomThePlaceAndTheWaysOn) {
     EXPECT_THAT(pocketsOf(3, room, arrivals, objectRoads()), ::testing::IsEmpty());
 }
 
+TEST(RoomRoads, ABoatWaitsUnderTheBlocksItLaunchedForItsRider) {
+    // The open sea of room 9 with an island overhead: a rider lifted off the
+    // deck under it walks back off the stack, falls onto the waiting boat and
+    // sails on. Where a lip under the island walls the stack in on the left,
+    // the boat is out of reach.
+    Room sea;
+    for (int x = -2; x < 34; ++x) sea.setTile(x, 45, 4680);
+    for (int x = 14; x <= 16; ++x) sea.setTile(x, 30, 4688);
+    roads::Moves magic;
+    magic.hook = false;
+    magic.steer = true;
+    const std::vector<roads::Arrival> byBoat = {{{0, 44}, roads::By::Boat}};
+    const roads::WaysOn ways{9, {}, false};
+    std::set<roads::Cell> places;
+    EXPECT_THAT(roads::pocketsInRoom(sea, byBoat, magic, ways, &places), ::testing::IsEmpty());
+    EXPECT_TRUE(places.count({15, 31})) << "the stack stops under the island";
+
+    sea.setTile(13, 31, 4688);
+    EXPECT_THAT(roads::pocketsInRoom(sea, byBoat, magic, ways), ::testing::ElementsAre(roads::Cell{14, 31}));
+}
+
 TEST(RoomRoads, NoRoomHoldsAPocket) {
     std::vector<Room> rooms = compiledRooms();
     std::vector<roads::ObjectRoad> roadsOut = objectRoads();
