@@ -562,6 +562,39 @@ TEST_F(Traversal, ActionAboardLaunchesTheRidersToolFromTheDeck) {
     }
 }
 
+// A rider lifted off the deck under an island can walk back off the block
+// stack: it falls onto the boat, which waited a column to the left, and the
+// boat takes it aboard again and sails on.
+TEST_F(Traversal, ABoatTakesBackARiderWhoFallsOffTheBlocksItLaunched) {
+    enterRoom(40, 9);
+    clearPatch(2, 29, 10, 44, -1);
+    for (int c = 2; c <= 29; ++c) __quorlsroom->setTile(c, 45, WATER);
+    for (int c = 14; c <= 16; ++c) __quorlsroom->setTile(c, 30, LUMP);  // the island overhead
+    auto* boat = make<obj_ferry>(100, 440);
+    obj_player* p = newPlayer(105, 445);
+    for (int i = 0; i < 60 && boat->x < 130; ++i) h->tick();
+    ASSERT_EQ(cell_origin(boat->x), 130);
+    _GLOBAL_magic = true;
+    inworld::tap(*h, KEY_A);
+    h->tick(65);
+    ASSERT_EQ(__quorlsroom->getTile(14, 38), BLOCK);
+    inworld::tap(*h, KEY_A);  // a second block, stopped under the island
+    h->tick(65);
+    _GLOBAL_magic = false;
+    ASSERT_EQ(__quorlsroom->getTile(14, 32), BLOCK);
+    ASSERT_EQ(p->y + 5, 320.0f) << "standing under the island";
+    const float waited = boat->x;
+    EXPECT_EQ(boat->moving, 0);
+
+    inworld::hold(*h, KEY_LEFT, 9);  // off the block's left edge
+    for (int i = 0; i < 120 && player() == p && !p->travel; ++i) h->tick();
+    ASSERT_EQ(player(), p) << "not drowned";
+    ASSERT_EQ(p->travel, 1) << "aboard again";
+    h->tick(20);
+    EXPECT_GT(boat->x, waited + 20) << "and sailing on";
+    EXPECT_EQ(p->x, boat->x + 5);
+}
+
 // With every pizza found, the boat's rider goes on to each next room's
 // entry-0 marker, where a boat waits under it, instead of arriving by boat.
 TEST_F(Traversal, TheShinyRideArrivesAtEachNextMarkerOnABoat) {

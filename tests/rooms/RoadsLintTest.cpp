@@ -142,17 +142,6 @@ std::vector<Room> smallWorld() {
 // where the ending plays, leads only into the abyss).
 constexpr int kTrapRooms[] = {18, 71, 72, 73, 74};
 
-// ROOMS WITH POCKETS STILL TO MEND. The lint prints their pockets instead of
-// failing on them; every other room must hold none. Take a room off its list
-// once it is mended. The underground rooms, to be mended with their redesign:
-constexpr int kUndergroundPocketsToMend[] = {46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58,
-                                             59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70};
-// And the other rooms whose pockets are not mended yet: the sea rooms, where a
-// magic block launched from the deck leaves the player in the air over the
-// sea (and room 8's ledge end behind a vase), and the garden after its
-// blackout, whose trees' blocks cut the walk to its warp:
-constexpr int kPocketsToMend[] = {8, 9, 10, 12, 15, 17, 21};
-
 // The switch sets a player can carry into a room: without a console they stay.
 struct SwitchSet {
     roads::Moves moves;
@@ -482,11 +471,32 @@ TEST(RoomRoads, APocketNamesTheRoomThePlaceAndTheWaysOn) {
     EXPECT_THAT(pocketsOf(3, room, arrivals, objectRoads()), ::testing::IsEmpty());
 }
 
+TEST(RoomRoads, ABoatWaitsUnderTheBlocksItLaunchedForItsRider) {
+    // The open sea of room 9 with an island overhead: a rider lifted off the
+    // deck under it walks back off the stack, falls onto the waiting boat and
+    // sails on. Where a lip under the island walls the stack in on the left,
+    // the boat is out of reach.
+    Room sea;
+    for (int x = -2; x < 34; ++x) sea.setTile(x, 45, 4680);
+    for (int x = 14; x <= 16; ++x) sea.setTile(x, 30, 4688);
+    roads::Moves magic;
+    magic.hook = false;
+    magic.steer = true;
+    const std::vector<roads::Arrival> byBoat = {{{0, 44}, roads::By::Boat}};
+    const roads::WaysOn ways{9, {}, false};
+    std::set<roads::Cell> places;
+    EXPECT_THAT(roads::pocketsInRoom(sea, byBoat, magic, ways, &places), ::testing::IsEmpty());
+    EXPECT_TRUE(places.count({15, 31})) << "the stack stops under the island";
+
+    sea.setTile(13, 31, 4688);
+    EXPECT_THAT(roads::pocketsInRoom(sea, byBoat, magic, ways), ::testing::ElementsAre(roads::Cell{14, 31}));
+}
+
 TEST(RoomRoads, NoRoomHoldsAPocket) {
     std::vector<Room> rooms = compiledRooms();
     std::vector<roads::ObjectRoad> roadsOut = objectRoads();
     std::vector<std::vector<roads::Arrival>> arrivals = arrivalsOfEveryRoom(rooms, roadsOut);
-    std::vector<std::string> problems, toMend;
+    std::vector<std::string> problems;
     std::string traps;
     for (int r = 2; r <= 77; ++r) {
         const bool listed = listedTrap(r);
@@ -503,19 +513,12 @@ TEST(RoomRoads, NoRoomHoldsAPocket) {
             continue;
         }
         std::vector<std::string> found = pocketsOf(r, rooms[size_t(r)], arrivals[size_t(r)], roadsOut);
-        const bool known =
-            std::find(std::begin(kUndergroundPocketsToMend), std::end(kUndergroundPocketsToMend), r) !=
-                std::end(kUndergroundPocketsToMend) ||
-            std::find(std::begin(kPocketsToMend), std::end(kPocketsToMend), r) != std::end(kPocketsToMend);
-        (known ? toMend : problems).insert((known ? toMend : problems).end(), found.begin(), found.end());
+        problems.insert(problems.end(), found.begin(), found.end());
     }
     std::string text;
     for (const std::string& p : problems) text += "\n  " + p;
     EXPECT_TRUE(problems.empty()) << problems.size() << " pockets:" << text;
     std::printf("Rooms the exit table makes a trap:%s\n", traps.c_str());
-    std::string mend;
-    for (const std::string& p : toMend) mend += "\n  " + p;
-    std::printf("Pockets left to mend (rooms on the lists to mend):%s\n", mend.c_str());
 }
 
 }  // namespace

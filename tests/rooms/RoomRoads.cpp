@@ -37,8 +37,9 @@ public:
     // One step at a time (`oneStep`), a walker may share the outcomes of the
     // falls it has worked out with the next walker through `falls`.
     Walker(const Room& room, Reach& reach, const Moves& moves, bool oneStep = false,
-           std::map<Cell, Reach>* falls = nullptr)
-        : room(room), reach(&reach), moves(moves), oneStep(oneStep), falls(oneStep ? falls : nullptr) {}
+           std::map<Cell, Reach>* falls = nullptr, std::map<Cell, Cell>* boatsBelow = nullptr)
+        : room(room), reach(&reach), moves(moves), oneStep(oneStep), falls(oneStep ? falls : nullptr),
+          boatsBelow(boatsBelow ? boatsBelow : &ownBoats) {}
 
     // Lets the player arriving at `arrival` go everywhere it can (or, one
     // step at a time, only as far as the arrival's first place to stand).
@@ -75,6 +76,8 @@ public:
         if (moves.magic) magicBlock(c);
         for (const Record& o : room.objects)
             if (isBoat(o.kind) && touches({c}, o.x, o.y)) sail(markerCell(o.x, o.y));
+        auto boat = boatsBelow->find(c);
+        if (boat != boatsBelow->end()) sail(boat->second);
         drain();
     }
 
@@ -210,7 +213,8 @@ private:
     // stays as ground. Blocked at once, it takes the player's own cell. A
     // player carried up through water (rising out of a pool from below)
     // drowns on the way.
-    void magicBlock(Cell c) {
+    // Returns where it leaves the player standing, if it does.
+    bool magicBlock(Cell c, Cell* left = nullptr) {
         int ceiling = c.y - MAGIC_RISE - 2;
         for (int y = c.y - 1; y > ceiling; --y)
             if (room.solid(c.x, y)) {
@@ -218,14 +222,31 @@ private:
                 break;
             }
         const int block = std::max(c.y - MAGIC_RISE, ceiling + 2);
-        if (block > c.y) return;
+        if (block > c.y) return false;
         for (int y = block - 1; y <= c.y; ++y)
-            if (wet(c.x, y)) return;
+            if (wet(c.x, y)) return false;
         if (block - 1 < 0) {
             cross(EXIT_TOP, c.x, "MAGIC");
-            return;
+            return false;
         }
         stand({c.x, block - 1});
+        if (left) *left = {c.x, block - 1};
+        return true;
+    }
+
+    // The boat that launched a block for its rider stops and waits a column
+    // left of the block. A player who walks left off any block of the stack
+    // over it and falls straight down that column lands on its deck, and the
+    // boat takes it aboard again and sails on (obj_ferry boards whoever
+    // meets its deck). So each place on the stack leads back aboard.
+    void stackOverBoat(Cell boat, Cell onTop) {
+        for (bool more = true; more;) {
+            bool clear = open(boat.x, onTop.y);
+            for (int y = onTop.y; clear && y < boat.y; ++y)
+                clear = open(boat.x, y + 1) && !room.solid(boat.x, y + 1) && !escalator(boat.x, y + 1);
+            if (clear) boatsBelow->emplace(onTop, boat);
+            more = magicBlock(onTop, &onTop);
+        }
     }
 
     // A boat under the player at `c` sails right until a wall across its bow
@@ -239,7 +260,8 @@ private:
             const bool carried = room.solid(x, c.y + 1) || wet(x, c.y + 1);
             unsupported = carried ? 0 : unsupported + 1;
             if (unsupported > 1) return;
-            if (moves.magic) magicBlock({x, c.y});
+            Cell onTop{};
+            if (moves.magic && magicBlock({x, c.y}, &onTop) && x > c.x) stackOverBoat({x - 1, c.y}, onTop);
             if (moves.hook && !moves.magic) hookshot({x, c.y});
         }
         cross(EXIT_RIGHT, c.y, "FERRY");
@@ -250,6 +272,8 @@ private:
     const Moves& moves;
     const bool oneStep;
     std::map<Cell, Reach>* falls;
+    std::map<Cell, Cell> ownBoats;
+    std::map<Cell, Cell>* boatsBelow;  // places on a block stack over a waiting boat, and the boat
     std::deque<Cell> pending;
 };
 
@@ -464,6 +488,7 @@ std::vector<Cell> pocketsInRoom(const Room& room, const std::vector<Arrival>& ar
     };
     std::map<Cell, Place> graph;
     std::map<Cell, Reach> falls;
+    std::map<Cell, Cell> boats;
     std::deque<Cell> todo;
 
     // Follows the crossings of one step: into another room (a way on), back
@@ -508,7 +533,7 @@ std::vector<Cell> pocketsInRoom(const Room& room, const std::vector<Arrival>& ar
             }
             for (const Arrival& a : back) {
                 Reach again;
-                Walker(room, again, moves, true, &falls).explore(a);
+                Walker(room, again, moves, true, &falls, &boats).explore(a);
                 for (const Cell& c : again.standing) {
                     if (from) from->next.insert(c);
                     todo.push_back(c);
@@ -528,7 +553,7 @@ std::vector<Cell> pocketsInRoom(const Room& room, const std::vector<Arrival>& ar
     for (const Arrival& a : arrivals) {
         if (!arrivalAllowed(a, moves)) continue;
         Reach first;
-        Walker(room, first, moves, true, &falls).explore(a);
+        Walker(room, first, moves, true, &falls, &boats).explore(a);
         for (const Cell& c : first.standing) {
             todo.push_back(c);
         }
@@ -540,7 +565,7 @@ std::vector<Cell> pocketsInRoom(const Room& room, const std::vector<Arrival>& ar
         if (graph.count(c)) continue;
         Place& place = graph[c];
         Reach step;
-        Walker(room, step, moves, true, &falls).fromStanding(c);
+        Walker(room, step, moves, true, &falls, &boats).fromStanding(c);
         step.standing.erase(c);
         place.next = step.standing;
         for (const Cell& n : step.standing) todo.push_back(n);

@@ -17,7 +17,9 @@
 //   in the mode "MAGIC" from near the top; blocks stack;
 // - a boat carries a player who arrives by boat, or who reaches a boat placed
 //   in the room, to the right edge in the mode "FERRY", over water and
-//   ground until a wall stops it; the rider can leave it on a magic block.
+//   ground until a wall stops it; the rider can leave it on a magic block,
+//   and the boat waits a column left of the block: a player who walks left
+//   off the stack and falls straight onto its deck sails on.
 // The world switches are the player's to set at any console, so escalators
 // run, waterfalls are off and the magic block is at hand. The pocket check
 // takes the switches one set at a time instead (`Moves`): without a console a
