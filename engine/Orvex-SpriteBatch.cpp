@@ -82,23 +82,28 @@ void SpriteBatch::pushsprite(float x1, float y1, float x2, float y2, unsigned ar
     const float top = -v;  // stored as pushvertex stores it
     const float low = -(v + h);
     // The six corners pushvertex would append (TL, TR, BL, TR, BR, BL),
-    // written in place: one capacity check and one colour unpack a quad.
+    // written in place from one record that carries the colour: one capacity
+    // check and one colour unpack a quad.
+    BatchVertex corner;
+    corner.z = 0;
+    corner.r = r;
+    corner.g = g;
+    corner.b = b;
+    corner.a = a;
     BatchVertex* out = vertices + vertexCount;
-    const float xs[6] = {x1, x2, x1, x2, x2, x1};
-    const float ys[6] = {y1, y1, y2, y1, y2, y2};
-    const float ss[6] = {u, right, u, right, right, u};
-    const float ts[6] = {top, top, low, top, low, low};
-    for (int i = 0; i < 6; ++i) {
-        out[i].x = xs[i];
-        out[i].y = ys[i];
-        out[i].z = 0;
-        out[i].r = r;
-        out[i].g = g;
-        out[i].b = b;
-        out[i].a = a;
-        out[i].s = ss[i];
-        out[i].t = ts[i];
-    }
+    auto put = [&corner](BatchVertex& to, float px, float py, float s, float t) {
+        to = corner;
+        to.x = px;
+        to.y = py;
+        to.s = s;
+        to.t = t;
+    };
+    put(out[0], x1, y1, u, top);
+    put(out[1], x2, y1, right, top);
+    put(out[2], x1, y2, u, low);
+    put(out[3], x2, y1, right, top);
+    put(out[4], x2, y2, right, low);
+    put(out[5], x1, y2, u, low);
     vertexCount += 6;
 }
 

@@ -3,6 +3,8 @@
 // alpha, the virtual render target's scissor and viewport, lines.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "GLTestContext.h"
 #include "Orvex-LineDrawer.h"
 #include "Orvex-Sprite.h"
@@ -234,6 +236,35 @@ TEST_F(Drawing, BatchRendersWhatWasUploaded)
     batch->render();  // drawn again without being cleared
     EXPECT_EQ(ctx().pixel(5, 5), WHITE);
     EXPECT_EQ(ctx().pixel(105, 105), BLACK);
+}
+
+// A full batch, far longer than the pieces a driver may cut a draw into:
+// every quad lands, and the last quad still covers the first.
+TEST_F(Drawing, FullBatchDrawsEveryQuadInOrder)
+{
+    const float u = WHITE_X / 64.0f, v = WHITE_Y / 64.0f, w = 8 / 64.0f;
+    const int VERTICES = Orvex::SpriteBatch::CAPACITY, QUADS = VERTICES / 6;
+    auto corner = [](int k) { return std::make_pair(float(k % 160 * 2), float(k / 160 * 2)); };
+    batch->clear();
+    for (int k = 0; k + 1 < QUADS; ++k) {
+        const auto at = corner(k);
+        batch->pushsprite(at.first, at.second, at.first + 2, at.second + 2, 0xFFFFFFFFu, 1, u, v, w, w);
+    }
+    batch->pushsprite(0, 0, 2, 2, 0xFFFF0000u, 1, u, v, w, w);  // the last, over the first
+    ASSERT_EQ(batch->getVertexCount(), VERTICES);
+    batch->update();
+    batchShader->makeActive();
+    batch->render();
+    EXPECT_EQ(ctx().pixel(1, 1), RED);
+    int missing = 0;
+    for (int k = 1; k + 1 < QUADS; ++k) {
+        const auto at = corner(k);
+        if (!(ctx().pixel(int(at.first) + 1, int(at.second) + 1) == WHITE))
+            ++missing;
+    }
+    EXPECT_EQ(missing, 0);
+    const auto last = corner(QUADS - 1);  // its own place stays empty
+    EXPECT_EQ(ctx().pixel(int(last.first), int(last.second)), BLACK);
 }
 
 TEST_F(Drawing, RenderTargetReceivesDrawing)
