@@ -287,6 +287,27 @@ TEST_F(GlitchInWorld, WhiteBlocksFallAndWrap) {
     EXPECT_GE(count(KIND_WHITEBLOCK), 1);
 }
 
+// A white block may change its visibility only on every fourth step of the
+// step counter, whichever way the room orders it against the counter.
+TEST_F(GlitchInWorld, WhiteBlocksFlickerOnlyOnEveryFourthStep) {
+    enterRoom(40);
+    Entity* b = add(100, 100, new obj_WHITEBLOCK(__quorlsroom));
+    int residues = 0, changes = 0;
+    unsigned char was = b->visible;
+    for (int i = 0; i < 80; ++i) {
+        h->tick();
+        if (b->visible != was) {
+            residues |= 1 << (_GLOBAL_steps % 4);
+            ++changes;
+        }
+        was = b->visible;
+    }
+    EXPECT_GE(changes, 4);
+    EXPECT_TRUE(residues == 1 || residues == 2 || residues == 4 || residues == 8)
+        << "changes came at steps of residues mask " << residues;
+    b->instance_destroy();
+}
+
 // The kill key with an empty history restarts the room, and the new room
 // shows the past self at the death point: 128 bits for 30 steps.
 TEST_F(GlitchInWorld, TheKillKeyLeavesAPastSelfBurstAtTheDeathPoint) {
