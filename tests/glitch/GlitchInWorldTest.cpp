@@ -253,6 +253,34 @@ TEST_F(GlitchInWorld, ThePortalThrowsThePlayerAndTakesTheHooksAway) {
     EXPECT_EQ(count(KIND_PLAYER), 1);
 }
 
+// Waves, portals and warps take a new glitch sprite on every second step
+// and keep it in between.
+TEST_F(GlitchInWorld, GlitchObjectsPickANewSpriteEverySecondStep) {
+    enterRoom(40);
+    h->tick(6);
+    const struct { const char* what; unsigned short kind; } kinds[] = {
+        {"wave", KIND_GLITCHWAVE}, {"portal", KIND_GLITCHPORTAL}, {"warp", KIND_GLITCHWARP}};
+    for (const auto& k : kinds) {
+        Entity* e = add(200, 100, k.kind == KIND_GLITCHWAVE     ? static_cast<Entity*>(new obj_glitchwave(__quorlsroom))
+                                  : k.kind == KIND_GLITCHPORTAL ? static_cast<Entity*>(new obj_glitchportal(__quorlsroom))
+                                                                : static_cast<Entity*>(new obj_glitchwarp(__quorlsroom)));
+        ASSERT_NE(e->sprite, nullptr) << k.what;
+        const Orvex::Sprite* previous = e->sprite;
+        int changes = 0;
+        for (int step = 1; step <= 9; ++step) {
+            h->tick();
+            if (e->sprite != previous) {
+                ++changes;
+                EXPECT_EQ(step % 2, 0) << k.what << " changed its sprite in step " << step;
+            }
+            previous = e->sprite;
+        }
+        EXPECT_GE(changes, 1) << k.what << ": four picks of one in eight";
+        e->instance_destroy();
+        h->tick();
+    }
+}
+
 // The room's first noise block clears the shared grid; a block off the
 // screen marks nothing (or the cell the index formula names).
 TEST_F(GlitchInWorld, NoiseBlocksMarkOnlyTheirRoomsCells) {

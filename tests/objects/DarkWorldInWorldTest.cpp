@@ -231,8 +231,11 @@ TEST_F(DarkWorldInWorld, TheDoorPlaysItsVoicesAtTheArpeggioPitch) {
     EXPECT_GE(played, 5) << "each voice plays within its first wait";
     EXPECT_GE(_GLOBAL_ARPOPITCH2, -0.5f);
     EXPECT_LT(_GLOBAL_ARPOPITCH2, 0.5f);
+    // Leaving silences all five voices in the same step.
+    for (int i = 0; i < 5; ++i) ss_playsound(darkworld::arpeggioVoice(i));
     frame(true);
     EXPECT_FALSE(_GLOBAL_DARKWORLD);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(ss_isplaying(darkworld::arpeggioVoice(i)), 0) << "voice " << i + 1;
 }
 
 TEST_F(DarkWorldInWorld, TakingThePrizeMarksItsSlotAndTheBlackoutEndsTheDarkWorld) {
