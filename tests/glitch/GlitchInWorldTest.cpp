@@ -294,6 +294,7 @@ TEST_F(GlitchInWorld, NoiseBlocksMarkOnlyTheirRoomsCells) {
     add(50, 60, new obj_NOISEBLOCK(__quorlsroom));
     add(-100, -100, new obj_NOISEBLOCK(__quorlsroom));
     add(400, 600, new obj_NOISEBLOCK(__quorlsroom));
+    add(0, 480, new obj_NOISEBLOCK(__quorlsroom));  // the row below the screen's 48
     marked = 0;
     for (unsigned char c : obj_NOISEBLOCK::noiseblocks) marked += c != 0;
     EXPECT_EQ(marked, 1);
