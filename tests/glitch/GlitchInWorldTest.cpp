@@ -253,6 +253,34 @@ TEST_F(GlitchInWorld, ThePortalThrowsThePlayerAndTakesTheHooksAway) {
     EXPECT_EQ(count(KIND_PLAYER), 1);
 }
 
+// Waves, portals and warps take a new glitch sprite on every second step
+// and keep it in between.
+TEST_F(GlitchInWorld, GlitchObjectsPickANewSpriteEverySecondStep) {
+    enterRoom(40);
+    h->tick(6);
+    const struct { const char* what; unsigned short kind; } kinds[] = {
+        {"wave", KIND_GLITCHWAVE}, {"portal", KIND_GLITCHPORTAL}, {"warp", KIND_GLITCHWARP}};
+    for (const auto& k : kinds) {
+        Entity* e = add(200, 100, k.kind == KIND_GLITCHWAVE     ? static_cast<Entity*>(new obj_glitchwave(__quorlsroom))
+                                  : k.kind == KIND_GLITCHPORTAL ? static_cast<Entity*>(new obj_glitchportal(__quorlsroom))
+                                                                : static_cast<Entity*>(new obj_glitchwarp(__quorlsroom)));
+        ASSERT_NE(e->sprite, nullptr) << k.what;
+        const Orvex::Sprite* previous = e->sprite;
+        int changes = 0;
+        for (int step = 1; step <= 9; ++step) {
+            h->tick();
+            if (e->sprite != previous) {
+                ++changes;
+                EXPECT_EQ(step % 2, 0) << k.what << " changed its sprite in step " << step;
+            }
+            previous = e->sprite;
+        }
+        EXPECT_GE(changes, 1) << k.what << ": four picks of one in eight";
+        e->instance_destroy();
+        h->tick();
+    }
+}
+
 // The room's first noise block clears the shared grid; a block off the
 // screen marks nothing (or the cell the index formula names).
 TEST_F(GlitchInWorld, NoiseBlocksMarkOnlyTheirRoomsCells) {
@@ -266,6 +294,7 @@ TEST_F(GlitchInWorld, NoiseBlocksMarkOnlyTheirRoomsCells) {
     add(50, 60, new obj_NOISEBLOCK(__quorlsroom));
     add(-100, -100, new obj_NOISEBLOCK(__quorlsroom));
     add(400, 600, new obj_NOISEBLOCK(__quorlsroom));
+    add(0, 480, new obj_NOISEBLOCK(__quorlsroom));  // the row below the screen's 48
     marked = 0;
     for (unsigned char c : obj_NOISEBLOCK::noiseblocks) marked += c != 0;
     EXPECT_EQ(marked, 1);
@@ -285,6 +314,27 @@ TEST_F(GlitchInWorld, WhiteBlocksFallAndWrap) {
     }
     enterRoom(72);
     EXPECT_GE(count(KIND_WHITEBLOCK), 1);
+}
+
+// A white block may change its visibility only on every fourth step of the
+// step counter, whichever way the room orders it against the counter.
+TEST_F(GlitchInWorld, WhiteBlocksFlickerOnlyOnEveryFourthStep) {
+    enterRoom(40);
+    Entity* b = add(100, 100, new obj_WHITEBLOCK(__quorlsroom));
+    int residues = 0, changes = 0;
+    unsigned char was = b->visible;
+    for (int i = 0; i < 80; ++i) {
+        h->tick();
+        if (b->visible != was) {
+            residues |= 1 << (_GLOBAL_steps % 4);
+            ++changes;
+        }
+        was = b->visible;
+    }
+    EXPECT_GE(changes, 4);
+    EXPECT_TRUE(residues == 1 || residues == 2 || residues == 4 || residues == 8)
+        << "changes came at steps of residues mask " << residues;
+    b->instance_destroy();
 }
 
 // The kill key with an empty history restarts the room, and the new room

@@ -270,6 +270,29 @@ TEST_F(HauntingInWorld, TheStoryDecidesWhetherComputersStay) {
     EXPECT_EQ(count(KIND_GHOSTBLAST), 2);
 }
 
+// The end burst's blasts shimmer: every step each takes a fresh opacity,
+// somewhere below full.
+TEST_F(HauntingInWorld, TheEndBurstsBlastsShimmerBelowFullOpacity) {
+    _GLOBAL_PIZZASLEFT = MARKER_STORY_END;
+    enterRoom(20, 9);
+    for (int i = 0; i < 3 && count(KIND_GHOSTBLAST) == 0; ++i) h->tick();
+    ASSERT_EQ(count(KIND_GHOSTBLAST), 2);
+    float lowest = 1, highest = 0;
+    for (int step = 0; step < 12; ++step) {
+        h->tick();
+        for (Entity* e = __quorlsroom->head; e; e = e->next) {
+            if (e->kind != KIND_GHOSTBLAST || e->destroyed) continue;
+            const float alpha = static_cast<obj_ghostBlast*>(e)->alpha;
+            EXPECT_GE(alpha, 0.0f);
+            EXPECT_LT(alpha, 1.0f) << "step " << step;
+            lowest = std::min(lowest, alpha);
+            highest = std::max(highest, alpha);
+        }
+    }
+    EXPECT_LT(lowest, 0.5f);
+    EXPECT_GT(highest, 0.5f);
+}
+
 TEST_F(HauntingInWorld, GhostsStayAwayWithTheSwitchOff) {
     _GLOBAL_ghosts = false;
     enterRoom(36);

@@ -24,6 +24,7 @@
 #include "harness/Keys.h"
 #include "world/InWorld.h"
 #include "harness/OsTestSupport.h"
+#include "obj_PIZZAA.h"
 #include "obj_VANTUatlas.h"
 #include "obj_dimensiondoor.h"
 #include "obj_player.h"
@@ -230,8 +231,11 @@ TEST_F(DarkWorldInWorld, TheDoorPlaysItsVoicesAtTheArpeggioPitch) {
     EXPECT_GE(played, 5) << "each voice plays within its first wait";
     EXPECT_GE(_GLOBAL_ARPOPITCH2, -0.5f);
     EXPECT_LT(_GLOBAL_ARPOPITCH2, 0.5f);
+    // Leaving silences all five voices in the same step.
+    for (int i = 0; i < 5; ++i) ss_playsound(darkworld::arpeggioVoice(i));
     frame(true);
     EXPECT_FALSE(_GLOBAL_DARKWORLD);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(ss_isplaying(darkworld::arpeggioVoice(i)), 0) << "voice " << i + 1;
 }
 
 TEST_F(DarkWorldInWorld, TakingThePrizeMarksItsSlotAndTheBlackoutEndsTheDarkWorld) {
@@ -322,6 +326,22 @@ TEST_F(DarkWorldInWorld, ThePlayerStuckRidingInTheDarkWorldIsFreedByTheKillKey) 
     h->tick(10);
     h->releaseKey(KEY_RIGHT);
     EXPECT_GT(again->x, 45.0f);
+}
+
+// The PIZZA sign at the hunt's end animates on its own: the room's
+// animation pass shows its three frames in turn, one a step.
+TEST_F(DarkWorldInWorld, ThePizzaSignShowsItsThreeFramesInTurn) {
+    ASSERT_NE(inPrizeRoom(), nullptr);
+    Entity* sign = instance_create(200, 100, new obj_PIZZAA(__quorlsroom));
+    int previous = static_cast<int>(sign->image_index);
+    for (int step = 1; step <= 7; ++step) {
+        h->tick();
+        const int shown = static_cast<int>(sign->image_index);
+        EXPECT_EQ(shown, (previous + 1) % 3) << "step " << step;
+        previous = shown;
+    }
+    sign->instance_destroy();
+    h->tick();
 }
 
 TEST_F(DarkWorldInWorld, TheUploadBurstsRevealsTheMapAndTheKillKeyBringsAPlayerBack) {

@@ -21,6 +21,7 @@
 #include "obj_pizzablock.h"
 #include "obj_uploadSelf.h"
 #include "obj_uploadSelfBit.h"
+#include "obj_uploadingBit.h"
 #include "runtime/room_test_support.h"
 
 using roomtest::RoomFixture;
@@ -156,6 +157,30 @@ TEST_F(DarkWorldUnits, AnUploadBitOffTheLeftEdgeLeavesItsWaveAtTheMirroredCell) 
     ASSERT_NE(wave, nullptr);
     EXPECT_FLOAT_EQ(wave->x + 5, 10.0f);  // the wave centres its box on the point
     EXPECT_FLOAT_EQ(wave->y + 5, 100.0f);
+}
+
+// An uploading bit rises at 90 degrees plus the offset its first draw picks
+// from 3, 2, 1, 0, -1, -2, -3, four pixels a step, and ends in its fifth step.
+TEST_F(DarkWorldUnits, AnUploadingBitRisesAtTheHeadingItsDrawPicksForFiveSteps) {
+    RoomFixture f;
+    const int offsets[7] = {3, 2, 1, 0, -1, -2, -3};
+    bool picked[7] = {};
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        Randomizer::R = seed;
+        const unsigned index = Randomizer::randomi(7);
+        picked[index] = true;
+        Randomizer::R = seed;
+        auto* bit = static_cast<obj_uploadingBit*>(instance_create(100, 200, new obj_uploadingBit(f.scene)));
+        const double heading = (90 + offsets[index]) * 3.141592653589793 / 180;
+        for (int step = 1; step <= 5; ++step) {
+            f.scene->update();
+            EXPECT_NEAR(bit->x, 100 + step * 4 * std::cos(heading), 1e-3) << "seed " << seed << " step " << step;
+            EXPECT_NEAR(bit->y, 200 - step * 4 * std::sin(heading), 1e-3) << "seed " << seed << " step " << step;
+            EXPECT_EQ(bit->destroyed, step == 5 ? 1 : 0) << "seed " << seed << " step " << step;
+        }
+        f.scene->update();
+    }
+    for (int i = 0; i < 7; ++i) EXPECT_TRUE(picked[i]) << "offset " << offsets[i] << " drawn by some seed";
 }
 
 TEST_F(DarkWorldUnits, AtMostFourBitsLeftRevealTheWholeMapButTheHouseGrid) {
