@@ -437,6 +437,38 @@ TEST_F(StoryInWorld, ALetterMovesThirtyStepsAndGoesOnItsThirtyFirst) {
     EXPECT_TRUE(l->destroyed);
 }
 
+// Each single-letter emitter streams its capital upwards, one letter on
+// every step whose counter is a multiple of 6 and on no other, at 80, 90
+// or 100 degrees.
+TEST_F(StoryInWorld, EachLetterEmitterStreamsItsLetterEverySixSteps) {
+    const struct { unsigned short kind; const char* letter; } emitters[] = {
+        {KIND_Q, "Q"}, {KIND_U, "U"}, {KIND_O, "O"}, {KIND_R, "R"}, {KIND_L, "L"}, {KIND_S, "S"}, {KIND_K, "K"},
+    };
+    const double pi = 3.141592653589793;
+    std::set<int> angles;
+    for (const auto& c : emitters) {
+        enterRoom(40);
+        Entity* emitter = instance_create(100, 200, createObjectOfKind(c.kind, __quorlsroom));
+        std::vector<int> seen;
+        const std::vector<std::string> letters = lettersDuring(36, &seen);
+        EXPECT_EQ(letters, std::vector<std::string>(6, c.letter)) << c.letter;
+        for (int counter : seen) EXPECT_EQ(counter % 6, 0) << c.letter << " at " << counter;
+        for (Entity* e = __quorlsroom->head; e; e = e->next) {
+            if (e->kind != KIND_LETTER || e->destroyed) continue;
+            auto* l = static_cast<obj_letter*>(e);
+            int angle = 0;
+            for (int a : {80, 90, 100})
+                if (l->hspeed == static_cast<float>(std::cos(a * pi / 180)) &&
+                    l->vspeed == static_cast<float>(-std::sin(a * pi / 180)))
+                    angle = a;
+            EXPECT_NE(angle, 0) << c.letter << " drifts at " << l->hspeed << ", " << l->vspeed;
+            angles.insert(angle);
+        }
+        emitter->instance_destroy();
+    }
+    EXPECT_EQ(angles, (std::set<int>{80, 90, 100})) << "every angle of the three comes up";
+}
+
 // An idle scientist rests 44 steps, then sings P I Z Z A and a smile, one
 // part every 8 steps, the first on the fifth tick of the phase.
 TEST_F(StoryInWorld, AnIdleScientistSingsPizza) {
