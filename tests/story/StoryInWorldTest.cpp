@@ -319,6 +319,29 @@ TEST_F(StoryInWorld, ABareSpeechLeavesWithoutItsEnd) {
     EXPECT_EQ(full.lineCount, 16);
 }
 
+// The scientists' speeches and the poem log "CLAM" as they are built; the
+// bare speech and the final one log nothing.
+TEST_F(StoryInWorld, TheSpeechesAndThePoemLogClamWhenBuilt) {
+    const struct { unsigned short kind; int clams; } speeches[] = {
+        {KIND_SCIENCESPEECH, 0},  {KIND_SCIENCESPEECH1, 1}, {KIND_SCIENCESPEECH2, 1}, {KIND_SCIENCESPEECH3, 1},
+        {KIND_SCIENCESPEECH4, 1}, {KIND_PIZZASPEECH, 1},    {KIND_FINALSCIENCESPEECH, 0},
+    };
+    for (const auto& c : speeches) {
+        enterRoom(40);
+        fflush(stdout);
+        h->markOutput();
+        Entity* speech = instance_create(160, 400, createObjectOfKind(c.kind, __quorlsroom));
+        fflush(stdout);
+        const std::string log = h->outputSinceMark();
+        int clams = 0;
+        for (size_t at = log.find("CLAM\n"); at != std::string::npos; at = log.find("CLAM\n", at + 1)) ++clams;
+        EXPECT_EQ(clams, c.clams) << "kind " << c.kind << " logged:\n" << log;
+        speech->instance_destroy();
+        h->tick();
+    }
+    _GLOBAL_COMPUTING = false;
+}
+
 TEST_F(StoryInWorld, TheTelephoneOfTheStoryCounterRings) {
     const struct { int counter; int first, again; } cases[] = {
         {0, 1, 0}, {-1, 1, 0}, {5, 1, 0}, {MARKER_STORY_END, 1, 0}, {1, 0, 1}, {2, 0, 1}, {3, 0, 1}, {4, 0, 0},
