@@ -319,6 +319,29 @@ TEST_F(StoryInWorld, ABareSpeechLeavesWithoutItsEnd) {
     EXPECT_EQ(full.lineCount, 16);
 }
 
+// The scientists' speeches and the poem log "CLAM" as they are built; the
+// bare speech and the final one log nothing.
+TEST_F(StoryInWorld, TheSpeechesAndThePoemLogClamWhenBuilt) {
+    const struct { unsigned short kind; int clams; } speeches[] = {
+        {KIND_SCIENCESPEECH, 0},  {KIND_SCIENCESPEECH1, 1}, {KIND_SCIENCESPEECH2, 1}, {KIND_SCIENCESPEECH3, 1},
+        {KIND_SCIENCESPEECH4, 1}, {KIND_PIZZASPEECH, 1},    {KIND_FINALSCIENCESPEECH, 0},
+    };
+    for (const auto& c : speeches) {
+        enterRoom(40);
+        fflush(stdout);
+        h->markOutput();
+        Entity* speech = instance_create(160, 400, createObjectOfKind(c.kind, __quorlsroom));
+        fflush(stdout);
+        const std::string log = h->outputSinceMark();
+        int clams = 0;
+        for (size_t at = log.find("CLAM\n"); at != std::string::npos; at = log.find("CLAM\n", at + 1)) ++clams;
+        EXPECT_EQ(clams, c.clams) << "kind " << c.kind << " logged:\n" << log;
+        speech->instance_destroy();
+        h->tick();
+    }
+    _GLOBAL_COMPUTING = false;
+}
+
 TEST_F(StoryInWorld, TheTelephoneOfTheStoryCounterRings) {
     const struct { int counter; int first, again; } cases[] = {
         {0, 1, 0}, {-1, 1, 0}, {5, 1, 0}, {MARKER_STORY_END, 1, 0}, {1, 0, 1}, {2, 0, 1}, {3, 0, 1}, {4, 0, 0},
@@ -435,6 +458,38 @@ TEST_F(StoryInWorld, ALetterMovesThirtyStepsAndGoesOnItsThirtyFirst) {
     EXPECT_NEAR(l->x, 100.0f, 1e-3);
     h->tick();
     EXPECT_TRUE(l->destroyed);
+}
+
+// Each single-letter emitter streams its capital upwards, one letter on
+// every step whose counter is a multiple of 6 and on no other, at 80, 90
+// or 100 degrees.
+TEST_F(StoryInWorld, EachLetterEmitterStreamsItsLetterEverySixSteps) {
+    const struct { unsigned short kind; const char* letter; } emitters[] = {
+        {KIND_Q, "Q"}, {KIND_U, "U"}, {KIND_O, "O"}, {KIND_R, "R"}, {KIND_L, "L"}, {KIND_S, "S"}, {KIND_K, "K"},
+    };
+    const double pi = 3.141592653589793;
+    std::set<int> angles;
+    for (const auto& c : emitters) {
+        enterRoom(40);
+        Entity* emitter = instance_create(100, 200, createObjectOfKind(c.kind, __quorlsroom));
+        std::vector<int> seen;
+        const std::vector<std::string> letters = lettersDuring(36, &seen);
+        EXPECT_EQ(letters, std::vector<std::string>(6, c.letter)) << c.letter;
+        for (int counter : seen) EXPECT_EQ(counter % 6, 0) << c.letter << " at " << counter;
+        for (Entity* e = __quorlsroom->head; e; e = e->next) {
+            if (e->kind != KIND_LETTER || e->destroyed) continue;
+            auto* l = static_cast<obj_letter*>(e);
+            int angle = 0;
+            for (int a : {80, 90, 100})
+                if (l->hspeed == static_cast<float>(std::cos(a * pi / 180)) &&
+                    l->vspeed == static_cast<float>(-std::sin(a * pi / 180)))
+                    angle = a;
+            EXPECT_NE(angle, 0) << c.letter << " drifts at " << l->hspeed << ", " << l->vspeed;
+            angles.insert(angle);
+        }
+        emitter->instance_destroy();
+    }
+    EXPECT_EQ(angles, (std::set<int>{80, 90, 100})) << "every angle of the three comes up";
 }
 
 // An idle scientist rests 44 steps, then sings P I Z Z A and a smile, one
