@@ -527,6 +527,37 @@ TEST_F(Traversal, ABoatWrapsInRoomFortyTwoAndDriftsInRoomEighteen) {
     EXPECT_EQ(p->x, shiny->x + 5);
 }
 
+TEST_F(Traversal, ABoatSpawnPointMakesItsBoatOnlyAtItsEntryPosition) {
+    setPizzasFound(44);  // or the shiny boat would leave at once
+    const struct { unsigned short code; int entry; unsigned short boat; } points[] = {
+        {KIND_FERRY1, 0, KIND_FERRY},
+        {KIND_FERRY2, 1, KIND_FERRY},
+        {KIND_SHINYFERRY1, 0, KIND_SHINYFERRY},
+    };
+    enterRoom(40, 9);
+    clearPatch(8, 14, 40, 44, 45);
+    destroyAll(KIND_FERRY);
+    destroyAll(KIND_SHINYFERRY);
+    for (const auto& pt : points) {
+        for (int entry : {0, 1, 2}) {
+            SCOPED_TRACE("room-file code " + std::to_string(pt.code) + " entered at " + std::to_string(entry));
+            game->entryPosition = entry;  // as if the room were loading for it
+            Entity* point = instance_create(100, 440, createObjectOfKind(pt.code, __quorlsroom));
+            game->entryPosition = 9;
+            const bool serves = entry == pt.entry;
+            EXPECT_EQ(point->destroyed, serves ? 0 : 1);
+            EXPECT_EQ(countOfKind(pt.boat), serves ? 1 : 0);
+            if (serves) {
+                Entity* boat = __quorlsroom->instance_nearest(0, 0, pt.boat);
+                ASSERT_NE(boat, nullptr);
+                EXPECT_EQ(boat->x, 100.0f);
+                EXPECT_EQ(boat->y, 440.0f);
+            }
+            destroyAll(pt.boat);
+        }
+    }
+}
+
 // Away from room 18 the shiny boat is the boat, but for its sinking.
 TEST_F(Traversal, AShinyBoatElsewhereSinksUntouchedThenSailsAndStopsAtAWall) {
     setPizzasFound(44);
