@@ -558,6 +558,25 @@ TEST_F(Traversal, ABoatSpawnPointMakesItsBoatOnlyAtItsEntryPosition) {
     }
 }
 
+TEST_F(Traversal, AWarpStartedAboardStopsTheBoat) {
+    enterRoom(40, 9);
+    clearPatch(2, 29, 30, 44, 45);
+    auto* boat = make<obj_ferry>(40, 440);
+    newPlayer(45, 445);
+    h->tick(5);
+    ASSERT_EQ(boat->moving, 1);
+    ASSERT_GT(boat->x, 40.0f) << "sailing";
+    _GLOBAL_warp = true;
+    inworld::tap(*h, KEY_A);
+    ASSERT_TRUE(_GLOBAL_WARPING);
+    const float stopped = boat->x;
+    h->tick(10);
+    EXPECT_EQ(boat->moving, 0);
+    EXPECT_EQ(boat->x, stopped);
+    inworld::tap(*h, KEY_A);  // ends the warp where it began
+    _GLOBAL_warp = false;
+}
+
 // Away from room 18 the shiny boat is the boat, but for its sinking.
 TEST_F(Traversal, AShinyBoatElsewhereSinksUntouchedThenSailsAndStopsAtAWall) {
     setPizzasFound(44);
