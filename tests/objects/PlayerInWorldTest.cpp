@@ -21,7 +21,9 @@
 #include "harness/Keys.h"
 #include "world/InWorld.h"
 #include "obj_hookshot.h"
+#include "obj_instantrope.h"
 #include "obj_instantshot.h"
+#include "obj_magicropelength.h"
 #include "obj_player1.h"
 #include "obj_player2.h"
 #include "obj_player4.h"
@@ -473,6 +475,38 @@ TEST_F(PlayerInWorld, TheInstantShotStopsUnderTheCeilingOrAtTheTopOfTheGrid) {
     h->tick();
     EXPECT_EQ(high->y, -480.0f);
     EXPECT_EQ(static_cast<obj_instantshot*>(high)->attached, 1);
+}
+
+TEST_F(PlayerInWorld, ReachingTheInstantShotTakesAMagicTrailAlongButNotRopeLinks) {
+    enterRoom(40, 0);
+    clearPatch(12, 18, -48, 48, 49);
+    __quorlsroom->setTile(15, 38, LUMP);  // the shot stops at y = 390
+    // Away from the player's column: a magic block's trail and a rope link.
+    Entity* trail[] = {instance_create(175, 300, new obj_magicropelength(__quorlsroom)),
+                       instance_create(175, 320, new obj_magicropelength(__quorlsroom))};
+    Entity* rope = instance_create(175, 340, new obj_instantrope(__quorlsroom));
+    // As an arrival from below by hookshot places them.
+    obj_player* p = newPlayer(155, 480);
+    p->jump = p->reel = 1;
+    Entity* shot = instance_create(155, 470, new obj_instantshot(__quorlsroom));
+    int steps = 0;
+    while (!shot->destroyed && steps < 40) {
+        h->tick();
+        ++steps;
+    }
+    ASSERT_EQ(shot->destroyed, 1) << "the rising player never reached the shot";
+    ASSERT_EQ(p->destroyed, 0);
+    EXPECT_EQ(p->jump, 1) << "still rising";
+    for (Entity* link : trail) EXPECT_EQ(link->destroyed, 1) << "the trail goes with the shot";
+    EXPECT_EQ(countOfKind(KIND_MAGICROPELENGTH), 0);
+    EXPECT_EQ(rope->destroyed, 0) << "rope links stay until touched";
+    float top = p->y;
+    for (int i = 0; i < 4; ++i) {
+        h->tick();
+        top = std::min(top, p->y);
+    }
+    EXPECT_EQ(top, 396.0f) << "rose on until its head met the ceiling";
+    EXPECT_EQ(p->falling, 1);
 }
 
 struct EdgeCase {

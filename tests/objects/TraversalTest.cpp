@@ -527,6 +527,88 @@ TEST_F(Traversal, ABoatWrapsInRoomFortyTwoAndDriftsInRoomEighteen) {
     EXPECT_EQ(p->x, shiny->x + 5);
 }
 
+TEST_F(Traversal, ABoatSpawnPointMakesItsBoatOnlyAtItsEntryPosition) {
+    setPizzasFound(44);  // or the shiny boat would leave at once
+    const struct { unsigned short code; int entry; unsigned short boat; } points[] = {
+        {KIND_FERRY1, 0, KIND_FERRY},
+        {KIND_FERRY2, 1, KIND_FERRY},
+        {KIND_SHINYFERRY1, 0, KIND_SHINYFERRY},
+    };
+    enterRoom(40, 9);
+    clearPatch(8, 14, 40, 44, 45);
+    destroyAll(KIND_FERRY);
+    destroyAll(KIND_SHINYFERRY);
+    for (const auto& pt : points) {
+        for (int entry : {0, 1, 2}) {
+            SCOPED_TRACE("room-file code " + std::to_string(pt.code) + " entered at " + std::to_string(entry));
+            game->entryPosition = entry;  // as if the room were loading for it
+            Entity* point = instance_create(100, 440, createObjectOfKind(pt.code, __quorlsroom));
+            game->entryPosition = 9;
+            const bool serves = entry == pt.entry;
+            EXPECT_EQ(point->destroyed, serves ? 0 : 1);
+            EXPECT_EQ(countOfKind(pt.boat), serves ? 1 : 0);
+            if (serves) {
+                Entity* boat = __quorlsroom->instance_nearest(0, 0, pt.boat);
+                ASSERT_NE(boat, nullptr);
+                EXPECT_EQ(boat->x, 100.0f);
+                EXPECT_EQ(boat->y, 440.0f);
+            }
+            destroyAll(pt.boat);
+        }
+    }
+}
+
+TEST_F(Traversal, AWarpStartedAboardStopsTheBoat) {
+    enterRoom(40, 9);
+    clearPatch(2, 29, 30, 44, 45);
+    auto* boat = make<obj_ferry>(40, 440);
+    newPlayer(45, 445);
+    h->tick(5);
+    ASSERT_EQ(boat->moving, 1);
+    ASSERT_GT(boat->x, 40.0f) << "sailing";
+    _GLOBAL_warp = true;
+    inworld::tap(*h, KEY_A);
+    ASSERT_TRUE(_GLOBAL_WARPING);
+    const float stopped = boat->x;
+    h->tick(10);
+    EXPECT_EQ(boat->moving, 0);
+    EXPECT_EQ(boat->x, stopped);
+    inworld::tap(*h, KEY_A);  // ends the warp where it began
+    _GLOBAL_warp = false;
+}
+
+// Away from room 18 the shiny boat is the boat, but for its sinking.
+TEST_F(Traversal, AShinyBoatElsewhereSinksUntouchedThenSailsAndStopsAtAWall) {
+    setPizzasFound(44);
+    enterRoom(10, 9);
+    clearPatch(2, 29, 30, 44, 45);
+    __quorlsroom->setTile(25, 44, WALL);
+    obj_player* p = newPlayer(45, 445);
+    h->tick(2);
+    ss_stopsound(_GLOBAL_fanfare);
+    auto* boat = make<obj_shinyferry>(40, 425);
+    ASSERT_EQ(boat->destroyed, 0);
+    h->tick(10);
+    EXPECT_EQ(boat->y, 435.0f) << "a pixel a step";
+    EXPECT_EQ(p->travel, 0) << "no rider taken while sinking";
+    EXPECT_EQ(boat->occupied, 0);
+    for (int i = 0; i < 10 && !p->travel; ++i) h->tick();
+    EXPECT_EQ(boat->y, 440.0f) << "resting on the floor";
+    ASSERT_EQ(boat->occupied, 1) << "took the player aboard once it stopped sinking";
+    const float x0 = boat->x;
+    h->tick();
+    EXPECT_EQ(boat->x - x0, 4.0f) << "room 10's speed";
+    EXPECT_EQ(p->x, boat->x + 5);
+    EXPECT_EQ(p->y, boat->y + 4);
+    const double freq = ss_getfreq(_GLOBAL_fanfare);
+    bool known = false;
+    for (double k : {1.4, 1.6, 1.8}) known = known || std::fabs(freq - std::floor(k * _GLOBAL_fanfareFreq)) < 1;
+    EXPECT_TRUE(known) << freq;
+    h->tick(60);
+    EXPECT_GE(boat->x + 12, 250.0f) << "stopped with the wall at its bow";
+    EXPECT_LT(boat->x + 12 - 4, 250.0f);
+}
+
 TEST_F(Traversal, ActionAboardLaunchesTheRidersToolFromTheDeck) {
     const struct { bool magic, bombs; } cases[] = {{true, false}, {false, true}};
     for (const auto& c : cases) {
