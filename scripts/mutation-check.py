@@ -4,7 +4,7 @@
 Makes simple faults one at a time in game/objects (a flipped comparison, a
 numeric constant changed by one, a dropped statement, a negated condition),
 rebuilds only what the fault touches, runs the world's suites (objects,
-story, haunting, glitch, rooms and the playthrough) and lists the faults that
+story, haunting, glitch, rooms, room loading and the playthrough) and lists the faults that
 no test caught. It is not part of the default test run: a full pass takes an
 hour or more.
 
@@ -38,6 +38,7 @@ WORLD_TESTS = [
     "objects_walking_tour", "objects_traversal", "objects_darkworld_world",
     "story_in_world", "story_ending", "haunting_world", "haunting_typical_road",
     "glitch_world", "rooms_lint", "rooms_roads", "world_playthrough",
+    "runtime_room_units", "runtime_room_harness",
 ]
 
 COMPARISON_FLIPS = {"<": ">=", ">": "<=", "<=": ">", ">=": "<", "==": "!=", "!=": "=="}
