@@ -16,7 +16,8 @@ hour or more.
 The build folder (default ./build) must be configured and built. Each
 result is appended to the results file (default build/mutation-results.tsv)
 as it comes, so an interrupted run keeps what it found; the source file is
-always restored, on Ctrl-C too.
+always restored, on Ctrl-C too. What the suites printed for a caught fault
+is kept in build/mutation-logs/<number>.txt.
 """
 
 import argparse
@@ -199,11 +200,17 @@ def test_mutant(mutant, build, jobs):
             return "not-built", ""
         code, output = run(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "ctest",
                             "--test-dir", str(build), "-j", str(jobs), "--stop-on-failure",
+                            "--output-on-failure",
                             "--timeout", "400", "-R", "^(" + "|".join(WORLD_TESTS) + ")$"],
                            3600, ROOT)
         failed = re.findall(r"\d+ - (\w+) \((?:Failed|Timeout|SEGFAULT|Subprocess aborted|Child aborted|\w+)", output)
         if code == 0:
             return "survived", ""
+        # What the suites said, to tell a real catch from a test that failed
+        # for another reason (a loaded machine).
+        logs = build / "mutation-logs"
+        logs.mkdir(exist_ok=True)
+        (logs / ("%d.txt" % mutant["id"])).write_text(output)
         return "caught", ",".join(sorted(set(failed))) or "ctest exit %d" % code
     finally:
         restore()
