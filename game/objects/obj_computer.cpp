@@ -30,7 +30,7 @@ void markDiscovered(int room) {
 
 }  // namespace
 
-obj_computer::obj_computer(scQuorlsRoom* room) : Entity(room, KIND_COMPUTER) {}
+obj_computer::obj_computer(scQuorlsRoom* room) : ConsoleOpener(room, KIND_COMPUTER) {}
 
 void obj_computer::ev_create() {
     // The story's last stage has no computers.

@@ -2,19 +2,19 @@
 // `activated`) records its room's terminal as discovered and opens one
 // console terminal mid-screen. While the ghost timer runs it hums and gives
 // off ghost bits; once the story has ended it bursts into two ghost blasts
-// and is gone. Depends on Entity, the terminal table, obj_terminal, the
+// and is gone. Depends on ConsoleOpener, the terminal table, obj_terminal, the
 // ghost bits and blasts, the sound bank and spr_compu.
 #pragma once
 
-#include "Entity.h"
+#include "ConsoleOpener.h"
 
-class obj_computer : public Entity {
+// `activated` comes from ConsoleOpener: the player sets it, a console's close
+// clears it.
+class obj_computer : public ConsoleOpener {
 public:
     explicit obj_computer(scQuorlsRoom* room);
 
     void ev_create() override;
     void ev_step() override;
     void ev_draw() override;
-
-    unsigned char activated = 0;  // set by the player's ACTION, cleared by a console's close
 };

@@ -2,11 +2,12 @@
 #include "obj_VANTUatlas.h"
 
 #include "AllSprites.h"
+#include "AtlasBit.h"
 #include "GameGlobals.h"
 #include "GlobalFunctions.h"
+#include "ObjectFactory.h"
 #include "Orvex-Sprite.h"
 #include "Randomizer.h"
-#include "obj_uploadingBit.h"
 #include "scQuorlsRoom.h"
 
 namespace {
@@ -37,7 +38,10 @@ void obj_VANTUatlas::ev_step() {
     for (int i = 0; i < 4; ++i) {
         const float dx = spread();
         const float dy = spread();
-        auto* bit = static_cast<obj_uploadingBit*>(instance_create(x + dx, y + dy, new obj_uploadingBit(ownerRoom)));
+        // An uploading bit (kind 89), made by its kind: its class is the
+        // upload's, a layer above.
+        Entity* made = createObjectOfKind(KIND_UPLOADINGBIT, ownerRoom);
+        auto* bit = static_cast<AtlasBit*>(instance_create(x + dx, y + dy, made));
         bit->direction = static_cast<float>(randomi(360));
     }
 }

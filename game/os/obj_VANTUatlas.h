@@ -2,7 +2,8 @@
 // depth -1. Present only while the waterfalls switch is on. The upload
 // object arms it (a black screen; in room 74 the room stops drawing tiles)
 // and later clears shown; while both are set it sprays uploading bits.
-// Depends on Entity, obj_uploadingBit and spr_DARKVANTU.
+// Depends on Entity, AtlasBit (the bits it gives off), the object factory
+// and spr_DARKVANTU.
 #pragma once
 
 #include "Entity.h"

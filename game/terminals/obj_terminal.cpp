@@ -11,6 +11,7 @@
 #include "Game.h"
 #include "GameGlobals.h"
 #include "GlobalFunctions.h"
+#include "ConsoleOpener.h"
 #include "Orvex-Platform_iOS.h"
 #include "Orvex-Shader.h"
 #include "Orvex-Sprite.h"
@@ -18,7 +19,6 @@
 #include "Randomizer.h"
 #include "RoomNavigation.h"
 #include "SavedState.h"
-#include "obj_computer.h"
 #include "scQuorlsRoom.h"
 
 namespace {
@@ -148,7 +148,7 @@ void obj_terminal::closeActions() {
     saveData();
     if (ss_isplaying(_GLOBAL_ghosthha) <= 0) ss_playsound(_GLOBAL_ghosthha);
     for (Entity* e = ownerRoom->head; e; e = e->next)
-        if (e->kind == KIND_COMPUTER) static_cast<obj_computer*>(e)->activated = 0;
+        if (e->kind == KIND_COMPUTER) static_cast<ConsoleOpener*>(e)->activated = 0;
     for (Entity* e = ownerRoom->head; e; e = e->next)
         if (e->kind == KIND_TERMINAL && !e->destroyed) e->instance_destroy();
     Orvex::Platform_iOS::hideKeyboard();

@@ -1,5 +1,7 @@
-// Object factory: the class of each object kind of the room files.
-// Depends on every object class (in the source file only).
+// Object factory: the class of each object kind of the room files. Declared
+// here for the room loader and any layer that makes an object by its kind
+// (the dark figure makes the upload's bits so); its source includes every
+// object class, so it is built on top of all the layers (quorls_root).
 #pragma once
 
 class Entity;
