@@ -3,9 +3,10 @@
 // the rules run the same before the sound bank is loaded.
 #include "Game.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
+#include <vector>
 
 #include "Entity.h"
 #include "GameGlobals.h"
@@ -34,13 +35,8 @@ constexpr double MUSIC_VOLUME = 9500;
 
 bool roomHas(unsigned short kind) { return __quorlsroom->instance_exists(kind); }
 
-bool inRooms(int n, std::initializer_list<int> rooms) {
-    for (int r : rooms)
-        if (r == n) return true;
-    return false;
-}
-
-// One pair of music tracks: the plain track and its "x" twin.
+// One pair of music tracks: the plain track and its "x" twin (none for
+// nodisguise).
 struct MusicPair {
     double* plain;
     double* twin;
@@ -53,7 +49,7 @@ void startPair(const MusicPair& m) {
 
 void stopPair(const MusicPair& m) {
     ss_stopsound(*m.plain);
-    ss_stopsound(*m.twin);
+    if (m.twin) ss_stopsound(*m.twin);
 }
 
 // A: the plain track at full volume.
@@ -72,18 +68,70 @@ void ruleTwin(const MusicPair& m) {
     if (!looped) startPair(m);
 }
 
-// K: the twin keeps the volume that objects give it by the player's distance.
-// Answers whether the twin was already looping.
-bool ruleKept(const MusicPair& m, bool silencePlain = true) {
+// K: the twin keeps the volume that objects give it by the player's
+// distance; the plain track is silent.
+void ruleKept(const MusicPair& m) {
     if (ss_islooping(*m.twin) > 0) {
-        if (silencePlain) ss_setvol(*m.plain, 0);
-        return true;
+        ss_setvol(*m.plain, 0);
+        return;
     }
     ss_setvol(*m.plain, 0);
     ss_setvol(*m.twin, 0);
     startPair(m);
-    return false;
 }
+
+// K, but a looping twin leaves the plain track to the cross-fade below.
+void ruleKeptForCrossFade(const MusicPair& m) {
+    if (ss_islooping(*m.twin) > 0) return;
+    ss_setvol(*m.plain, 0);
+    ss_setvol(*m.twin, 0);
+    startPair(m);
+}
+
+// K, but a start puts the plain track at full volume.
+void ruleKeptStartingPlain(const MusicPair& m) {
+    if (ss_islooping(*m.twin) > 0) {
+        ss_setvol(*m.plain, 0);
+        return;
+    }
+    ss_setvol(*m.plain, MUSIC_VOLUME);
+    ss_setvol(*m.twin, 0);
+    startPair(m);
+}
+
+// strangeclimes outside: the plain track alone, unless the music is off.
+void ruleStrangeClimesOutside(const MusicPair& m) {
+    if (_GLOBAL_NOMUSIC) {
+        stopPair(m);
+    } else if (ss_islooping(*m.plain) > 0) {
+        ss_setvol(*m.twin, 0);
+        ss_setvol(*m.plain, MUSIC_VOLUME);
+    } else {
+        ss_setvol(*m.plain, MUSIC_VOLUME);
+        ss_setvol(*m.twin, 0);
+        ss_stopsound(*m.twin);
+        ss_loopsound(*m.plain);
+    }
+}
+
+// strangeclimes in the port: the twin alone, started silent.
+void ruleStrangeClimesTwinAlone(const MusicPair& m) {
+    if (ss_islooping(*m.twin) <= 0) {
+        ss_setvol(*m.twin, 0);
+        ss_loopsound(*m.twin);
+    }
+    ss_stopsound(*m.plain);
+}
+
+// nodisguise has no twin; the pizza-hunt end leaves it as it is.
+void ruleNoDisguise(const MusicPair& m) {
+    if (!roomHas(KIND_PIZZAEND) && ss_islooping(*m.plain) <= 0) {
+        ss_setvol(*m.plain, MUSIC_VOLUME);
+        ss_loopsound(*m.plain);
+    }
+}
+
+bool waterfallsOn() { return _GLOBAL_waterfalls; }
 
 // The plain sciencehymn, raised above 1000 by an object, fades into its twin
 // by 100 units a step.
@@ -101,6 +149,78 @@ void crossFadeScienceHymn(const MusicPair& m) {
     } else {
         ss_setvol(*m.plain, 0);
     }
+}
+
+// How a pair plays in some rooms: the rule, the rooms, a further condition
+// (none: always), and whether the sciencehymn cross-fade follows.
+struct MusicRule {
+    void (*apply)(const MusicPair&);
+    std::vector<int> rooms;
+    bool (*when)() = nullptr;
+    bool thenCrossFade = false;
+};
+
+// A pair and its rules; in a room that no rule names the pair is stopped.
+struct MusicRow {
+    MusicPair pair;
+    std::vector<MusicRule> rules;
+};
+
+enum MusicTrack {
+    STRANGECLIMES, NODISGUISE, HARMONYZONE, ROROOMSOMS, SCIENCEHYMN,
+    WORDBIRDS, PILLPOPS, SSSPACEBURIAL, SONGOFVANTU, PARENTS,
+};
+
+// The music table, in the order its rows run; the rooms are next rooms.
+const std::vector<MusicRow>& musicTable() {
+    static const std::vector<MusicRow> table = {
+        {{&_GLOBAL_strangeclimes, &_GLOBAL_xstrangeclimes},
+         {{ruleStrangeClimesOutside, {5, 6, 8}}, {ruleStrangeClimesTwinAlone, {3}}}},
+        {{&_GLOBAL_nodisguise, nullptr}, {{ruleNoDisguise, {18}}}},
+        {{&_GLOBAL_harmonyzone, &_GLOBAL_xharmonyzone},
+         {{rulePlain, {21}}, {ruleKept, {20}, waterfallsOn}}},
+        {{&_GLOBAL_roroomsoms, &_GLOBAL_xroroomsoms},
+         {{rulePlain, {45}}, {ruleTwin, {44}}, {ruleKept, {43}}}},
+        {{&_GLOBAL_sciencehymn, &_GLOBAL_xsciencehymn},
+         {{rulePlain, {30, 31, 34, 36, 37, 38, 39}}, {ruleKept, {20, 40}}, {ruleKeptForCrossFade, {28, 32}}}},
+        {{&_GLOBAL_wordbirds, &_GLOBAL_xwordbirds},
+         {{rulePlain, {33}}, {ruleKeptStartingPlain, {32}, nullptr, true}}},
+        {{&_GLOBAL_pillpops, &_GLOBAL_xpillpops},
+         {{rulePlain, {26}}, {ruleTwin, {25, 27}}, {ruleKept, {24, 28}}}},
+        {{&_GLOBAL_ssspaceburial, &_GLOBAL_xssspaceburial},
+         {{rulePlain, {29}}, {ruleKept, {28}, nullptr, true}}},
+        {{&_GLOBAL_songofvantu, &_GLOBAL_xsongofvantu}, {{rulePlain, {35}}}},
+        {{&_GLOBAL_parents, &_GLOBAL_xparents}, {{rulePlain, {42, 71}}, {ruleKept, {40}}}},
+    };
+    return table;
+}
+
+// The order in which the dark world, a warp and the pizza speech silence
+// the tracks: by row, the twin first in the last four.
+constexpr struct {
+    MusicTrack track;
+    bool twinFirst;
+} SILENCE_ORDER[] = {
+    {STRANGECLIMES, false}, {NODISGUISE, false}, {SCIENCEHYMN, false},  {WORDBIRDS, false},
+    {PILLPOPS, false},      {HARMONYZONE, false}, {ROROOMSOMS, true},   {SSSPACEBURIAL, true},
+    {PARENTS, true},        {SONGOFVANTU, true},
+};
+
+void silenceAllMusic() {
+    for (const auto& entry : SILENCE_ORDER) {
+        const MusicPair& m = musicTable()[entry.track].pair;
+        if (entry.twinFirst && m.twin) ss_setvol(*m.twin, 0);
+        ss_setvol(*m.plain, 0);
+        if (!entry.twinFirst && m.twin) ss_setvol(*m.twin, 0);
+    }
+}
+
+const MusicRule* ruleFor(const MusicRow& row, int room) {
+    for (const MusicRule& rule : row.rules) {
+        bool named = std::find(rule.rooms.begin(), rule.rooms.end(), room) != rule.rooms.end();
+        if (named && (!rule.when || rule.when())) return &rule;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -324,131 +444,18 @@ void Game::ev_endstep() {
 
 void Game::music() {
     if (_GLOBAL_DARKWORLD || _GLOBAL_WARPING || roomHas(KIND_PIZZASPEECH)) {
-        for (double id : {_GLOBAL_strangeclimes, _GLOBAL_xstrangeclimes, _GLOBAL_nodisguise,
-                          _GLOBAL_sciencehymn, _GLOBAL_xsciencehymn, _GLOBAL_wordbirds,
-                          _GLOBAL_xwordbirds, _GLOBAL_pillpops, _GLOBAL_xpillpops,
-                          _GLOBAL_harmonyzone, _GLOBAL_xharmonyzone, _GLOBAL_xroroomsoms,
-                          _GLOBAL_roroomsoms, _GLOBAL_xssspaceburial, _GLOBAL_ssspaceburial,
-                          _GLOBAL_xparents, _GLOBAL_parents, _GLOBAL_xsongofvantu,
-                          _GLOBAL_songofvantu})
-            ss_setvol(id, 0);
+        silenceAllMusic();  // the tracks keep running
         return;
     }
-
-    const int n = nextRoom;
-    const MusicPair strangeclimes{&_GLOBAL_strangeclimes, &_GLOBAL_xstrangeclimes};
-    const MusicPair harmonyzone{&_GLOBAL_harmonyzone, &_GLOBAL_xharmonyzone};
-    const MusicPair roroomsoms{&_GLOBAL_roroomsoms, &_GLOBAL_xroroomsoms};
-    const MusicPair sciencehymn{&_GLOBAL_sciencehymn, &_GLOBAL_xsciencehymn};
-    const MusicPair wordbirds{&_GLOBAL_wordbirds, &_GLOBAL_xwordbirds};
-    const MusicPair pillpops{&_GLOBAL_pillpops, &_GLOBAL_xpillpops};
-    const MusicPair ssspaceburial{&_GLOBAL_ssspaceburial, &_GLOBAL_xssspaceburial};
-    const MusicPair songofvantu{&_GLOBAL_songofvantu, &_GLOBAL_xsongofvantu};
-    const MusicPair parents{&_GLOBAL_parents, &_GLOBAL_xparents};
-
-    // strangeclimes: the plain track outside, its twin alone in room 3.
-    if (inRooms(n, {5, 6, 8})) {
-        if (_GLOBAL_NOMUSIC) {
-            stopPair(strangeclimes);
-        } else if (ss_islooping(_GLOBAL_strangeclimes) > 0) {
-            ss_setvol(_GLOBAL_xstrangeclimes, 0);
-            ss_setvol(_GLOBAL_strangeclimes, MUSIC_VOLUME);
-        } else {
-            ss_setvol(_GLOBAL_strangeclimes, MUSIC_VOLUME);
-            ss_setvol(_GLOBAL_xstrangeclimes, 0);
-            ss_stopsound(_GLOBAL_xstrangeclimes);
-            ss_loopsound(_GLOBAL_strangeclimes);
+    for (const MusicRow& row : musicTable()) {
+        const MusicRule* rule = ruleFor(row, nextRoom);
+        if (!rule) {
+            stopPair(row.pair);
+            continue;
         }
-    } else if (n == 3) {
-        if (ss_islooping(_GLOBAL_xstrangeclimes) <= 0) {
-            ss_setvol(_GLOBAL_xstrangeclimes, 0);
-            ss_loopsound(_GLOBAL_xstrangeclimes);
-        }
-        ss_stopsound(_GLOBAL_strangeclimes);
-    } else {
-        stopPair(strangeclimes);
+        rule->apply(row.pair);
+        if (rule->thenCrossFade) crossFadeScienceHymn(musicTable()[SCIENCEHYMN].pair);
     }
-
-    // nodisguise has no twin; the pizza-hunt end leaves it as it is.
-    if (n == 18) {
-        if (!roomHas(KIND_PIZZAEND) && ss_islooping(_GLOBAL_nodisguise) <= 0) {
-            ss_setvol(_GLOBAL_nodisguise, MUSIC_VOLUME);
-            ss_loopsound(_GLOBAL_nodisguise);
-        }
-    } else {
-        ss_stopsound(_GLOBAL_nodisguise);
-    }
-
-    if (n == 21)
-        rulePlain(harmonyzone);
-    else if (n == 20 && _GLOBAL_waterfalls)
-        ruleKept(harmonyzone);
-    else
-        stopPair(harmonyzone);
-
-    if (n == 45)
-        rulePlain(roroomsoms);
-    else if (n == 44)
-        ruleTwin(roroomsoms);
-    else if (n == 43)
-        ruleKept(roroomsoms);
-    else
-        stopPair(roroomsoms);
-
-    // In rooms 28 and 32 the cross-fade below takes the plain track's volume.
-    if (inRooms(n, {30, 31, 34, 36, 37, 38, 39}))
-        rulePlain(sciencehymn);
-    else if (inRooms(n, {20, 40}))
-        ruleKept(sciencehymn);
-    else if (inRooms(n, {28, 32}))
-        ruleKept(sciencehymn, false);
-    else
-        stopPair(sciencehymn);
-
-    if (n == 33) {
-        rulePlain(wordbirds);
-    } else if (n == 32) {
-        if (ss_islooping(_GLOBAL_xwordbirds) > 0) {
-            ss_setvol(_GLOBAL_wordbirds, 0);
-        } else {
-            ss_setvol(_GLOBAL_wordbirds, MUSIC_VOLUME);
-            ss_setvol(_GLOBAL_xwordbirds, 0);
-            startPair(wordbirds);
-        }
-        crossFadeScienceHymn(sciencehymn);
-    } else {
-        stopPair(wordbirds);
-    }
-
-    if (n == 26)
-        rulePlain(pillpops);
-    else if (inRooms(n, {25, 27}))
-        ruleTwin(pillpops);
-    else if (inRooms(n, {24, 28}))
-        ruleKept(pillpops);
-    else
-        stopPair(pillpops);
-
-    if (n == 29) {
-        rulePlain(ssspaceburial);
-    } else if (n == 28) {
-        ruleKept(ssspaceburial);
-        crossFadeScienceHymn(sciencehymn);
-    } else {
-        stopPair(ssspaceburial);
-    }
-
-    if (n == 35)
-        rulePlain(songofvantu);
-    else
-        stopPair(songofvantu);
-
-    if (inRooms(n, {42, 71}))
-        rulePlain(parents);
-    else if (n == 40)
-        ruleKept(parents);
-    else
-        stopPair(parents);
 }
 
 void Game::ev_draw() {
