@@ -175,14 +175,29 @@ bool obj_player::keyPressed(int slot) {
     return !terminal_owns_keyboard() && qlinput_check_pressed(slot);
 }
 
+// The ordinary step's items, in the order they run; each reads the position
+// and the flags as the items before it left them.
 void obj_player::ordinaryStep() {
-    const bool left = keyHeld(QLINPUT_LEFT), right = keyHeld(QLINPUT_RIGHT);
-    const bool action = keyPressed(QLINPUT_ACTION);
+    const StepKeys keys{keyHeld(QLINPUT_LEFT), keyHeld(QLINPUT_RIGHT), keyPressed(QLINPUT_ACTION)};
 
     pushRoomHistory();
     ss_stopsound(_GLOBAL_hum3);
+    walk(keys);
+    talk(keys);
+    rideEscalator(keys);
+    restWhenIdle(keys);
+    dieOnHazards();
+    pickUp();
+    VornsCrazyOutsideOfRoomCode();
+    landOrFall(keys);
+    reelUp(keys);
+    holdByGhost();
+    rideOrFallOn(keys);
+}
 
-    // Walking: blocked while a tool flies, while riding and while a ghost holds on.
+// Walking: blocked while a tool flies, while riding and while a ghost holds on.
+void obj_player::walk(const StepKeys& keys) {
+    const bool left = keys.left, right = keys.right;
     if (right && !left && !jump && !travel && !ghost) {
         facingRight = 1;
         if ((_QUORLSTICKER & 3) == 0) image_index += 1;
@@ -195,8 +210,12 @@ void obj_player::ordinaryStep() {
         if (!collision_rectangle(x, y, x - 3, y + 4, TILECLASS_SOLID)) x -= 1;
         walkSound();
     }
+}
 
-    // Computers (the first one touched) and the talkers (every one of a kind).
+// ACTION at computers (the first one touched) and the talkers (every one of
+// a kind).
+void obj_player::talk(const StepKeys& keys) {
+    const bool action = keys.action;
     if (action && !falling && !reel && !travel && !jump && _GLOBAL_GHOSTTIMER != 30) {
         auto* computer = static_cast<obj_computer*>(collision_rectangle(x - 2, y - 4, x + 2, y + 4, KIND_COMPUTER, false));
         if (computer) {
@@ -212,8 +231,11 @@ void obj_player::ordinaryStep() {
         activateTalkers<obj_scientist3>(this, KIND_SCIENTIST3);
         activateTalkers<obj_scientist4>(this, KIND_SCIENTIST4);
     }
+}
 
-    // Escalators carry the player up their column's middle.
+// Escalators carry the player up their column's middle; ACTION on one
+// starts a warp with the WARP switch on.
+void obj_player::rideEscalator(const StepKeys& keys) {
     Orvex::Hitbox* step = ghost ? nullptr : collision_rectangle(x - 2, y - 4, x + 2, y + 4, TILECLASS_ESCALATOR);
     if (step) {
         onEscalator = 1;
@@ -234,21 +256,29 @@ void obj_player::ordinaryStep() {
             ss_setvol(_GLOBAL_ascend, 9000);
             ss_loopsound(_GLOBAL_ascend);
         }
-        if (action && _GLOBAL_PIZZASLEFT != 4 && !ghost && _GLOBAL_warp)
+        if (keys.action && _GLOBAL_PIZZASLEFT != 4 && !ghost && _GLOBAL_warp)
             startWarp("CRACK TWO", "end warping -> on a ladder i guess", 0);
     }
+}
 
-    if (!left && !right && !jump && !onEscalator) {
+void obj_player::restWhenIdle(const StepKeys& keys) {
+    if (!keys.left && !keys.right && !jump && !onEscalator) {
         image_index = 1;
         image_speed = 0;
     }
+}
 
-    // Deaths: water, laser bits, crushing walls, explosions.
+// Deaths: water, laser bits, crushing walls, explosions.
+void obj_player::dieOnHazards() {
     if (!ghost && (collision_rectangle(x - 2, y - 4, x + 2, y + 4, TILECLASS_WATER) || touching(KIND_LASERBIT) ||
                    collision_rectangle(x - 2, y - 4, x + 2, y + 4, TILECLASS_SOLID_INSET) ||
                    touching(KIND_SMALLEXPLOSION) || touching(KIND_BIGEXPLOSION)))
         die();
+}
 
+// What the player picks up by touching it: the hidden pizza (the pizza
+// hunt's end) and the noise blocks' hum, which room 17 swells.
+void obj_player::pickUp() {
     if (Entity* pizza = collision_rectangle(x - 2, y - 4, x + 2, y + 4, KIND_PIZZAA, false)) {
         pizza->visible = 1;
         if (!instance_exists(KIND_COLORSCREEN)) instance_create(0, 0, new obj_colorscreen(ownerRoom));
@@ -268,9 +298,13 @@ void obj_player::ordinaryStep() {
     } else {
         ss_setvol(_GLOBAL_hhh, 9000);
     }
+}
 
-    VornsCrazyOutsideOfRoomCode();
-
+// On a floor (or an escalator's foot): landing, and ACTION launches the
+// tools or starts a warp. In the air: the tools are dropped and the fall
+// speeds up.
+void obj_player::landOrFall(const StepKeys& keys) {
+    const bool action = keys.action;
     if (collision_rectangle(x - 2, y + 4, x + 2, y + 5, TILECLASS_SOLID) ||
         collision_rectangle(x - 2, y + 4, x + 2, y + 5, TILECLASS_ESCALATOR)) {
         if (falling) {
@@ -305,7 +339,11 @@ void obj_player::ordinaryStep() {
         falling = 1;
         _GLOBAL_MODEOFTRAVEL = "WALKING";
     }
+}
 
+// Pulled up by a hook: 4 pixels a step until a ceiling stops it.
+void obj_player::reelUp(const StepKeys& keys) {
+    const bool left = keys.left, right = keys.right;
     if (reel && jump) {
         if (right && !left) facingRight = 1;
         if (left && !right) facingRight = 0;
@@ -319,14 +357,22 @@ void obj_player::ordinaryStep() {
         }
         travel = 0;
     }
+}
 
+// A ghost's hold shows the first frame and keeps its sound looping.
+void obj_player::holdByGhost() {
     if (ghost) {
         image_index = 0;
         if (ss_isplaying(_GLOBAL_ehh) == 0) ss_loopsound(_GLOBAL_ehh);
     } else {
         ss_stopsound(_GLOBAL_ehh);
     }
+}
 
+// Riding a magic block or a boat: ACTION jumps off or warps. Otherwise a
+// fall goes on pixel by pixel.
+void obj_player::rideOrFallOn(const StepKeys& keys) {
+    const bool action = keys.action;
     if (travel) {
         if (collision_rectangle(x - 2, y + 4, x + 2, y + 5, KIND_FERRY, false)) _GLOBAL_MODEOFTRAVEL = "FERRY";
         if (action && !ghost) {

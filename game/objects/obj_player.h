@@ -44,7 +44,23 @@ private:
     // so what is typed there never walks, fires or warps.
     static bool keyHeld(int slot);
     static bool keyPressed(int slot);
-    void ordinaryStep();
+    // The keys as the ordinary step read them at its start.
+    struct StepKeys {
+        bool left;
+        bool right;
+        bool action;
+    };
+    void ordinaryStep();  // the items below, in this order
+    void walk(const StepKeys& keys);
+    void talk(const StepKeys& keys);
+    void rideEscalator(const StepKeys& keys);
+    void restWhenIdle(const StepKeys& keys);
+    void dieOnHazards();
+    void pickUp();
+    void landOrFall(const StepKeys& keys);
+    void reelUp(const StepKeys& keys);
+    void holdByGhost();
+    void rideOrFallOn(const StepKeys& keys);
     void warpStep();                // WarpMode.cpp
     // place: "CRACK ONE" (ground), "CRACK TWO" (escalator), "CRACK FOUR" (riding).
     void startWarp(const char* crackLine, const char* secondLine, int hum);
