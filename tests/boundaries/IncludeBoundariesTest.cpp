@@ -3,10 +3,14 @@
 //  - nothing outside tests/ includes a test's own source (the harness
 //    library's headers, tests/harness/include/, aside);
 //  - the engine's modules (a header and its source) include each other
-//    without a cycle;
-//  - a game layer includes no higher one (runtime, objects, os, terminals,
-//    lowest first), except the upward includes listed below, which the
-//    build knows of (their folders' CMakeLists.txt give the include paths).
+//    without a cycle, and a cycle is named by the files and lines that close it;
+//  - a game layer includes no higher one: runtime, os, terminals, objects,
+//    lowest first, and on top the sources of quorls_root (the program, the
+//    room scene, the Game controller and the factory, which put the world
+//    together; game/CMakeLists.txt lists them and hands the list here).
+// The build already refuses an upward include by bare name, since each
+// layer's library sees only its own and lower folders; this test also
+// catches one written as a path ("../objects/obj_player.h").
 // Includes are resolved as the build resolves them: beside the including
 // file first, then by their path's tail anywhere in the tree, since every
 // folder's headers are included by bare name.
@@ -48,47 +52,31 @@ bool isSource(const fs::path& p) {
     return kinds.count(p.extension().string()) > 0;
 }
 
-// Game layers, lowest first; a file outside them answers -1.
-int gameLayer(const std::string& file) {
-    static const std::vector<std::string> layers = {"game/runtime/", "game/objects/", "game/os/",
-                                                    "game/terminals/"};
-    for (size_t i = 0; i < layers.size(); ++i) {
-        if (startsWith(file, layers[i])) return static_cast<int>(i);
-    }
-    return -1;
+// The game's layer folders, lowest first; the top layer, quorls_root, is a
+// list of files.
+const std::vector<std::string>& layerFolders() {
+    static const std::vector<std::string> folders = {"game/runtime/", "game/os/", "game/terminals/",
+                                                     "game/objects/"};
+    return folders;
 }
 
-// Upward includes between game layers that the layout still has: the file,
-// and the higher folder it may include from.
-const std::set<std::pair<std::string, std::string>>& knownUpward() {
-    static const std::set<std::pair<std::string, std::string>> known = {
-        {"game/runtime/Game.cpp", "game/objects/"},
-        {"game/runtime/Game.cpp", "game/terminals/"},
-        {"game/runtime/QUORLSSSprogram.cpp", "game/os/"},
-        {"game/runtime/scQuorlsRoom.cpp", "game/objects/"},
-        {"game/runtime/scQuorlsRoom.cpp", "game/os/"},
-        {"game/runtime/scQuorlsRoom.cpp", "game/terminals/"},
-        {"game/objects/DoorActions.cpp", "game/terminals/"},
-        {"game/objects/ObjectFactory.cpp", "game/os/"},
-        {"game/objects/ObjectFactory.cpp", "game/terminals/"},
-        {"game/objects/obj_computer.cpp", "game/terminals/"},
-        {"game/objects/obj_dimensiondoor.cpp", "game/terminals/"},
-        {"game/objects/obj_player.cpp", "game/terminals/"},
-        {"game/objects/obj_uploadSelf.cpp", "game/os/"},
-    };
-    return known;
-}
-
-std::string folderOf(const std::string& file) {
-    for (const char* f : {"game/runtime/", "game/objects/", "game/os/", "game/terminals/"}) {
-        if (startsWith(file, f)) return f;
+// The sources of quorls_root as game/CMakeLists.txt lists them
+// ("runtime/Game.cpp,..."), relative to the root.
+std::set<std::string> rootFilesFrom(const std::string& list) {
+    std::set<std::string> files;
+    size_t from = 0;
+    while (from <= list.size()) {
+        size_t end = list.find(',', from);
+        if (end == std::string::npos) end = list.size();
+        if (end > from) files.insert("game/" + list.substr(from, end - from));
+        from = end + 1;
     }
-    return "";
+    return files;
 }
 
 class Tree {
 public:
-    explicit Tree(const fs::path& root) : root(root) {
+    Tree(const fs::path& root, std::set<std::string> rootLayer) : root(root), rootLayer(std::move(rootLayer)) {
         for (const char* top : {"engine", "game", "tests", "tools", "benchmarks"}) {
             fs::path dir = root / top;
             if (!fs::is_directory(dir)) continue;
@@ -113,6 +101,24 @@ public:
             }
         }
         return found;
+    }
+
+    // A game file's layer (0 the runtime, the top quorls_root), with its
+    // name; -1 outside the game's layers.
+    int gameLayer(const std::string& file) const {
+        if (rootLayer.count(file)) return static_cast<int>(layerFolders().size());
+        for (size_t i = 0; i < layerFolders().size(); ++i) {
+            if (startsWith(file, layerFolders()[i])) return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+    std::string layerName(const std::string& file) const {
+        if (rootLayer.count(file)) return "quorls_root";
+        for (const std::string& folder : layerFolders()) {
+            if (startsWith(file, folder)) return folder;
+        }
+        return "";
     }
 
     std::vector<Violation> check() const {
@@ -150,21 +156,26 @@ public:
                     for (const std::string& t : targets) {
                         if (gameLayer(t) < lowest) {
                             lowest = gameLayer(t);
-                            from = folderOf(t);
+                            from = layerName(t);
                         }
                     }
-                    if (lowest > layer && !knownUpward().count({file, from})) {
-                        report("a game layer includes a higher one (" + from + ")");
-                    }
+                    if (lowest > layer) report("a game layer includes a higher one (" + from + ")");
                 }
             }
         }
         return out;
     }
 
-    // A cycle of engine modules including each other ("A -> B -> A"), or "".
+    // A cycle of engine modules including each other, each step with the
+    // include that makes it, or "":
+    // "Orvex-A (engine/Orvex-A.h:2 "Orvex-B.h") -> Orvex-B (...) -> Orvex-A".
     std::string engineCycle() const {
-        std::map<std::string, std::set<std::string>> uses;
+        struct Use {
+            std::string file;
+            int line;
+            std::string include;
+        };
+        std::map<std::string, std::map<std::string, Use>> uses;  // the first include of each pair
         static const std::regex includeLine(R"(^\s*#\s*include\s*"([^"]+)\")");
         for (const std::string& file : files) {
             if (!startsWith(file, "engine/")) continue;
@@ -172,26 +183,35 @@ public:
             uses[module];
             std::ifstream in(root / file);
             std::string text;
+            int number = 0;
             while (std::getline(in, text)) {
+                ++number;
                 std::smatch m;
                 if (!std::regex_search(text, m, includeLine)) continue;
                 for (const std::string& t : resolve(file, m[1])) {
                     std::string used = fs::path(t).stem().string();
-                    if (startsWith(t, "engine/") && used != module) uses[module].insert(used);
+                    if (startsWith(t, "engine/") && used != module) uses[module].emplace(used, Use{file, number, m[1]});
                 }
             }
         }
         std::map<std::string, int> state;  // 1 on the path, 2 done
         std::vector<std::string> path;
         std::string found;
+        auto step = [&](const std::string& from, const std::string& to) {
+            const Use& u = uses[from].at(to);
+            return from + " (" + u.file + ":" + std::to_string(u.line) + " \"" + u.include + "\") -> ";
+        };
         std::function<void(const std::string&)> visit = [&](const std::string& m) {
             state[m] = 1;
             path.push_back(m);
-            for (const std::string& next : uses[m]) {
+            for (const auto& use : uses[m]) {
+                const std::string& next = use.first;
                 if (!found.empty()) break;
                 if (state[next] == 1) {
                     auto from = std::find(path.begin(), path.end(), next);
-                    for (auto it = from; it != path.end(); ++it) found += *it + " -> ";
+                    for (auto it = from; it != path.end(); ++it) {
+                        found += step(*it, it + 1 == path.end() ? next : *(it + 1));
+                    }
                     found += next;
                 } else if (state[next] == 0) {
                     visit(next);
@@ -208,6 +228,7 @@ public:
 
 private:
     fs::path root;
+    std::set<std::string> rootLayer;
     std::vector<std::string> files;
 };
 
@@ -222,6 +243,7 @@ void write(const fs::path& path, const std::string& text) {
 TEST(IncludeBoundaries, ReportsEachCrossingWithItsFileAndLine) {
     fs::path root = fs::temp_directory_path() / ("include-boundaries-" + std::to_string(getpid()));
     fs::remove_all(root);
+    const std::set<std::string> top = rootFilesFrom("runtime/Game.cpp");
     write(root / "engine/Orvex-A.h", "#pragma once\n");
     write(root / "engine/platform/LinuxX.h", "#pragma once\n");
     write(root / "engine/Orvex-A.cpp",
@@ -229,32 +251,40 @@ TEST(IncludeBoundaries, ReportsEachCrossingWithItsFileAndLine) {
           "#include \"Entity.h\"\n   #  include \"game/os/VANTU.h\"\n");
     write(root / "game/runtime/Entity.h", "#include \"Orvex-A.h\"\n");
     write(root / "game/runtime/Game.cpp", "#include \"Entity.h\"\n#include \"obj_player.h\"\n");
-    write(root / "game/runtime/Other.cpp", "#include \"obj_player.h\"\n");
-    write(root / "game/objects/obj_player.h", "#include \"Entity.h\"\n#include \"VANTU.h\"\n");
-    write(root / "game/os/VANTU.h", "#include \"obj_player.h\"\n");
+    write(root / "game/runtime/Other.cpp", "#include \"Game.h\"\n#include \"obj_player.h\"\n");
+    write(root / "game/runtime/Game.h", "#include \"Entity.h\"\n");
+    write(root / "game/objects/obj_player.h", "#include \"Entity.h\"\n#include \"VANTU.h\"\n#include \"obj_terminal.h\"\n");
+    write(root / "game/objects/obj_computer.h", "#include \"Entity.h\"\n");
+    write(root / "game/os/VANTU.h", "#include \"Game.h\"\n#include \"obj_player.h\"\n");
+    write(root / "game/terminals/obj_terminal.h", "#include \"VANTU.h\"\n");
+    write(root / "game/terminals/obj_terminal.cpp", "#include \"obj_terminal.h\"\n#include \"../objects/obj_computer.h\"\n");
     write(root / "tests/harness/include/harness/Harness.h", "#pragma once\n");
     write(root / "tests/os/Support.h", "#pragma once\n");
     write(root / "tests/os/a_test.cpp", "#include \"os/Support.h\"\n#include \"harness/Harness.h\"\n");
     write(root / "tools/gallery/main.cpp",
           "#include \"harness/Harness.h\"\n// #include \"os/Support.h\"\n#include \"os/Support.h\"\n");
     write(root / "benchmarks/b.cpp", "#include \"../tests/os/Support.h\"\n");
-    EXPECT_EQ(Tree(root).engineCycle(), "");
+    EXPECT_EQ(Tree(root, top).engineCycle(), "");
     write(root / "engine/Orvex-B.h", "#include \"Orvex-C.h\"\n");
     write(root / "engine/Orvex-C.h", "#pragma once\n");
-    write(root / "engine/Orvex-C.cpp", "#include \"Orvex-A.h\"\n");
+    write(root / "engine/Orvex-C.cpp", "#include <cstdio>\n#include \"Orvex-A.h\"\n");
     write(root / "engine/Orvex-A.h", "#pragma once\n#include \"Orvex-B.h\"\n");
-    EXPECT_EQ(Tree(root).engineCycle(), "Orvex-A -> Orvex-B -> Orvex-C -> Orvex-A");
+    EXPECT_EQ(Tree(root, top).engineCycle(),
+              "Orvex-A (engine/Orvex-A.h:2 \"Orvex-B.h\") -> Orvex-B (engine/Orvex-B.h:1 \"Orvex-C.h\") -> "
+              "Orvex-C (engine/Orvex-C.cpp:2 \"Orvex-A.h\") -> Orvex-A");
 
     std::vector<std::string> got;
-    for (const Violation& v : Tree(root).check()) got.push_back(describe(v));
+    for (const Violation& v : Tree(root, top).check()) got.push_back(describe(v));
     std::vector<std::string> expected = {
         "benchmarks/b.cpp:1: #include \"../tests/os/Support.h\": a test's own source, outside tests/ "
         "(only the harness's headers may be)",
         "engine/Orvex-A.cpp:4: #include \"Entity.h\": the engine includes the game",
         "engine/Orvex-A.cpp:5: #include \"game/os/VANTU.h\": the engine includes the game",
-        "game/objects/obj_player.h:2: #include \"VANTU.h\": a game layer includes a higher one (game/os/)",
-        "game/runtime/Other.cpp:1: #include \"obj_player.h\": a game layer includes a higher one "
+        "game/os/VANTU.h:2: #include \"obj_player.h\": a game layer includes a higher one (game/objects/)",
+        "game/runtime/Other.cpp:2: #include \"obj_player.h\": a game layer includes a higher one "
         "(game/objects/)",
+        "game/terminals/obj_terminal.cpp:2: #include \"../objects/obj_computer.h\": a game layer includes a "
+        "higher one (game/objects/)",
         "tools/gallery/main.cpp:3: #include \"os/Support.h\": a test's own source, outside tests/ "
         "(only the harness's headers may be)",
     };
@@ -263,7 +293,10 @@ TEST(IncludeBoundaries, ReportsEachCrossingWithItsFileAndLine) {
 }
 
 TEST(IncludeBoundaries, TheSourceTreeKeepsThem) {
-    Tree tree(QUORLS_SOURCE_DIR);
+    const std::set<std::string> top = rootFilesFrom(QUORLS_ROOT_SOURCES);
+    ASSERT_FALSE(top.empty());
+    for (const std::string& file : top) EXPECT_TRUE(fs::exists(fs::path(QUORLS_SOURCE_DIR) / file)) << file;
+    Tree tree(QUORLS_SOURCE_DIR, top);
     for (const Violation& v : tree.check()) ADD_FAILURE() << describe(v);
     EXPECT_EQ(tree.engineCycle(), "") << "engine modules that include each other in a cycle";
 }

@@ -1,0 +1,18 @@
+# Builds each probe of tests/boundaries/CMakeLists.txt ("target,header|...")
+# and fails unless every one stops at its upper header, not found.
+string(REPLACE "|" ";" probes "${PROBES}")
+foreach(probe ${probes})
+  string(REPLACE "," ";" fields "${probe}")
+  list(GET fields 0 target)
+  list(GET fields 1 header)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${target}
+                  OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE rc)
+  string(REPLACE "." "\\." pattern "${header}")
+  if(rc EQUAL 0)
+    message(SEND_ERROR "${target}: built, though it includes ${header} from a higher layer")
+  elseif(NOT out MATCHES "${pattern}['\"]?:? (No such file or directory|file not found)")
+    message(SEND_ERROR "${target}: failed, but not for ${header}:\n${out}")
+  else()
+    message(STATUS "${target}: refused ${header}")
+  endif()
+endforeach()
