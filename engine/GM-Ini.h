@@ -49,6 +49,11 @@ bool ini_open(std::string path);
 // (a new file renamed over it) or, on any failure, left as it was with one
 // line on standard output naming it and the reason.
 void ini_close();
+// The bytes ini_close would write: the store's lines, CR LF each.
+std::string ini_text();
+// Empties the store and closes it without writing its file: for a caller
+// that knows the file already holds ini_text().
+void ini_close_unwritten();
 std::string ini_read_string(std::string section, std::string key, std::string def);
 double ini_read_real(std::string section, std::string key, double def);
 void ini_write_string(std::string section, std::string key, std::string value);
