@@ -92,4 +92,19 @@ inline Ratio compareAndPrint(std::ostream& out, const std::string& name, int rou
     return r;
 }
 
+// For a figure whose anchor is a fixed budget (the 33.3 ms of a frame at 30
+// per second) rather than a measure: the median of `rounds` samples of ours
+// over the budget.
+inline void printAgainstBudget(std::ostream& out, const std::string& name, int rounds, const Sample& ours,
+                               double budgetSeconds) {
+    ours();
+    std::vector<double> samples;
+    for (int i = 0; i < rounds; ++i) samples.push_back(ours());
+    const double m = median(samples);
+    char line[512];
+    std::snprintf(line, sizeof line, "ratio %s: %.3f (ours %.3f ms, fixed budget %.1f ms; median of %d; load %s)\n",
+                  name.c_str(), m / budgetSeconds, m * 1e3, budgetSeconds * 1e3, rounds, machineLoad().c_str());
+    out << line << std::flush;
+}
+
 }  // namespace interleaved
