@@ -351,8 +351,7 @@ bool ini_open(std::string path) {
   return true;
 }
 
-void ini_close() {
-  if (!file_opened) return;
+std::string ini_text() {
   std::string text;
   for (size_t i = 0; i < sections.size(); ++i) {
     const INISection& section = *sections[i];
@@ -367,8 +366,17 @@ void ini_close() {
       }
     }
   }
-  if (int error = replace_file(__INI_PATH, text)) log_failure(__INI_PATH, error);
+  return text;
+}
+
+void ini_close() {
+  if (!file_opened) return;
+  if (int error = replace_file(__INI_PATH, ini_text())) log_failure(__INI_PATH, error);
   reset_store();
+}
+
+void ini_close_unwritten() {
+  if (file_opened) reset_store();
 }
 
 std::string ini_read_string(std::string section, std::string key, std::string def) {

@@ -110,6 +110,11 @@ bool ini_open(std::string path);
 // takes no new file is rewritten in place, said once a run on standard
 // output. Temporary files that dead processes left beside it are removed.
 void ini_close();
+// The bytes ini_close would write: the store's lines, CR LF each.
+std::string ini_text();
+// Empties the store and closes it without writing its file: for a caller
+// that knows the file already holds ini_text().
+void ini_close_unwritten();
 std::string ini_read_string(std::string section, std::string key, std::string def);
 double ini_read_real(std::string section, std::string key, double def);
 void ini_write_string(std::string section, std::string key, std::string value);
