@@ -151,6 +151,12 @@ void remove_stale_temporaries(const std::string& folder, const std::string& base
   closedir(listing);
 }
 
+void remove_stale_temporaries_beside(const std::string& target) {
+  const size_t slash = target.find_last_of('/');
+  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  remove_stale_temporaries(folder_of(target), base);
+}
+
 // Links an unnamed file (O_TMPFILE) as prefix.<pid>.<n>, a name no other
 // save uses; temp gets the name. Answers 0 or the error.
 int name_beside(int fd, const std::string& prefix, std::string& temp) {
@@ -376,7 +382,11 @@ void ini_close() {
 }
 
 void ini_close_unwritten() {
-  if (file_opened) reset_store();
+  if (!file_opened) return;
+  // Nothing is written, but a dead save's leftovers still go.
+  bool dangling = false;
+  remove_stale_temporaries_beside(real_target(__INI_PATH, dangling));
+  reset_store();
 }
 
 std::string ini_read_string(std::string section, std::string key, std::string def) {

@@ -113,7 +113,8 @@ void ini_close();
 // The bytes ini_close would write: the store's lines, CR LF each.
 std::string ini_text();
 // Empties the store and closes it without writing its file: for a caller
-// that knows the file already holds ini_text().
+// that knows the file already holds ini_text(). Dead saves' leftovers beside
+// it are still removed.
 void ini_close_unwritten();
 std::string ini_read_string(std::string section, std::string key, std::string def);
 double ini_read_real(std::string section, std::string key, double def);

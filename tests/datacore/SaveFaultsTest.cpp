@@ -361,6 +361,35 @@ TEST_F(SaveFolder, TheNextSaveRemovesTemporaryFilesOfDeadProcesses) {
   EXPECT_EQ(_GLOBAL_PlayerName, GOOD.name);
 }
 
+// A start whose files need no rewrite writes nothing, but still removes what
+// a killed save left.
+TEST_F(SaveFolder, AStartThatWritesNothingStillRemovesDeadSavesLeftovers) {
+  setState(GOOD);
+  testing::internal::CaptureStdout();
+  saveData();
+  loadData();  // the files now read back as they stand
+  testing::internal::GetCapturedStdout();
+  const std::string dead = std::to_string(deadPid());
+  const std::string leftovers[] = {"disk/dat/.o_o.ini." + dead + ".4", "disk/game/.readme.ini." + dead + ".5"};
+  for (const std::string& leftover : leftovers) {
+    dir.write(leftover, "[Main]\r\n");
+    timespec times[2];
+    clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= 120;
+    times[1] = times[0];
+    ASSERT_EQ(utimensat(AT_FDCWD, dir.path(leftover).c_str(), times, 0), 0);
+  }
+  const std::string shared = dir.read("disk/dat/o_o.ini");
+  testing::internal::CaptureStdout();
+  loadData();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(dir.read("disk/dat/o_o.ini"), shared);
+  for (const std::string& leftover : leftovers) {
+    struct stat st;
+    EXPECT_NE(lstat(dir.path(leftover).c_str(), &st), 0) << leftover;
+  }
+}
+
 // A shared file kept elsewhere and linked into dat: the save replaces the
 // real file, keeps its mode, and the link stays a link.
 TEST_F(SaveFolder, ASymlinkedSharedFileIsReplacedAtItsRealPlace) {
