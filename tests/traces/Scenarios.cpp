@@ -242,6 +242,44 @@ void deadTerminal(harness::Harness& h) {
     h.tick(60);  // the terminal's close ends the run
 }
 
+// The scientists First to Last (1 to 4) in order, each reached by a console
+// line and on foot; ACTION hurries the lines, and each speech's end goes
+// back to room 2.
+template <int First, int Last>
+void speeches(harness::Harness& h) {
+    const struct {
+        unsigned short kind;
+        const char* line;
+        int room;
+    } roads[] = {
+        {KIND_SCIENTIST1, "travel outergates", 20},
+        {KIND_SCIENTIST2, "travel waterhouse", 24},
+        {KIND_SCIENTIST3, "travel eskerhouse", 43},
+        {KIND_SCIENTIST4, "debug go room22", 33},
+    };
+    startByInit(h);
+    playerLanded(h);
+    for (int n = First; n <= Last; ++n) {
+        const auto& road = roads[n - 1];
+        if (!openConsole(h)) return;
+        typeLine(h, road.line);
+        waitForRoom(h, road.room, 60);
+        if (!walkToTouch(h, road.kind)) return;
+        inworld::tap(h, KEY_A);
+        for (int i = 0; i < 3000 && room != 2; ++i) {
+            if (i % 16 == 8) inworld::tap(h, KEY_A);
+            else h.tick();
+        }
+        playerLanded(h);
+    }
+}
+
+std::string repaired() { return "[numbers]\r\n" + progressLine(STORY_SLOT, 5); }
+std::string twoSpoken() {
+    return "[numbers]\r\n" + progressLine(0, MARKER_SCIENTIST1) + progressLine(1, MARKER_SCIENTIST2) +
+           progressLine(STORY_SLOT, 2);
+}
+
 std::string scientistsSpoken() {
     return "[numbers]\r\n" + progressLine(3, MARKER_SCIENTIST4) + progressLine(STORY_SLOT, 4);
 }
@@ -286,6 +324,8 @@ const std::vector<Scenario>& scenarios() {
         {"dark_world_pizza", darkWorldPizza, nullptr},
         {"hidden_words", hiddenWords, nullptr},
         {"dead_terminal", deadTerminal, storyEnded},
+        {"speeches_1_2", speeches<1, 2>, repaired},
+        {"speeches_3_4", speeches<3, 4>, twoSpoken},
         {"end_scientist_credits", endScientistAndCredits, scientistsSpoken},
         {"rooms_02_13", roomTour<2, 13>, nullptr},
         {"rooms_14_25", roomTour<14, 25>, nullptr},
