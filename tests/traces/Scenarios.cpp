@@ -237,9 +237,9 @@ void deadTerminal(harness::Harness& h) {
     h.tick(6);
     typeKeys(h, "hello");
     h.tapKey(KEY_ENTER);
-    h.tick(30);
+    h.tick();
     h.tapKey(KEY_ESC);
-    h.tick(60);  // the terminal's close ends the run
+    h.tick(80);  // the terminal's close ends the run, two seconds after Esc
 }
 
 // The scientists First to Last (1 to 4) in order, each reached by a console

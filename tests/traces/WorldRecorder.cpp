@@ -333,6 +333,7 @@ std::string WorldRecorder::text() {
     stepOpen = false;
     ++step;
     recordOutput(true);
+    recordFiles();  // what a save at an exit wrote
     for (const std::string& event : eventsThisStep) line(event);
     eventsThisStep.clear();
     return trace;

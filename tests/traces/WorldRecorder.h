@@ -30,7 +30,8 @@ public:
 
     // Records the tick just run (the harness calls it after each tick).
     void recordStep();
-    // The trace so far, with output not yet ended by a newline as its last line.
+    // The trace so far, ended by a last step with what the program printed
+    // and saved since the last tick (a tick cut short by an exit).
     std::string text();
 
     // Told by the hooks.
