@@ -31,6 +31,7 @@
 #include "Orvex-Renderer.h"
 #include "Orvex-Shader.h"
 #include "Orvex-Sprite.h"
+#include "Orvex-WallTime.h"
 #include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
@@ -204,10 +205,10 @@ void scQuorlsRoom::begin() {
 
     Orvex::Buffer* data = BufferFromRoom(room_get_name(id));
     if (data) {
-        const auto started = std::chrono::steady_clock::now();
+        const auto started = Orvex::steadyNow();
         for (unsigned records = 0;; ++records) {
             if (records % LOAD_CLOCK_STRIDE == 0 &&
-                std::chrono::steady_clock::now() - started > LOAD_TIME_LIMIT)
+                Orvex::steadyNow() - started > LOAD_TIME_LIMIT)
                 break;
             // A file that ends without its end record stops here, at the end
             // of its data, instead of reading zeros.
@@ -735,7 +736,7 @@ void scQuorlsRoom::render() {
 
     if (instance_exists(KIND_TERMINAL)) {
         for (Entity* e = head; e; e = e->next)
-            if (e->kind == KIND_TERMINAL) e->ev_draw();
+            if (e->kind == KIND_TERMINAL) drawEntity(e);
         return;
     }
 
@@ -746,10 +747,16 @@ void scQuorlsRoom::render() {
     drawTiles();
 
     for (Entity* e = head; e; e = e->next) {
-        if (_GLOBAL_WARPING ? e->kind == KIND_PLAYER : e->visible != 0) e->ev_draw();
+        if (_GLOBAL_WARPING ? e->kind == KIND_PLAYER : e->visible != 0) drawEntity(e);
     }
 
     if (_GLOBAL_WARPING) drawWarpGrid();
+}
+
+void scQuorlsRoom::drawEntity(Entity* e) {
+    drawing = e;
+    e->ev_draw();
+    drawing = nullptr;
 }
 
 void scQuorlsRoom::drawTiles() {

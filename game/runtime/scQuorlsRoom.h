@@ -139,6 +139,9 @@ public:
     short entryZeroMarkerY = 0;
     Entity* head = nullptr;
     Entity* tail = nullptr;
+    // The entity whose draw event runs (null between them), for a recorder
+    // that tells which entity drew what.
+    Entity* drawing = nullptr;
 
 private:
     // Inserts before the first entity of lower depth (or at the tail); with
@@ -203,6 +206,7 @@ private:
     void freeEntity(Entity* entity);
     void freeAll();
     void debugEditing();
+    void drawEntity(Entity* e);  // its draw event, with `drawing` set
     void drawTiles();
     void drawWarpGrid();
 };
