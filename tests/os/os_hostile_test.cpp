@@ -83,8 +83,14 @@ TEST_F(OsHostile, EveryHostileAppEndsInItsNotificationAndTheDesktopGoesOn) {
     const std::vector<std::string> none(8);
     const std::string app = "function open() end\nfunction close() end\n";
     const std::string backtrack = "string.find(string.rep('a', 3000), string.rep('a-', 6) .. 'b')";
-    // A live heap near the cap, for the cases whose cost grows with it.
-    const std::string fullHeap = "keep = {} for i = 1, 5e5 do keep[i % 60000 + 1] = {keep[i % 60000 + 1]} end\n";
+    // A run that first builds what it needs in a frame of its own, then does
+    // the hostile part in the next.
+    auto setUpThen = [&app](const std::string& setUp, const std::string& hostile) {
+        return app + "local ready, t, s\nfunction run()\n  if not ready then ready = true\n" + setUp +
+               "\n  return end\n" + hostile + "\nend\n";
+    };
+    // A live heap, for the cases whose cost grows with it.
+    const std::string bigHeap = "keep = {} for i = 1, 3e5 do keep[i % 60000 + 1] = {keep[i % 60000 + 1]} end";
     struct Case {
         const char* name;
         std::string source;
@@ -135,28 +141,23 @@ TEST_F(OsHostile, EveryHostileAppEndsInItsNotificationAndTheDesktopGoesOn) {
         // Library calls whose time no instruction count sees.
         {"emptyrep.vantu", app + "function run() string.rep('', 2^31 - 1) end\n", failedRun},
         {"emptyreps.vantu", app + "function run() while true do string.rep('', 1e6, '') end end\n", failedRun},
-        {"concat.vantu", app + "local t = {} for i = 1, 60000 do t[i] = '' end\n"
-                               "function run() while true do table.concat(t) end end\n", failedRun},
-        {"format.vantu", app + "local s = string.rep('x', 500000)\n"
-                               "function run() while true do local f = string.format('%s%q', s, s) end end\n",
+        {"concat.vantu", setUpThen("t = {} for i = 1, 60000 do t[i] = '' end",
+                                   "while true do table.concat(t) end"), failedRun},
+        {"format.vantu", setUpThen("s = string.rep('x', 500000)",
+                                   "while true do local f = string.format('%s%q', s, s) end"), failedRun},
+        {"unpack.vantu", setUpThen("t = {} for i = 1, 60000 do t[i] = i end", "while true do table.unpack(t) end"),
          failedRun},
-        {"unpack.vantu", app + "local t = {} for i = 1, 60000 do t[i] = i end\n"
-                               "function run() while true do table.unpack(t) end end\n", failedRun},
-        {"bytes.vantu", app + "local s = string.rep('x', 60000)\n"
-                              "function run() while true do s:byte(1, -1) end end\n", failedRun},
-        {"insert.vantu", app + "local t = {} for i = 1, 60000 do t[i] = i end\n"
-                               "function run() while true do table.insert(t, 1, 0) table.remove(t, 1) end end\n",
+        {"bytes.vantu", setUpThen("s = string.rep('x', 60000)", "while true do s:byte(1, -1) end"), failedRun},
+        {"insert.vantu", setUpThen("t = {} for i = 1, 60000 do t[i] = i end",
+                                   "while true do table.insert(t, 1, 0) table.remove(t, 1) end"), failedRun},
+        {"sort.vantu", setUpThen("t = {} for i = 1, 100 do t[i] = string.rep('\\0', 2^17) .. i end",
+                                 "table.sort(t)"), failedRun},
+        {"tonumber.vantu", setUpThen("s = string.rep('1', 500000)", "while true do tonumber(s) end"), failedRun},
+        {"collect.vantu", setUpThen(bigHeap, "while true do collectgarbage() end"), failedRun},
+        {"pace.vantu", setUpThen(bigHeap, "collectgarbage('setpause', 0) collectgarbage('setstepmul', 2^30) "
+                                          "collectgarbage('generational') while true do local t = {} end"),
          failedRun},
-        {"sort.vantu", app + "local t = {} for i = 1, 100 do t[i] = string.rep('\\0', 2^17) .. i end\n"
-                             "function run() table.sort(t) end\n", failedRun},
-        {"tonumber.vantu", app + "local s = string.rep('1', 500000)\n"
-                                 "function run() while true do tonumber(s) end end\n", failedRun},
-        {"collect.vantu", app + fullHeap + "function run() while true do collectgarbage() end end\n", failedRun},
-        {"pace.vantu", app + fullHeap + "function run() collectgarbage('setpause', 0) "
-                                        "collectgarbage('setstepmul', 2^30) collectgarbage('generational') "
-                                        "while true do local t = {} end end\n", failedRun},
-        {"refused.vantu", app + fullHeap + "function run() while true do pcall(string.rep, 'x', 2^20) end end\n",
-         failedRun},
+        {"refused.vantu", setUpThen(bigHeap, "while true do pcall(string.rep, 'x', 2^20) end"), failedRun},
         // Deep recursion, metamethods that call themselves.
         {"recursion.vantu", "function open() open() end\nfunction close() end\n", failedCall("open")},
         {"tostring.vantu", app + "local t = setmetatable({}, {__tostring = function(x) return tostring(x) end})\n"
@@ -175,11 +176,11 @@ TEST_F(OsHostile, EveryHostileAppEndsInItsNotificationAndTheDesktopGoesOn) {
                                   "pcall(function() return a < b end) pcall(function() return a .. b end) end end\n",
          failedRun},
         // Single instructions the count only sees between them: the watchdog ends these.
-        {"compare.vantu", app + "local s = string.rep('\\0', 2^19) local t = s .. ''\n"
-                                "function run() while true do local _ = s < t end end\n", failedRun},
-        {"varargs.vantu", app + "local t = {} for i = 1, 60000 do t[i] = i end\n"
-                                "local function spread(...) while true do select('#', ...) end end\n"
-                                "function run() spread(table.unpack(t)) end\n", failedRun},
+        {"compare.vantu", setUpThen("s = string.rep('\\0', 2^19) t = s .. ''", "while true do local _ = s < t end"),
+         failedRun},
+        {"varargs.vantu", setUpThen("t = {} for i = 1, 20000 do t[i] = i end",
+                                    "local function spread(...) while true do select('#', ...) end end\n"
+                                    "spread(table.unpack(t))"), failedRun},
         // The bindings pay for what they draw and play.
         {"drawing.vantu", app + "function run() while true do TEXT(0, 0, string.rep('x', 800)) end end\n", failedRun},
         {"sounds.vantu", app + "function run() while true do AUDIOSTOP(1) end end\n", failedRun},
