@@ -239,7 +239,8 @@ TEST_F(OsDesktop, ScriptBindingsCheckCountsRangesKeysAndClamps) {
         // Binary chunks cannot be loaded from a script either.
         {"return load(string.dump(function() return 1 end))", "(2) nil,attempt to load a binary chunk (mode is 't')"},
         {"return load('return 7')()", "(1) 7"},
-        {"return loadfile()", "(2) nil,loadfile needs a file name"},
+        // No way to the machine's files.
+        {"return dofile, loadfile", "(2) nil,nil"},
         // Argument counts.
         {"return BUTTON(2, 2, 28, 5)", "(0)"},
         {"return BUTTON(2, 2, 28, 5, 'X')", "(1) false"},
