@@ -539,10 +539,7 @@ Entity* scQuorlsRoom::addEntity(float x, float y, Entity* entity) {
     link(entity, false);
     entity->ev_create();
     // The create event may have placed it elsewhere.
-    if (entity->listedIn == this && cellIndexes(entity->listedKind)) {
-        unfileFromCells(entity);
-        fileInCells(entity);
-    }
+    refileIfMoved(entity);
     return entity;
 }
 
@@ -557,6 +554,7 @@ void scQuorlsRoom::destroyEntity(Entity* entity) {
     // A deactivated entity was counted out when it was put aside.
     if (!entity->deactivated) --instanceCounts[entity->kind];
     entity->ev_destroy();
+    refileIfMoved(entity);
 }
 
 bool scQuorlsRoom::instance_exists(unsigned short kind) {
@@ -691,6 +689,7 @@ void scQuorlsRoom::update() {
     if (!head) return;
     for (Entity* e = head; e;) {
         e->ev_beginstep();
+        refileIfMoved(e);
         if (e->destroyed && isLinked(e)) unlinkToDestroyed(e);
         e = nextAfter(e);
     }
@@ -701,6 +700,7 @@ void scQuorlsRoom::update() {
             if (isLinked(e)) unlinkToDestroyed(e);
         } else {
             e->ev_step();
+            refileIfMoved(e);
             if (e->destroyed && isLinked(e)) unlinkToDestroyed(e);
         }
         if (!worldActive()) return;
@@ -710,6 +710,7 @@ void scQuorlsRoom::update() {
     if (!head) return;
     for (Entity* e = head; e;) {
         e->ev_endstep();
+        refileIfMoved(e);
         if (e->destroyed && isLinked(e)) unlinkToDestroyed(e);
         e = nextAfter(e);
     }
