@@ -540,10 +540,7 @@ Entity* scQuorlsRoom::addEntity(float x, float y, Entity* entity) {
     link(entity, false);
     entity->ev_create();
     // The create event may have placed it elsewhere.
-    if (entity->listedIn == this && cellIndexes(entity->listedKind)) {
-        unfileFromCells(entity);
-        fileInCells(entity);
-    }
+    refileIfMoved(entity);
     return entity;
 }
 
@@ -558,6 +555,7 @@ void scQuorlsRoom::destroyEntity(Entity* entity) {
     // A deactivated entity was counted out when it was put aside.
     if (!entity->deactivated) --instanceCounts[entity->kind];
     entity->ev_destroy();
+    refileIfMoved(entity);
 }
 
 bool scQuorlsRoom::instance_exists(unsigned short kind) {
@@ -692,6 +690,7 @@ void scQuorlsRoom::update() {
     if (!head) return;
     for (Entity* e = head; e;) {
         e->ev_beginstep();
+        refileIfMoved(e);
         if (e->destroyed && isLinked(e)) unlinkToDestroyed(e);
         e = nextAfter(e);
     }
@@ -702,6 +701,7 @@ void scQuorlsRoom::update() {
             if (isLinked(e)) unlinkToDestroyed(e);
         } else {
             e->ev_step();
+            refileIfMoved(e);
             if (e->destroyed && isLinked(e)) unlinkToDestroyed(e);
         }
         if (!worldActive()) return;
@@ -711,6 +711,7 @@ void scQuorlsRoom::update() {
     if (!head) return;
     for (Entity* e = head; e;) {
         e->ev_endstep();
+        refileIfMoved(e);
         if (e->destroyed && isLinked(e)) unlinkToDestroyed(e);
         e = nextAfter(e);
     }

@@ -196,6 +196,9 @@ private:
         CellSpan span;
     };
     std::vector<FiledInCells> filedInCells;  // an entity's entry: its listedCell
+    void refile(FiledInCells& filed);
+    // After an entity's own event: where it moved itself is where it is found.
+    void refileIfMoved(Entity* entity);
     std::vector<CellEntry> outsizeInCells;  // boxes too large to file by cell
     void unlink(Entity* entity);
     bool isLinked(Entity* entity);
