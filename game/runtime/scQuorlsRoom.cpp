@@ -36,6 +36,8 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "RoomNames.h"
+#include "TileDrawing.h"
+#include "TileKinds.h"
 #include "VANTU.h"
 #include "obj_VANTUatlas.h"
 #include "obj_ferry.h"
@@ -52,9 +54,6 @@ int FUNCDEBUG_INDENTS = 0;
 
 namespace {
 
-constexpr unsigned short FIRST_TILE_KIND = 4660;
-constexpr unsigned short TILE_GRAVE = 4689;
-constexpr unsigned short TILE_LUMP = 4688;
 constexpr float FAR_AWAY = 10000000.0f;
 // Reading a room file stops after about a second. The clock is read only
 // every LOAD_CLOCK_STRIDE records: a read per record cost more than the
@@ -94,29 +93,10 @@ void printBackupLine(int x, int y) {
     fwrite(line, 1, static_cast<size_t>(at - line), stdout);
 }
 
-// The tile kinds that the dark world turns into noise.
-bool darkWorldDrawsTile(unsigned short tile) {
-    return (tile >= 4661 && tile <= 4669) || tile == 4682 || tile == 4683 ||
-           (tile >= 4687 && tile <= 4689) || (tile >= 4699 && tile <= 4710);
-}
-
 void drawAt(Orvex::Sprite* sprite, float x, float y) {
     if (!sprite) return;
     sprite->setPosition(x, y);
     sprite->draw();
-}
-
-void drawAnimatedAt(Orvex::Sprite* sprite, unsigned ticker, float x, float y) {
-    if (!sprite) return;
-    const unsigned frames = sprite->getSubimageCount();
-    if (frames) sprite->setActiveSubimage(static_cast<int>(ticker % frames));
-    drawAt(sprite, x, y);
-}
-
-void drawFrameAt(Orvex::Sprite* sprite, int frame, float x, float y) {
-    if (!sprite) return;
-    sprite->setActiveSubimage(frame);
-    drawAt(sprite, x, y);
 }
 
 // One of a and -b, a and b drawn first: the shake offset of one axis.
@@ -224,16 +204,16 @@ void scQuorlsRoom::begin() {
             }
             const short x = data->readint16();
             const short y = data->readint16();
-            if (kind >= FIRST_TILE_KIND) {
+            if (kind >= TILE_EMPTY) {
                 setTile(x, y, kind);
                 if (kind == TILE_GRAVE) {
                     printf("GRAVE! %i %i\n", x, y);
-                } else if (kind >= 4699 && kind <= 4710) {
+                } else if (kind >= TILE_MULDER0 && kind <= TILE_MULDER11) {
                     printf("MULDERTILE! %i %i\n", x, y);
-                } else if (kind == 4678 || kind == 4684) {
+                } else if (kind == TILE_WATERFALL || kind == TILE_SLIMEFALL) {
                     waterfall = 1;
                 }
-            } else if (kind >= 1 && kind <= KIND_LAST_OBJECT && kind != KIND_INSTANTROPE) {
+            } else if (object_kind_built(kind)) {
                 if (kind == KIND_PLAYER1) {
                     hasEntryZeroMarker = true;
                     entryZeroMarkerX = x;
@@ -768,7 +748,7 @@ void scQuorlsRoom::drawTiles() {
         for (int index = 0; index < SCREEN_CELLS; ++index) {
             const int column = index % SCREEN_COLUMNS;
             const int row = index / SCREEN_COLUMNS;
-            if (!darkWorldDrawsTile(tiles[row - GRID_MIN_Y][column - GRID_MIN_X])) continue;
+            if (!tile_in_blackout_set(tiles[row - GRID_MIN_Y][column - GRID_MIN_X])) continue;
             const int frame = frames[randomi(7)];
             const int dx = jitter[randomi(3)];
             const int dy = jitter[randomi(3)];
@@ -783,59 +763,12 @@ void scQuorlsRoom::drawTiles() {
         if (atlas && static_cast<obj_VANTUatlas*>(atlas)->armed) return;
     }
 
-    Orvex::Sprite* const walls[9] = {
-        tile_interiorwall_center,     tile_interiorwall_left,     tile_interiorwall_right,
-        tile_interiorwall_top,        tile_interiorwall_bottom,   tile_interiorwall_topleft,
-        tile_interiorwall_topright,   tile_interiorwall_bottomleft, tile_interiorwall_bottomright,
-    };
     for (int y = GRID_MIN_Y; y <= GRID_MAX_Y; ++y) {
         const unsigned short* rowCells = tiles[y - GRID_MIN_Y];
         for (int x = GRID_MIN_X; x <= GRID_MAX_X; ++x) {
             const unsigned short tile = rowCells[x - GRID_MIN_X];
             if (tile == TILE_EMPTY) continue;
-            const float px = static_cast<float>(x * 10);
-            const float py = static_cast<float>(y * 10);
-            if (tile >= 4661 && tile <= 4669) {
-                drawAt(walls[tile - 4661], px, py);
-            } else if (tile >= 4690 && tile <= 4698) {
-                drawFrameAt(tile_house, tile - 4690, px, py);
-            } else if (tile >= 4699 && tile <= 4710) {
-                drawFrameAt(tile_mulder, tile - 4699, px, py);
-            } else {
-                switch (tile) {
-                    case 4670:
-                        if (_GLOBAL_ladders) drawAnimatedAt(spr_ladder, _QUORLSTICKER_3, px, py);
-                        break;
-                    case 4678:
-                        if (_GLOBAL_waterfalls)
-                            drawAnimatedAt(spr_waterfall, _QUORLSTICKER_6, px, py);
-                        break;
-                    case 4679:
-                        if (_GLOBAL_waterfalls) {
-                            drawAnimatedAt(spr_waterfall, _QUORLSTICKER_6, px, py);
-                            drawAnimatedAt(spr_splash, _QUORLSTICKER_6, px, py);
-                        }
-                        break;
-                    case 4680: drawAnimatedAt(spr_water, _QUORLSTICKER_6, px, py); break;
-                    case 4682: drawAt(spr_rock, px, py); break;
-                    case 4683: drawAt(spr_jar, px, py); break;
-                    case 4684:
-                        if (_GLOBAL_waterfalls)
-                            drawAnimatedAt(spr_slimefall, _QUORLSTICKER_6, px, py);
-                        break;
-                    case 4685:
-                        if (_GLOBAL_waterfalls) {
-                            drawAnimatedAt(spr_slimefall, _QUORLSTICKER_6, px, py);
-                            drawAnimatedAt(spr_splat, _QUORLSTICKER_6, px, py);
-                        }
-                        break;
-                    case 4686: drawAnimatedAt(spr_slime, _QUORLSTICKER_6, px, py); break;
-                    case 4687: drawAt(spr_blob, px, py); break;
-                    case 4688: drawAt(spr_dirt, px, py); break;
-                    case 4689: drawAt(spr_headstone, px, py); break;
-                    default: break;
-                }
-            }
+            draw_tile(tile, static_cast<float>(x * 10), static_cast<float>(y * 10));
         }
     }
 }

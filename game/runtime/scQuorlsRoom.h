@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Orvex-Scene.h"
+#include "TileKinds.h"
 
 namespace Orvex {
 class Buffer;
@@ -57,7 +58,6 @@ public:
     static constexpr int SCREEN_COLUMNS = 32;
     static constexpr int SCREEN_ROWS = 48;
     static constexpr int SCREEN_CELLS = SCREEN_COLUMNS * SCREEN_ROWS;
-    static constexpr unsigned short TILE_EMPTY = 4660;
     static constexpr int KIND_COUNT = 65536;
 
     explicit scQuorlsRoom(Orvex::Program* program);
