@@ -33,8 +33,9 @@ private:
 };
 
 // Runs the registered benchmarks after `prepare` (which may start the program
-// and write notes of its own to the results).
-inline int run(int argc, char** argv, const std::function<void(std::ostream& results)>& prepare) {
+// and write notes of its own to the results), then `after` (the ratios).
+inline int run(int argc, char** argv, const std::function<void(std::ostream& results)>& prepare,
+               const std::function<void(std::ostream& results)>& after = nullptr) {
     DescriptorBuffer buffer(dup(STDOUT_FILENO));
     std::ostream results(&buffer);
     benchmark::Initialize(&argc, argv);
@@ -44,6 +45,7 @@ inline int run(int argc, char** argv, const std::function<void(std::ostream& res
     reporter.SetOutputStream(&results);
     reporter.SetErrorStream(&results);
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (after) after(results);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,13 +1,18 @@
-// INI store implementation: linear lookups over a few dozen lines. Numbers
+// INI store implementation: lookups by name go through the lists' indexes,
+// so a file of any size loads in one pass. Numbers
 // are parsed and printed without the C locale, so a locale set elsewhere
 // cannot change the shared file's format. A close replaces its file whole:
 // the text goes to a new file beside it, reaches the disk, and only then is
 // renamed over the old one, so a crash, a kill or a full disk mid-save never
 // leaves a short file. A close that cannot write logs one line with the
-// reason and empties the store, so the next open works.
+// reason and empties the store, so the next open works. Each close also
+// clears away the temporary files that killed processes left beside its
+// file.
 #include "GM-Ini.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,12 +22,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "Orvex-Functions.h"
 
 namespace GM {
 
-std::vector<std::unique_ptr<INISection>> sections;
+ININamedList<INISection> sections;
 bool file_opened = false;
 std::string __INI_PATH;
 
@@ -83,6 +89,17 @@ std::string real_target(const std::string& path, bool& dangling) {
   return path;
 }
 
+// Said once a run: the file's folder takes no new file, so the file is
+// rewritten in place, and a crash inside that write can leave it empty.
+void note_written_in_place(const std::string& path) {
+  static bool noted = false;
+  if (noted) return;
+  noted = true;
+  std::printf("INI WARNING - ini_close(): No new file can be made beside %s, so it is rewritten in place;"
+              " a crash during a save can leave it empty\n",
+              path.c_str());
+}
+
 // The old way, truncating the file itself: only for a file whose folder
 // takes no new file (a read-only folder holding a writable file), and for
 // a link to nothing, which the write creates, as it always has.
@@ -93,6 +110,51 @@ int write_in_place(const std::string& path, const std::string& text) {
   if (error == 0 && fsync(fd) != 0 && errno != EINVAL) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   return error;
+}
+
+// The pid in name when name is one of our temporary files beside the file
+// named base: "." base "." pid "." and a suffix of letters and digits (a
+// serial number, or mkostemp's six characters). Else 0.
+pid_t temporary_owner(const char* name, const std::string& base) {
+  const std::string prefix = "." + base + ".";
+  if (std::strncmp(name, prefix.c_str(), prefix.size()) != 0) return 0;
+  const char* at = name + prefix.size();
+  if (*at < '1' || *at > '9') return 0;
+  long long pid = 0;
+  for (; *at >= '0' && *at <= '9'; ++at) {
+    pid = pid * 10 + (*at - '0');
+    if (pid > INT_MAX) return 0;
+  }
+  if (*at++ != '.' || *at == '\0') return 0;
+  for (; *at != '\0'; ++at)
+    if (!((*at >= '0' && *at <= '9') || (*at >= 'a' && *at <= 'z') || (*at >= 'A' && *at <= 'Z'))) return 0;
+  return pid_t(pid);
+}
+
+// A process killed between writing a save and renaming it over the old file
+// leaves its temporary file behind. Those in folder beside base are removed
+// once they are over a minute old and their process is gone; only regular
+// files, links not followed.
+void remove_stale_temporaries(const std::string& folder, const std::string& base) {
+  DIR* listing = opendir(folder.c_str());
+  if (!listing) return;
+  const time_t now = std::time(nullptr);
+  while (const dirent* entry = readdir(listing)) {
+    const pid_t owner = temporary_owner(entry->d_name, base);
+    if (owner == 0) continue;
+    struct stat st;
+    if (fstatat(dirfd(listing), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (now - st.st_mtime <= 60) continue;
+    if (kill(owner, 0) == 0 || errno != ESRCH) continue;  // running, or not ours to ask
+    unlinkat(dirfd(listing), entry->d_name, 0);
+  }
+  closedir(listing);
+}
+
+void remove_stale_temporaries_beside(const std::string& target) {
+  const size_t slash = target.find_last_of('/');
+  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  remove_stale_temporaries(folder_of(target), base);
 }
 
 // Links an unnamed file (O_TMPFILE) as prefix.<pid>.<n>, a name no other
@@ -118,6 +180,10 @@ int name_beside(int fd, const std::string& prefix, std::string& temp) {
 int replace_file(const std::string& path, const std::string& text) {
   bool dangling = false;
   const std::string target = real_target(path, dangling);
+  const std::string folder = folder_of(target);
+  const size_t slash = target.find_last_of('/');
+  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  remove_stale_temporaries(folder, base);
   if (dangling) return write_in_place(target, text);
   struct stat st;
   const bool exists = stat(target.c_str(), &st) == 0;
@@ -130,9 +196,6 @@ int replace_file(const std::string& path, const std::string& text) {
     ::close(probe);
   }
 
-  const std::string folder = folder_of(target);
-  const size_t slash = target.find_last_of('/');
-  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
   // The text goes to a file without a name first, so a save cut short by a
   // kill or a crash leaves nothing behind; it is named beside the target
   // only once it is whole on the disk. A file system without unnamed files
@@ -141,13 +204,16 @@ int replace_file(const std::string& path, const std::string& text) {
   bool named = false;
   int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-    temp = folder + "/." + base + ".XXXXXX";
+    temp = folder + "/." + base + "." + std::to_string(getpid()) + ".XXXXXX";
     fd = mkostemp(&temp[0], O_CLOEXEC);
     named = true;
   }
   if (fd < 0) {
     const int error = errno;
-    if (exists && (error == EACCES || error == EPERM)) return write_in_place(target, text);
+    if (exists && (error == EACCES || error == EPERM)) {
+      note_written_in_place(target);
+      return write_in_place(target, text);
+    }
     return error;
   }
 
@@ -233,24 +299,17 @@ std::string ini_format_real(double value) {
   return std::string(text, result.ptr);
 }
 
-INISection* INIsection_from_name(std::string name) {
-  for (auto& section : sections)
-    if (section->name == name) return section.get();
-  return nullptr;
-}
+INISection* INIsection_from_name(std::string name) { return sections.find(name); }
 
 INIKey* INIkey_from_name(INISection* section, std::string name) {
-  if (!section) return nullptr;
-  for (auto& key : section->keys)
-    if (key->name == name) return key.get();
-  return nullptr;
+  return section ? section->keys.find(name) : nullptr;
 }
 
 INISection* INIsection_addorget(std::string name) {
   if (INISection* found = INIsection_from_name(name)) return found;
-  sections.push_back(std::make_unique<INISection>());
-  sections.back()->name = std::move(name);
-  return sections.back().get();
+  auto section = std::make_unique<INISection>();
+  section->name = std::move(name);
+  return sections.append(std::move(section));
 }
 
 INIKey* INIsection_set_keyvalue(INISection* section, std::string name, __GM_VARIABLE_TYPE value) {
@@ -258,8 +317,7 @@ INIKey* INIsection_set_keyvalue(INISection* section, std::string name, __GM_VARI
     key->value = std::move(value);
     return key;
   }
-  section->keys.push_back(std::make_unique<INIKey>(std::move(name), std::move(value)));
-  return section->keys.back().get();
+  return section->keys.append(std::make_unique<INIKey>(std::move(name), std::move(value)));
 }
 
 INIKey* INIsection_set_keyvalue(std::string section, std::string name, __GM_VARIABLE_TYPE value) {
@@ -279,7 +337,7 @@ bool ini_open(std::string path) {
     std::string line = readline(file, end);
     if (end) continue;
     if (line.empty()) {
-      current->keys.push_back(std::make_unique<INIKey>(std::string()));
+      current->keys.append(std::make_unique<INIKey>(std::string()));
     } else if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
       current = INIsection_addorget(line.substr(1, line.size() - 2));
     } else {
@@ -291,7 +349,7 @@ bool ini_open(std::string path) {
         if (!text.empty() && text.front() == ' ') text.erase(0, 1);
         INIsection_set_keyvalue(current, name, ini_classify_value(text));
       } else {
-        current->keys.push_back(std::make_unique<INIKey>(line));
+        current->keys.append(std::make_unique<INIKey>(line));
       }
     }
   }
@@ -299,8 +357,7 @@ bool ini_open(std::string path) {
   return true;
 }
 
-void ini_close() {
-  if (!file_opened) return;
+std::string ini_text() {
   std::string text;
   for (size_t i = 0; i < sections.size(); ++i) {
     const INISection& section = *sections[i];
@@ -315,7 +372,20 @@ void ini_close() {
       }
     }
   }
-  if (int error = replace_file(__INI_PATH, text)) log_failure(__INI_PATH, error);
+  return text;
+}
+
+void ini_close() {
+  if (!file_opened) return;
+  if (int error = replace_file(__INI_PATH, ini_text())) log_failure(__INI_PATH, error);
+  reset_store();
+}
+
+void ini_close_unwritten() {
+  if (!file_opened) return;
+  // Nothing is written, but a dead save's leftovers still go.
+  bool dangling = false;
+  remove_stale_temporaries_beside(real_target(__INI_PATH, dangling));
   reset_store();
 }
 
@@ -348,24 +418,9 @@ bool ini_section_exists(std::string section) { return INIsection_from_name(secti
 
 bool ini_key_delete(std::string section, std::string key) {
   INISection* found = INIsection_from_name(section);
-  if (!found) return false;
-  for (auto it = found->keys.begin(); it != found->keys.end(); ++it) {
-    if ((*it)->name == key) {
-      found->keys.erase(it);
-      return true;
-    }
-  }
-  return false;
+  return found && found->keys.eraseFirst(key);
 }
 
-bool ini_section_delete(std::string section) {
-  for (auto it = sections.begin(); it != sections.end(); ++it) {
-    if ((*it)->name == section) {
-      sections.erase(it);
-      return true;
-    }
-  }
-  return false;
-}
+bool ini_section_delete(std::string section) { return sections.eraseFirst(section); }
 
 }  // namespace GM

@@ -4,7 +4,8 @@
 // the upload in room 74 untimed and times one room update and one render of
 // that frame. Runs the real
 // program in the frame-stepping harness (needs an X display: xvfb-run).
-// Compare with the 33.3 ms of one frame at 30 per second.
+// Compare with the 33.3 ms of one frame at 30 per second. The ratios at the
+// end set it beside room 74's ordinary frame, interleaved.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "RoomNavigation.h"
 #include "VANTU.h"
 #include "../HarnessBenchmarkMain.h"
+#include "../InterleavedRatio.h"
 #include "harness/Harness.h"
 #include "Randomizer.h"
 #include "obj_VANTUatlas.h"
@@ -50,14 +52,19 @@ int entityCount() {
 
 // Rebuilds room 74, walks its player into the atlas and runs the frames up
 // to the burst; answers false when the upload did not happen.
-bool replayToBurst(harness::Harness* h) {
+// Rebuilds room 74 with its player at the entry; answers whether it did.
+bool enterUploadRoom(harness::Harness* h) {
     _GLOBAL_waterfalls = true;
     if (VANTUINSTANCE) VANTUINSTANCE->worldActive = 1;
     game->nextRoom = UPLOAD_ROOM;
     game->entryPosition = 0;
     if (room == UPLOAD_ROOM) room_restart();
     h->tick(3);
-    if (room != UPLOAD_ROOM || !game->player) return false;
+    return room == UPLOAD_ROOM && game->player;
+}
+
+bool replayToBurst(harness::Harness* h) {
+    if (!enterUploadRoom(h)) return false;
     Entity* atlas = nullptr;
     for (Entity* e = __quorlsroom->head; e; e = e->next)
         if (e->kind == KIND_VANTUATLAS) atlas = e;
@@ -145,6 +152,34 @@ BENCHMARK(BM_UploadPadded2800Frame)->Unit(benchmark::kMillisecond)->Iterations(2
 BENCHMARK(BM_UploadPadded2800Update)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_UploadPadded2800Render)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+double updateAndRender() {
+    return interleaved::wallSeconds([] {
+        __quorlsroom->update();
+        __quorlsroom->render();
+        glFinish();
+    });
+}
+
+// The heaviest frame against room 74's ordinary frame (no upload), each
+// replayed untimed, interleaved; and against the frame's budget.
+void printRatios(std::ostream& out) {
+    harness::Harness* h = program();
+    auto ordinary = [h] { return enterUploadRoom(h) ? updateAndRender() : -1.0; };
+    auto heaviest = [h] { return replayUpload(h) ? updateAndRender() : -1.0; };
+    auto padded = [h] {
+        if (!replayUpload(h)) return -1.0;
+        padWithWaves();
+        return updateAndRender();
+    };
+    interleaved::compareAndPrint(out, "upload's heaviest frame / room 74's ordinary frame", 9, ordinary, heaviest);
+    interleaved::compareAndPrint(out, "heaviest frame padded to 2,800 / room 74's ordinary frame", 9, ordinary, padded);
+    interleaved::printAgainstBudget(out, "heaviest frame padded to 2,800 / a frame at 30 per second", 9, padded,
+                                    1.0 / 30);
+}
+
 }  // namespace
 
-int main(int argc, char** argv) { return harnessbenchmark::run(argc, argv, [](std::ostream& results) { findHeaviestFrame(program(), results); }); }
+int main(int argc, char** argv) {
+    return harnessbenchmark::run(
+        argc, argv, [](std::ostream& results) { findHeaviestFrame(program(), results); }, printRatios);
+}

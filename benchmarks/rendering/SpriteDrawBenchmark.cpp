@@ -6,7 +6,8 @@
 // appended, one draw call). Our bare draw() is kept for reference. Each
 // iteration ends with glFinish so the GPU work
 // (Mesa's software rasteriser under Xvfb, on threads of its own) is
-// counted: wall-clock time. Run under xvfb-run.
+// counted: wall-clock time. Run under xvfb-run. After the figures, the
+// ratio of each of ours to its SFML counterpart, measured interleaved.
 //
 // The comparison is kept like for like: the same placements and 10 x 10
 // frames, the same 64 x 64 atlas sampled with the same (nearest) filter, the
@@ -17,10 +18,12 @@
 #include <SFML/Graphics.hpp>
 
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../InterleavedRatio.h"
 #include "GlobalFunctions.h"
 #include "Orvex-GL.h"
 #include "Orvex-Quicky.h"
@@ -145,52 +148,40 @@ Engine& engine()
     return e;
 }
 
-void BM_OrvexDirect(benchmark::State& state)
+// One frame of each way, each ending with glFinish.
+void orvexDirectFrame(Engine& e)
 {
-    Engine& e = engine();
-    for (auto _ : state) {
-        e.begin();
-        Orvex::Shader::currentProgram = 99999;
-        e.spriteShader->makeActive();
-        for (auto& s : e.sprites)
-            s->draw();
-        glFinish();
-    }
-    state.SetItemsProcessed(state.iterations() * SPRITES);
+    e.begin();
+    Orvex::Shader::currentProgram = 99999;
+    e.spriteShader->makeActive();
+    for (auto& s : e.sprites)
+        s->draw();
+    glFinish();
 }
 
-void BM_OrvexBatch(benchmark::State& state)
+void orvexBatchFrame(Engine& e)
 {
-    Engine& e = engine();
-    for (auto _ : state) {
-        e.begin();
-        Orvex::Sprite::BeginBatch();
-        for (auto& s : e.sprites)
-            s->draw();
-        Orvex::Sprite::EndBatch();
-        Orvex::Shader::currentProgram = 99999;
-        e.batchShader->makeActive();
-        Orvex::Sprite::RenderBatch();
-        glFinish();
-    }
-    state.SetItemsProcessed(state.iterations() * SPRITES);
+    e.begin();
+    Orvex::Sprite::BeginBatch();
+    for (auto& s : e.sprites)
+        s->draw();
+    Orvex::Sprite::EndBatch();
+    Orvex::Shader::currentProgram = 99999;
+    e.batchShader->makeActive();
+    Orvex::Sprite::RenderBatch();
+    glFinish();
 }
 
 // The game's path: draw_sprite sets the frame, position, flips, scale,
 // alpha and colour of the sprite, then draws it.
-void BM_OrvexDrawSprite(benchmark::State& state)
+void orvexDrawSpriteFrame(Engine& e, const std::vector<Placement>& where)
 {
-    Engine& e = engine();
-    const std::vector<Placement> where = placements();
-    for (auto _ : state) {
-        e.begin();
-        Orvex::Shader::currentProgram = 99999;
-        e.spriteShader->makeActive();
-        for (size_t i = 0; i < e.sprites.size(); ++i)
-            draw_sprite(e.sprites[i].get(), 0, where[i].x, where[i].y);
-        glFinish();
-    }
-    state.SetItemsProcessed(state.iterations() * SPRITES);
+    e.begin();
+    Orvex::Shader::currentProgram = 99999;
+    e.spriteShader->makeActive();
+    for (size_t i = 0; i < e.sprites.size(); ++i)
+        draw_sprite(e.sprites[i].get(), 0, where[i].x, where[i].y);
+    glFinish();
 }
 
 // SFML's side: its own window and texture, from the same pixels.
@@ -198,6 +189,8 @@ struct Sfml {
     sf::RenderWindow window{sf::VideoMode(320, 480), "sfml", sf::Style::Titlebar, contextSettings()};
     sf::Texture texture;
     std::vector<Placement> where = placements();
+    std::vector<sf::Sprite> sprites;
+    sf::VertexArray quads{sf::Quads};
 
     Sfml()
     {
@@ -206,50 +199,99 @@ struct Sfml {
         image.create(ATLAS, ATLAS, pixels.data());
         texture.loadFromImage(image);
         texture.setSmooth(false);  // nearest, as our atlas
+        for (const Placement& p : where)
+            sprites.emplace_back(texture, sf::IntRect(p.frameX, p.frameY, 10, 10));
     }
-};
 
-// sf::Sprite with its position set each frame, as draw_sprite does.
-void BM_SFMLSprite(benchmark::State& state)
-{
-    engine();  // the same process state as ours
-    Sfml sfml;
-    std::vector<sf::Sprite> sprites;
-    for (const Placement& p : sfml.where)
-        sprites.emplace_back(sfml.texture, sf::IntRect(p.frameX, p.frameY, 10, 10));
-    sfml.window.setActive(true);
-    for (auto _ : state) {
-        sfml.window.clear();
+    // sf::Sprite with its position set each frame, as draw_sprite does.
+    void spriteFrame()
+    {
+        window.setActive(true);
+        window.clear();
         for (size_t i = 0; i < sprites.size(); ++i) {
-            sprites[i].setPosition(sfml.where[i].x, sfml.where[i].y);
-            sfml.window.draw(sprites[i]);
+            sprites[i].setPosition(where[i].x, where[i].y);
+            window.draw(sprites[i]);
         }
         glFinish();
     }
-    state.SetItemsProcessed(state.iterations() * SPRITES);
-}
 
-// One vertex array filled with every quad each frame, as our batch is.
-void BM_SFMLVertexArray(benchmark::State& state)
-{
-    engine();
-    Sfml sfml;
-    sf::VertexArray quads(sf::Quads);
-    sfml.window.setActive(true);
-    for (auto _ : state) {
-        sfml.window.clear();
+    // One vertex array filled with every quad each frame, as our batch is.
+    void vertexArrayFrame()
+    {
+        window.setActive(true);
+        window.clear();
         quads.clear();
-        for (const Placement& p : sfml.where) {
+        for (const Placement& p : where) {
             const float u = float(p.frameX), v = float(p.frameY);
             quads.append(sf::Vertex({p.x, p.y}, {u, v}));
             quads.append(sf::Vertex({p.x + 10, p.y}, {u + 10, v}));
             quads.append(sf::Vertex({p.x + 10, p.y + 10}, {u + 10, v + 10}));
             quads.append(sf::Vertex({p.x, p.y + 10}, {u, v + 10}));
         }
-        sfml.window.draw(quads, &sfml.texture);
+        window.draw(quads, &texture);
         glFinish();
     }
+};
+
+void BM_OrvexDirect(benchmark::State& state)
+{
+    Engine& e = engine();
+    for (auto _ : state)
+        orvexDirectFrame(e);
     state.SetItemsProcessed(state.iterations() * SPRITES);
+}
+
+void BM_OrvexBatch(benchmark::State& state)
+{
+    Engine& e = engine();
+    for (auto _ : state)
+        orvexBatchFrame(e);
+    state.SetItemsProcessed(state.iterations() * SPRITES);
+}
+
+void BM_OrvexDrawSprite(benchmark::State& state)
+{
+    Engine& e = engine();
+    const std::vector<Placement> where = placements();
+    for (auto _ : state)
+        orvexDrawSpriteFrame(e, where);
+    state.SetItemsProcessed(state.iterations() * SPRITES);
+}
+
+void BM_SFMLSprite(benchmark::State& state)
+{
+    engine();  // the same process state as ours
+    Sfml sfml;
+    for (auto _ : state)
+        sfml.spriteFrame();
+    state.SetItemsProcessed(state.iterations() * SPRITES);
+}
+
+void BM_SFMLVertexArray(benchmark::State& state)
+{
+    engine();
+    Sfml sfml;
+    for (auto _ : state)
+        sfml.vertexArrayFrame();
+    state.SetItemsProcessed(state.iterations() * SPRITES);
+}
+
+// Each of ours against its SFML counterpart, interleaved: a sample is 20 frames.
+void printRatios()
+{
+    Engine& e = engine();
+    static Sfml* sfml = new Sfml;  // kept to the end: its window outlives main
+    const std::vector<Placement> where = placements();
+    auto frames = [](auto frame) {
+        return [frame] { return interleaved::wallSeconds([&] { for (int i = 0; i < 20; ++i) frame(); }); };
+    };
+    const int rounds = 15;
+    interleaved::compareAndPrint(std::cout, "draw_sprite / sf::Sprite", rounds, frames([] { sfml->spriteFrame(); }),
+                                 frames([&] { orvexDrawSpriteFrame(e, where); }));
+    interleaved::compareAndPrint(std::cout, "bare draw / sf::Sprite", rounds, frames([] { sfml->spriteFrame(); }),
+                                 frames([&] { orvexDirectFrame(e); }));
+    interleaved::compareAndPrint(std::cout, "batch / sf::VertexArray", rounds,
+                                 frames([] { sfml->vertexArrayFrame(); }), frames([&] { orvexBatchFrame(e); }));
 }
 
 }  // namespace
@@ -259,4 +301,13 @@ BENCHMARK(BM_OrvexDrawSprite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_SFMLSprite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_OrvexBatch)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_SFMLVertexArray)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    printRatios();
+    benchmark::Shutdown();
+    return 0;
+}

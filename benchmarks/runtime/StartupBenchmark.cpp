@@ -1,117 +1,195 @@
-// Wall time from process start to the first desktop frame, over several
-// starts of the shipped game with a sound device (OpenAL Soft's null
-// output). The game logs "loadcount 3" in the update that hands the screen
-// to the desktop, whose frame is drawn right after in the same tick.
-// Each started game is ended by its own process id. Run under xvfb-run:
-//   xvfb-run -a build/startup_benchmark
-// Beside it, the same measure for a minimal window (this program started
-// again to open an SFML window with an OpenGL 2 context and show one cleared
-// frame): what the window system alone costs. With QUORLS_STARTUP_BASELINE
-// naming another build's game executable, that game is timed as well, for a
-// side-by-side figure.
+// Start-up as a player has it: each start in a fresh copy of the game folder
+// (build/dist, no saved files), standard output to a file in it, OpenAL
+// Soft's null output. The first desktop frame is taken from the screen: the
+// moment the game's window first shows the desktop's pixels instead of the
+// black or loading frames. The anchor is a bare SFML window (this program
+// again: an OpenGL 2 context, one frame cleared to a colour of its own),
+// seen on the screen the same way. Both interleaved, medians; start-up's own
+// work is the game's time less the anchor's and less the four fixed ticks of
+// 1/30 s that the loading takes (133 ms). Run under xvfb-run:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/startup_benchmark
+// With QUORLS_STARTUP_BASELINE naming another build's game executable, that
+// game (from a fresh copy of its own folder) is the anchor of one more ratio.
 //
 // Also the processor time the game takes idling on its desktop, beside a
 // bare window that clears and shows itself 30 times a second (this program
-// again), each over the same seconds in the same run.
-#include <benchmark/benchmark.h>
-
+// again), over the same seconds, interleaved.
 #include <epoxy/gl.h>
 #include <SFML/Window.hpp>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
-#include <thread>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "../InterleavedRatio.h"
+
+// Last: Xlib's macros (None, Status) clash with the names of the others.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 extern char** environ;
 
 namespace {
 
 const char kMinimalWindowFlag[] = "--minimal-window";
-const char kMinimalWindowMarker[] = "minimal window shown\n";
 const char kBareWindowFlag[] = "--bare-window-30fps";
+const char kBareWindowMarker[] = "bare window shown\n";
+constexpr int kWindowWidth = 320;
+constexpr int kWindowHeight = 480;
+// The bare window's clear colour, which neither the game's black frame nor
+// its loading screen shows.
+constexpr unsigned char kAnchorRed = 0x20, kAnchorGreen = 0x80, kAnchorBlue = 0xC0;
+constexpr double kFixedLoadingTicks = 4.0 / 30.0;
+constexpr double kGiveUpSeconds = 10.0;
 
 std::string selfPath;
 
-// Seconds from spawning `command` until it prints `marker`; negative when it
-// ends first.
-// The game's start-up steps, by the log line that ends each (in order).
-struct Step {
-    const char* name;
-    const char* line;
-};
-const Step kGameSteps[] = {
-    {"shaders_ms", "program is"},                 // the first shader built
-    {"renderer_ms", "Creating OpenGL"},           // the second shader and the input manager
-    {"sprites_game_desktop_ms", "about to load vantu"},  // sprites, room names, Game, the desktop's boot
-    {"begin_end_ms", ">> done"},                  // the loading scene requested
-    {"tick2_ms", "loadcount 1\n"},               // the first black frame, the loading scene's begin
-    {"tick3_ms", "loadcount 2\n"},               // atlas sprites and the sound bank
-    {"first_desktop_ms", "loadcount 3\n"},       // the hand-over to the desktop
-};
-constexpr size_t kGameStepCount = sizeof kGameSteps / sizeof kGameSteps[0];
+// A game folder of its own for one start: a copy of `distFolder` without
+// saved files. Removed with the object.
+struct FreshGameFolder {
+    std::filesystem::path root;
 
-// With `keep`, the process is left running and its id and output given back.
-// With `stepsSeen`, the seconds at which each of kGameSteps's lines first
-// arrived (each step after the one before).
-double secondsUntil(std::vector<std::string> command, const std::string& marker, pid_t* keep = nullptr,
-                    int* output = nullptr, std::vector<double>* stepsSeen = nullptr) {
-    int out[2];
-    if (pipe(out) != 0) return -1;
+    explicit FreshGameFolder(const std::filesystem::path& distFolder) {
+        char pattern[] = "/tmp/quorls-start-XXXXXX";
+        root = mkdtemp(pattern);
+        std::filesystem::copy(distFolder, root, std::filesystem::copy_options::recursive);
+        std::error_code ignored;
+        std::filesystem::remove(root / "dat" / "o_o.ini", ignored);
+        std::filesystem::remove(root / "quorls" / "readme.ini", ignored);
+    }
+    ~FreshGameFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+};
+
+// The screen's pixels where a centred 320 x 480 window lies (the game
+// centres its window; SFML centres a new one), read from the root window.
+class Screen {
+public:
+    Screen() : display(XOpenDisplay(nullptr)) {
+        if (!display) return;
+        const int screen = DefaultScreen(display);
+        x = (DisplayWidth(display, screen) - kWindowWidth) / 2;
+        y = (DisplayHeight(display, screen) - kWindowHeight) / 2;
+    }
+    ~Screen() {
+        if (display) XCloseDisplay(display);
+    }
+    bool open() const { return display != nullptr; }
+
+    // Red, green and blue at (px, py) of the window's area.
+    void pixel(int px, int py, unsigned char rgb[3]) const {
+        XImage* image = XGetImage(display, DefaultRootWindow(display), x + px, y + py, 1, 1, AllPlanes, ZPixmap);
+        const unsigned long value = image ? XGetPixel(image, 0, 0) : 0;
+        if (image) XDestroyImage(image);
+        rgb[0] = (unsigned char)(value >> 16);
+        rgb[1] = (unsigned char)(value >> 8);
+        rgb[2] = (unsigned char)value;
+    }
+
+private:
+    Display* display;
+    int x = 0, y = 0;
+};
+
+Screen& screen() {
+    static Screen s;
+    return s;
+}
+
+// The desktop's frame: its cyan top bar and white page, where every
+// loading frame is black.
+bool showsDesktop() {
+    unsigned char bar[3], page[3];
+    screen().pixel(10, 4, bar);
+    screen().pixel(5, 400, page);
+    return bar[0] < 0x80 && bar[1] > 0xC0 && bar[2] > 0xC0 && page[0] > 0xC0 && page[1] > 0xC0 && page[2] > 0xC0;
+}
+
+bool showsBareWindow() {
+    unsigned char rgb[3];
+    screen().pixel(kWindowWidth / 2, kWindowHeight / 2, rgb);
+    return rgb[0] == kAnchorRed && rgb[1] == kAnchorGreen && rgb[2] == kAnchorBlue;
+}
+
+// Starts `command` with standard output to `outputFile` and OpenAL Soft's
+// null output; 0 when it could not start.
+pid_t start(std::vector<std::string> command, const std::string& outputFile) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    // Line-buffered, so each log line arrives when it is printed.
-    command.insert(command.begin(), {"/usr/bin/stdbuf", "-oL"});
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<char*> argv;
     for (std::string& word : command) argv.push_back(word.data());
     argv.push_back(nullptr);
     setenv("ALSOFT_DRIVERS", "null", 1);
-    const auto started = std::chrono::steady_clock::now();
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        close(out[0]);
-        return -1;
-    }
-    std::string seen;
-    char chunk[4096];
+    return spawned == 0 ? pid : 0;
+}
+
+void stop(pid_t pid) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+bool stillRunning(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
+
+// Seconds from starting `command` until `shown` answers true (checked about
+// every half millisecond); negative when the program ends or times out first.
+// With `keep`, the program is left running and its id given back.
+double secondsUntilShown(const std::vector<std::string>& command, const std::string& outputFile,
+                         bool (*shown)(), pid_t* keep = nullptr) {
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t pid = start(command, outputFile);
+    if (!pid) return -1;
     double seconds = -1;
-    size_t nextStep = 0;
-    for (ssize_t n; (n = read(out[0], chunk, sizeof chunk)) > 0;) {
-        seen.append(chunk, size_t(n));
-        while (stepsSeen && nextStep < kGameStepCount && seen.find(kGameSteps[nextStep].line) != std::string::npos) {
-            stepsSeen->push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
-            ++nextStep;
-        }
-        if (seen.find(marker) != std::string::npos) {
-            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    for (;;) {
+        const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (shown()) {
+            seconds = now;
             break;
         }
-        if (seen.size() > 4096) seen.erase(0, seen.size() - 256);
+        if (now > kGiveUpSeconds || !stillRunning(pid)) break;
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     if (keep && seconds >= 0) {
         *keep = pid;
-        *output = out[0];
         return seconds;
     }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    close(out[0]);
+    stop(pid);
+    // The window is gone from the screen before the next start looks at it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     return seconds;
+}
+
+// One start of the game whose executable is `gameFolder`/quorls/quorls,
+// in a fresh copy of `gameFolder`.
+double gameStart(const std::filesystem::path& gameFolder) {
+    FreshGameFolder fresh(gameFolder);
+    return secondsUntilShown({(fresh.root / "quorls" / "quorls").string()}, (fresh.root / "output.txt").string(),
+                             showsDesktop);
+}
+
+double bareWindowStart() {
+    const std::string output = std::filesystem::temp_directory_path() / "quorls-bare-window.txt";
+    return secondsUntilShown({selfPath, kMinimalWindowFlag}, output, showsBareWindow);
 }
 
 // User and system processor seconds the process has used so far.
@@ -129,89 +207,43 @@ double processorSeconds(pid_t pid) {
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// Keeps reading a process's output so that it never blocks on a full pipe.
-void drain(int fd) {
-    std::thread([fd] {
-        char chunk[4096];
-        while (read(fd, chunk, sizeof chunk) > 0) {
-        }
-        close(fd);
-    }).detach();
+// Processor seconds the program takes over 4 seconds, after one to settle.
+double idleProcessorSeconds(const std::vector<std::string>& command, const std::string& outputFile, bool (*shown)()) {
+    pid_t pid = 0;
+    if (secondsUntilShown(command, outputFile, shown, &pid) < 0) return -1;
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const double before = processorSeconds(pid);
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    const double after = processorSeconds(pid);
+    stop(pid);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return after - before;
 }
 
-// Share of one core the process takes over `seconds`, after a second to settle.
-void timeIdle(benchmark::State& state, const std::vector<std::string>& command, const std::string& marker) {
-    constexpr double kSeconds = 4.0;
-    for (auto _ : state) {
-        pid_t pid = 0;
-        int output = -1;
-        if (secondsUntil(command, marker, &pid, &output) < 0) {
-            state.SkipWithError("the program ended before its first frame");
-            return;
-        }
-        drain(output);
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        const double before = processorSeconds(pid);
-        std::this_thread::sleep_for(std::chrono::duration<double>(kSeconds));
-        const double after = processorSeconds(pid);
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        state.SetIterationTime(after - before);
-        state.counters["core_percent"] = 100.0 * (after - before) / kSeconds;
-    }
+double gameIdle(const std::filesystem::path& gameFolder) {
+    FreshGameFolder fresh(gameFolder);
+    return idleProcessorSeconds({(fresh.root / "quorls" / "quorls").string()}, (fresh.root / "output.txt").string(),
+                                showsDesktop);
 }
 
-void BM_IdleDesktopProcessorTime(benchmark::State& state) {
-    timeIdle(state, {std::string(QUORLS_GAME_DIR) + "/quorls"}, "loadcount 3\n");
+double bareWindowIdle() {
+    const std::string output = std::filesystem::temp_directory_path() / "quorls-bare-window.txt";
+    return idleProcessorSeconds({selfPath, kBareWindowFlag}, output, showsBareWindow);
 }
 
-void BM_IdleBareWindowProcessorTime(benchmark::State& state) {
-    timeIdle(state, {selfPath, kBareWindowFlag}, kMinimalWindowMarker);
-}
+sf::ContextSettings gameContext() { return sf::ContextSettings(24, 0, 0, 2, 0); }
 
-void timeStarts(benchmark::State& state, const std::vector<std::string>& command, const std::string& marker,
-                bool gameSteps = false) {
-    std::vector<double> total(kGameStepCount, 0.0);
-    int complete = 0;
-    for (auto _ : state) {
-        std::vector<double> steps;
-        const double seconds = secondsUntil(command, marker, nullptr, nullptr, gameSteps ? &steps : nullptr);
-        if (seconds < 0) {
-            state.SkipWithError("the program ended before its first frame");
-            return;
-        }
-        state.SetIterationTime(seconds);
-        if (steps.size() == kGameStepCount) {
-            for (size_t i = 0; i < kGameStepCount; ++i) total[i] += steps[i] - (i ? steps[i - 1] : 0.0);
-            ++complete;
-        }
-    }
-    // Each step's own milliseconds, the first from the process start.
-    if (complete)
-        for (size_t i = 0; i < kGameStepCount; ++i) state.counters[kGameSteps[i].name] = 1000.0 * total[i] / complete;
-}
-
-void BM_ProcessStartToFirstDesktopFrame(benchmark::State& state) {
-    timeStarts(state, {std::string(QUORLS_GAME_DIR) + "/quorls"}, "loadcount 3\n", true);
-}
-
-void BM_BaselineGameStartToFirstDesktopFrame(benchmark::State& state) {
-    timeStarts(state, {std::getenv("QUORLS_STARTUP_BASELINE")}, "loadcount 3\n", true);
-}
-
-void BM_ProcessStartToMinimalWindowFrame(benchmark::State& state) {
-    timeStarts(state, {selfPath, kMinimalWindowFlag}, kMinimalWindowMarker);
+void clearToAnchorColour() {
+    glClearColor(kAnchorRed / 255.0f, kAnchorGreen / 255.0f, kAnchorBlue / 255.0f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 // The game's window, with nothing of the game: created, cleared, shown.
 int showMinimalWindow() {
-    sf::Window window(sf::VideoMode(320, 480), "minimal", sf::Style::Titlebar | sf::Style::Close,
-                      sf::ContextSettings(24, 0, 0, 2, 0));
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    sf::Window window(sf::VideoMode(kWindowWidth, kWindowHeight), "minimal", sf::Style::Titlebar | sf::Style::Close,
+                      gameContext());
+    clearToAnchorColour();
     window.display();
-    std::fputs(kMinimalWindowMarker, stdout);
-    std::fflush(stdout);
     pause();
     return 0;
 }
@@ -219,26 +251,20 @@ int showMinimalWindow() {
 // The anchor of the idle figure: the game's window clearing and showing
 // itself 30 times a second, nothing else.
 int showBareWindowAt30() {
-    sf::Window window(sf::VideoMode(320, 480), "bare", sf::Style::Titlebar | sf::Style::Close,
-                      sf::ContextSettings(24, 0, 0, 2, 0));
-    bool announced = false;
+    sf::Window window(sf::VideoMode(kWindowWidth, kWindowHeight), "bare", sf::Style::Titlebar | sf::Style::Close,
+                      gameContext());
     const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(1.0 / 30));
     auto deadline = std::chrono::steady_clock::now() + interval;
-    for (;;) {
+    for (bool announced = false;; announced = true) {
         std::this_thread::sleep_until(deadline);
         deadline += interval;
         sf::Event e;
         while (window.pollEvent(e)) {
         }
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        clearToAnchorColour();
         window.display();
-        if (!announced) {
-            std::fputs(kMinimalWindowMarker, stdout);
-            std::fflush(stdout);
-            announced = true;
-        }
+        if (!announced) std::fputs(kBareWindowMarker, stdout);
     }
 }
 
@@ -247,26 +273,35 @@ int showBareWindowAt30() {
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], kMinimalWindowFlag) == 0) return showMinimalWindow();
     if (argc > 1 && std::strcmp(argv[1], kBareWindowFlag) == 0) return showBareWindowAt30();
-    selfPath = "/proc/self/exe";
     char resolved[4096];
     const ssize_t length = readlink("/proc/self/exe", resolved, sizeof resolved - 1);
-    if (length > 0) selfPath.assign(resolved, size_t(length));
+    selfPath = length > 0 ? std::string(resolved, size_t(length)) : "/proc/self/exe";
+    if (!screen().open()) {
+        std::fprintf(stderr, "no X display: run it under xvfb-run\n");
+        return 1;
+    }
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 11;
+    const std::filesystem::path dist = std::filesystem::path(QUORLS_GAME_DIR).parent_path();
 
-    auto configure = [](benchmark::internal::Benchmark* b) {
-        b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5)->Repetitions(3);
-    };
-    configure(benchmark::RegisterBenchmark("BM_ProcessStartToFirstDesktopFrame", BM_ProcessStartToFirstDesktopFrame));
-    if (std::getenv("QUORLS_STARTUP_BASELINE"))
-        configure(benchmark::RegisterBenchmark("BM_BaselineGameStartToFirstDesktopFrame",
-                                               BM_BaselineGameStartToFirstDesktopFrame));
-    configure(benchmark::RegisterBenchmark("BM_ProcessStartToMinimalWindowFrame", BM_ProcessStartToMinimalWindowFrame));
-    auto idle = [](benchmark::internal::Benchmark* b) {
-        b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(3);
-    };
-    idle(benchmark::RegisterBenchmark("BM_IdleDesktopProcessorTime", BM_IdleDesktopProcessorTime));
-    idle(benchmark::RegisterBenchmark("BM_IdleBareWindowProcessorTime", BM_IdleBareWindowProcessorTime));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    std::cout << "start-up: process start to the first frame on the screen, " << rounds << " rounds\n";
+    const interleaved::Ratio first = interleaved::compareAndPrint(
+        std::cout, "first desktop frame / bare window's first frame", rounds, bareWindowStart,
+        [&] { return gameStart(dist); });
+    std::printf("start-up's own work: %.1f ms (first desktop frame %.1f ms - bare window %.1f ms - fixed ticks %.1f ms)\n",
+                (first.oursSeconds - first.anchorSeconds - kFixedLoadingTicks) * 1e3, first.oursSeconds * 1e3,
+                first.anchorSeconds * 1e3, kFixedLoadingTicks * 1e3);
+    std::fflush(stdout);
+
+    if (const char* baseline = std::getenv("QUORLS_STARTUP_BASELINE")) {
+        const std::filesystem::path baselineDist = std::filesystem::path(baseline).parent_path().parent_path();
+        interleaved::compareAndPrint(std::cout, "first desktop frame / baseline game's", rounds,
+                                     [&] { return gameStart(baselineDist); }, [&] { return gameStart(dist); });
+    }
+
+    const interleaved::Ratio idle = interleaved::compareAndPrint(
+        std::cout, "idle desktop's processor time / bare window at 30 fps", 3, bareWindowIdle,
+        [&] { return gameIdle(dist); });
+    std::printf("idle: desktop %.1f%% of a core, bare window %.1f%%\n", idle.oursSeconds / 4 * 100,
+                idle.anchorSeconds / 4 * 100);
     return 0;
 }

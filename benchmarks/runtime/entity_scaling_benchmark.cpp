@@ -5,7 +5,9 @@
 // without lookups, in the same run: the ratio and the time per entity should
 // stay flat from 500 to 10,000 entities. The room grows with its entities
 // (one wave a cell, as the bits leave them, on a strip 100 cells wide), so
-// each lookup has as much around it at every size. No display needed.
+// each lookup has as much around it at every size. No display needed. The
+// ratios at the end are measured interleaved; joining by depth has for its
+// anchor the same entities all of one depth (each joins at the end).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include "GameGlobals.h"
 #include "scQuorlsRoom.h"
 #include "../HarnessBenchmarkMain.h"
+#include "../InterleavedRatio.h"
 
 namespace {
 
@@ -116,9 +119,47 @@ void BM_JoinByDepth(benchmark::State& state) {
 }
 BENCHMARK(BM_JoinByDepth)->Arg(500)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// Ten steps of a filled room (filled untimed).
+double timedSteps(int entities, bool asks) {
+    scQuorlsRoom* room = filledRoom(entities, asks);
+    const double seconds = interleaved::wallSeconds([room] {
+        for (int i = 0; i < 10; ++i) room->update();
+    });
+    dropRoom(room);
+    return seconds;
+}
+
+// Entities joining a fresh room, of a few depths or all of one (each then
+// joins at the end of the list, the anchor).
+double timedJoins(int entities, bool depths) {
+    const int mixed[] = {0, -10, 1, -3, 0, -1};
+    scQuorlsRoom* room = freshRoom();
+    const double seconds = interleaved::wallSeconds([&] {
+        for (int i = 0; i < entities; ++i) {
+            Entity* e = new Wave(room);
+            e->depth = depths ? mixed[i % 6] : 0;
+            instance_create(static_cast<float>(i % 320), 0.0f, e);
+        }
+    });
+    dropRoom(room);
+    return seconds;
+}
+
+void printRatios(std::ostream& out) {
+    for (int entities : {500, 1000, 3000, 10000})
+        interleaved::compareAndPrint(out, "step with a lookup each / without, " + std::to_string(entities) + " entities",
+                                     9, [=] { return timedSteps(entities, false); },
+                                     [=] { return timedSteps(entities, true); });
+    for (int entities : {500, 1000, 3000, 10000})
+        interleaved::compareAndPrint(out, "joining by depth / all of one depth, " + std::to_string(entities) + " entities",
+                                     9, [=] { return timedJoins(entities, false); },
+                                     [=] { return timedJoins(entities, true); });
+}
+
 }  // namespace
 
 // The rooms' own log lines go nowhere; the results to the output.
 int main(int argc, char** argv) {
-    return harnessbenchmark::run(argc, argv, [](std::ostream&) { std::freopen("/dev/null", "w", stdout); });
+    return harnessbenchmark::run(
+        argc, argv, [](std::ostream&) { std::freopen("/dev/null", "w", stdout); }, printRatios);
 }

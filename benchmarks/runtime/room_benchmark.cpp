@@ -30,6 +30,7 @@
 #include "QUORLSSSprogram.h"
 #include "RoomNames.h"
 #include "../HarnessBenchmarkMain.h"
+#include "../InterleavedRatio.h"
 #include "harness/Harness.h"
 #include "harness/EnterWorld.h"
 #include "scQuorlsRoom.h"
@@ -214,6 +215,67 @@ void BM_LoadEveryRoom(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadEveryRoom)->Unit(benchmark::kMillisecond);
 
+// Processor seconds of this thread that `work` takes.
+template <class Work>
+double threadSeconds(Work&& work) {
+    const double started = threadMilliseconds();
+    work();
+    return (threadMilliseconds() - started) / 1e3;
+}
+
+double loadEveryRoomOnce(harness::Harness* h) {
+    scQuorlsRoom* current = __quorlsroom;
+    const int currentIndex = room;
+    const double seconds = threadSeconds([h] {
+        for (unsigned index = 0; index < QUORLS_ROOM_COUNT; ++index) {
+            scQuorlsRoom* scene = new scQuorlsRoom(h->program());
+            scene->setID(index);
+            scene->begin();
+            scene->end();
+            delete scene;
+        }
+    });
+    __quorlsroom = current;
+    room = currentIndex;
+    return seconds;
+}
+
+double renderOnce(bool rebuilt) {
+    flipBeforeDraw = rebuilt;
+    const double seconds = interleaved::wallSeconds([] {
+        __quorlsroom->render();
+        glFinish();
+    });
+    flipBeforeDraw = false;
+    return seconds;
+}
+
+// The ratios, interleaved; the room's update, render and whole frame
+// against the frame's budget at 30 per second.
+void printRatios(std::ostream& out) {
+    harness::Harness* h = program();
+    fillRoom();
+    const std::vector<std::string> files = roomBytes();
+    interleaved::compareAndPrint(out, "loading every room / a tight parse of their bytes (processor time)", 9,
+                                 [&] { return threadSeconds([&] { benchmark::DoNotOptimize(tightParse(files)); }); },
+                                 [h] { return loadEveryRoomOnce(h); });
+    interleaved::compareAndPrint(out, "render, buffers rebuilt on every draw / render", 15,
+                                 [] { return renderOnce(false); }, [] { return renderOnce(true); });
+    const double frame = 1.0 / 30;
+    interleaved::printAgainstBudget(out, "update of 3,000 entities / a frame at 30 per second", 15,
+                                    [] { return interleaved::wallSeconds([] { __quorlsroom->update(); }); }, frame);
+    interleaved::printAgainstBudget(out, "render of 3,000 entities / a frame at 30 per second", 15,
+                                    [] { return renderOnce(false); }, frame);
+    interleaved::printAgainstBudget(out, "whole frame with 3,000 entities / a frame at 30 per second", 15, [h] {
+        return interleaved::wallSeconds([h] {
+            h->tick();
+            glFinish();
+        });
+    }, frame);
+}
+
 }  // namespace
 
-int main(int argc, char** argv) { return harnessbenchmark::run(argc, argv, [](std::ostream&) { program(); }); }
+int main(int argc, char** argv) {
+    return harnessbenchmark::run(argc, argv, [](std::ostream&) { program(); }, printRatios);
+}

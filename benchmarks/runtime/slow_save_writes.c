@@ -1,8 +1,10 @@
 /* Preloaded by the save kill benchmark: holds back every write to a file
  * whose name holds o_o.ini or readme.ini (named temporary files beside them
  * too) or to an unnamed file (O_TMPFILE, shown as "<folder>/#<inode>
- * (deleted)") by 150 ms, so that a kill lands inside a save. Not part of
- * the game. */
+ * (deleted)") by 150 ms, so that a kill lands inside a save, and the rename
+ * of a save's temporary file over the save by 150 ms, so that some kills
+ * land between the two and leave the temporary file. Not part of the
+ * game. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
@@ -35,4 +37,14 @@ size_t fwrite(const void* bytes, size_t size, size_t count, FILE* file) {
   if (!real) real = (size_t(*)(const void*, size_t, size_t, FILE*))dlsym(RTLD_NEXT, "fwrite");
   holdBackSaveWrite(fileno(file));
   return real(bytes, size, count, file);
+}
+
+int rename(const char* from, const char* to) {
+  static int (*real)(const char*, const char*);
+  if (!real) real = (int (*)(const char*, const char*))dlsym(RTLD_NEXT, "rename");
+  if (strstr(from, "/.o_o.ini.") || strstr(from, "/.readme.ini.")) {
+    struct timespec delay = {0, 150 * 1000 * 1000};
+    nanosleep(&delay, NULL);
+  }
+  return real(from, to);
 }

@@ -1,22 +1,25 @@
-// Start-up cost of the sound bank: opening the device and loading the whole
-// sound list (92 sounds, 82 files decoded whole) one file after the other,
-// and as the loading frame does it, decoded ahead on worker threads.
-// Also the decode alone, without OpenAL. Log lines go to /dev/null meanwhile.
-// Run: ALSOFT_DRIVERS=null build/sound_load_benchmark
-#include <benchmark/benchmark.h>
-
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
-
+// Start-up cost of the sound bank (92 sounds, 82 files decoded whole), each
+// way beside its anchor, the decode alone: every file read and decoded
+// whole on this thread, as the bank's own loader decodes it (ALBuffer), with
+// no OpenAL. Timed against it, interleaved:
+//   - the whole list loaded one file after the other (device, decode,
+//     buffers, sources, log lines): at least the decode;
+//   - the files decoded ahead on worker threads, then the list loaded;
+//   - as the game does it: the preload's thread (its own device, decoded
+//     into mapped buffers) taken by ss_init, then the list loaded.
+// Log lines go to /dev/null meanwhile. Run:
+//   ALSOFT_DRIVERS=null build/sound_load_benchmark [rounds]
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "../InterleavedRatio.h"
 #include "QuorlsSound.h"
 #include "SoundList.h"
 
@@ -39,52 +42,72 @@ struct Quiet {
     }
 };
 
-void BM_LoadWholeSoundList(benchmark::State& state) {
-    for (auto _ : state) {
-        Quiet quiet;
-        ss_init();
-        loadSoundList(QUORLS_RESOURCES_DIR);
-        state.PauseTiming();
-        ss_unload();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_LoadWholeSoundList)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-
-// As the loading frame does it now: the files decoded on worker threads
-// first, then the list loaded in its order (buffers and log lines).
-void BM_LoadWholeSoundListDecodedAhead(benchmark::State& state) {
+std::vector<std::string> listPaths() {
     std::vector<std::string> paths;
     for (const SoundListRow& row : kSoundList) paths.push_back(std::string(QUORLS_RESOURCES_DIR) + "/" + row.file);
-    for (auto _ : state) {
-        Quiet quiet;
+    return paths;
+}
+
+std::set<std::string> listFiles() {
+    const std::vector<std::string> paths = listPaths();
+    return std::set<std::string>(paths.begin(), paths.end());
+}
+
+double decodeOnly() {
+    const std::set<std::string> files = listFiles();
+    return interleaved::wallSeconds([&] {
+        for (const std::string& file : files) {
+            ALBuffer entry;
+            entry.decode(file, true);
+        }
+    });
+}
+
+// Times `load` (which opens the bank); the bank is emptied untimed after.
+template <class Load>
+double timedLoad(Load load) {
+    Quiet quiet;
+    const double seconds = interleaved::wallSeconds(load);
+    ss_unload();
+    return seconds;
+}
+
+double loadOneAfterTheOther() {
+    return timedLoad([] {
+        ss_init();
+        loadSoundList(QUORLS_RESOURCES_DIR);
+    });
+}
+
+double loadDecodedAhead() {
+    const std::vector<std::string> paths = listPaths();
+    return timedLoad([&] {
         ss_init();
         ss_decode_ahead(paths);
         loadSoundList(QUORLS_RESOURCES_DIR);
-        state.PauseTiming();
-        ss_unload();
-        state.ResumeTiming();
-    }
+    });
 }
-BENCHMARK(BM_LoadWholeSoundListDecodedAhead)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-void BM_DecodeAllFiles(benchmark::State& state) {
-    std::set<std::string> files;
-    for (const SoundListRow& row : kSoundList) files.insert(std::string(QUORLS_RESOURCES_DIR) + "/" + row.file);
-    size_t samples = 0;
-    for (auto _ : state) {
-        samples = 0;
-        for (const std::string& file : files) {
-            int channels = 0, rate = 0;
-            short* out = nullptr;
-            samples += size_t(std::max(0, stb_vorbis_decode_filename(file.c_str(), &channels, &rate, &out)));
-            std::free(out);
-        }
-    }
-    state.counters["samples"] = double(samples);
+double loadPreloaded() {
+    const std::vector<std::string> paths = listPaths();
+    return timedLoad([&] {
+        ss_preload(paths);
+        ss_init();
+        loadSoundList(QUORLS_RESOURCES_DIR);
+    });
 }
-BENCHMARK(BM_DecodeAllFiles)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 9;
+    std::cout << "sound bank: " << kSoundListSize << " sounds, "
+              << listFiles().size() << " files\n";
+    interleaved::compareAndPrint(std::cout, "whole list one file after the other / decode alone", rounds, decodeOnly,
+                                 loadOneAfterTheOther);
+    interleaved::compareAndPrint(std::cout, "decoded ahead on workers, then loaded / decode alone", rounds,
+                                 decodeOnly, loadDecodedAhead);
+    interleaved::compareAndPrint(std::cout, "preloaded as the game does / decode alone", rounds, decodeOnly,
+                                 loadPreloaded);
+    return 0;
+}

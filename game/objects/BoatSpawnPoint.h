@@ -1,8 +1,9 @@
 // The boats' spawn points, alike but for their room-file code, the entry
-// position they serve and the boat they make: one spawn point with the three
-// as parameters. Entered at its entry position, the room gets the boat where
-// the point stands and the point stays, inert; otherwise the point leaves.
-// Its row keeps it at the kind 0xFFFF. Depends on Entity, Game and the room.
+// position they serve and the boat they make: one spawn point that takes
+// the first two as its constants; each class makes its boat. Entered at its entry position, the room gets
+// the boat where the point stands and the point stays, inert; otherwise the
+// point leaves. Its row keeps it at the kind 0xFFFF. Depends on Entity,
+// Game and the room.
 #pragma once
 
 #include "Entity.h"
@@ -10,16 +11,26 @@
 #include "GameGlobals.h"
 #include "scQuorlsRoom.h"
 
-template <unsigned short Code, int EntryPosition, class Boat>
 class BoatSpawnPoint : public Entity {
 public:
-    explicit BoatSpawnPoint(scQuorlsRoom* room) : Entity(room, Code) {}
+    struct Constants {
+        unsigned short code;
+        int entryPosition;
+    };
+
+    BoatSpawnPoint(scQuorlsRoom* room, const Constants& constants) : Entity(room, constants.code), constants(constants) {}
 
     void ev_create() override {
-        if (!game || game->entryPosition != EntryPosition) {
+        if (!game || game->entryPosition != constants.entryPosition) {
             instance_destroy();
             return;
         }
-        instance_create(x, y, new Boat(ownerRoom));
+        instance_create(x, y, makeBoat());
     }
+
+protected:
+    virtual Entity* makeBoat() = 0;
+
+private:
+    const Constants& constants;
 };

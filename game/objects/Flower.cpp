@@ -10,8 +10,7 @@
 #include "Randomizer.h"
 #include "obj_letter.h"
 
-Flower::Flower(scQuorlsRoom* room, unsigned short k, const char* w, const double& snd, const double& base)
-    : Entity(room, k), word(w), sound(snd), baseFrequency(base) {}
+Flower::Flower(scQuorlsRoom* room, const Constants& constants) : Entity(room, constants.kind), constants(constants) {}
 
 void Flower::ev_create() {
     image_speed = 0;
@@ -25,11 +24,11 @@ void Flower::ev_step() {
     ++beat;
     if (beat != 5) return;
     static const double kPitches[3] = {0.9, 0.7, 1.1};
-    const double f = baseFrequency;
-    ss_setfreq(sound, std::floor(f * kPitches[Randomizer::randomi(3)]));
-    ss_playsound(sound);
+    const double f = *constants.baseFrequency;
+    ss_setfreq(*constants.sound, std::floor(f * kPitches[Randomizer::randomi(3)]));
+    ss_playsound(*constants.sound);
     beat = 1;
-    letter_emit(x, y, word, {80, 90, 100});
+    letter_emit(x, y, constants.word, {80, 90, 100});
 }
 
 void Flower::ev_draw() { draw_sprite(sprite, static_cast<int>(image_index), x, y); }

@@ -1,6 +1,7 @@
 // What the two flowers share: a frame every 12 steps and, every fourth beat,
-// one word sung at one of three pitches; each flower's sprite comes from its
-// row of the registry. Depends on Entity and obj_letter.
+// one word sung at one of three pitches; each flower takes its kind, word
+// and sound as its constants, and its sprite comes from its row of the
+// registry. Depends on Entity and obj_letter.
 #pragma once
 
 #include <string>
@@ -9,7 +10,14 @@
 
 class Flower : public Entity {
 public:
-    Flower(scQuorlsRoom* room, unsigned short kind, const char* word, const double& sound, const double& baseFrequency);
+    struct Constants {
+        unsigned short kind;
+        const char* word;
+        const double* sound;          // the sound id's global
+        const double* baseFrequency;  // the global of its base frequency
+    };
+
+    Flower(scQuorlsRoom* room, const Constants& constants);
 
     void ev_create() override;
     void ev_step() override;
@@ -18,7 +26,5 @@ public:
     int beat = 0;
 
 private:
-    const char* word;
-    const double& sound;
-    const double& baseFrequency;
+    const Constants& constants;
 };

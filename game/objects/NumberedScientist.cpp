@@ -22,8 +22,8 @@ void pull_towards_centre(Entity& e, float& hspeed, float& vspeed) {
     vspeed = static_cast<float>(vspeed + (e.y > 240 ? -pull : pull));
 }
 
-NumberedScientist::NumberedScientist(scQuorlsRoom* room, int n)
-    : Entity(room, static_cast<unsigned short>(KIND_SCIENTIST1 + n - 1)), number(n) {}
+NumberedScientist::NumberedScientist(scQuorlsRoom* room, const Constants& constants)
+    : Entity(room, constants.kind), constants(constants) {}
 
 void NumberedScientist::ev_create() {
     activated = 0;
@@ -34,12 +34,12 @@ void NumberedScientist::ev_create() {
     homeX = x;
     homeY = y;
     hspeed = vspeed = 0.0f;
-    if (scientist_has_spoken(number)) instance_destroy();
+    if (scientist_has_spoken(constants.number)) instance_destroy();
 }
 
 void NumberedScientist::ev_step() {
     if (activated) {
-        const unsigned short speechKind = static_cast<unsigned short>(KIND_SCIENCESPEECH + number);
+        const unsigned short speechKind = static_cast<unsigned short>(KIND_SCIENCESPEECH + constants.number);
         if (!instance_exists(speechKind)) {
             puts("NEW SPEECH!");
             instance_create(160, 400, makeSpeech());

@@ -9,8 +9,12 @@
 
 class NumberedScientist : public Entity {
 public:
-    // `n` is the scientist's number (1 to 4); its kind is 68 + n.
-    NumberedScientist(scQuorlsRoom* room, int n);
+    struct Constants {
+        unsigned short kind;
+        int number;  // 1 to 4
+    };
+
+    NumberedScientist(scQuorlsRoom* room, const Constants& constants);
 
     void ev_create() override;
     void ev_step() override;
@@ -27,7 +31,7 @@ protected:
     virtual Entity* makeSpeech() = 0;
 
 private:
-    int number;
+    const Constants& constants;
 };
 
 // True when scientist n (1 to 4) has spoken: its flag holds its marker.

@@ -13,8 +13,8 @@
 #include "obj_telephonecall.h"
 #include "scQuorlsRoom.h"
 
-Telephone::Telephone(scQuorlsRoom* room, unsigned short k, int rest, bool letters)
-    : Entity(room, k), restValue(rest), throwsLetters(letters) {}
+Telephone::Telephone(scQuorlsRoom* room, const Constants& constants)
+    : Entity(room, constants.kind), constants(constants) {}
 
 void Telephone::ev_create() {
     if (!existsAtCounter(_GLOBAL_PIZZASLEFT)) instance_destroy();
@@ -38,13 +38,13 @@ void Telephone::ev_step() {
         if (ringing) {
             ringing = 0;
             image_index = 0;
-            letterIndex = restValue;
+            letterIndex = constants.restValue;
             return;
         }
         ringing = 1;
     } else if (!ringing) {
         image_index = 0;
-        letterIndex = restValue;
+        letterIndex = constants.restValue;
         return;
     }
     ring();
@@ -66,11 +66,11 @@ void Telephone::ring() {
         }
     }
     if (s % 12 != 0) return;
-    if (throwsLetters) {
+    if (constants.throwsLetters) {
         throwLetter(++letterIndex);
     } else {
         // Beat 4 is held like the others before the count starts again.
-        letterIndex = letterIndex >= 4 ? restValue : letterIndex + 1;
+        letterIndex = letterIndex >= 4 ? constants.restValue : letterIndex + 1;
     }
 }
 
@@ -90,7 +90,7 @@ void Telephone::throwLetter(int v) {
         case 4: letter_create(lx, ly, "K", {70, 80}); break;
         case 5:
             letter_create(lx, ly, " ", {70, 80});
-            letterIndex = restValue;
+            letterIndex = constants.restValue;
             break;
         default: break;
     }

@@ -9,9 +9,13 @@
 
 class Telephone : public Entity {
 public:
-    // `restValue` is letterIndex in a silent phase; `throwsLetters` marks the
-    // first telephone.
-    Telephone(scQuorlsRoom* room, unsigned short kind, int restValue, bool throwsLetters);
+    struct Constants {
+        unsigned short kind;
+        int restValue;       // letterIndex in a silent phase
+        bool throwsLetters;  // the first telephone
+    };
+
+    Telephone(scQuorlsRoom* room, const Constants& constants);
 
     void ev_create() override;
     void ev_step() override;
@@ -30,6 +34,5 @@ private:
     void ring();
     void throwLetter(int v);
 
-    int restValue;
-    bool throwsLetters;
+    const Constants& constants;
 };

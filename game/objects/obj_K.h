@@ -3,7 +3,9 @@
 
 #include "LetterEmitter.h"
 
-class obj_K : public LetterEmitter<KIND_K, 'K'> {
+class obj_K : public LetterEmitter {
 public:
-    using LetterEmitter::LetterEmitter;
+    static constexpr Constants CONSTANTS{KIND_K, 'K'};
+
+    explicit obj_K(scQuorlsRoom* room) : LetterEmitter(room, CONSTANTS) {}
 };

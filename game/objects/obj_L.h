@@ -3,7 +3,9 @@
 
 #include "LetterEmitter.h"
 
-class obj_L : public LetterEmitter<KIND_L, 'L'> {
+class obj_L : public LetterEmitter {
 public:
-    using LetterEmitter::LetterEmitter;
+    static constexpr Constants CONSTANTS{KIND_L, 'L'};
+
+    explicit obj_L(scQuorlsRoom* room) : LetterEmitter(room, CONSTANTS) {}
 };

@@ -3,7 +3,9 @@
 
 #include "LetterEmitter.h"
 
-class obj_O : public LetterEmitter<KIND_O, 'O'> {
+class obj_O : public LetterEmitter {
 public:
-    using LetterEmitter::LetterEmitter;
+    static constexpr Constants CONSTANTS{KIND_O, 'O'};
+
+    explicit obj_O(scQuorlsRoom* room) : LetterEmitter(room, CONSTANTS) {}
 };

@@ -3,7 +3,9 @@
 
 #include "LetterEmitter.h"
 
-class obj_Q : public LetterEmitter<KIND_Q, 'Q'> {
+class obj_Q : public LetterEmitter {
 public:
-    using LetterEmitter::LetterEmitter;
+    static constexpr Constants CONSTANTS{KIND_Q, 'Q'};
+
+    explicit obj_Q(scQuorlsRoom* room) : LetterEmitter(room, CONSTANTS) {}
 };

@@ -3,7 +3,9 @@
 
 #include "LetterEmitter.h"
 
-class obj_R : public LetterEmitter<KIND_R, 'R'> {
+class obj_R : public LetterEmitter {
 public:
-    using LetterEmitter::LetterEmitter;
+    static constexpr Constants CONSTANTS{KIND_R, 'R'};
+
+    explicit obj_R(scQuorlsRoom* room) : LetterEmitter(room, CONSTANTS) {}
 };

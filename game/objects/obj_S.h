@@ -3,7 +3,9 @@
 
 #include "LetterEmitter.h"
 
-class obj_S : public LetterEmitter<KIND_S, 'S'> {
+class obj_S : public LetterEmitter {
 public:
-    using LetterEmitter::LetterEmitter;
+    static constexpr Constants CONSTANTS{KIND_S, 'S'};
+
+    explicit obj_S(scQuorlsRoom* room) : LetterEmitter(room, CONSTANTS) {}
 };

@@ -3,7 +3,9 @@
 
 #include "LetterEmitter.h"
 
-class obj_U : public LetterEmitter<KIND_U, 'U'> {
+class obj_U : public LetterEmitter {
 public:
-    using LetterEmitter::LetterEmitter;
+    static constexpr Constants CONSTANTS{KIND_U, 'U'};
+
+    explicit obj_U(scQuorlsRoom* room) : LetterEmitter(room, CONSTANTS) {}
 };

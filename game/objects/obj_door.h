@@ -7,7 +7,9 @@
 
 #include "Door.h"
 
-class obj_door : public Door<KIND_DOOR> {
+class obj_door : public Door {
 public:
-    explicit obj_door(scQuorlsRoom* room);
+    static constexpr Constants CONSTANTS{KIND_DOOR, door_table, false, nullptr};
+
+    explicit obj_door(scQuorlsRoom* room) : Door(room, CONSTANTS) {}
 };

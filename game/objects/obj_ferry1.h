@@ -8,7 +8,12 @@
 #include "BoatSpawnPoint.h"
 #include "obj_ferry.h"
 
-class obj_ferry1 : public BoatSpawnPoint<KIND_FERRY1, 0, obj_ferry> {
+class obj_ferry1 : public BoatSpawnPoint {
 public:
-    explicit obj_ferry1(scQuorlsRoom* room);
+    static constexpr Constants CONSTANTS{KIND_FERRY1, 0};
+
+    explicit obj_ferry1(scQuorlsRoom* room) : BoatSpawnPoint(room, CONSTANTS) {}
+
+protected:
+    Entity* makeBoat() override { return new obj_ferry(ownerRoom); }
 };

@@ -5,7 +5,12 @@
 #include "BoatSpawnPoint.h"
 #include "obj_ferry.h"
 
-class obj_ferry2 : public BoatSpawnPoint<KIND_FERRY2, 1, obj_ferry> {
+class obj_ferry2 : public BoatSpawnPoint {
 public:
-    explicit obj_ferry2(scQuorlsRoom* room);
+    static constexpr Constants CONSTANTS{KIND_FERRY2, 1};
+
+    explicit obj_ferry2(scQuorlsRoom* room) : BoatSpawnPoint(room, CONSTANTS) {}
+
+protected:
+    Entity* makeBoat() override { return new obj_ferry(ownerRoom); }
 };

@@ -6,7 +6,9 @@
 
 #include "Door.h"
 
-class obj_housedoor : public Door<KIND_HOUSEDOOR> {
+class obj_housedoor : public Door {
 public:
-    explicit obj_housedoor(scQuorlsRoom* room);
+    static constexpr Constants CONSTANTS{KIND_HOUSEDOOR, house_door_table, true, "DO THE DOOR"};
+
+    explicit obj_housedoor(scQuorlsRoom* room) : Door(room, CONSTANTS) {}
 };

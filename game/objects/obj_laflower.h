@@ -6,6 +6,7 @@
 
 class obj_laflower : public Flower {
 public:
-    explicit obj_laflower(scQuorlsRoom* room)
-        : Flower(room, KIND_LAFLOWER, "LA", _GLOBAL_la, _GLOBAL_laFreq) {}
+    static constexpr Constants CONSTANTS{KIND_LAFLOWER, "LA", &_GLOBAL_la, &_GLOBAL_laFreq};
+
+    explicit obj_laflower(scQuorlsRoom* room) : Flower(room, CONSTANTS) {}
 };

@@ -5,7 +5,9 @@
 
 #include "LaserEmitter.h"
 
-class obj_laserL : public LaserEmitter<KIND_LASERL, 180> {
+class obj_laserL : public LaserEmitter {
 public:
-    explicit obj_laserL(scQuorlsRoom* room);
+    static constexpr Constants CONSTANTS{KIND_LASERL, 180};
+
+    explicit obj_laserL(scQuorlsRoom* room) : LaserEmitter(room, CONSTANTS) {}
 };

@@ -5,7 +5,9 @@
 
 #include "LaserEmitter.h"
 
-class obj_laserR : public LaserEmitter<KIND_LASERR, 0> {
+class obj_laserR : public LaserEmitter {
 public:
-    explicit obj_laserR(scQuorlsRoom* room);
+    static constexpr Constants CONSTANTS{KIND_LASERR, 0};
+
+    explicit obj_laserR(scQuorlsRoom* room) : LaserEmitter(room, CONSTANTS) {}
 };

@@ -17,10 +17,6 @@
 
 namespace {
 
-constexpr unsigned short TILE_INTERIOR_CENTER = 4661;
-constexpr unsigned short TILE_LUMP = 4688;
-constexpr unsigned short TILE_BLOCK = 4682;
-
 // The rooms whose blocks match their walls; every other room gets a block.
 constexpr int INTERIOR_ROOMS[] = {2, 25, 26, 27, 29, 33, 35, 44, 45, 74, 75, 76, 77};
 constexpr int LUMP_ROOMS[] = {21, 28, 31, 32, 34, 36, 37, 38, 39, 42, 71};

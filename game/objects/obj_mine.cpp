@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr unsigned short BREAKABLE_TILES[] = {4682, 4683, 4687, 4688, 4689};  // block, vase, clod, lump, grave
+constexpr unsigned short BREAKABLE_TILES[] = {TILE_BLOCK, TILE_VASE, TILE_CLOD, TILE_LUMP, TILE_GRAVE};
 
 // The plus of big explosions around the mine's point, with each one's arm.
 struct Flare {
@@ -60,7 +60,7 @@ void obj_mine::explode(bool onGround, int groundX, int groundY) {
     if (onGround) {
         const short cx = static_cast<short>(groundX / 10), cy = static_cast<short>(groundY / 10);
         if (!_GLOBAL_DARKWORLD && breakable_tile(ownerRoom->getTile(cx, cy)))
-            ownerRoom->setTile(cx, cy, scQuorlsRoom::TILE_EMPTY);
+            ownerRoom->setTile(cx, cy, TILE_EMPTY);
         instance_create(static_cast<float>(groundX), static_cast<float>(groundY), new obj_smallexplosion(ownerRoom));
     }
     instance_destroy();

@@ -10,12 +10,6 @@
 #include "Randomizer.h"
 #include "scQuorlsRoom.h"
 
-namespace {
-
-constexpr unsigned short TILE_BLOCK = 4682;
-
-}  // namespace
-
 obj_pizzablock::obj_pizzablock(scQuorlsRoom* room) : Entity(room, KIND_PIZZABLOCK) {}
 
 void obj_pizzablock::ev_create() {

@@ -9,7 +9,9 @@
 
 class obj_player1 : public obj_playerSpawnMarker {
 public:
-    explicit obj_player1(scQuorlsRoom* room) : obj_playerSpawnMarker(room, 0, 1) {}
+    static constexpr Constants CONSTANTS{KIND_PLAYER1, 0, 1};
+
+    explicit obj_player1(scQuorlsRoom* room) : obj_playerSpawnMarker(room, CONSTANTS) {}
 
 protected:
     void placed(obj_player* player) override {

@@ -8,7 +8,9 @@
 
 class obj_player2 : public obj_playerSpawnMarker {
 public:
-    explicit obj_player2(scQuorlsRoom* room) : obj_playerSpawnMarker(room, 1, 2) {}
+    static constexpr Constants CONSTANTS{KIND_PLAYER2, 1, 2};
+
+    explicit obj_player2(scQuorlsRoom* room) : obj_playerSpawnMarker(room, CONSTANTS) {}
 
 protected:
     void placed(obj_player*) override {

@@ -6,5 +6,7 @@
 
 class obj_player3 : public obj_playerSpawnMarker {
 public:
-    explicit obj_player3(scQuorlsRoom* room) : obj_playerSpawnMarker(room, 9, 3) {}
+    static constexpr Constants CONSTANTS{KIND_PLAYER3, 9, 3};
+
+    explicit obj_player3(scQuorlsRoom* room) : obj_playerSpawnMarker(room, CONSTANTS) {}
 };

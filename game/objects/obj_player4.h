@@ -6,5 +6,7 @@
 
 class obj_player4 : public obj_playerSpawnMarker {
 public:
-    explicit obj_player4(scQuorlsRoom* room) : obj_playerSpawnMarker(room, 8, 4) {}
+    static constexpr Constants CONSTANTS{KIND_PLAYER4, 8, 4};
+
+    explicit obj_player4(scQuorlsRoom* room) : obj_playerSpawnMarker(room, CONSTANTS) {}
 };

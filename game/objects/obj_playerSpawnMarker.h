@@ -12,12 +12,14 @@ class obj_player;
 
 class obj_playerSpawnMarker : public Entity {
 public:
-    // number: 1 to 5, the marker's place in the log line; its row (room-file
-    // code 49 + number) keeps it at the kind 0xFFFF.
-    obj_playerSpawnMarker(scQuorlsRoom* room, int entryPosition, int number)
-        : Entity(room, static_cast<unsigned short>(KIND_PLAYER1 + number - 1)),
-          entryPosition(entryPosition),
-          number(number) {}
+    struct Constants {
+        unsigned short code;  // its row keeps it at the kind 0xFFFF
+        int entryPosition;    // Game's entry position that this marker serves
+        int number;           // 1 to 5, the marker's place in the log line
+    };
+
+    obj_playerSpawnMarker(scQuorlsRoom* room, const Constants& constants)
+        : Entity(room, constants.code), entryPosition(constants.entryPosition), number(constants.number) {}
 
     void ev_create() override;
 

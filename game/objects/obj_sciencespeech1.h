@@ -4,7 +4,9 @@
 
 #include "ScientistSpeech.h"
 
-class obj_sciencespeech1 : public ScientistSpeech<1> {
+class obj_sciencespeech1 : public ScientistSpeech {
 public:
-    explicit obj_sciencespeech1(scQuorlsRoom* room);
+    static constexpr Constants CONSTANTS{KIND_SCIENCESPEECH1, 1};
+
+    explicit obj_sciencespeech1(scQuorlsRoom* room) : ScientistSpeech(room, CONSTANTS) {}
 };

@@ -4,7 +4,9 @@
 
 #include "ScientistSpeech.h"
 
-class obj_sciencespeech2 : public ScientistSpeech<2> {
+class obj_sciencespeech2 : public ScientistSpeech {
 public:
-    explicit obj_sciencespeech2(scQuorlsRoom* room);
+    static constexpr Constants CONSTANTS{KIND_SCIENCESPEECH2, 2};
+
+    explicit obj_sciencespeech2(scQuorlsRoom* room) : ScientistSpeech(room, CONSTANTS) {}
 };

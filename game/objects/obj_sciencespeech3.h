@@ -4,7 +4,9 @@
 
 #include "ScientistSpeech.h"
 
-class obj_sciencespeech3 : public ScientistSpeech<3> {
+class obj_sciencespeech3 : public ScientistSpeech {
 public:
-    explicit obj_sciencespeech3(scQuorlsRoom* room);
+    static constexpr Constants CONSTANTS{KIND_SCIENCESPEECH3, 3};
+
+    explicit obj_sciencespeech3(scQuorlsRoom* room) : ScientistSpeech(room, CONSTANTS) {}
 };

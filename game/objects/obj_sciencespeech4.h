@@ -4,7 +4,9 @@
 
 #include "ScientistSpeech.h"
 
-class obj_sciencespeech4 : public ScientistSpeech<4> {
+class obj_sciencespeech4 : public ScientistSpeech {
 public:
-    explicit obj_sciencespeech4(scQuorlsRoom* room);
+    static constexpr Constants CONSTANTS{KIND_SCIENCESPEECH4, 4};
+
+    explicit obj_sciencespeech4(scQuorlsRoom* room) : ScientistSpeech(room, CONSTANTS) {}
 };

@@ -5,7 +5,9 @@
 
 class obj_scientist1 : public NumberedScientist {
 public:
-    explicit obj_scientist1(scQuorlsRoom* room) : NumberedScientist(room, 1) {}
+    static constexpr Constants CONSTANTS{KIND_SCIENTIST1, 1};
+
+    explicit obj_scientist1(scQuorlsRoom* room) : NumberedScientist(room, CONSTANTS) {}
 
 protected:
     Entity* makeSpeech() override;

@@ -5,7 +5,9 @@
 
 class obj_scientist2 : public NumberedScientist {
 public:
-    explicit obj_scientist2(scQuorlsRoom* room) : NumberedScientist(room, 2) {}
+    static constexpr Constants CONSTANTS{KIND_SCIENTIST2, 2};
+
+    explicit obj_scientist2(scQuorlsRoom* room) : NumberedScientist(room, CONSTANTS) {}
 
 protected:
     Entity* makeSpeech() override;

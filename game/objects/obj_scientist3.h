@@ -5,7 +5,9 @@
 
 class obj_scientist3 : public NumberedScientist {
 public:
-    explicit obj_scientist3(scQuorlsRoom* room) : NumberedScientist(room, 3) {}
+    static constexpr Constants CONSTANTS{KIND_SCIENTIST3, 3};
+
+    explicit obj_scientist3(scQuorlsRoom* room) : NumberedScientist(room, CONSTANTS) {}
 
 protected:
     Entity* makeSpeech() override;

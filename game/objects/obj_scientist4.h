@@ -5,7 +5,9 @@
 
 class obj_scientist4 : public NumberedScientist {
 public:
-    explicit obj_scientist4(scQuorlsRoom* room) : NumberedScientist(room, 4) {}
+    static constexpr Constants CONSTANTS{KIND_SCIENTIST4, 4};
+
+    explicit obj_scientist4(scQuorlsRoom* room) : NumberedScientist(room, CONSTANTS) {}
 
 protected:
     Entity* makeSpeech() override;

@@ -5,7 +5,12 @@
 #include "BoatSpawnPoint.h"
 #include "obj_shinyferry.h"
 
-class obj_shinyferry1 : public BoatSpawnPoint<KIND_SHINYFERRY1, 0, obj_shinyferry> {
+class obj_shinyferry1 : public BoatSpawnPoint {
 public:
-    explicit obj_shinyferry1(scQuorlsRoom* room);
+    static constexpr Constants CONSTANTS{KIND_SHINYFERRY1, 0};
+
+    explicit obj_shinyferry1(scQuorlsRoom* room) : BoatSpawnPoint(room, CONSTANTS) {}
+
+protected:
+    Entity* makeBoat() override { return new obj_shinyferry(ownerRoom); }
 };

@@ -6,7 +6,9 @@
 
 #include "AmbientGate.h"
 
-class obj_spacegate : public AmbientGate<KIND_SPACEGATE> {
+class obj_spacegate : public AmbientGate {
 public:
-    explicit obj_spacegate(scQuorlsRoom* room);
+    static constexpr Constants CONSTANTS{KIND_SPACEGATE};
+
+    explicit obj_spacegate(scQuorlsRoom* room) : AmbientGate(room, CONSTANTS) {}
 };

@@ -5,7 +5,9 @@
 
 class obj_telephone : public Telephone {
 public:
-    explicit obj_telephone(scQuorlsRoom* room) : Telephone(room, KIND_TELEPHONE, -3, true) {}
+    static constexpr Constants CONSTANTS{KIND_TELEPHONE, -3, true};
+
+    explicit obj_telephone(scQuorlsRoom* room) : Telephone(room, CONSTANTS) {}
 
 protected:
     bool existsAtCounter(int counter) const override { return counter < 1 || counter > 4; }

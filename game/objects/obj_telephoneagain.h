@@ -5,7 +5,9 @@
 
 class obj_telephoneagain : public Telephone {
 public:
-    explicit obj_telephoneagain(scQuorlsRoom* room) : Telephone(room, KIND_TELEPHONEAGAIN, -2, false) {}
+    static constexpr Constants CONSTANTS{KIND_TELEPHONEAGAIN, -2, false};
+
+    explicit obj_telephoneagain(scQuorlsRoom* room) : Telephone(room, CONSTANTS) {}
 
 protected:
     bool existsAtCounter(int counter) const override { return counter >= 1 && counter <= 3; }

@@ -6,7 +6,9 @@
 
 #include "AmbientGate.h"
 
-class obj_wordgate : public AmbientGate<KIND_WORDGATE> {
+class obj_wordgate : public AmbientGate {
 public:
-    explicit obj_wordgate(scQuorlsRoom* room);
+    static constexpr Constants CONSTANTS{KIND_WORDGATE};
+
+    explicit obj_wordgate(scQuorlsRoom* room) : AmbientGate(room, CONSTANTS) {}
 };

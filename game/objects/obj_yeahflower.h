@@ -6,6 +6,7 @@
 
 class obj_yeahflower : public Flower {
 public:
-    explicit obj_yeahflower(scQuorlsRoom* room)
-        : Flower(room, KIND_YEAHFLOWER, "YEAH", _GLOBAL_yeah, _GLOBAL_yeahFreq) {}
+    static constexpr Constants CONSTANTS{KIND_YEAHFLOWER, "YEAH", &_GLOBAL_yeah, &_GLOBAL_yeahFreq};
+
+    explicit obj_yeahflower(scQuorlsRoom* room) : Flower(room, CONSTANTS) {}
 };

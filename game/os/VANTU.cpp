@@ -242,6 +242,7 @@ int VANTU::run() {
         restingFrame.forget();
         return 1;
     }
+    startScriptFrame();
     Orvex::Renderer* r = renderer();
     // Only the desktop itself rests; the first frames are always drawn.
     restingFrame.start(currentApp == nullptr && earlyFrames >= 3 && Orvex::OpenGL2() &&

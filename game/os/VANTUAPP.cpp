@@ -3,112 +3,111 @@
 
 #include <lua5.2/lua.hpp>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "QuorlsSound.h"
 #include "VANTU.h"
 #include "VANTU_Lua.h"
 #include "VANTU_Pattern.h"
+#include "VANTU_ScriptBudget.h"
+#include "VANTU_ScriptLibraries.h"
 #include "VANTU_ScriptMemory.h"
 
 float freqsBefore[VANTU_EFFECT_COUNT] = {};
 
 namespace {
 
-constexpr int HOOK_STEP = 1000;
-// The running call's work: the hook adds instructions, the pattern functions their steps.
-StepBudget callBudget{0, VANTU_SCRIPT_BUDGET};
-
 lua_State* scriptState() { return VANTUINSTANCE ? VANTUINSTANCE->scriptState : nullptr; }
 
-void budgetHook(lua_State* L, lua_Debug*) {
-    callBudget.used += HOOK_STEP;
-    if (callBudget.used <= callBudget.limit) return;
-    luaL_where(L, 0);  // the running function's line, as a syntax error has
-    lua_pushstring(L, "script ran too long");
-    lua_concat(L, 2);
-    lua_error(L);
-}
+// The app's file, read (at most the chunk bound) before the protected call
+// that compiles and runs it; `error` says why it could not be.
+struct AppFile {
+    std::string chunkName;
+    std::string text;
+    std::string error;
+};
 
-// A protected call of what is on the stack, within the instruction budget.
-int budgetedCall(lua_State* L, int results) {
-    callBudget.used = 0;
-    return lua_pcallk(L, 0, results, 0, 0, nullptr);
-}
-
-// load and loadfile with their mode argument forced to text. Upvalue 1 is
-// the library's function, upvalue 2 the position of its mode argument.
-int textOnlyLoader(lua_State* L) {
-    int modeArg = (int)lua_tointegerx(L, lua_upvalueindex(2), nullptr);
-    // loadfile without a name would read standard input.
-    if (modeArg == 2 && lua_type(L, 1) != LUA_TSTRING) {
-        lua_pushnil(L);
-        lua_pushstring(L, "loadfile needs a file name");
-        return 2;
+// luaL_loadfilex's reading: its messages, a byte-order mark dropped and a
+// first line starting with '#' blanked (its newline kept, so the line
+// numbers stay).
+AppFile readAppFile(const std::string& path) {
+    AppFile file;
+    file.chunkName = "@" + path;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) {
+        file.error = "cannot open " + path + ": " + std::strerror(errno);
+        return file;
     }
-    if (lua_gettop(L) < modeArg) lua_settop(L, modeArg);
-    lua_pushstring(L, "t");
-    lua_replace(L, modeArg);
-    lua_pushvalue(L, lua_upvalueindex(1));
-    lua_insert(L, 1);
-    lua_callk(L, lua_gettop(L) - 1, LUA_MULTRET, 0, nullptr);
+    char buffer[4096];
+    size_t got = 0;
+    while (file.text.size() <= VANTU_SCRIPT_CHUNK_BYTES && (got = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        file.text.append(buffer, got);
+    if (std::ferror(f)) file.error = "cannot read " + path + ": " + std::strerror(errno);
+    std::fclose(f);
+    if (file.error.empty() && file.text.size() > VANTU_SCRIPT_CHUNK_BYTES)
+        file.error = "chunk too large";  // as load says
+    if (file.text.compare(0, 3, "\xEF\xBB\xBF") == 0) file.text.erase(0, 3);
+    if (!file.text.empty() && file.text[0] == '#') file.text.erase(0, file.text.find('\n'));
+    return file;
+}
+
+// The whole start of a script app, under one protected call: the state's
+// libraries and bindings, then the file's chunk compiled (text only) and
+// run. Argument 1 is the AppFile.
+int startApp(lua_State* L) {
+    const AppFile* file = static_cast<const AppFile*>(lua_touserdata(L, 1));
+    lua_settop(L, 0);
+    StepBudget* budget = scriptCallBudget();
+    openScriptLibraries(L, budget);
+    installBudgetedPatterns(L, budget);
+    registerVantuBindings(L);
+    if (!file->error.empty()) return luaL_error(L, "%s", file->error.c_str());
+    chargeScriptWork(L, budget, (long long)file->text.size() * VANTU_SCRIPT_UNITS_PER_CHUNK_BYTE);
+    if (luaL_loadbufferx(L, file->text.data(), file->text.size(), file->chunkName.c_str(), "t") != LUA_OK)
+        return lua_error(L);
+    lua_callk(L, 0, LUA_MULTRET, 0, nullptr);
     return lua_gettop(L);
 }
 
-int textOnlyDofile(lua_State* L) {
-    const char* name = luaL_checkstring(L, 1);
-    lua_settop(L, 1);
-    if (luaL_loadfilex(L, name, "t") != LUA_OK) return lua_error(L);
-    lua_callk(L, 0, LUA_MULTRET, 0, nullptr);
-    return lua_gettop(L) - 1;
-}
-
-void wrapLoader(lua_State* L, const char* name, int modeArg) {
+// LUAFUNC's lookup and call, under its protected call: the global table may
+// have metamethods. Argument 1 is the name.
+int callGlobal(lua_State* L) {
+    const char* name = static_cast<const char*>(lua_touserdata(L, 1));
     lua_getglobal(L, name);
-    lua_pushinteger(L, modeArg);
-    lua_pushcclosure(L, textOnlyLoader, 2);
-    lua_setglobal(L, name);
+    lua_callk(L, 0, 0, 0, nullptr);
+    return 0;
 }
 
-void removeField(lua_State* L, const char* table, const char* field) {
-    lua_getglobal(L, table);
-    if (lua_istable(L, -1)) {
-        lua_pushnil(L);
-        lua_setfield(L, -2, field);
-    }
-    lua_pop(L, 1);
+// A protected call of `function` with one light argument, within the budget.
+int budgetedCall(lua_State* L, lua_CFunction function, const void* argument, int results) {
+    lua_pushcclosure(L, function, 0);
+    lua_pushlightuserdata(L, const_cast<void*>(argument));
+    beginScriptCall(L);
+    int status = lua_pcallk(L, 1, results, 0, 0, nullptr);
+    endScriptCall();
+    return status;
 }
 
-void openLibraries(lua_State* L) {
-    const luaL_Reg libraries[] = {{"_G", luaopen_base},
-                                  {"table", luaopen_table},
-                                  {"string", luaopen_string},
-                                  {"bit32", luaopen_bit32},
-                                  {"math", luaopen_math}};
-    for (const luaL_Reg& library : libraries) {
-        luaL_requiref(L, library.name, library.func, 1);
-        lua_settop(L, 0);
+// The error value on top of the stack as text, converted without the
+// script's allocator (which may be at its cap); false when it is neither
+// a string nor a number.
+bool errorText(lua_State* L, std::string& text) {
+    if (lua_type(L, -1) == LUA_TSTRING) {
+        size_t length = 0;
+        const char* chars = lua_tolstring(L, -1, &length);
+        text.assign(chars, length);
+        return true;
     }
-    // What the 5.1 compatibility build adds, so scripts see plain 5.2.
-    const char* const compatGlobals[] = {"unpack", "loadstring", "module", "setfenv", "getfenv"};
-    for (const char* name : compatGlobals) {
-        lua_pushnil(L);
-        lua_setglobal(L, name);
+    if (lua_type(L, -1) == LUA_TNUMBER) {
+        char number[64];
+        std::snprintf(number, sizeof number, LUA_NUMBER_FMT, lua_tonumberx(L, -1, nullptr));
+        text = number;
+        return true;
     }
-    removeField(L, "math", "log10");
-    removeField(L, "math", "mod");
-    removeField(L, "table", "maxn");
-    removeField(L, "table", "getn");
-    removeField(L, "string", "gfind");
-
-    wrapLoader(L, "load", 3);
-    wrapLoader(L, "loadfile", 2);
-    lua_pushcclosure(L, textOnlyDofile, 0);
-    lua_setglobal(L, "dofile");
+    return false;
 }
-
-// Text of the error value on top of the stack; null when it is not text.
-const char* errorText(lua_State* L) { return lua_tolstring(L, -1, nullptr); }
 
 }  // namespace
 
@@ -140,23 +139,18 @@ VANTUAPP::VANTUAPP() : exitRequest(1), native(0), fullscreen(0) {}
 VANTUAPP::VANTUAPP(const char* scriptPath) : exitRequest(0), native(0), fullscreen(0) {
     if (VANTUINSTANCE == nullptr) return;
     VANTUINSTANCE->titleShown = 0;
-    lua_State* L = newCappedScriptState(VANTU_SCRIPT_MEMORY);
+    lua_State* L = newCappedScriptState(VANTU_SCRIPT_MEMORY, scriptCallBudget());
     VANTUINSTANCE->scriptState = L;
     if (L == nullptr) return;
 
-    openLibraries(L);
-    installBudgetedPatterns(L, &callBudget);
-    registerVantuBindings(L);
-    lua_sethook(L, budgetHook, LUA_MASKCOUNT, HOOK_STEP);
-
-    std::string file = scriptPath ? scriptPath : "";
-    int status = luaL_loadfilex(L, file.c_str(), "t");
-    if (status == LUA_OK) status = budgetedCall(L, LUA_MULTRET);
-    if (status != LUA_OK) {
-        const char* message = errorText(L);
-        printf("script %s failed to load: %s\n", file.c_str(), message ? message : "(no text)");
+    const std::string file = scriptPath ? scriptPath : "";
+    const AppFile app = readAppFile(file);
+    if (budgetedCall(L, startApp, &app, LUA_MULTRET) != LUA_OK) {
+        std::string message;
+        const bool hasText = errorText(L, message);
+        printf("script %s failed to load: %s\n", file.c_str(), hasText ? message.c_str() : "(no text)");
         if (VANTUINSTANCE->dialogState == 0) {
-            buildSyntaxErrorLines(file, message, VANTUINSTANCE->notification);
+            buildSyntaxErrorLines(file, hasText ? message.c_str() : nullptr, VANTUINSTANCE->notification);
             VANTUINSTANCE->dialogState = 2;
         }
     }
@@ -182,11 +176,10 @@ void VANTUAPP::_EXIT() { exitRequest = 1; }
 void LUAFUNC(const char* name) {
     lua_State* L = scriptState();
     if (L == nullptr) return;
-    lua_getglobal(L, name);
-    int status = budgetedCall(L, 0);
-    if (status != LUA_OK) {
-        const char* message = errorText(L);
-        printf("script function %s failed: %s\n", name, message ? message : "(no text)");
+    if (budgetedCall(L, callGlobal, name, 0) != LUA_OK) {
+        std::string message;
+        const bool hasText = errorText(L, message);
+        printf("script function %s failed: %s\n", name, hasText ? message.c_str() : "(no text)");
         if (VANTUINSTANCE->dialogState == 0) {
             std::string* lines = VANTUINSTANCE->notification;
             for (int i = 0; i < 8; ++i) lines[i].clear();

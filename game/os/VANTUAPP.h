@@ -1,13 +1,17 @@
 // VANTUAPP, the base of every operating-system app, and the script-app host:
-// the path constructor opens a Lua 5.2 state (base, table, string, bit32,
-// math only, without the 5.1 leftovers), registers the twenty bindings, loads
-// the file as text and runs it; open, run and close call the script's globals
-// of those names. Every call has a budget of instructions and pattern steps,
-// and the state a memory cap. Failures show in the shell's notification. Around every app the effects' frequencies are kept.
+// the path constructor opens a Lua 5.2 state (the sandboxed libraries of
+// VANTU_ScriptLibraries.h), registers the twenty bindings, loads the file as
+// text and runs it; open, run and close call the script's globals of those
+// names. Each of these is one protected call, the lookups included, with
+// the budget of VANTU_ScriptBudget.h; the state has a memory cap. Failures
+// show in the shell's notification. Around every app the effects'
+// frequencies are kept.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "VANTU_ScriptBudget.h"
 
 struct lua_State;
 
@@ -32,10 +36,6 @@ public:
 // Frequencies of sounds 0 to 72 when the current app opened.
 constexpr int VANTU_EFFECT_COUNT = 73;
 extern float freqsBefore[VANTU_EFFECT_COUNT];
-
-// Instructions (and pattern steps) a script may run in one call (its chunk,
-// open, run or close).
-constexpr int VANTU_SCRIPT_BUDGET = 20000000;
 
 // Calls the running script's global `name`; a failure shows the notification.
 void LUAFUNC(const char* name);

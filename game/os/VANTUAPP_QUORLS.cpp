@@ -14,6 +14,7 @@
 #include "RoomNames.h"
 #include "RoomNavigation.h"
 #include "SavedState.h"
+#include "TileKinds.h"
 #include "VANTU.h"
 #include "VANTU_API.h"
 #include "scQuorlsRoom.h"
@@ -23,9 +24,8 @@ float VANTU_TRAVEL_TICK = 0;
 namespace {
 
 constexpr int32_t INIT_ENTERS_WORLD = 30;
-constexpr unsigned OBJECT_KIND_LIMIT = 4659;
+constexpr unsigned OBJECT_KIND_LIMIT = TILE_EMPTY - 1;
 constexpr unsigned KIND_END = 0xFFFF;
-constexpr unsigned KIND_GRAVE = 4689;
 constexpr unsigned SLIME_CRYPT = 36;
 
 // The travel slots: terminal marker, slot number (its discovered value is
@@ -63,12 +63,27 @@ struct MapGlyph {
 const MapGlyph MAP_GLYPHS[] = {
     {46, 46, 174},     {47, 47, 175},     {55, 55, 1},       {58, 58, 227},
     {63, 68, 239},     {69, 72, 3},       {74, 74, 3},       {102, 102, 240},
-    {4661, 4661, 8},   {4662, 4663, 186}, {4664, 4665, 205}, {4666, 4666, 201},
-    {4667, 4667, 187}, {4668, 4668, 200}, {4669, 4669, 188}, {4678, 4679, 245},
-    {4684, 4685, 245}, {4680, 4680, 247}, {4686, 4686, 247}, {4682, 4682, 178},
-    {4683, 4683, 232}, {4689, 4689, 233}, {4690, 4690, 206}, {4692, 4692, 206},
-    {4691, 4691, 205}, {4693, 4693, 186}, {4695, 4696, 186}, {4698, 4698, 186},
-    {4694, 4694, 9},
+    {TILE_INTERIOR_CENTER, TILE_INTERIOR_CENTER, 8},
+    {TILE_INTERIOR_LEFT, TILE_INTERIOR_RIGHT, 186},
+    {TILE_INTERIOR_TOP, TILE_INTERIOR_BOTTOM, 205},
+    {TILE_INTERIOR_TOPLEFT, TILE_INTERIOR_TOPLEFT, 201},
+    {TILE_INTERIOR_TOPRIGHT, TILE_INTERIOR_TOPRIGHT, 187},
+    {TILE_INTERIOR_BOTTOMLEFT, TILE_INTERIOR_BOTTOMLEFT, 200},
+    {TILE_INTERIOR_BOTTOMRIGHT, TILE_INTERIOR_BOTTOMRIGHT, 188},
+    {TILE_WATERFALL, TILE_WATERSPLASH, 245},
+    {TILE_SLIMEFALL, TILE_SLIMESPLASH, 245},
+    {TILE_WATERSURFACE, TILE_WATERSURFACE, 247},
+    {TILE_SLIMESURFACE, TILE_SLIMESURFACE, 247},
+    {TILE_BLOCK, TILE_BLOCK, 178},
+    {TILE_VASE, TILE_VASE, 232},
+    {TILE_GRAVE, TILE_GRAVE, 233},
+    {TILE_HOUSE0, TILE_HOUSE0, 206},
+    {TILE_HOUSE2, TILE_HOUSE2, 206},
+    {TILE_HOUSE1, TILE_HOUSE1, 205},
+    {TILE_HOUSE3, TILE_HOUSE3, 186},
+    {TILE_HOUSE5, TILE_HOUSE6, 186},
+    {TILE_HOUSE8, TILE_HOUSE8, 186},
+    {TILE_HOUSE4, TILE_HOUSE4, 9},
 };
 
 const char* truth(bool b) { return b ? "T" : "F"; }
@@ -113,8 +128,8 @@ void markRoomAboutToBeEntered() {
 }  // namespace
 
 int travelMapGlyph(unsigned kind, unsigned mapRoom) {
-    if (kind == 4687) return mapRoom == SLIME_CRYPT ? 235 : 176;
-    if (kind == 4688) return mapRoom == SLIME_CRYPT ? 176 : 235;
+    if (kind == TILE_CLOD) return mapRoom == SLIME_CRYPT ? 235 : 176;
+    if (kind == TILE_LUMP) return mapRoom == SLIME_CRYPT ? 176 : 235;
     for (const MapGlyph& g : MAP_GLYPHS)
         if (kind >= g.first && kind <= g.last) return g.glyph;
     return 0;
@@ -277,7 +292,7 @@ void VANTUAPP_QUORLS::loadRoomData(unsigned int index) {
         int glyph = travelMapGlyph(kind, mapRoom);
         if (glyph == 0) continue;
         mapRows[y][x] = (char)glyph;
-        if (kind == KIND_GRAVE && y >= 1) mapRows[y - 1][x] = (char)255;
+        if (kind == TILE_GRAVE && y >= 1) mapRows[y - 1][x] = (char)255;
     }
 }
 

@@ -13,12 +13,37 @@
 #include <string>
 
 #include "GameGlobals.h"
+#include "Orvex-SpriteBatch.h"
 #include "QuorlsSound.h"
 #include "VANTUAPP.h"
 #include "VANTU.h"
+#include "VANTU_437.h"
 #include "VANTU_API.h"
+#include "VANTU_ScriptBudget.h"
 
 namespace {
+
+// What a binding costs the running call: a call into the game (a sound
+// call reaches the audio library), a byte of text copied, and each vertex
+// drawn, since the batch lives outside the script's memory cap. Charged
+// without raising: the call fails at its next instruction.
+constexpr long long CALL_UNITS = 50;
+constexpr long long SOUND_CALL_UNITS = 500;
+constexpr long long VERTEX_UNITS = 20;
+
+void charge(lua_State* L, long long units) { noteScriptWork(L, scriptCallBudget(), units); }
+
+int batchVertices() { return __437_BATCH ? __437_BATCH->getVertexCount() : 0; }
+
+void chargeDrawing(lua_State* L, int verticesBefore) {
+    charge(L, CALL_UNITS + VERTEX_UNITS * (batchVertices() - verticesBefore));
+}
+
+// Charges the drawing and answers `results`.
+int chargedDrawing(lua_State* L, int verticesBefore, int results) {
+    chargeDrawing(L, verticesBefore);
+    return results;
+}
 
 int argCount(lua_State* L) { return lua_gettop(L); }
 
@@ -38,6 +63,7 @@ bool textArg(lua_State* L, int index, std::string& out) {
     size_t length = 0;
     const char* text = lua_tolstring(L, index, &length);
     if (text == nullptr) return false;
+    charge(L, (long long)length / 4);
     out.assign(text, length);
     return true;
 }
@@ -110,76 +136,88 @@ const CartValue* findCartValue(const std::string& key) {
 }  // namespace
 
 static int LUA_TITLE(lua_State* L) {
+    const int before = batchVertices();
     std::string text;
     if (argCount(L) == 1 && textArg(L, 1, text)) _TITLE(text);
-    return 0;
+    return chargedDrawing(L, before, 0);
 }
 
 static int LUA_RECT(lua_State* L) {
+    const int before = batchVertices();
     if (argCount(L) == 4) _RECT(cellArg(L, 1), cellArg(L, 2), cellSizeArg(L, 3), cellSizeArg(L, 4));
-    return 0;
+    return chargedDrawing(L, before, 0);
 }
 
 static int LUA_CLEAR(lua_State* L) {
+    const int before = batchVertices();
     if (argCount(L) == 0) _CLEAR();
-    return 0;
+    return chargedDrawing(L, before, 0);
 }
 
 static int LUA_COLOR(lua_State* L) {
+    charge(L, CALL_UNITS);
     if (argCount(L) == 1) _COLOR((unsigned)intArg(L, 1));
     if (argCount(L) == 2) _COLOR((unsigned)intArg(L, 1), (unsigned)intArg(L, 2));
     return 0;
 }
 
 static int LUA_ACTIVECOLOR(lua_State* L) {
+    charge(L, CALL_UNITS);
     if (argCount(L) == 1) _ACTIVECOLOR((unsigned)intArg(L, 1));
     if (argCount(L) == 2) _ACTIVECOLOR((unsigned)intArg(L, 1), (unsigned)intArg(L, 2));
     return 0;
 }
 
 static int LUA_TEXT(lua_State* L) {
+    const int before = batchVertices();
     std::string text;
-    if (argCount(L) != 3 || !screenTextArg(L, 3, text)) return 0;
+    if (argCount(L) != 3 || !screenTextArg(L, 3, text)) return chargedDrawing(L, before, 0);
     lua_pushboolean(L, _TEXT(cellArg(L, 1), cellArg(L, 2), text));
-    return 1;
+    return chargedDrawing(L, before, 1);
 }
 
 static int LUA_BUTTON(lua_State* L) {
+    const int before = batchVertices();
     std::string label;
-    if (argCount(L) != 5 || !screenTextArg(L, 5, label)) return 0;
+    if (argCount(L) != 5 || !screenTextArg(L, 5, label)) return chargedDrawing(L, before, 0);
     lua_pushboolean(L, _BUTTON(cellArg(L, 1), cellArg(L, 2), cellSizeArg(L, 3), cellSizeArg(L, 4), label));
-    return 1;
+    return chargedDrawing(L, before, 1);
 }
 
 static int LUA_CHECKBOX(lua_State* L) {
+    const int before = batchVertices();
     std::string label;
-    if (argCount(L) != 5 || !screenTextArg(L, 3, label)) return 0;
+    if (argCount(L) != 5 || !screenTextArg(L, 3, label)) return chargedDrawing(L, before, 0);
     bool tapped = _CHECKBOX(cellArg(L, 1), cellArg(L, 2), label, lua_toboolean(L, 4) != 0,
                             lua_toboolean(L, 5) != 0);
     lua_pushboolean(L, tapped);
-    return 1;
+    return chargedDrawing(L, before, 1);
 }
 
 static int LUA_TRIANGLE(lua_State* L) {
+    const int before = batchVertices();
     if (argCount(L) == 6)
         _TRIANGLE(pixelArg(L, 1), pixelArg(L, 2), pixelArg(L, 3), pixelArg(L, 4), pixelArg(L, 5),
                   pixelArg(L, 6));
-    return 0;
+    return chargedDrawing(L, before, 0);
 }
 
 static int LUA_EXIT(lua_State* L) {
+    charge(L, CALL_UNITS);
     if (argCount(L) == 0 && VANTUINSTANCE && VANTUINSTANCE->currentApp)
         VANTUINSTANCE->currentApp->_EXIT();
     return 0;
 }
 
 static int LUA_INPUT(lua_State* L) {
+    charge(L, CALL_UNITS);
     if (argCount(L) != 4) return 0;
     lua_pushboolean(L, _INPUT(cellArg(L, 1), cellArg(L, 2), cellSizeArg(L, 3), cellSizeArg(L, 4)));
     return 1;
 }
 
 static int LUA_TOUCH(lua_State* L) {
+    charge(L, CALL_UNITS);
     if (argCount(L) != 4) return 0;
     lua_pushboolean(L, _TOUCH(cellsToPixels(cellArg(L, 1), 0), cellsToPixels(cellArg(L, 2), 0),
                               cellsToPixels(cellSizeArg(L, 3), 10), cellsToPixels(cellSizeArg(L, 4), 10)));
@@ -187,12 +225,14 @@ static int LUA_TOUCH(lua_State* L) {
 }
 
 static int LUA_AUDIOPLAY(lua_State* L) {
+    charge(L, SOUND_CALL_UNITS);
     int id = argCount(L) == 1 ? effectArg(L, 1) : -1;
     if (id >= 0) ss_playsound(id);
     return 0;
 }
 
 static int LUA_AUDIOISPLAYING(lua_State* L) {
+    charge(L, SOUND_CALL_UNITS);
     if (argCount(L) != 2) return 0;
     int id = effectArg(L, 1);
     if (id >= 0)
@@ -203,24 +243,28 @@ static int LUA_AUDIOISPLAYING(lua_State* L) {
 }
 
 static int LUA_AUDIOSTOP(lua_State* L) {
+    charge(L, SOUND_CALL_UNITS);
     int id = argCount(L) == 1 ? effectArg(L, 1) : -1;
     if (id >= 0) ss_stopsound(id);
     return 0;
 }
 
 static int LUA_AUDIOLOOP(lua_State* L) {
+    charge(L, SOUND_CALL_UNITS);
     int id = argCount(L) == 1 ? effectArg(L, 1) : -1;
     if (id >= 0) ss_loopsound(id);
     return 0;
 }
 
 static int LUA_AUDIOSETFREQ(lua_State* L) {
+    charge(L, SOUND_CALL_UNITS);
     int id = argCount(L) == 2 ? effectArg(L, 1) : -1;
     if (id >= 0) ss_setfreq(id, lua_tonumberx(L, 2, nullptr));
     return 0;
 }
 
 static int LUA_AUDIOGETFREQ(lua_State* L) {
+    charge(L, SOUND_CALL_UNITS);
     if (argCount(L) != 1) return 0;
     int id = effectArg(L, 1);
     lua_pushnumber(L, id >= 0 ? ss_getfreq(id) : 0);
@@ -228,6 +272,7 @@ static int LUA_AUDIOGETFREQ(lua_State* L) {
 }
 
 static int LUA_VANTUSET(lua_State* L) {
+    charge(L, CALL_UNITS);
     std::string key;
     if (argCount(L) != 2 || !textArg(L, 1, key)) return 0;
     const CartValue* value = findCartValue(key);
@@ -242,6 +287,7 @@ static int LUA_VANTUSET(lua_State* L) {
 }
 
 static int LUA_VANTUGET(lua_State* L) {
+    charge(L, CALL_UNITS);
     std::string key;
     if (argCount(L) != 1 || !textArg(L, 1, key)) return 0;
     const CartValue* value = findCartValue(key);

@@ -38,7 +38,9 @@ struct MatchState {
 
 void step(lua_State* L, StepBudget* budget, long long count) {
     budget->used += count;
-    if (budget->used > budget->limit) luaL_error(L, "script ran too long");
+    if (!budget->isSpent()) return;
+    if (budget->spent) budget->spent(L);
+    luaL_error(L, "script ran too long");
 }
 
 void step(MatchState* ms, long long count = 1) { step(ms->L, ms->budget, count); }

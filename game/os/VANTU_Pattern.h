@@ -4,14 +4,9 @@
 // instead of holding the game.
 #pragma once
 
-struct lua_State;
+#include "VANTU_ScriptBudget.h"
 
-// Work a script may do in one call: the VM's instructions and the pattern
-// functions' steps add up in `used`.
-struct StepBudget {
-    long long used = 0;
-    long long limit = 0;
-};
+struct lua_State;
 
 // Replaces the four pattern functions of the string table (which the string
 // metatable's __index also is) with the budgeted ones. `budget` must outlive

@@ -1,5 +1,6 @@
 #include "VANTU_RestingFrame.h"
 
+#include <cstring>
 #include <utility>
 
 #include "Orvex-Quicky.h"
@@ -10,61 +11,71 @@ Orvex::Renderer* renderer() { return Orvex::__quickyRenderer; }
 
 }  // namespace
 
-void RestingFrame::start(bool defer) {
-    deferring = defer;
+void RestingFrame::Frame::clear() {
     steps.clear();
-    print.clear();
-    if (!defer) shown.clear();
+    vertices.clear();
 }
 
-void RestingFrame::forget() { shown.clear(); }
+bool RestingFrame::Frame::operator==(const Frame& other) const {
+    return steps.size() == other.steps.size() && vertices.size() == other.vertices.size() &&
+           std::memcmp(steps.data(), other.steps.data(), steps.size() * sizeof(Step)) == 0 &&
+           std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Orvex::BatchVertex)) == 0;
+}
+
+void RestingFrame::start(bool defer) {
+    deferring = defer;
+    made.clear();
+    if (!defer) forget();
+}
+
+void RestingFrame::forget() { shownKnown = false; }
 
 void RestingFrame::clear(GLbitfield mask) {
     if (!deferring) {
         glClear(mask);
         return;
     }
-    Step step{Step::Clear, capture(), mask, {}};
-    keep(std::move(step));
+    made.steps.push_back(Step{Step::Clear, capture(), mask, 0, 0});
 }
 
-void RestingFrame::updateBatch(Orvex::SpriteBatch* batch) {
+void RestingFrame::updateBatch(Orvex::SpriteBatch* from) {
     if (!deferring) {
-        batch->update();
+        from->update();
         return;
     }
-    Step step{Step::Upload, {}, 0, {}};
-    step.vertices.assign(batch->getVertices(), batch->getVertices() + batch->getVertexCount());
-    keep(std::move(step));
-    uniformLocation = batch->getUniformLocation();
+    batch = from;
+    const auto first = static_cast<uint32_t>(made.vertices.size());
+    const auto count = static_cast<uint32_t>(from->getVertexCount());
+    made.vertices.insert(made.vertices.end(), from->getVertices(), from->getVertices() + count);
+    made.steps.push_back(Step{Step::Upload, State{}, 0, first, count});
 }
 
-void RestingFrame::renderBatch(Orvex::SpriteBatch* batch) {
+void RestingFrame::renderBatch(Orvex::SpriteBatch* from) {
     if (!deferring) {
-        batch->render();
+        from->render();
         return;
     }
-    Step step{Step::Draw, capture(), 0, {}};
-    keep(std::move(step));
-    uniformLocation = batch->getUniformLocation();
+    batch = from;
+    made.steps.push_back(Step{Step::Draw, capture(), 0, 0, 0});
 }
 
 void RestingFrame::flush() {
     if (!deferring) return;
     replay();
     deferring = false;
-    shown.clear();
+    forget();
 }
 
 bool RestingFrame::finish() {
     if (!deferring) return false;
     deferring = false;
-    if (print == shown && framesResting < REDRAW_AFTER) {
+    if (shownKnown && made == shown && framesResting < REDRAW_AFTER) {
         ++framesResting;
         return true;
     }
     replay();
-    shown.swap(print);
+    std::swap(shown, made);
+    shownKnown = true;
     framesResting = 0;
     return false;
 }
@@ -94,33 +105,29 @@ void RestingFrame::apply(const State& s) {
     glClearColor(s.clearColor[0], s.clearColor[1], s.clearColor[2], s.clearColor[3]);
 }
 
-void RestingFrame::keep(Step step) {
-    auto add = [this](const void* bytes, size_t n) {
-        const auto* b = static_cast<const unsigned char*>(bytes);
-        print.insert(print.end(), b, b + n);
-    };
-    add(&step.kind, sizeof step.kind);
-    if (step.kind != Step::Upload) add(&step.state, sizeof step.state);
-    add(&step.mask, sizeof step.mask);
-    add(step.vertices.data(), step.vertices.size() * sizeof(Orvex::BatchVertex));
-    steps.push_back(std::move(step));
+void RestingFrame::load(Orvex::SpriteBatch* into, const Orvex::BatchVertex* vertices, size_t count) {
+    into->clear();
+    // pushvertex stores t as -v.
+    for (size_t i = 0; i < count; ++i) {
+        const Orvex::BatchVertex& v = vertices[i];
+        into->pushvertex(v.x, v.y, v.z, v.r, v.g, v.b, v.a, v.s, -v.t);
+    }
 }
 
 void RestingFrame::replay() {
-    if (steps.empty()) return;
+    if (made.steps.empty()) return;
     const State live = capture();
-    if (!batch) batch = new Orvex::SpriteBatch(static_cast<unsigned>(uniformLocation));
-    for (const Step& step : steps) {
+    // The batch may be in the middle of being filled (an app launched from
+    // the desktop's buttons): what it holds is put back after the replay.
+    if (batch) batchHeld.assign(batch->getVertices(), batch->getVertices() + batch->getVertexCount());
+    for (const Step& step : made.steps) {
         switch (step.kind) {
             case Step::Clear:
                 apply(step.state);
                 glClear(step.mask);
                 break;
             case Step::Upload:
-                batch->clear();
-                // pushvertex stores t as -v.
-                for (const Orvex::BatchVertex& v : step.vertices)
-                    batch->pushvertex(v.x, v.y, v.z, v.r, v.g, v.b, v.a, v.s, -v.t);
+                load(batch, made.vertices.data() + step.firstVertex, step.vertexCount);
                 batch->update();
                 break;
             case Step::Draw:
@@ -129,6 +136,6 @@ void RestingFrame::replay() {
                 break;
         }
     }
-    steps.clear();
+    if (batch) load(batch, batchHeld.data(), batchHeld.size());
     apply(live);
 }

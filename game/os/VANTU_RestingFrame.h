@@ -1,13 +1,15 @@
 // The desktop rests: its frame is drawn only when it differs from the frame
 // the window shows. While the desktop's frame is made, its drawing steps
 // (clears, the glyph batch's uploads and draws) are kept, each with the GL
-// state it runs in and the vertices it uploads, and run at the frame's end.
-// When those bytes equal the ones of the frame last drawn, the window
-// already shows this frame: nothing is drawn or copied again. Everything
-// else of the frame (taps, counters, the app list) runs as before. Apps draw
-// as they like, so frames with an app are always drawn at once.
+// state it runs in and the vertices it uploads, and run at the frame's end
+// through the same batch. When the steps, their states and the vertices
+// equal those of the frame last drawn, the window already shows this frame:
+// nothing is drawn or copied again. Everything else of the frame (taps,
+// counters, the app list) runs as before. Apps draw as they like, so frames
+// with an app are always drawn at once.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Orvex-GL.h"
@@ -16,10 +18,17 @@
 
 class RestingFrame {
 public:
+    // Even an unchanged desktop is drawn again after this many resting
+    // frames, in case the window system lost what the window showed: one
+    // frame in every 30, at least once a second at 30 frames a second.
+    static constexpr int REDRAW_AFTER = 29;
+
     void start(bool defer);
     // Nothing on screen is known any more (an app's frame, the world).
     void forget();
     void clear(GLbitfield mask);
+    // The batch is the caller's (the shell's own); the replay runs through it
+    // and leaves it holding the vertices it held.
     void updateBatch(Orvex::SpriteBatch* batch);
     void renderBatch(Orvex::SpriteBatch* batch);
     // Draws what was kept and everything after it at once (an app starting
@@ -29,10 +38,6 @@ public:
     bool finish();
 
 private:
-    // Even an unchanged desktop is drawn again this often, in case the
-    // window system lost what the window showed.
-    static constexpr int REDRAW_AFTER = 30;
-
     struct State {
         Orvex::VirtualRenderTarget target;
         GLint viewport[4];
@@ -45,23 +50,32 @@ private:
         GLfloat clearColor[4];
     };
     struct Step {
-        enum Kind : int { Clear, Upload, Draw } kind;
-        State state;
+        enum Kind : int32_t { Clear, Upload, Draw } kind;
+        State state;  // clears and draws
         GLbitfield mask;
+        uint32_t firstVertex, vertexCount;  // uploads, in the frame's vertices
+    };
+    // Frames are compared byte for byte: no padding may differ between them.
+    static_assert(sizeof(State) == sizeof(Orvex::VirtualRenderTarget) + 13 * 4 + 4 * sizeof(GLfloat),
+                  "resting frame state has no padding");
+    static_assert(sizeof(Step) == 4 + sizeof(State) + sizeof(GLbitfield) + 8, "resting frame step has no padding");
+    struct Frame {
+        std::vector<Step> steps;
         std::vector<Orvex::BatchVertex> vertices;
+        void clear();
+        bool operator==(const Frame& other) const;
     };
 
     static State capture();
     static void apply(const State& s);
-    void keep(Step step);
+    static void load(Orvex::SpriteBatch* batch, const Orvex::BatchVertex* vertices, size_t count);
     void replay();
 
     bool deferring = false;
+    bool shownKnown = false;
     int framesResting = 0;
-    int uniformLocation = -1;
-    std::vector<Step> steps;
-    std::vector<unsigned char> print;
-    std::vector<unsigned char> shown;
-    // Made once and kept for the run, as the shell's own batch.
-    Orvex::SpriteBatch* batch = nullptr;
+    Frame made;
+    Frame shown;
+    Orvex::SpriteBatch* batch = nullptr;  // the shell's, as last handed in
+    std::vector<Orvex::BatchVertex> batchHeld;  // its vertices across a replay
 };

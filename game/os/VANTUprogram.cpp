@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 
 #include "AllSprites.h"
@@ -20,6 +19,7 @@
 #include "Orvex-ShaderBuilder.h"
 #include "Orvex-Sprite.h"
 #include "Orvex-Texture.h"
+#include "Orvex-WallTime.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "RoomNames.h"
@@ -60,7 +60,7 @@ void VANTUprogram::begin() {
     preloadBundledSoundList();
     decodeAtlasAhead();
     super_input::init();
-    unsigned now = (unsigned)time(nullptr);
+    unsigned now = Orvex::startSeed();
     Randomizer::seed(now);
     srand(now);
 

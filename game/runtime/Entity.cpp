@@ -18,23 +18,13 @@ namespace {
 // No entity is seen this far away or further.
 constexpr float FAR_AWAY = 10000000.0f;
 
-bool isSolidTile(unsigned short tile) {
-    return (tile >= 4661 && tile <= 4669) || tile == 4682 || tile == 4683 ||
-           (tile >= 4687 && tile <= 4689);
-}
-
-bool isWaterTile(unsigned short tile) {
-    if (tile == 4680 || tile == 4681 || tile == 4686) return true;
-    return _GLOBAL_waterfalls && (tile == 4678 || tile == 4679 || tile == 4684 || tile == 4685);
-}
-
 bool tileMatches(unsigned short tile, int code) {
     switch (code) {
         case TILECLASS_SOLID:
         case TILECLASS_SOLID_INSET:
-            return isSolidTile(tile);
+            return tile_is_solid(tile);
         case TILECLASS_WATER:
-            return isWaterTile(tile);
+            return tile_is_water(tile, _GLOBAL_waterfalls);
         default:
             return tile == code;
     }
@@ -154,7 +144,7 @@ Orvex::Hitbox* Entity::collision_rectangle(float x1, float y1, float x2, float y
     long long lastColumn = static_cast<long long>(std::floor((left + w) / 10.0f));
     long long firstRow = static_cast<long long>(std::floor(top / 10.0f));
     long long lastRow = static_cast<long long>(std::floor((top + h) / 10.0f));
-    if (code != scQuorlsRoom::TILE_EMPTY) {
+    if (code != TILE_EMPTY) {
         // Cells beyond the grid read as empty and cannot match: skip them.
         firstColumn = std::max<long long>(firstColumn, scQuorlsRoom::GRID_MIN_X);
         lastColumn = std::min<long long>(lastColumn, scQuorlsRoom::GRID_MAX_X);
@@ -169,7 +159,7 @@ Orvex::Hitbox* Entity::collision_rectangle(float x1, float y1, float x2, float y
                                 row >= scQuorlsRoom::GRID_MIN_Y && row <= scQuorlsRoom::GRID_MAX_Y;
             const unsigned short tile =
                 inGrid ? ownerRoom->getTile(static_cast<short>(column), static_cast<short>(row))
-                       : scQuorlsRoom::TILE_EMPTY;
+                       : TILE_EMPTY;
             if (!tileMatches(tile, code)) continue;
             cell = Orvex::Hitbox();
             cell.x = static_cast<int>(column * 10);

@@ -8,6 +8,7 @@
 
 #include "Orvex-Hitbox.h"
 #include "ObjectKinds.h"
+#include "TileKinds.h"
 
 namespace Orvex {
 class Sprite;
@@ -35,7 +36,7 @@ private:
 
 // Tile classes accepted by the tile form of collision_rectangle in place of a
 // plain tile kind.
-constexpr int TILECLASS_ESCALATOR = 4670;
+constexpr int TILECLASS_ESCALATOR = TILE_LADDER;
 constexpr int TILECLASS_SOLID = 32766;
 constexpr int TILECLASS_SOLID_INSET = 32764;
 constexpr int TILECLASS_WATER = 32765;

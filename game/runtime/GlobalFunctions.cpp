@@ -123,9 +123,12 @@ void draw_sprite(Orvex::Sprite* sprite, int frame, float x, float y) {
     draw_sprite_ext(sprite, frame, x, y, 1, 1, 0, 0xFFFFFFFF, 1);
 }
 
+void (*draw_sprite_listener)(Orvex::Sprite* sprite, int frame, unsigned int colour, float alpha) = nullptr;
+
 void draw_sprite_ext(Orvex::Sprite* sprite, int frame, float x, float y, float xscale,
                      float yscale, float rotation, unsigned int colour, float alpha) {
     if (sprite == nullptr) return;
+    if (draw_sprite_listener) draw_sprite_listener(sprite, frame, colour, alpha);
     sprite->setActiveSubimage(frame);
     sprite->setPosition(x, y);
     sprite->setFlipX(false);
@@ -191,8 +194,11 @@ void layout_text_cells(float x, float y, const std::string& text, float cell,
     }
 }
 
+void (*draw_text_listener)(const std::string& text, unsigned int colour, float alpha) = nullptr;
+
 void draw_text(float x, float y, std::string text) {
     if (spr_font == nullptr) return;
+    if (draw_text_listener) draw_text_listener(text, 0xFFFFFFFFu, 1);
     std::vector<TextGlyph>& glyphs = scratch();
     layout_text(x, y, text, glyphs);
     drawGlyphs(spr_font, glyphs);
@@ -200,6 +206,7 @@ void draw_text(float x, float y, std::string text) {
 
 void draw_text_bland(float x, float y, std::string text) {
     if (spr_codePage437 == nullptr) return;
+    if (draw_text_listener) draw_text_listener(text, 0xFFFFFFFFu, 1);
     spr_codePage437->setScale(1, 1);
     spr_codePage437->setAlpha(1);
     spr_codePage437->setColor(0xFFFFFFFFu);
@@ -211,6 +218,7 @@ void draw_text_bland(float x, float y, std::string text) {
 void draw_text_batch(Orvex::SpriteBatch* batch, float x, float y, std::string text, float scale,
                      unsigned int colour, float alpha) {
     if (batch == nullptr || spr_codePage437 == nullptr) return;
+    if (draw_text_listener) draw_text_listener(text, colour, alpha);
     const float c = scale * CELL;
     std::vector<TextGlyph>& glyphs = scratch();
     layout_text_cells(x, y, text, c, glyphs);
@@ -224,6 +232,7 @@ void draw_text_batch(Orvex::SpriteBatch* batch, float x, float y, std::string te
 void draw_text_fast_ext(float x, float y, std::string text, float scale, unsigned int colour,
                         float alpha) {
     if (spr_codePage437 == nullptr) return;
+    if (draw_text_listener) draw_text_listener(text, colour, alpha);
     const float formerScale = spr_codePage437->getScaleX();
     spr_codePage437->setScale(scale, scale);
     spr_codePage437->setAlpha(alpha);

@@ -38,6 +38,8 @@ void draw_rectangle_color_batch(Orvex::SpriteBatch* batch, float x1, float y1, f
 void draw_sprite(Orvex::Sprite* sprite, int frame, float x, float y);
 void draw_sprite_ext(Orvex::Sprite* sprite, int frame, float x, float y, float xscale,
                      float yscale, float rotation, unsigned int colour, float alpha);
+// Told of every sprite draw_sprite_ext draws (null: nobody); a test's recorder.
+extern void (*draw_sprite_listener)(Orvex::Sprite* sprite, int frame, unsigned int colour, float alpha);
 
 // Alignment of draw_text: 0 left, 1 centred, 2 right.
 extern int gm_font_halign;
@@ -53,6 +55,8 @@ void draw_text_batch(Orvex::SpriteBatch* batch, float x, float y, std::string te
 // The code-page-437 sheet with a scale, colour and alpha; restores the sheet.
 void draw_text_fast_ext(float x, float y, std::string text, float scale, unsigned int colour,
                         float alpha);
+// Told of every text the four drawers above draw (null: nobody); a test's recorder.
+extern void (*draw_text_listener)(const std::string& text, unsigned int colour, float alpha);
 
 // Where the text drawers put their glyphs: the frame of the glyph's sheet and
 // the pen position it is drawn at. The drawers above are these layouts plus

@@ -8,6 +8,7 @@ class Entity;
 class scQuorlsRoom;
 
 // A new object of the class that the registry gives `kind`, constructed for
-// `room` (not yet added to it); null for kinds without a class (0, 35, 95
-// and above). Kinds 15 and 62 print their greeting line first.
+// `room` (not yet added to it); null for kinds whose records build nothing
+// (0, 35, above KIND_LAST_OBJECT). Kinds 15 and 62 print their greeting
+// line first.
 Entity* createObjectOfKind(unsigned short kind, scQuorlsRoom* room);

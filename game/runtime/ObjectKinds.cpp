@@ -1,9 +1,53 @@
 // What an object of each kind starts with, as the registry's rows give it,
-// indexed by kind for Entity's constructor. Depends on the sprite globals
-// (their addresses only: they are read when an object is built).
+// indexed by kind for Entity's constructor, and the compile-time checks of
+// the registry, one a row so that an error names its row. Depends on the
+// sprite globals (their addresses only: they are read when an object is
+// built).
 #include "ObjectKinds.h"
 
 #include "AllSprites.h"
+
+namespace object_kind_checks {
+
+using namespace object_kind_rows;
+
+#define QUORLS_KIND_EDITOR(name, kind, cls, editor, ...) editor,
+constexpr const char* EDITOR_NAMES[] = {QUORLS_OBJECT_KINDS(QUORLS_KIND_EDITOR)};
+#undef QUORLS_KIND_EDITOR
+
+#define QUORLS_KIND_ROW_INDEX(name, ...) row_##name,
+enum RowIndex : unsigned { QUORLS_OBJECT_KINDS(QUORLS_KIND_ROW_INDEX) };
+#undef QUORLS_KIND_ROW_INDEX
+
+constexpr unsigned rowsOfKind(unsigned short kind) {
+    unsigned n = 0;
+    for (unsigned short k : KINDS) n += k == kind;
+    return n;
+}
+
+constexpr bool sameName(const char* a, const char* b) {
+    while (*a && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+
+constexpr unsigned rowsNamed(const char* editor) {
+    unsigned n = 0;
+    for (const char* e : EDITOR_NAMES) n += sameName(e, editor);
+    return n;
+}
+
+// Row n (counted from 1) has kind n: the rows run 1 to KIND_LAST_OBJECT in
+// order, without gaps, and object_kind_built indexes them by kind. A
+// repeated constant name fails at its KIND_ constant, a missing class in the
+// factory.
+#define QUORLS_KIND_ROW_CHECK(name, number, cls, editor, ...)                                                     \
+    static_assert(rowsOfKind(number) == 1, "object kind registry: the row " #name " repeats another row's kind");  \
+    static_assert(number == row_##name + 1, "object kind registry: the row " #name " is out of kind order");       \
+    static_assert(rowsNamed(editor) == 1, "object kind registry: the row " #name " repeats another row's editor name");
+QUORLS_OBJECT_KINDS(QUORLS_KIND_ROW_CHECK)
+#undef QUORLS_KIND_ROW_CHECK
+
+}  // namespace object_kind_checks
 
 namespace {
 

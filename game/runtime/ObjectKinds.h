@@ -1,10 +1,11 @@
 // Object kinds: the kind number of every object class, by class name, made
-// from the registry (ObjectKindTable.h), with the checks that keep it sound
-// at compile time, and what an object of a kind starts with. The room files
-// name objects by these numbers, the factory builds a class for each, and
-// every object takes its kind, depth, sprite, box and visibility from its
-// row. The spawn markers (41, 42, 44, 50 to 54) keep KIND_NONE once built.
-// Kind 35 is made only by the instant shot. Depends on nothing.
+// from the registry (ObjectKindTable.h), and what an object of a kind starts
+// with. The room files name objects by these numbers, the factory builds a
+// class for each, and every object takes its kind, depth, sprite, box and
+// visibility from its row. The spawn markers (41, 42, 44, 50 to 54) keep
+// KIND_NONE once built. Kind 35 is made only by the instant shot. The checks
+// that keep the registry sound run once, in ObjectKinds.cpp. Depends on
+// nothing.
 #pragma once
 
 #include "ObjectKindTable.h"
@@ -16,8 +17,6 @@ constexpr unsigned short KIND_NONE = 0xFFFF;
 QUORLS_OBJECT_KINDS(QUORLS_KIND_CONSTANT)
 #undef QUORLS_KIND_CONSTANT
 
-// The highest kind of a room file that builds an object.
-constexpr unsigned short KIND_LAST_OBJECT = KIND_PLAYER;
 
 namespace Orvex {
 class Sprite;
@@ -59,48 +58,30 @@ struct ObjectKindRow {
     unsigned char visible;
 };
 
-// The row of `kind`, or null for a kind without one (0, KIND_NONE, 95 ...).
-const ObjectKindRow* object_kind_row(unsigned short kind);
-
-// Compile-time checks of the registry: a duplicate kind or name, or a kind
-// outside 1 to KIND_LAST_OBJECT, stops the build here.
-namespace object_kind_checks {
+namespace object_kind_rows {
 
 #define QUORLS_KIND_NUMBER(name, kind, ...) kind,
-constexpr unsigned short kinds[] = {QUORLS_OBJECT_KINDS(QUORLS_KIND_NUMBER)};
+inline constexpr unsigned short KINDS[] = {QUORLS_OBJECT_KINDS(QUORLS_KIND_NUMBER)};
 #undef QUORLS_KIND_NUMBER
-#define QUORLS_KIND_EDITOR(name, kind, cls, editor, ...) editor,
-constexpr const char* editorNames[] = {QUORLS_OBJECT_KINDS(QUORLS_KIND_EDITOR)};
-#undef QUORLS_KIND_EDITOR
-constexpr unsigned rowCount = sizeof(kinds) / sizeof(kinds[0]);
+constexpr unsigned ROW_COUNT = sizeof(KINDS) / sizeof(KINDS[0]);
 
-constexpr bool kindsUnique() {
-    for (unsigned i = 0; i < rowCount; ++i)
-        for (unsigned j = i + 1; j < rowCount; ++j)
-            if (kinds[i] == kinds[j]) return false;
-    return true;
+#define QUORLS_KIND_MADE(name, kind, cls, editor, made, ...) object_kind_columns::made.how,
+inline constexpr ObjectMade::How MADE[] = {QUORLS_OBJECT_KINDS(QUORLS_KIND_MADE)};
+#undef QUORLS_KIND_MADE
+
+}  // namespace object_kind_rows
+
+// The highest kind of a room file that builds an object: the last row's.
+// Row n has kind n (checked in ObjectKinds.cpp).
+constexpr unsigned short KIND_LAST_OBJECT = object_kind_rows::KINDS[object_kind_rows::ROW_COUNT - 1];
+static_assert(KIND_LAST_OBJECT == 94, "the room files' object kinds are 1 to 94");
+
+// The row of `kind`, or null for a kind without one (0, above
+// KIND_LAST_OBJECT, KIND_NONE).
+const ObjectKindRow* object_kind_row(unsigned short kind);
+
+// Whether the records of `kind` build an object: its row's made column is
+// not not_built. False for kinds without a row.
+constexpr bool object_kind_built(unsigned short kind) {
+    return kind >= 1 && kind <= KIND_LAST_OBJECT && object_kind_rows::MADE[kind - 1] != ObjectMade::NotBuilt;
 }
-
-constexpr bool kindsWithinLast() {
-    for (unsigned i = 0; i < rowCount; ++i)
-        if (kinds[i] < 1 || kinds[i] > KIND_LAST_OBJECT) return false;
-    return true;
-}
-
-constexpr bool sameName(const char* a, const char* b) {
-    while (*a && *a == *b) ++a, ++b;
-    return *a == *b;
-}
-
-constexpr bool namesUnique() {
-    for (unsigned i = 0; i < rowCount; ++i)
-        for (unsigned j = i + 1; j < rowCount; ++j)
-            if (sameName(editorNames[i], editorNames[j])) return false;
-    return true;
-}
-
-static_assert(kindsUnique(), "two rows of the object kind registry share a kind");
-static_assert(kindsWithinLast(), "a row of the object kind registry lies outside 1 to KIND_LAST_OBJECT");
-static_assert(namesUnique(), "two rows of the object kind registry share an editor name");
-
-}  // namespace object_kind_checks

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "Orvex-Sprite.h"
 #include "Orvex-SpriteBatch.h"
 #include "Orvex-Texture.h"
+#include "Orvex-WallTime.h"
 #include "GM.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
@@ -96,7 +96,7 @@ void QUORLSSSprogram::begin() {
     super_input::init();
     __quorlsprogram = this;
 
-    unsigned now = (unsigned)time(nullptr);
+    unsigned now = Orvex::startSeed();
     Randomizer::seed(now);
     srand(now);
 

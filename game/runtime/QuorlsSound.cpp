@@ -33,6 +33,14 @@ static std::vector<std::unique_ptr<ALBuffer>> rawBuffers;
 
 static bool audioOpen() { return quorls_context != nullptr; }
 
+void (*ss_call_listener)(const char* call, double id, double value) = nullptr;
+static bool playbackModelled = false;
+static bool inStopAll = false;  // its stops are told as the one call
+
+static void tell(const char* call, double id, double value) {
+    if (ss_call_listener) ss_call_listener(call, id, value);
+}
+
 ALBuffer::~ALBuffer() {
     // The OpenAL buffer is deleted by ss_unload while the context still lives.
     if (decoder) stb_vorbis_close(decoder);
@@ -317,6 +325,8 @@ bool QuorlsSound::load(const std::string& path) {
     }
     setUpSource(*this, buffer);
     name = GetFilenameWithoutExtension(path);
+    const ALBuffer& entry = *mapo[path];
+    if (ok && entry.rate > 0) seconds = double(entry.frames) / entry.rate;
     return ok;
 }
 
@@ -382,6 +392,7 @@ double ss_loadsound(const void* data, int length) {
         alBufferData(raw.buffer, AL_FORMAT_MONO8, data, data ? std::max(length, 0) : 0, 8000);
     }
     setUpSource(entry, raw.buffer);
+    entry.seconds = data ? std::max(length, 0) / 8000.0 : 0.0;
     sounds.push_back(entry);
     const double id = double(sounds.size() - 1);
     ss_setvol(id, 10000.0 * quorls_scalefactor);
@@ -390,6 +401,14 @@ double ss_loadsound(const void* data, int length) {
 
 double ss_getnextsoundid() { return double(sounds.size()); }
 
+// A play or loop (re)starts the sound from its beginning; one that never
+// loaded has nothing to play.
+static void startModel(QuorlsSound& sound, bool looping) {
+    sound.modelPlaying = sound.seconds > 0;
+    sound.modelLooping = looping;
+    sound.modelLeft = sound.seconds;
+}
+
 double ss_playsound(double id) {
     int32_t i;
     if (!validId(id, i)) {
@@ -397,6 +416,8 @@ double ss_playsound(double id) {
         return -1;
     }
     std::printf("ss_playsound(%i) = %s;\n", i, sounds[size_t(i)].name.c_str());
+    tell("play", id, 0);
+    startModel(sounds[size_t(i)], false);
     const ALuint source = sounds[size_t(i)].source;
     if (!source) return 1;
     alGetError();
@@ -410,6 +431,8 @@ double ss_playsound(double id) {
 double ss_loopsound(double id) {
     int32_t i;
     if (!validId(id, i)) return -1;
+    tell("loop", id, 0);
+    startModel(sounds[size_t(i)], true);
     if (const ALuint source = sounds[size_t(i)].source) {
         alSourcei(source, AL_LOOPING, AL_TRUE);
         alSourcePlay(source);
@@ -420,13 +443,18 @@ double ss_loopsound(double id) {
 double ss_stopsound(double id) {
     int32_t i;
     if (!validId(id, i)) return -1;
+    if (!inStopAll) tell("stop", id, 0);
+    sounds[size_t(i)].modelPlaying = false;
     if (const ALuint source = sounds[size_t(i)].source) alSourceStop(source);
     return 1;
 }
 
 double ss_stopall() {
+    tell("stopall", -1, 0);
+    inStopAll = true;
     const size_t count = sounds.size();
     for (size_t i = 0; i < count; ++i) ss_stopsound(double(i));
+    inStopAll = false;
     return 0;
 }
 
@@ -440,12 +468,14 @@ static bool sourcePlaying(ALuint source) {
 double ss_isplaying(double id) {
     int32_t i;
     if (!validId(id, i)) return -1;
+    if (playbackModelled) return sounds[size_t(i)].modelPlaying ? 1 : 0;
     return sourcePlaying(sounds[size_t(i)].source) ? 1 : 0;
 }
 
 double ss_islooping(double id) {
     int32_t i;
     if (!validId(id, i)) return -1;
+    if (playbackModelled) return sounds[size_t(i)].modelPlaying && sounds[size_t(i)].modelLooping ? 1 : 0;
     const ALuint source = sounds[size_t(i)].source;
     if (!sourcePlaying(source)) return 0;
     ALint looping = AL_FALSE;
@@ -456,6 +486,7 @@ double ss_islooping(double id) {
 double ss_setvol(double id, double volume) {
     int32_t i;
     if (!validId(id, i)) return -1;
+    tell("vol", id, volume);
     QuorlsSound& sound = sounds[size_t(i)];
     double v = volume < 0 ? 0 : volume;
     if (!sound.music) v *= quorls_scalefactor;
@@ -477,6 +508,7 @@ double ss_getvol(double id) {
 static double setPitch(double id, double pitch) {
     int32_t i;
     if (!validId(id, i)) return -1;
+    tell("pitch", id, pitch);
     QuorlsSound& sound = sounds[size_t(i)];
     sound.pitch = float(pitch);
     if (sound.source) alSourcef(sound.source, AL_PITCH, sound.pitch);
@@ -523,6 +555,17 @@ double ss_unload() {
 }
 
 double quorls_setsoundscalefactor(double factor) {
+    tell("scale", -1, factor);
     quorls_scalefactor = factor > 0 ? factor : 1.0;
     return 1;
+}
+
+void ss_model_playback(bool on) { playbackModelled = on; }
+
+void ss_advance_playback(double seconds) {
+    for (QuorlsSound& sound : sounds) {
+        if (!sound.modelPlaying || sound.modelLooping) continue;
+        sound.modelLeft -= seconds * std::max(double(sound.pitch), 0.0);
+        if (sound.modelLeft <= 0) sound.modelPlaying = false;
+    }
 }

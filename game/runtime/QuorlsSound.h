@@ -75,6 +75,12 @@ struct QuorlsSound {
     bool music = false;
     float gain = 1.0f;    // what the source was last given, also without a device
     float pitch = 1.0f;
+    double seconds = 0;   // the sound's length at pitch 1; 0 when it failed to load
+    // The modelled playback (see ss_model_playback): playing, looping, and
+    // the seconds at pitch 1 still to play.
+    bool modelPlaying = false;
+    bool modelLooping = false;
+    double modelLeft = 0;
 
     static int32_t staticsourcecount;
 
@@ -109,3 +115,15 @@ double ss_setfreqAL(double id, double pitch);
 std::string ss_getname(double id);
 double ss_unload();
 double quorls_setsoundscalefactor(double factor);
+
+// For repeatable test runs. With the model on, ss_isplaying and
+// ss_islooping answer from each sound's length and pitch as
+// ss_advance_playback moves it on, the same with or without a device,
+// instead of from OpenAL's own clock. Off in the game.
+void ss_model_playback(bool on);
+void ss_advance_playback(double seconds);
+
+// Told of every call that changes a sound: its name ("play", "loop",
+// "stop", "stopall", "vol", "pitch", "scale"), the id (-1 for none) and the
+// value given (0 for none). Null: nobody.
+extern void (*ss_call_listener)(const char* call, double id, double value);

@@ -2,21 +2,18 @@
 // tile names to tile kinds, and the background sheets (mulders, tiles,
 // interiors) whose tile offsets give tile kinds. Shared by the GameMaker room
 // converter, our room compiler and the room lint. The object names come
-// from the registry of object kinds. Depends on nothing else.
+// from the registry of object kinds, the tile names from the tile kind
+// table. Depends on nothing else.
 #pragma once
 
 #include <string>
 
 #include "ObjectKinds.h"
+#include "TileKinds.h"
 
 constexpr unsigned short ROOM_END_KIND = KIND_NONE;
 constexpr unsigned short ROOM_FIRST_OBJECT_KIND = 1;
 constexpr unsigned short ROOM_LAST_OBJECT_KIND = KIND_LAST_OBJECT;
-// The instant rope has no room-file class: only the instant shot makes one.
-constexpr unsigned short ROOM_UNBUILT_OBJECT_KIND = KIND_INSTANTROPE;
-constexpr unsigned short TILE_EMPTY = 4660;
-constexpr unsigned short TILE_FIRST_KIND = 4661;
-constexpr unsigned short TILE_LAST_KIND = 4710;
 
 // Object kind of a GameMaker object name ("player" gives 94), 0 when unknown.
 unsigned short room_object_kind(const std::string& name);

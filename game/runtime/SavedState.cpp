@@ -4,11 +4,14 @@
 // text to the store and reads as the default).
 #include "SavedState.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <string>
-#include <sys/stat.h>
 
 #include "GM-Ini.h"
 #include "GameGlobals.h"
@@ -75,6 +78,45 @@ void ensureFolderOf(const std::string& path) {
     std::printf("SAVE ERROR - could not create folder %s\n", folder.c_str());
 }
 
+// The file's bytes as they are before a load; `missing` when there is no
+// file (or link) at the path at all.
+struct FileBefore {
+  bool read = false;
+  bool missing = false;
+  std::string bytes;
+};
+
+FileBefore readBefore(const std::string& path) {
+  FileBefore before;
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0) {
+    before.missing = errno == ENOENT;
+    return before;
+  }
+  std::FILE* file = Orvex::fopen_safe4ios(path.c_str(), "rb");
+  if (!file) return before;
+  char chunk[4096];
+  for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) before.bytes.append(chunk, n);
+  before.read = !std::ferror(file);
+  std::fclose(file);
+  return before;
+}
+
+// A load's close, which rewrites the file with what it read. Most starts
+// would write back the very bytes the file holds: then the write and its
+// syncs are skipped (other programs read the same bytes). A missing file is
+// made empty, as the rewrite would make it, without the syncs: an empty
+// file has nothing a crash could tear. Anything else takes the full rewrite.
+void closeAfterLoad(const std::string& path, const FileBefore& before) {
+  const std::string text = GM::ini_text();
+  if (before.read && text == before.bytes) return GM::ini_close_unwritten();
+  if (before.missing && text.empty()) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 && ::close(fd) == 0) return GM::ini_close_unwritten();
+  }
+  GM::ini_close();
+}
+
 int drawDefault() { return int(std::floor(Randomizer::randomf(255.0))); }
 
 }  // namespace
@@ -109,6 +151,7 @@ void saveData() {
 void loadData() {
   std::string cartridge = sharedCartridgePath();
   ensureFolderOf(cartridge);
+  const FileBefore cartridgeBefore = readBefore(cartridge);
   GM::ini_open(cartridge);
   for (int i = 0; i < WORLD_SWITCH_COUNT; ++i)
     *WORLD_SWITCHES[i].text =
@@ -121,7 +164,7 @@ void loadData() {
     int miscDefault = drawDefault();
     *row.value = truncateSaturated(GM::ini_read_real(SECTION_MAIN, row.key, miscDefault));
   }
-  GM::ini_close();
+  closeAfterLoad(cartridge, cartridgeBefore);
 
   for (int i = 0; i < WORLD_SWITCH_COUNT; ++i) {
     const WorldSwitch& row = WORLD_SWITCHES[i];
@@ -131,10 +174,12 @@ void loadData() {
       std::printf("doors\tSWITCH6 = %s\n", row.text->c_str());
   }
 
-  GM::ini_open(progressPath());
+  const std::string progress = progressPath();
+  const FileBefore progressBefore = readBefore(progress);
+  GM::ini_open(progress);
   for (int i = 0; i < PROGRESS_SLOT_COUNT; ++i)
     *PROGRESS_SLOTS[i] = truncateSaturated(GM::ini_read_real(SECTION_NUMBERS, PROGRESS_KEYS[i], 0.0));
-  GM::ini_close();
+  closeAfterLoad(progress, progressBefore);
 
   // A value that fails its slot's marker test becomes noise above the marker.
   for (int i = 0; i < PROGRESS_SLOT_COUNT; ++i) {

@@ -31,10 +31,13 @@
 #include "Orvex-Renderer.h"
 #include "Orvex-Shader.h"
 #include "Orvex-Sprite.h"
+#include "Orvex-WallTime.h"
 #include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "RoomNames.h"
+#include "TileDrawing.h"
+#include "TileKinds.h"
 #include "VANTU.h"
 #include "obj_VANTUatlas.h"
 #include "obj_ferry.h"
@@ -51,9 +54,6 @@ int FUNCDEBUG_INDENTS = 0;
 
 namespace {
 
-constexpr unsigned short FIRST_TILE_KIND = 4660;
-constexpr unsigned short TILE_GRAVE = 4689;
-constexpr unsigned short TILE_LUMP = 4688;
 constexpr float FAR_AWAY = 10000000.0f;
 // Reading a room file stops after about a second. The clock is read only
 // every LOAD_CLOCK_STRIDE records: a read per record cost more than the
@@ -93,29 +93,10 @@ void printBackupLine(int x, int y) {
     fwrite(line, 1, static_cast<size_t>(at - line), stdout);
 }
 
-// The tile kinds that the dark world turns into noise.
-bool darkWorldDrawsTile(unsigned short tile) {
-    return (tile >= 4661 && tile <= 4669) || tile == 4682 || tile == 4683 ||
-           (tile >= 4687 && tile <= 4689) || (tile >= 4699 && tile <= 4710);
-}
-
 void drawAt(Orvex::Sprite* sprite, float x, float y) {
     if (!sprite) return;
     sprite->setPosition(x, y);
     sprite->draw();
-}
-
-void drawAnimatedAt(Orvex::Sprite* sprite, unsigned ticker, float x, float y) {
-    if (!sprite) return;
-    const unsigned frames = sprite->getSubimageCount();
-    if (frames) sprite->setActiveSubimage(static_cast<int>(ticker % frames));
-    drawAt(sprite, x, y);
-}
-
-void drawFrameAt(Orvex::Sprite* sprite, int frame, float x, float y) {
-    if (!sprite) return;
-    sprite->setActiveSubimage(frame);
-    drawAt(sprite, x, y);
 }
 
 // One of a and -b, a and b drawn first: the shake offset of one axis.
@@ -204,10 +185,10 @@ void scQuorlsRoom::begin() {
 
     Orvex::Buffer* data = BufferFromRoom(room_get_name(id));
     if (data) {
-        const auto started = std::chrono::steady_clock::now();
+        const auto started = Orvex::steadyNow();
         for (unsigned records = 0;; ++records) {
             if (records % LOAD_CLOCK_STRIDE == 0 &&
-                std::chrono::steady_clock::now() - started > LOAD_TIME_LIMIT)
+                Orvex::steadyNow() - started > LOAD_TIME_LIMIT)
                 break;
             // A file that ends without its end record stops here, at the end
             // of its data, instead of reading zeros.
@@ -223,16 +204,16 @@ void scQuorlsRoom::begin() {
             }
             const short x = data->readint16();
             const short y = data->readint16();
-            if (kind >= FIRST_TILE_KIND) {
+            if (kind >= TILE_EMPTY) {
                 setTile(x, y, kind);
                 if (kind == TILE_GRAVE) {
                     printf("GRAVE! %i %i\n", x, y);
-                } else if (kind >= 4699 && kind <= 4710) {
+                } else if (kind >= TILE_MULDER0 && kind <= TILE_MULDER11) {
                     printf("MULDERTILE! %i %i\n", x, y);
-                } else if (kind == 4678 || kind == 4684) {
+                } else if (kind == TILE_WATERFALL || kind == TILE_SLIMEFALL) {
                     waterfall = 1;
                 }
-            } else if (kind >= 1 && kind <= KIND_LAST_OBJECT && kind != KIND_INSTANTROPE) {
+            } else if (object_kind_built(kind)) {
                 if (kind == KIND_PLAYER1) {
                     hasEntryZeroMarker = true;
                     entryZeroMarkerX = x;
@@ -539,10 +520,7 @@ Entity* scQuorlsRoom::addEntity(float x, float y, Entity* entity) {
     link(entity, false);
     entity->ev_create();
     // The create event may have placed it elsewhere.
-    if (entity->listedIn == this && cellIndexes(entity->listedKind)) {
-        unfileFromCells(entity);
-        fileInCells(entity);
-    }
+    refileIfMoved(entity);
     return entity;
 }
 
@@ -557,6 +535,7 @@ void scQuorlsRoom::destroyEntity(Entity* entity) {
     // A deactivated entity was counted out when it was put aside.
     if (!entity->deactivated) --instanceCounts[entity->kind];
     entity->ev_destroy();
+    refileIfMoved(entity);
 }
 
 bool scQuorlsRoom::instance_exists(unsigned short kind) {
@@ -691,6 +670,7 @@ void scQuorlsRoom::update() {
     if (!head) return;
     for (Entity* e = head; e;) {
         e->ev_beginstep();
+        refileIfMoved(e);
         if (e->destroyed && isLinked(e)) unlinkToDestroyed(e);
         e = nextAfter(e);
     }
@@ -701,6 +681,7 @@ void scQuorlsRoom::update() {
             if (isLinked(e)) unlinkToDestroyed(e);
         } else {
             e->ev_step();
+            refileIfMoved(e);
             if (e->destroyed && isLinked(e)) unlinkToDestroyed(e);
         }
         if (!worldActive()) return;
@@ -710,6 +691,7 @@ void scQuorlsRoom::update() {
     if (!head) return;
     for (Entity* e = head; e;) {
         e->ev_endstep();
+        refileIfMoved(e);
         if (e->destroyed && isLinked(e)) unlinkToDestroyed(e);
         e = nextAfter(e);
     }
@@ -735,7 +717,7 @@ void scQuorlsRoom::render() {
 
     if (instance_exists(KIND_TERMINAL)) {
         for (Entity* e = head; e; e = e->next)
-            if (e->kind == KIND_TERMINAL) e->ev_draw();
+            if (e->kind == KIND_TERMINAL) drawEntity(e);
         return;
     }
 
@@ -746,10 +728,16 @@ void scQuorlsRoom::render() {
     drawTiles();
 
     for (Entity* e = head; e; e = e->next) {
-        if (_GLOBAL_WARPING ? e->kind == KIND_PLAYER : e->visible != 0) e->ev_draw();
+        if (_GLOBAL_WARPING ? e->kind == KIND_PLAYER : e->visible != 0) drawEntity(e);
     }
 
     if (_GLOBAL_WARPING) drawWarpGrid();
+}
+
+void scQuorlsRoom::drawEntity(Entity* e) {
+    drawing = e;
+    e->ev_draw();
+    drawing = nullptr;
 }
 
 void scQuorlsRoom::drawTiles() {
@@ -760,7 +748,7 @@ void scQuorlsRoom::drawTiles() {
         for (int index = 0; index < SCREEN_CELLS; ++index) {
             const int column = index % SCREEN_COLUMNS;
             const int row = index / SCREEN_COLUMNS;
-            if (!darkWorldDrawsTile(tiles[row - GRID_MIN_Y][column - GRID_MIN_X])) continue;
+            if (!tile_in_blackout_set(tiles[row - GRID_MIN_Y][column - GRID_MIN_X])) continue;
             const int frame = frames[randomi(7)];
             const int dx = jitter[randomi(3)];
             const int dy = jitter[randomi(3)];
@@ -775,59 +763,12 @@ void scQuorlsRoom::drawTiles() {
         if (atlas && static_cast<obj_VANTUatlas*>(atlas)->armed) return;
     }
 
-    Orvex::Sprite* const walls[9] = {
-        tile_interiorwall_center,     tile_interiorwall_left,     tile_interiorwall_right,
-        tile_interiorwall_top,        tile_interiorwall_bottom,   tile_interiorwall_topleft,
-        tile_interiorwall_topright,   tile_interiorwall_bottomleft, tile_interiorwall_bottomright,
-    };
     for (int y = GRID_MIN_Y; y <= GRID_MAX_Y; ++y) {
         const unsigned short* rowCells = tiles[y - GRID_MIN_Y];
         for (int x = GRID_MIN_X; x <= GRID_MAX_X; ++x) {
             const unsigned short tile = rowCells[x - GRID_MIN_X];
             if (tile == TILE_EMPTY) continue;
-            const float px = static_cast<float>(x * 10);
-            const float py = static_cast<float>(y * 10);
-            if (tile >= 4661 && tile <= 4669) {
-                drawAt(walls[tile - 4661], px, py);
-            } else if (tile >= 4690 && tile <= 4698) {
-                drawFrameAt(tile_house, tile - 4690, px, py);
-            } else if (tile >= 4699 && tile <= 4710) {
-                drawFrameAt(tile_mulder, tile - 4699, px, py);
-            } else {
-                switch (tile) {
-                    case 4670:
-                        if (_GLOBAL_ladders) drawAnimatedAt(spr_ladder, _QUORLSTICKER_3, px, py);
-                        break;
-                    case 4678:
-                        if (_GLOBAL_waterfalls)
-                            drawAnimatedAt(spr_waterfall, _QUORLSTICKER_6, px, py);
-                        break;
-                    case 4679:
-                        if (_GLOBAL_waterfalls) {
-                            drawAnimatedAt(spr_waterfall, _QUORLSTICKER_6, px, py);
-                            drawAnimatedAt(spr_splash, _QUORLSTICKER_6, px, py);
-                        }
-                        break;
-                    case 4680: drawAnimatedAt(spr_water, _QUORLSTICKER_6, px, py); break;
-                    case 4682: drawAt(spr_rock, px, py); break;
-                    case 4683: drawAt(spr_jar, px, py); break;
-                    case 4684:
-                        if (_GLOBAL_waterfalls)
-                            drawAnimatedAt(spr_slimefall, _QUORLSTICKER_6, px, py);
-                        break;
-                    case 4685:
-                        if (_GLOBAL_waterfalls) {
-                            drawAnimatedAt(spr_slimefall, _QUORLSTICKER_6, px, py);
-                            drawAnimatedAt(spr_splat, _QUORLSTICKER_6, px, py);
-                        }
-                        break;
-                    case 4686: drawAnimatedAt(spr_slime, _QUORLSTICKER_6, px, py); break;
-                    case 4687: drawAt(spr_blob, px, py); break;
-                    case 4688: drawAt(spr_dirt, px, py); break;
-                    case 4689: drawAt(spr_headstone, px, py); break;
-                    default: break;
-                }
-            }
+            draw_tile(tile, static_cast<float>(x * 10), static_cast<float>(y * 10));
         }
     }
 }

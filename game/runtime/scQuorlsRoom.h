@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Orvex-Scene.h"
+#include "TileKinds.h"
 
 namespace Orvex {
 class Buffer;
@@ -57,7 +58,6 @@ public:
     static constexpr int SCREEN_COLUMNS = 32;
     static constexpr int SCREEN_ROWS = 48;
     static constexpr int SCREEN_CELLS = SCREEN_COLUMNS * SCREEN_ROWS;
-    static constexpr unsigned short TILE_EMPTY = 4660;
     static constexpr int KIND_COUNT = 65536;
 
     explicit scQuorlsRoom(Orvex::Program* program);
@@ -139,6 +139,9 @@ public:
     short entryZeroMarkerY = 0;
     Entity* head = nullptr;
     Entity* tail = nullptr;
+    // The entity whose draw event runs (null between them), for a recorder
+    // that tells which entity drew what.
+    Entity* drawing = nullptr;
 
 private:
     // Inserts before the first entity of lower depth (or at the tail); with
@@ -193,6 +196,9 @@ private:
         CellSpan span;
     };
     std::vector<FiledInCells> filedInCells;  // an entity's entry: its listedCell
+    void refile(FiledInCells& filed);
+    // After an entity's own event: where it moved itself is where it is found.
+    void refileIfMoved(Entity* entity);
     std::vector<CellEntry> outsizeInCells;  // boxes too large to file by cell
     void unlink(Entity* entity);
     bool isLinked(Entity* entity);
@@ -203,6 +209,7 @@ private:
     void freeEntity(Entity* entity);
     void freeAll();
     void debugEditing();
+    void drawEntity(Entity* e);  // its draw event, with `drawing` set
     void drawTiles();
     void drawWarpGrid();
 };

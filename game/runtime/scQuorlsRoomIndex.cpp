@@ -258,17 +258,23 @@ void scQuorlsRoom::unfileFromCells(Entity* entity) {
     entity->listedCell = -1;
 }
 
+void scQuorlsRoom::refile(FiledInCells& filed) {
+    const CellEntry now = entryOf(filed.entry.entity);
+    if (now.placeable == filed.entry.placeable && now.box == filed.entry.box) return;
+    dropFromCells(now.entity, filed.span);
+    filed.entry = now;
+    filed.span = spanOf(now);
+    addToCells(now, filed.span);
+}
+
 // Entities filed by cell that moved or changed their box since go where
-// they are now. Run after each create event and at each update's start.
+// they are now. Run at each update's start, for moves made between steps.
 void scQuorlsRoom::refileMovedInCells() {
-    for (FiledInCells& filed : filedInCells) {
-        const CellEntry now = entryOf(filed.entry.entity);
-        if (now.placeable == filed.entry.placeable && now.box == filed.entry.box) continue;
-        dropFromCells(now.entity, filed.span);
-        filed.entry = now;
-        filed.span = spanOf(now);
-        addToCells(now, filed.span);
-    }
+    for (FiledInCells& filed : filedInCells) refile(filed);
+}
+
+void scQuorlsRoom::refileIfMoved(Entity* entity) {
+    if (entity->listedIn == this && entity->listedCell >= 0) refile(filedInCells[entity->listedCell]);
 }
 
 Entity* scQuorlsRoom::firstInCells(const Orvex::Hitbox& query, unsigned short kind, Entity* skip) {
@@ -278,23 +284,15 @@ Entity* scQuorlsRoom::firstInCells(const Orvex::Hitbox& query, unsigned short ki
     const long long firstColumn = cellOf(x0), lastColumn = cellOf(x1);
     const long long firstRow = cellOf(y0), lastRow = cellOf(y1);
     Entity* first = nullptr;
-    // As the walk: the hitbox placed at the entity's position, then tested.
+    // As the walk: the hitbox placed at the entity's position now, then
+    // tested. The cells only name the candidates; the box they were filed
+    // with may be out of date within a step.
     auto consider = [&](const CellEntry& entry) {
         Entity* e = entry.entity;
         if (e == skip) return;
-        Orvex::Hitbox placed;
-        if (entry.placeable) {
-            placed.x = entry.box.x;
-            placed.y = entry.box.y;
-            placed.left = entry.box.left;
-            placed.top = entry.box.top;
-            placed.width = entry.box.width;
-            placed.height = entry.box.height;
-        } else {
-            placed = e->hitbox;
-            placed.x = static_cast<int>(e->x);
-            placed.y = static_cast<int>(e->y);
-        }
+        Orvex::Hitbox placed = e->hitbox;
+        placed.x = static_cast<int>(e->x);
+        placed.y = static_cast<int>(e->y);
         if (!query.hits(placed)) return;
         if (first && e->listOrder > first->listOrder) return;
         e->hitbox.x = placed.x;

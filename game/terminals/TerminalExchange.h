@@ -12,6 +12,7 @@
 #include <chrono>
 
 #include "Orvex-Socket.h"
+#include "Orvex-WallTime.h"
 #include "TerminalCommands.h"
 
 class TerminalExchange {
@@ -19,8 +20,8 @@ public:
     // How long a connect back to the app may take.
     static constexpr std::chrono::seconds CONNECT_LIMIT{5};
     // The clock that limit is measured on; a test can put in its own.
-    using Clock = std::chrono::steady_clock::time_point (*)();
-    Clock now = &std::chrono::steady_clock::now;
+    using Clock = Orvex::SteadyClock;
+    Clock now = &Orvex::steadyNow;
 
     ~TerminalExchange() { end(); }
 

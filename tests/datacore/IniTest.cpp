@@ -231,3 +231,28 @@ TEST_F(Ini, ExistenceTestsAndDeletions) {
   GM::ini_close();
   EXPECT_EQ(dir.read("f.ini"), "[A]\r\nk2 = 2\r\n");
 }
+
+// A lookup answers the first entry of a name; deleting it makes the next
+// one of that name (a line without "=", a blank line) the one found.
+TEST_F(Ini, DeleteThenLookupFindsTheNextOfTheName) {
+  dir.write("f.ini", "[A]\nk = 1\n\nk\nx = 2\n\n[B]\ny = 3\n");
+  ASSERT_TRUE(GM::ini_open(dir.path("f.ini")));
+  checkRead({"A", "k", REAL, "", 1}, "the key line comes first");
+  EXPECT_TRUE(GM::ini_key_delete("A", "k"));
+  checkRead({"A", "k", REAL, "", 0}, "then the line 'k', as the real 0");
+  EXPECT_TRUE(GM::ini_key_delete("A", "k"));
+  EXPECT_FALSE(GM::ini_key_exists("A", "k"));
+  EXPECT_FALSE(GM::ini_key_delete("A", "k"));
+  GM::ini_write_real("A", "k", 4);  // a new entry at the end of A
+
+  EXPECT_TRUE(GM::ini_key_delete("A", ""));
+  GM::ini_write_string("A", "", "v");  // lands on the second blank line
+  checkRead({"A", "", TEXT, "v", 0}, "the second blank line");
+
+  EXPECT_TRUE(GM::ini_section_delete("B"));
+  EXPECT_FALSE(GM::ini_section_exists("B"));
+  checkRead({"B", "y", MISSING, "", 0}, "a deleted section");
+  GM::ini_write_real("B", "z", 5);  // a new B at the end
+  GM::ini_close();
+  EXPECT_EQ(dir.read("f.ini"), "[A]\r\nx = 2\r\n\r\nk = 4\r\n[B]\r\nz = 5\r\n");
+}

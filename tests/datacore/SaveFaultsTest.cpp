@@ -1,10 +1,10 @@
 // Saves that meet a fault: a write cut short, a full disk, the process
 // killed inside a save, read-only files and folders, a folder where a file
-// should be, a symlinked shared file. Each save runs through the real
-// saveData in a child process that sets the fault up (a file size limit, a
-// small tmpfs in a mount namespace of its own, a user without rights); the
-// files it leaves are then checked byte for byte, and the next start must
-// load the last good save.
+// should be, a symlinked shared file, the temporary files killed saves
+// leave. Each save runs through the real saveData in a child process that
+// sets the fault up (a file size limit, a small tmpfs in a mount namespace
+// of its own, a user without rights); the files it leaves are then checked
+// byte for byte, and the next start must load the last good save.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -87,6 +88,8 @@ struct Fault {
   bool killed = false;                     // the child dies inside the save
   bool playsNobody = false;                // run without root's rights
   bool ownDisk = false;                    // the save's files are copied to seen/
+  const char* rewrittenInPlace = nullptr;  // the file the one in-place warning names
+  int saves = 1;                           // saveData calls in the child
 };
 
 void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
@@ -142,7 +145,7 @@ class SaveFaults : public SaveFolder, public testing::WithParamInterface<Fault> 
         chownTree(dir.path("disk"));
         if (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0) _exit(91);
       }
-      saveData();
+      for (int i = 0; i < fault.saves; ++i) saveData();
       fflush(stdout);
       if (fault.ownDisk) {
         // The tmpfs is this child's alone: what the save left is copied out.
@@ -205,6 +208,9 @@ TEST_P(SaveFaults, OldFilesStayWholeAndTheNextStartLoadsTheLastGoodSave) {
   expectFile(CARTRIDGE, fault.cartridge, goodCartridge, newerCartridge);
   expectFile(PROGRESS, fault.progress, goodProgress, newerProgress);
   std::string expected;
+  if (fault.rewrittenInPlace)
+    expected += "INI WARNING - ini_close(): No new file can be made beside " + dir.path(fault.rewrittenInPlace) +
+                ", so it is rewritten in place; a crash during a save can leave it empty\n";
   for (const std::string& reason : fault.loggedReasons)
     expected += "INI ERROR - ini_close(): Failed to write file " + dir.path(reason) + "\n";
   EXPECT_EQ(log, expected);
@@ -267,10 +273,11 @@ const Fault FAULTS[] = {
      &GOOD, &GOOD, {reason(CARTRIDGE, ENOSPC), reason(PROGRESS, ENOSPC)}, false, false, true},
     {"read_only_file", [](const TempFolder& dir) { return chmod(dir.path(CARTRIDGE).c_str(), 0444) == 0; },
      &GOOD, &NEWER, {reason(CARTRIDGE, EACCES)}, false, true},
-    // Written in place, as before: no new file can be made beside it.
+    // Written in place, as before: no new file can be made beside it. The
+    // warning comes once, though both saves write it so.
     {"read_only_folder_writable_file",
      [](const TempFolder& dir) { return chmod(dir.path("disk/dat").c_str(), 0555) == 0; }, &NEWER, &NEWER, {},
-     false, true},
+     false, true, false, CARTRIDGE, 2},
     {"read_only_folder_without_the_file",
      [](const TempFolder& dir) {
        return unlink(dir.path(PROGRESS).c_str()) == 0 && chmod(dir.path("disk/game").c_str(), 0555) == 0;
@@ -285,6 +292,103 @@ const Fault FAULTS[] = {
 
 INSTANTIATE_TEST_SUITE_P(Saves, SaveFaults, testing::ValuesIn(FAULTS),
                          [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+
+// A pid no process has: a child's, once it has exited and been reaped.
+pid_t deadPid() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+// A process killed inside a save leaves its temporary file beside the save
+// file. The next save removes those whose process is gone, once they are
+// over a minute old; nothing else in the folders is touched.
+TEST_F(SaveFolder, TheNextSaveRemovesTemporaryFilesOfDeadProcesses) {
+  enum Kind { REGULAR, SYMLINK, SUBFOLDER };
+  struct Leftover {
+    std::string path;
+    Kind kind;
+    int ageSeconds;
+    bool removed;
+  };
+  const std::string dead = std::to_string(deadPid()), live = std::to_string(getpid());
+  const Leftover leftovers[] = {
+      {"disk/dat/.o_o.ini." + dead + ".7", REGULAR, 120, true},
+      {"disk/dat/.o_o.ini." + dead + ".aZ09xy", REGULAR, 120, true},  // the named fallback's
+      {"disk/game/.readme.ini." + dead + ".3", REGULAR, 3600, true},
+      {"disk/dat/.o_o.ini." + live + ".7", REGULAR, 120, false},  // a running save
+      {"disk/dat/.o_o.ini.1.7", REGULAR, 120, false},            // running, maybe not ours to signal
+      {"disk/dat/.o_o.ini." + dead + ".8", REGULAR, 10, false},  // too fresh to tell
+      {"disk/dat/.readme.ini." + dead + ".1", REGULAR, 120, false},  // not this folder's file
+      {"disk/dat/.other.ini." + dead + ".1", REGULAR, 120, false},
+      {"disk/dat/o_o.ini." + dead + ".1", REGULAR, 120, false},
+      {"disk/dat/.o_o.ini." + dead + ".1.bak", REGULAR, 120, false},
+      {"disk/dat/.o_o.ini." + dead + ".", REGULAR, 120, false},
+      {"disk/dat/.o_o.ini.0" + dead + ".1", REGULAR, 120, false},
+      {"disk/dat/.o_o.ini." + dead + ".9", SYMLINK, 120, false},
+      {"disk/dat/.o_o.ini." + dead + ".10", SUBFOLDER, 120, false},
+  };
+  dir.write("disk/linked", "kept");
+  for (const Leftover& leftover : leftovers) {
+    const std::string path = dir.path(leftover.path);
+    if (leftover.kind == REGULAR) dir.write(leftover.path, "[Main]\r\n");
+    if (leftover.kind == SYMLINK) {
+      ASSERT_EQ(symlink("../linked", path.c_str()), 0);
+    }
+    if (leftover.kind == SUBFOLDER) dir.mkdir(leftover.path);
+    timespec times[2];
+    clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= leftover.ageSeconds;
+    times[1] = times[0];
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << leftover.path;
+  }
+
+  setState(GOOD);
+  testing::internal::CaptureStdout();
+  saveData();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+
+  for (const Leftover& leftover : leftovers) {
+    struct stat st;
+    EXPECT_EQ(lstat(dir.path(leftover.path).c_str(), &st) != 0, leftover.removed) << leftover.path;
+  }
+  EXPECT_EQ(dir.read("disk/linked"), "kept");
+  clearState();
+  testing::internal::CaptureStdout();
+  loadData();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(_GLOBAL_PlayerName, GOOD.name);
+}
+
+// A start whose files need no rewrite writes nothing, but still removes what
+// a killed save left.
+TEST_F(SaveFolder, AStartThatWritesNothingStillRemovesDeadSavesLeftovers) {
+  setState(GOOD);
+  testing::internal::CaptureStdout();
+  saveData();
+  loadData();  // the files now read back as they stand
+  testing::internal::GetCapturedStdout();
+  const std::string dead = std::to_string(deadPid());
+  const std::string leftovers[] = {"disk/dat/.o_o.ini." + dead + ".4", "disk/game/.readme.ini." + dead + ".5"};
+  for (const std::string& leftover : leftovers) {
+    dir.write(leftover, "[Main]\r\n");
+    timespec times[2];
+    clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= 120;
+    times[1] = times[0];
+    ASSERT_EQ(utimensat(AT_FDCWD, dir.path(leftover).c_str(), times, 0), 0);
+  }
+  const std::string shared = dir.read("disk/dat/o_o.ini");
+  testing::internal::CaptureStdout();
+  loadData();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(dir.read("disk/dat/o_o.ini"), shared);
+  for (const std::string& leftover : leftovers) {
+    struct stat st;
+    EXPECT_NE(lstat(dir.path(leftover).c_str(), &st), 0) << leftover;
+  }
+}
 
 // A shared file kept elsewhere and linked into dat: the save replaces the
 // real file, keeps its mode, and the link stays a link.

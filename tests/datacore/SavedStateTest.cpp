@@ -8,6 +8,8 @@
 #include <cmath>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "GM-Ini.h"
 #include "GameGlobals.h"
 #include "Markers.h"
@@ -244,6 +246,57 @@ TEST_F(SavedState, SaveRewritesSwitchStringsFromTheBooleans) {
   EXPECT_EQ(_GLOBAL_SWITCH2, "TRUE");
   EXPECT_NE(dir.read(CARTRIDGE).find("Switch2 = TRUE\r\n"), std::string::npos);
   EXPECT_NE(dir.read(PROGRESS).find("TPPL = 16777217.000000\r\n"), std::string::npos);
+}
+
+// A load rewrites both files from what it read. Where that gives back the
+// bytes already there, the file is left untouched (same inode, no new file
+// renamed over it); where it does not, the file is rewritten; a missing one
+// is made empty.
+TEST_F(SavedState, LoadWritesOnlyFilesWhoseBytesItChanges) {
+  auto inode = [this](const char* name) {
+    struct stat st {};
+    return stat(dir.path(name).c_str(), &st) == 0 ? st.st_ino : ino_t(0);
+  };
+  dir.mkdir("dat");
+  load();
+  EXPECT_EQ(dir.read(CARTRIDGE), "");
+  EXPECT_EQ(dir.read(PROGRESS), "");
+  struct stat made {};
+  ASSERT_EQ(stat(dir.path(CARTRIDGE).c_str(), &made), 0);
+  const mode_t mask = umask(0);
+  umask(mask);
+  EXPECT_EQ(made.st_mode & 0777, 0666 & ~mask) << "a new file's mode, as the rewrite gives it";
+
+  const ino_t emptyCartridge = inode(CARTRIDGE);
+  load();
+  EXPECT_EQ(inode(CARTRIDGE), emptyCartridge) << "an empty file reads back empty";
+
+  saveData();
+  const std::string cartridge = dir.read(CARTRIDGE), progress = dir.read(PROGRESS);
+  const ino_t savedCartridge = inode(CARTRIDGE), savedProgress = inode(PROGRESS);
+  load();
+  EXPECT_EQ(inode(CARTRIDGE), savedCartridge);
+  EXPECT_EQ(inode(PROGRESS), savedProgress);
+  EXPECT_EQ(dir.read(CARTRIDGE), cartridge);
+  EXPECT_EQ(dir.read(PROGRESS), progress);
+
+  // Lines that the store writes another way: LF ends, a space less.
+  const struct {
+    std::string bytes;
+    std::string rewritten;
+  } changed[] = {
+      {"[Main]\nPlayerName = KEPT\n", "[Main]\r\nPlayerName = KEPT\r\n"},
+      {"[Main]\r\nPlayerName=KEPT\r\n", "[Main]\r\nPlayerName = KEPT\r\n"},
+      {"[Main]\r\nPlayerName = KEPT", "[Main]\r\nPlayerName = KEPT\r\n"},
+  };
+  for (const auto& c : changed) {
+    dir.write(CARTRIDGE, c.bytes);
+    const ino_t before = inode(CARTRIDGE);
+    load();
+    EXPECT_EQ(dir.read(CARTRIDGE), c.rewritten) << c.bytes;
+    EXPECT_NE(inode(CARTRIDGE), before) << c.bytes;
+    EXPECT_EQ(_GLOBAL_PlayerName, "KEPT") << c.bytes;
+  }
 }
 
 TEST(SavedStateNumbers, TruncationSaturates) {

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     scene->begin();
     bool placed = false;
     for (const auto& row : scene->tiles)
-        for (unsigned short cell : row) placed = placed || cell != scQuorlsRoom::TILE_EMPTY;
+        for (unsigned short cell : row) placed = placed || cell != TILE_EMPTY;
     if (placed) fuzzreach::reached();
     scene->end();
     delete scene;

@@ -15,6 +15,7 @@
 #include "Orvex-KeyboardInput.h"
 #include "Orvex-Program.h"
 #include "Orvex-Quicky.h"
+#include "Orvex-WallTime.h"
 #include "platform/LinuxWindow.h"
 
 namespace fs = std::filesystem;
@@ -40,6 +41,14 @@ long sizeOf(const std::string& path) {
 
 std::string tail(const std::string& text, size_t limit) {
     return text.size() <= limit ? text : text.substr(text.size() - limit);
+}
+
+// The stepped clock: a fixed start, one frame interval a tick.
+long long steppedTicks = 0;
+std::chrono::steady_clock::time_point steppedNow() {
+    const auto interval = std::chrono::duration<double>(ORVEX_TICK_INTERVAL);
+    return std::chrono::steady_clock::time_point(
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(interval * double(steppedTicks)));
 }
 
 bool keepFolders() {
@@ -80,12 +89,14 @@ private:
 
 Harness::Harness(Orvex::Program* program, Options opts)
     : options(std::move(opts)), shellDelegate(new OrvexAppDelegate(program)) {
+    fixWallTime();
     prepareFolders();
     startCapture();
 }
 
 Harness::Harness(OrvexAppDelegate::ProgramProvider provider, Options opts)
     : options(std::move(opts)), shellDelegate(new OrvexAppDelegate(provider)) {
+    fixWallTime();
     prepareFolders();
     startCapture();
 }
@@ -96,12 +107,22 @@ Harness::~Harness() {
         Orvex::Quicky_SetProgram(nullptr);
     }
     shellDelegate.reset();
+    Orvex::clearStartSeed();
+    Orvex::setSteadyClock(nullptr);
     stopCapture();
     if (!keepFolders()) {
         std::error_code error;
         fs::remove_all(rootDir, error);
     }
     liveRoot.clear();
+}
+
+void Harness::fixWallTime() {
+    if (options.seed) Orvex::setStartSeed(*options.seed);
+    if (options.steppedClock) {
+        steppedTicks = 0;
+        Orvex::setSteadyClock(&steppedNow);
+    }
 }
 
 void Harness::prepareFolders() {
@@ -198,7 +219,11 @@ void Harness::launch() {
 
 void Harness::tick(int n) {
     launch();
-    for (int i = 0; i < n; ++i) shellDelegate->renderMainWindow();
+    for (int i = 0; i < n; ++i) {
+        shellDelegate->renderMainWindow();
+        ++steppedTicks;
+        if (afterTick) afterTick();
+    }
 }
 
 void Harness::queueKey(sf::Keyboard::Key key, bool pressed) {
@@ -281,6 +306,11 @@ std::string Harness::errorsSinceMark() {
 std::string Harness::output() {
     std::fflush(stdout);
     return readFrom(outFile, 0);
+}
+
+std::string Harness::outputFrom(long offset) {
+    std::fflush(stdout);
+    return readFrom(outFile, offset);
 }
 
 }  // namespace harness

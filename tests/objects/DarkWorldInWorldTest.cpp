@@ -200,7 +200,7 @@ TEST_F(DarkWorldInWorld, TheDoorPutsTheRoomAsideAndBringsItBackExactly) {
         EXPECT_FALSE(_GLOBAL_DARKWORLD) << "round " << round;
         EXPECT_EQ(door->destroyed, 1);
         EXPECT_EQ(__quorlsroom->instance_number(KIND_HOOKSHOT), 0) << "the same press fires no tool";
-        EXPECT_EQ(__quorlsroom->getTile(21, 30), scQuorlsRoom::TILE_EMPTY);
+        EXPECT_EQ(__quorlsroom->getTile(21, 30), TILE_EMPTY);
         EXPECT_EQ(__quorlsroom->getTile(20, 30), 4688);
         h->tick();
         EXPECT_EQ(counts(), before) << "round " << round;
@@ -244,7 +244,7 @@ TEST_F(DarkWorldInWorld, TakingThePrizeMarksItsSlotAndTheBlackoutEndsTheDarkWorl
     Counts before = counts();
     int covered = 0;
     for (int j = 0; j < scQuorlsRoom::SCREEN_CELLS; ++j)
-        covered += darkworld::inBlackoutSet(__quorlsroom->getTile(j % 32, j / 32));
+        covered += tile_in_blackout_set(__quorlsroom->getTile(j % 32, j / 32));
     ASSERT_GT(covered, 0);
     const unsigned short floorCell = __quorlsroom->getTile(2, 45);
     ASSERT_EQ(floorCell, 4688);

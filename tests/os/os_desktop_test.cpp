@@ -7,6 +7,7 @@
 
 #include <lua5.2/lua.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,8 +24,14 @@
 #include "VANTUAPP_JUKEBOX.h"
 #include "VANTUAPP_QUORLS.h"
 #include "VANTUAPP_SHARING.h"
+#include "Orvex-GL.h"
+#include "Orvex-Quicky.h"
 #include "Orvex-Renderer.h"
+#include "Orvex-Shader.h"
+#include "Orvex-Texture.h"
+#include "VANTU_437.h"
 #include "VANTU_API.h"
+#include "VANTU_RestingFrame.h"
 #include "harness/OsTestSupport.h"
 
 namespace {
@@ -198,6 +205,126 @@ TEST_F(OsDesktop, AnIdleDesktopRestsAndAChangeShowsInItsOwnFrame) {
     EXPECT_EQ(wholeFrame(*h), idle);
 }
 
+// However long the desktop rests, one frame in every 30 reaches the window
+// (at least once a second), drawn through the shell's own batch: one
+// "matrixUniformID" line a batch (the game's sprite batch and the shell's)
+// and no more.
+TEST_F(OsDesktop, AnIdleDesktopIsDrawnOnceInEveryThirtyFramesThroughTheShellsBatch) {
+    h->tick(2);
+    ASSERT_TRUE(Orvex::Renderer::frameUnchanged());
+    int longestRest = 0, resting = 0, drawn = 0;
+    for (int i = 0; i < 95; ++i) {
+        h->tick();
+        resting = Orvex::Renderer::frameUnchanged() ? resting + 1 : 0;
+        drawn += resting == 0;
+        longestRest = std::max(longestRest, resting);
+    }
+    EXPECT_EQ(longestRest, 29);
+    EXPECT_GE(drawn, 3);
+    const std::string out = h->output();
+    int batches = 0;
+    for (size_t at = out.find("matrixUniformID = "); at != std::string::npos;
+         at = out.find("matrixUniformID = ", at + 1))
+        ++batches;
+    EXPECT_EQ(batches, 2);
+}
+
+// The resting frame's comparison, input by input: a frame that differs from
+// the one shown in any one of them alone is drawn, and rests from the next
+// frame on. Made on the shell's batch between two of the program's frames.
+TEST_F(OsDesktop, EachInputOfTheRestingFrameChangedAloneMakesItDrawn) {
+    h->tick(2);
+    Orvex::Renderer* r = Orvex::__quickyRenderer;
+    ASSERT_NE(r, nullptr);
+    ASSERT_NE(texOdin, nullptr);
+    ASSERT_NE(circleShader, nullptr);
+    ASSERT_NE(megaShader, nullptr);
+    Orvex::RenderTarget offscreen(r, 64, 64);
+    ASSERT_TRUE(offscreen.isAvailable());
+    GLuint otherTexture = 0;
+    glGenTextures(1, &otherTexture);
+
+    struct Inputs {
+        Orvex::VirtualRenderTarget target{0, 30, 320, 450, 320, 450};
+        GLint viewport[4] = {0, 0, 320, 450};
+        GLint scissor[4] = {0, 0, 320, 450};
+        GLuint framebuffer = 0;
+        GLuint texture = 0;
+        GLuint program = 0;
+        GLenum blendSource = GL_SRC_ALPHA, blendDestination = GL_ONE_MINUS_SRC_ALPHA;
+        GLfloat clearColor[4] = {1, 1, 1, 1};
+        uint32_t colour = 0xFF5555FFu;
+    };
+    Inputs base;
+    base.texture = texOdin->getTexture();
+    base.program = circleShader->getProgramID();
+
+    RestingFrame frame;
+    // The desktop's steps in small: a clear, then one filled quad uploaded and drawn.
+    auto makeFrame = [&](const Inputs& in) {
+        frame.start(true);
+        r->restoreVirtualRenderTarget(in.target);
+        glViewport(in.viewport[0], in.viewport[1], in.viewport[2], in.viewport[3]);
+        glScissor(in.scissor[0], in.scissor[1], in.scissor[2], in.scissor[3]);
+        Orvex::GL::BindFramebuffer(in.framebuffer);
+        glBindTexture(GL_TEXTURE_2D, in.texture);
+        glUseProgram(in.program);
+        glBlendFunc(in.blendSource, in.blendDestination);
+        glClearColor(in.clearColor[0], in.clearColor[1], in.clearColor[2], in.clearColor[3]);
+        frame.clear(GL_COLOR_BUFFER_BIT);
+        __437_BATCH->clear();
+        _437_COLOR = in.colour;
+        push_437glyph(0, 0, 100, 100, 219);
+        frame.updateBatch(__437_BATCH);
+        frame.renderBatch(__437_BATCH);
+        return !frame.finish();
+    };
+    auto pixelDrawn = [] {
+        unsigned char rgba[4] = {};
+        glReadPixels(50, 400, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        return 0xFF000000u | uint32_t(rgba[0]) << 16 | uint32_t(rgba[1]) << 8 | rgba[2];
+    };
+
+    ASSERT_TRUE(makeFrame(base));
+    // The replay drew the kept quad.
+    EXPECT_EQ(pixelDrawn(), base.colour);
+    EXPECT_FALSE(makeFrame(base));
+
+    struct Row {
+        const char* input;
+        void (*change)(Inputs&, GLuint otherTexture, GLuint otherProgram, GLuint otherFramebuffer);
+    };
+    const Row rows[] = {
+        {"vertices", [](Inputs& in, GLuint, GLuint, GLuint) { in.colour = 0xFF55FF55u; }},
+        {"texture", [](Inputs& in, GLuint texture, GLuint, GLuint) { in.texture = texture; }},
+        {"program", [](Inputs& in, GLuint, GLuint program, GLuint) { in.program = program; }},
+        {"blend", [](Inputs& in, GLuint, GLuint, GLuint) { in.blendSource = GL_ONE; }},
+        {"target", [](Inputs& in, GLuint, GLuint, GLuint) { in.target.virtualHeight = 480; }},
+        {"viewport", [](Inputs& in, GLuint, GLuint, GLuint) { in.viewport[1] = 1; }},
+        {"scissor", [](Inputs& in, GLuint, GLuint, GLuint) { in.scissor[3] = 449; }},
+        {"framebuffer", [](Inputs& in, GLuint, GLuint, GLuint framebuffer) { in.framebuffer = framebuffer; }},
+        {"clear colour", [](Inputs& in, GLuint, GLuint, GLuint) { in.clearColor[2] = 0.5f; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.input);
+        makeFrame(base);
+        ASSERT_FALSE(makeFrame(base)) << "the unchanged frame rests";
+        Inputs changed = base;
+        row.change(changed, otherTexture, megaShader->getProgramID(), offscreen.getFramebuffer());
+        EXPECT_TRUE(makeFrame(changed)) << "the changed frame is drawn";
+        EXPECT_FALSE(makeFrame(changed)) << "and rests from the next frame on";
+    }
+    makeFrame(base);
+    EXPECT_EQ(pixelDrawn(), base.colour);
+
+    Orvex::GL::BindFramebuffer(0);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDeleteTextures(1, &otherTexture);
+    // The program's own frames go on as before.
+    h->tick(2);
+    EXPECT_EQ(h->pixel(2, 2), SHARECARTCOLORS[11] | 0xFF000000u);
+}
+
 // Runs a chunk in the running script's state and answers its results as
 // text, joined by ",": "nil", "true", numbers as %.14g; "(n)" for n results.
 std::string evalInScript(const std::string& chunk) {
@@ -239,7 +366,8 @@ TEST_F(OsDesktop, ScriptBindingsCheckCountsRangesKeysAndClamps) {
         // Binary chunks cannot be loaded from a script either.
         {"return load(string.dump(function() return 1 end))", "(2) nil,attempt to load a binary chunk (mode is 't')"},
         {"return load('return 7')()", "(1) 7"},
-        {"return loadfile()", "(2) nil,loadfile needs a file name"},
+        // No way to the machine's files.
+        {"return dofile, loadfile", "(2) nil,nil"},
         // Argument counts.
         {"return BUTTON(2, 2, 28, 5)", "(0)"},
         {"return BUTTON(2, 2, 28, 5, 'X')", "(1) false"},

@@ -1,7 +1,10 @@
-// Script apps written to hold the game: a backtracking pattern, strings and
-// tables that grow without end, gsub growth, runaway loops in run and at the
-// top level. Each ends in its notification within the tick it runs in and
-// within the state's memory cap, and the desktop goes on. Cell arguments far
+// Script apps written to crash, hold or escape the game: runaway loops and
+// growth, caught budgets, metamethods on the globals, finalizers, unbounded
+// loads, file reads, library calls and single instructions whose work no
+// instruction count sees, recursion and metamethod loops. Each ends in its
+// notification within the state's memory cap, the saved files unchanged,
+// and the desktop goes on; an app that works hard but within its budget
+// runs on. Cell arguments far
 // off the screen neither wrap into a tappable cell nor loop over millions of
 // cells. One program per process: the tests run in order.
 #include <gtest/gtest.h>
@@ -20,6 +23,8 @@
 #include "VANTU.h"
 #include "VANTUAPP.h"
 #include "VANTU_437.h"
+#include "VANTU_ScriptBudget.h"
+#include "VANTU_ScriptMemory.h"
 
 namespace {
 
@@ -57,19 +62,39 @@ long peakResidentKiB() {
     return usage.ru_maxrss;
 }
 
+// What a player would see of the app's ending: the notification's lines,
+// or all empty when the app closed without one.
+std::vector<std::string> notificationLines() {
+    if (VANTUINSTANCE->dialogState != 2) return std::vector<std::string>(8);
+    return std::vector<std::string>(VANTUINSTANCE->notification, VANTUINSTANCE->notification + 8);
+}
+
+std::vector<std::string> failedCall(const char* name) {
+    return {"ERROR ATTEMPTING TO", "CALL FUNCTION NAMED:", "", name, "", "UNABLE TO CONTINUE", "EXECUTION OF PROGRAM", ""};
+}
+
+std::vector<std::string> failedChunk(const char* line, const char* text) {
+    return {"SYNTAX ERROR AT LINE", line, "", text, "", "", "", ""};
+}
+
 TEST_F(OsHostile, EveryHostileAppEndsInItsNotificationAndTheDesktopGoesOn) {
     ASSERT_TRUE(SCENE_IS_GAME);
-    const std::vector<std::string> failedRun = {"ERROR ATTEMPTING TO", "CALL FUNCTION NAMED:", "", "run",
-                                                "", "UNABLE TO CONTINUE", "EXECUTION OF PROGRAM", ""};
-    auto atTop = [](const char* text) {
-        return std::vector<std::string>{"SYNTAX ERROR AT LINE", "2:", "", text, "", "", "", ""};
-    };
+    const std::vector<std::string> failedRun = failedCall("run");
+    const std::vector<std::string> none(8);
     const std::string app = "function open() end\nfunction close() end\n";
     const std::string backtrack = "string.find(string.rep('a', 3000), string.rep('a-', 6) .. 'b')";
+    // A run that first builds what it needs in a frame of its own, then does
+    // the hostile part in the next.
+    auto setUpThen = [&app](const std::string& setUp, const std::string& hostile) {
+        return app + "local ready, t, s\nfunction run()\n  if not ready then ready = true\n" + setUp +
+               "\n  return end\n" + hostile + "\nend\n";
+    };
+    // A live heap, for the cases whose cost grows with it.
+    const std::string bigHeap = "keep = {} for i = 1, 3e5 do keep[i % 60000 + 1] = {keep[i % 60000 + 1]} end";
     struct Case {
         const char* name;
         std::string source;
-        std::vector<std::string> lines;
+        std::vector<std::string> lines;  // the notification, or none when the app exits by itself
     };
     const Case cases[] = {
         {"pattern.vantu", app + "function run() " + backtrack + " end\n", failedRun},
@@ -81,20 +106,118 @@ TEST_F(OsHostile, EveryHostileAppEndsInItsNotificationAndTheDesktopGoesOn) {
                                    "for i = 1, 40 do s = s:gsub('x', 'xx') end end\n", failedRun},
         {"table.vantu", app + "function run() local t = {} for i = 1, 1e9 do t[i] = {i} end end\n", failedRun},
         {"spin.vantu", app + "function run() while true do end end\n", failedRun},
-        {"toppattern.vantu", "\n" + backtrack + "\n", atTop("script ran too long")},
+        {"toppattern.vantu", "\n" + backtrack + "\n", failedChunk("2:", "script ran too long")},
         // A memory error carries no line.
         {"topdoubling.vantu", "\nlocal s = 'x' for i = 1, 40 do s = s .. s end\n",
-         {"SYNTAX ERROR AT LINE", "", "", "not enough memory", "", "", "", ""}},
+         failedChunk("", "not enough memory")},
+        {"topspin.vantu", "while true do end\n", failedChunk("1:", "script ran too long")},
+        // The lookup of the callbacks runs the global table's metamethods.
+        {"globalerror.vantu", "setmetatable(_G, {__index = function() error('x') end})\n", failedCall("open")},
+        {"globalspin.vantu", "setmetatable(_G, {__index = function() while true do end end})\n",
+         failedCall("open")},
+        // The spent budget cannot be caught.
+        {"pcall.vantu", app + "function run() while true do pcall(function() while true do end end) end end\n",
+         failedRun},
+        {"xpcall.vantu", app + "function run() while true do xpcall(function() while true do end end, "
+                               "function() while true do end end) end end\n", failedRun},
+        {"handler.vantu", app + "function run() while true do xpcall(error, function(m) error(m) end) "
+                                "pcall(string.rep, 'x', 2^40) end end\n", failedRun},
+        {"pcallrecursion.vantu", app + "local function f() while true do pcall(f) end end\nfunction run() f() end\n",
+         failedRun},
+        // Finalizers never run: neither at a collection nor when the state closes.
+        {"finalizer.vantu", app + "local mt = {__gc = function() while true do end end}\n"
+                                  "local t = setmetatable({}, mt)\n"
+                                  "assert(getmetatable(t).__gc == mt.__gc)\n"
+                                  "t = nil collectgarbage() collectgarbage()\n"
+                                  "kept = setmetatable({}, mt)\n"
+                                  "function run() EXIT() end\n", none},
+        // load's text is bounded, from a reader or a string.
+        {"reader.vantu", app + "function run() assert(load(function() return 'local x = 1 ' end)) end\n", failedRun},
+        {"bigload.vantu", app + "function run() assert(load(string.rep('x=1 ', 70000))) end\n", failedRun},
+        {"binary.vantu", app + "function run() assert(load(string.dump(run))) end\n", failedRun},
+        // No file of the machine.
+        {"dofile.vantu", app + "function run() dofile('/etc/os-release') end\n", failedRun},
+        {"loadfile.vantu", app + "function run() loadfile('/dev/stdin') end\n", failedRun},
+        // Library calls whose time no instruction count sees.
+        {"emptyrep.vantu", app + "function run() string.rep('', 2^31 - 1) end\n", failedRun},
+        {"emptyreps.vantu", app + "function run() while true do string.rep('', 1e6, '') end end\n", failedRun},
+        {"concat.vantu", setUpThen("t = {} for i = 1, 60000 do t[i] = '' end",
+                                   "while true do table.concat(t) end"), failedRun},
+        {"format.vantu", setUpThen("s = string.rep('x', 500000)",
+                                   "while true do local f = string.format('%s%q', s, s) end"), failedRun},
+        {"unpack.vantu", setUpThen("t = {} for i = 1, 60000 do t[i] = i end", "while true do table.unpack(t) end"),
+         failedRun},
+        {"bytes.vantu", setUpThen("s = string.rep('x', 60000)", "while true do s:byte(1, -1) end"), failedRun},
+        {"insert.vantu", setUpThen("t = {} for i = 1, 60000 do t[i] = i end",
+                                   "while true do table.insert(t, 1, 0) table.remove(t, 1) end"), failedRun},
+        {"sort.vantu", setUpThen("t = {} for i = 1, 100 do t[i] = string.rep('\\0', 2^17) .. i end",
+                                 "table.sort(t)"), failedRun},
+        {"tonumber.vantu", setUpThen("s = string.rep('1', 500000)", "while true do tonumber(s) end"), failedRun},
+        {"collect.vantu", setUpThen(bigHeap, "while true do collectgarbage() end"), failedRun},
+        {"pace.vantu", setUpThen(bigHeap, "collectgarbage('setpause', 0) collectgarbage('setstepmul', 2^30) "
+                                          "collectgarbage('generational') while true do local t = {} end"),
+         failedRun},
+        {"refused.vantu", setUpThen(bigHeap, "while true do pcall(string.rep, 'x', 2^20) end"), failedRun},
+        // Deep recursion, metamethods that call themselves.
+        {"recursion.vantu", "function open() open() end\nfunction close() end\n", failedCall("open")},
+        {"tostring.vantu", app + "local t = setmetatable({}, {__tostring = function(x) return tostring(x) end})\n"
+                                 "function run() tostring(t) end\n", failedRun},
+        {"tostringspin.vantu", app + "local t = setmetatable({}, {__tostring = function() while true do end end})\n"
+                                     "function run() print(t) end\n", failedRun},
+        {"indexchain.vantu", app + "local a, b = {}, {}\nsetmetatable(a, {__index = b}) setmetatable(b, {__index = a})\n"
+                                   "function run() return a.k end\n", failedRun},
+        {"indexfunction.vantu", app + "local t = setmetatable({}, {__index = function(t, k) return t[k] end})\n"
+                                      "function run() return t.k end\n", failedRun},
+        {"metaloops.vantu", app + "local mt = {}\nmt.__eq = function(a, b) return a == b end\n"
+                                  "mt.__lt = function(a, b) return a < b end\n"
+                                  "mt.__concat = function(a, b) return a .. b end\n"
+                                  "local a, b = setmetatable({}, mt), setmetatable({}, mt)\n"
+                                  "function run() while true do pcall(function() return a == b end) "
+                                  "pcall(function() return a < b end) pcall(function() return a .. b end) end end\n",
+         failedRun},
+        // Single instructions the count only sees between them: the watchdog ends these.
+        {"compare.vantu", setUpThen("s = string.rep('\\0', 2^19) t = s .. ''", "while true do local _ = s < t end"),
+         failedRun},
+        {"varargs.vantu", setUpThen("t = {} for i = 1, 20000 do t[i] = i end",
+                                    "local function spread(...) while true do select('#', ...) end end\n"
+                                    "spread(table.unpack(t))"), failedRun},
+        // The bindings pay for what they draw and play.
+        {"drawing.vantu", app + "function run() while true do TEXT(0, 0, string.rep('x', 800)) end end\n", failedRun},
+        {"sounds.vantu", app + "function run() while true do AUDIOSTOP(1) end end\n", failedRun},
+        // An app file past the chunk bound is not compiled.
+        {"bigfile.vantu", app + "function run() EXIT() end\n" + std::string(300000, ' '),
+         failedChunk("", "chunk too large")},
+        // An error value the host cannot show, whose __tostring would hold it.
+        {"errorvalue.vantu", "error(setmetatable({}, {__tostring = function() while true do end end}))\n",
+         failedChunk("", "")},
     };
+    // An app that sets nothing leaves the saved files as the last close wrote them.
+    launchScript("quiet.vantu", app + "function run() EXIT() end\n");
+    h->tick();
+    ASSERT_EQ(VANTUINSTANCE->currentApp, nullptr);
+    removeApp("quiet.vantu");
+    const std::string cartBefore = h->readFile("../dat/o_o.ini");
+    const std::string progressBefore = h->readFile("readme.ini");
+    ASSERT_NE(progressBefore, "");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         launchScript(c.name, c.source);
-        h->tick();
-        ASSERT_EQ(VANTUINSTANCE->dialogState, 2);
-        for (int i = 0; i < 8; ++i) EXPECT_EQ(VANTUINSTANCE->notification[i], c.lines[i]) << i;
-        tapCell(*h, 15, 22);  // the notification's OK
+        for (int frame = 0; frame < 3 && VANTUINSTANCE->dialogState == 0 && VANTUINSTANCE->currentApp; ++frame) {
+            ASSERT_NE(VANTUINSTANCE->scriptState, nullptr);
+            EXPECT_LE(cappedScriptMemoryUsed(VANTUINSTANCE->scriptState), VANTU_SCRIPT_MEMORY);
+            h->tick();
+        }
+        // No more vertices than the budget pays for, far from the memory the batch could take.
+        EXPECT_LT(__437_BATCH->getVertexCount(), 2000000);
+        EXPECT_EQ(notificationLines(), c.lines);
+        if (VANTUINSTANCE->dialogState == 2) tapCell(*h, 15, 22);  // the notification's OK
         EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
         EXPECT_EQ(VANTUINSTANCE->scriptState, nullptr);
+        h->tick();
+        EXPECT_EQ(VANTUINSTANCE->dialogState, 0);
+        // Closing saved the switches and the progress: these apps set nothing.
+        EXPECT_EQ(h->readFile("../dat/o_o.ini"), cartBefore);
+        EXPECT_EQ(h->readFile("readme.ini"), progressBefore);
         removeApp(c.name);
     }
     // Far below the gigabytes the doubling string alone would take uncapped.
@@ -107,6 +230,32 @@ TEST_F(OsHostile, EveryHostileAppEndsInItsNotificationAndTheDesktopGoesOn) {
     VANTUINSTANCE->currentApp->_EXIT();
     h->tick(2);
     EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
+}
+
+TEST_F(OsHostile, AnAppSpendingAThirdOfItsBudgetEachFrameRunsOn) {
+    // Two instructions a loop turn: a third of the budget, with some text built as well.
+    const long long turns = VANTU_SCRIPT_BUDGET / 6 - 50000;
+    launchScript("third.vantu", "frames = 0\nfunction open() end\nfunction close() end\n"
+                                "function run()\n"
+                                "  local x = 0 for i = 1, " + std::to_string(turns) + " do x = x + i end\n"
+                                "  local s = string.rep('ab', 1000) .. frames\n"
+                                "  TEXT(1, 1, s:sub(1, 30)) frames = frames + 1\n"
+                                "end\n");
+    for (int frame = 0; frame < 40; ++frame) {
+        h->tick();
+        ASSERT_EQ(VANTUINSTANCE->dialogState, 0) << "frame " << frame;
+        const StepBudget* budget = scriptCallBudget();
+        EXPECT_GT(budget->used, VANTU_SCRIPT_BUDGET / 4);
+        EXPECT_LT(budget->used, VANTU_SCRIPT_BUDGET / 2);
+    }
+    lua_State* L = VANTUINSTANCE->scriptState;
+    lua_getglobal(L, "frames");
+    EXPECT_EQ(lua_tointegerx(L, -1, nullptr), 40);
+    lua_settop(L, 0);
+    VANTUINSTANCE->currentApp->_EXIT();
+    h->tick();
+    EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
+    removeApp("third.vantu");
 }
 
 TEST_F(OsHostile, CellArgumentsFarOffTheScreenNeitherWrapNorLoop) {

@@ -18,7 +18,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "DarkWorld.h"
 #include "DoorTables.h"
 #include "GlitchWarpTable.h"
 #include "ObjectKinds.h"
@@ -26,6 +25,7 @@
 #include "RoomObjectNames.h"
 #include "RoomRoads.h"
 #include "TerminalTable.h"
+#include "TileKinds.h"
 
 namespace {
 
@@ -270,7 +270,7 @@ Room blackedOut(const Room& room) {
     Room dark = room;
     for (int y = 0; y < roads::ROWS; ++y)
         for (int x = 0; x < roads::COLUMNS; ++x)
-            if (darkworld::inBlackoutSet(room.at(x, y))) dark.setTile(x, y, 4682);
+            if (tile_in_blackout_set(room.at(x, y))) dark.setTile(x, y, 4682);
     return dark;
 }
 

@@ -28,6 +28,10 @@
 
 namespace {
 
+// The room files' object kinds end at 94: 95 is the first kind past them.
+constexpr unsigned short FIRST_KIND_PAST_THE_OBJECTS = 95;
+static_assert(FIRST_KIND_PAST_THE_OBJECTS == KIND_LAST_OBJECT + 1, "the format's object kinds are 1 to 94");
+
 struct RoomEntry {
     unsigned room;
     int entry;
@@ -479,7 +483,7 @@ TEST(RoomLintChecks, FindTheFaultsOfSmallFiles) {
         {"cut-off record", bytesOf(good) + bytesOf({65, 1}), "a cut-off record and no end record"},
         {"bytes after the end", bytesOf(with({0xFFFF, 65, 1, 2})), "6 bytes after the end record"},
         {"odd byte after the end", bytesOf(with({0xFFFF})) + "x", "1 bytes after the end record"},
-        {"unknown object kind", bytesOf(with({95, 0, 0, 0xFFFF})), "unknown kind 95 at (0, 0)"},
+        {"unknown object kind", bytesOf(with({FIRST_KIND_PAST_THE_OBJECTS, 0, 0, 0xFFFF})), "unknown kind 95 at (0, 0)"},
         {"instant rope", bytesOf(with({35, 0, 0, 0xFFFF})), "unknown kind 35"},
         {"kind 0", bytesOf(with({0, 0, 0, 0xFFFF})), "unknown kind 0"},
         {"tile without meaning", bytesOf(with({4671, 0, 0, 0xFFFF})), "unknown kind 4671"},

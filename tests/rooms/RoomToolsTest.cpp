@@ -24,6 +24,10 @@
 
 namespace {
 
+// The room files' object kinds end at 94: 95 is the first kind past them.
+constexpr unsigned short FIRST_KIND_PAST_THE_OBJECTS = 95;
+static_assert(FIRST_KIND_PAST_THE_OBJECTS == KIND_LAST_OBJECT + 1, "the format's object kinds are 1 to 94");
+
 using Words = std::vector<int>;
 
 std::string fixture(const std::string& name) {
@@ -182,10 +186,10 @@ TEST(RoomObjectNamesTest, EveryKindHasANameThatGivesItBackAndOnlyKind35IsSkipped
         EXPECT_EQ(room_object_kind(name), kind) << name;
         EXPECT_EQ(room_kind_is_known(kind), kind != 35) << kind;
     }
-    for (unsigned short kind : {0, 95, 4659})
+    for (unsigned short kind : {0, int(FIRST_KIND_PAST_THE_OBJECTS), 4659})
         EXPECT_STREQ(room_object_name(kind), "") << kind;
     EXPECT_FALSE(room_kind_is_known(0));
-    EXPECT_FALSE(room_kind_is_known(95));
+    EXPECT_FALSE(room_kind_is_known(FIRST_KIND_PAST_THE_OBJECTS));
     EXPECT_EQ(room_object_kind("Player"), 0);
 }
 

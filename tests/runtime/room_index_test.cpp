@@ -209,6 +209,58 @@ TEST(RoomIndex, AnswersAsTheWalkDoes) {
     }
 }
 
+// A glitch wave moved during a step is found where it is now by the entities
+// that ask later in the same step, and no longer where it was: by itself (it
+// is filed again after its own event) or by another entity within the cells
+// it was filed in (the candidates are placed at their current position).
+TEST(RoomIndex, AWaveMovedWithinAStepIsFoundWhereItIsNow) {
+    struct Move {
+        const char* name;
+        bool bySelf;
+        float toX, toY;
+    };
+    const Move moves[] = {
+        {"itself, a pixel right", true, 21, 20},
+        {"itself, into other cells", true, 60, 75},
+        {"itself, below zero", true, -30, -18},
+        {"itself, far off the screen", true, 5000, -3000},
+        {"by another entity, a pixel right", false, 21, 20},
+        {"by another entity, a pixel up and left", false, 19, 19},
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.name);
+        RoomFixture f;
+        // In list order: the wave, the mover, the asker.
+        Recorder* wave = f.add("wave", 10, KIND_GLITCHWAVE);
+        Recorder* mover = f.add("mover", 5, KIND_A);
+        Recorder* asker = f.add("asker", 0, KIND_A);
+        wave->hitbox = Orvex::Hitbox(0, 0, 10, 10);
+        wave->x = wave->y = 20;
+        f.scene->update();  // filed at (20, 20)
+        auto moveWave = [&] {
+            wave->x = move.toX;
+            wave->y = move.toY;
+        };
+        (move.bySelf ? wave->onStep : mover->onStep) = moveWave;
+        int asked = 0;
+        asker->onStep = [&] {
+            ++asked;
+            const float points[][2] = {{20, 20}, {20, 29}, {29, 29}, {30, 25}, {19, 19},
+                                       {move.toX, move.toY}, {move.toX + 9, move.toY + 9}};
+            for (const auto& p : points) {
+                EXPECT_EQ(asker->collision_rectangle(p[0], p[1], p[0], p[1], KIND_GLITCHWAVE, false),
+                          walkCollision(asker, p[0], p[1], p[0], p[1], KIND_GLITCHWAVE, false))
+                    << "at " << p[0] << "," << p[1];
+            }
+            EXPECT_EQ(asker->collision_rectangle(move.toX, move.toY, move.toX + 2, move.toY + 2,
+                                                 KIND_GLITCHWAVE, false),
+                      wave);
+        };
+        f.scene->update();
+        EXPECT_EQ(asked, 1);
+    }
+}
+
 // A long mixed run: many joins at the same depth boundary (which uses up the
 // room between labels), depth changes, destroys, passes and deactivations.
 TEST(RoomIndex, AnswersAsTheWalkDoesThroughALongMixedRun) {

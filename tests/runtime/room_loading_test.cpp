@@ -20,6 +20,10 @@
 
 namespace {
 
+// The room files' object kinds end at 94: 95 is the first kind past them.
+constexpr unsigned short FIRST_KIND_PAST_THE_OBJECTS = 95;
+static_assert(FIRST_KIND_PAST_THE_OBJECTS == KIND_LAST_OBJECT + 1, "the format's object kinds are 1 to 94");
+
 struct Record {
     unsigned short kind;
     short x;
@@ -163,7 +167,7 @@ TEST_F(RoomLoading, TilesOutsideTheGridAreIgnoredAndTheLastRecordForACellWins) {
 // makes joins before the object of the next record.
 TEST_F(RoomLoading, ObjectsJoinAndRunTheirCreateEventBeforeTheNextRecord) {
     _GLOBAL_DARKWORLD = true;
-    writeRoom({{50, 40, 60}, {94, 100, 200}, {35, 0, 0}, {95, 0, 0}});
+    writeRoom({{50, 40, 60}, {94, 100, 200}, {35, 0, 0}, {FIRST_KIND_PAST_THE_OBJECTS, 0, 0}});
     load(0);
     std::vector<Entity*> all = entities();
     ASSERT_EQ(all.size(), 3u);
@@ -480,7 +484,7 @@ TEST(ObjectFactory, EveryKindBuildsItsClassWithItsKindDepthAndVisibility) {
     EXPECT_NE(out.find("PIZZA END!"), std::string::npos);
     EXPECT_NE(out.find("HELLO I AM VANTUATLAS"), std::string::npos);
     EXPECT_EQ(createObjectOfKind(0, nullptr), nullptr);
-    EXPECT_EQ(createObjectOfKind(95, nullptr), nullptr);
+    EXPECT_EQ(createObjectOfKind(FIRST_KIND_PAST_THE_OBJECTS, nullptr), nullptr);
     EXPECT_EQ(createObjectOfKind(4660, nullptr), nullptr);
 }
 

@@ -16,16 +16,21 @@
 // only once a sound has ended, which goes by the clock.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <sstream>
 #include <string>
@@ -90,38 +95,112 @@ std::string whereText() {
     return s.str();
 }
 
-void reportWhere(const char* what) { report("monkey: %s at %s\n", what, whereText().c_str()); }
+// The fatal-signal handler may run in the middle of anything (an allocation,
+// the exit's destruction of statics): it only writes text formatted before
+// each tick into plain buffers, which nothing destroys. Two buffers, so the
+// one published is never the one being written.
+struct WhereText {
+    char text[2048];
+    size_t length;
+};
+WhereText whereTexts[2];
+std::atomic<int> whereShown{0};
+std::atomic<bool> reported{false};
+
+void noteWhere() {
+    const int next = 1 - whereShown.load(std::memory_order_relaxed);
+    const std::string text = whereText();
+    WhereText& t = whereTexts[next];
+    t.length = std::min(text.size(), sizeof t.text);
+    std::memcpy(t.text, text.data(), t.length);
+    whereShown.store(next, std::memory_order_release);
+}
+
+void writeText(const char* text, size_t length) {
+    while (length > 0 && reportFd >= 0) {
+        const ssize_t n = write(reportFd, text, length);
+        if (n <= 0) return;
+        text += n;
+        length -= size_t(n);
+    }
+}
+void writeText(const char* text) { writeText(text, std::strlen(text)); }
+
+void reportWhere(const char* what) {
+    const WhereText& t = whereTexts[whereShown.load(std::memory_order_acquire)];
+    writeText("monkey: ");
+    writeText(what);
+    writeText(" at ");
+    writeText(t.text, t.length);
+    writeText("\n");
+}
 
 void onFatalSignal(int signal) {
-    reportWhere(signal == SIGSEGV ? "segmentation fault" : signal == SIGABRT ? "abort" : "fatal signal");
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
+    if (!reported.exchange(true))
+        reportWhere(signal == SIGSEGV ? "segmentation fault" : signal == SIGABRT ? "abort" : "fatal signal");
+    _exit(128 + signal);
 }
 
 // The monkey never asks the game to end; a process that ends while it plays
 // is a finding, not a pass.
 void onExitWhilePlaying() {
-    if (!playing) return;
+    if (!playing || reported.exchange(true)) return;
     reportWhere("the process ended");
     _exit(3);
 }
 
-void watchForHangs(long limitSeconds) {
-    std::thread([limitSeconds] {
+// Ends with the test suite, so that no thread of the monkey's outlives it.
+class HangWatch {
+public:
+    explicit HangWatch(long limitSeconds) : watcher([this, limitSeconds] { watch(limitSeconds); }) {}
+    ~HangWatch() {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+        }
+        wake.notify_one();
+        watcher.join();
+    }
+
+private:
+    void watch(long limitSeconds) {
         long seen = -1;
         auto since = std::chrono::steady_clock::now();
-        for (;;) {
-            std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::unique_lock<std::mutex> lock(mutex);
+        while (!wake.wait_for(lock, std::chrono::seconds(1), [this] { return stopping; })) {
             const long now = ticksDone;
             if (now != seen || !playing) {
                 seen = now;
                 since = std::chrono::steady_clock::now();
             } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(limitSeconds)) {
-                reportWhere("hang (one tick never ended)");
+                if (!reported.exchange(true)) reportWhere("hang (one tick never ended)");
                 std::abort();
             }
         }
-    }).detach();
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool stopping = false;
+    std::thread watcher;
+};
+
+// Under LeakSanitizer: the GL driver keeps two blocks from its first draw
+// and drops them when the window closes and it is unloaded; they are then
+// reported as leaks that name no library (so the driver's suppression in
+// tests/leaks/system-libraries.supp cannot match). Held loaded until the
+// process ends, the driver still holds them and nothing is reported.
+void keepGlDriverLoaded() {
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            const char* name = info->dlpi_name;
+            if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libgallium")))
+                static_cast<std::vector<std::string>*>(found)->push_back(name);
+            return 0;
+        },
+        &drivers);
+    for (const std::string& driver : drivers) (void)dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD);
 }
 
 // ------------------------------------------------------------- the world
@@ -174,6 +253,7 @@ public:
     Monkey(harness::Harness& h, unsigned seed) : h(h), random(seed) {}
 
     void tick() {
+        noteWhere();
         h.tick();
         for (int key : tapped) h.releaseKey(key);
         tapped.clear();
@@ -257,17 +337,19 @@ class WorldMonkey : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         reportFd = dup(2);
+        noteWhere();
         std::signal(SIGSEGV, onFatalSignal);
         std::signal(SIGABRT, onFatalSignal);
         std::signal(SIGFPE, onFatalSignal);
         std::signal(SIGBUS, onFatalSignal);
         std::atexit(onExitWhilePlaying);
-        watchForHangs(envNumber("QUORLS_MONKEY_HANG", 60));
+        hangWatch = new HangWatch(envNumber("QUORLS_MONKEY_HANG", 60));
         harness::Options options;
         options.captureFrames = false;
         h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM, options);
         h->launch();
         h->tick(8);  // the black frame, the loading scene, the desktop
+        keepGlDriverLoaded();
         VANTUINSTANCE->firstWorldEntry = 0;
         VANTUAPP_QUORLS::gotoroom(game->nextRoom);
         h->tick(4);
@@ -276,6 +358,8 @@ protected:
         playing = false;
         delete h;
         h = nullptr;
+        delete hangWatch;
+        hangWatch = nullptr;
     }
     // The same start for every run, whatever the runs before it did: a fresh
     // game's progress, timers and history, the game's random generator seeded
@@ -392,9 +476,11 @@ protected:
     }
 
     static harness::Harness* h;
+    static HangWatch* hangWatch;
 };
 
 harness::Harness* WorldMonkey::h = nullptr;
+HangWatch* WorldMonkey::hangWatch = nullptr;
 
 TEST_F(WorldMonkey, EveryRoomRecoversFromRandomPlay) {
     const unsigned firstSeed = unsigned(envNumber("QUORLS_MONKEY_SEED", 1));

@@ -183,7 +183,7 @@ bool room_compile(const std::string& text, const std::string& origin, const Room
                 continue;
             }
             o.kind = room_object_kind(w[1]);
-            if (o.kind == 0 || o.kind == ROOM_UNBUILT_OBJECT_KIND) {
+            if (!object_kind_built(o.kind)) {
                 c.error(line, "no room object is named '" + w[1] + "'");
                 continue;
             }

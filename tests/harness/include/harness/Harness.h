@@ -11,6 +11,10 @@
 //   EXPECT_NE(h.outputSinceMark().find("..."), std::string::npos);
 //   EXPECT_EQ(h.pixel(10, 10), 0xFF000000u);   // last frame, top-left origin, 0xAARRGGBB
 //
+// For a run that repeats exactly, Options::seed fixes the programs' start
+// seed and Options::steppedClock makes their steady clock (the room load's
+// and the exchange's time limits) advance one frame interval a tick.
+//
 // Folders: root()/<game>/<game> is the application path (the file need not
 // exist), so BundleResource(n) is gameFolder()/Resources/n (a link to the
 // build's resources by default), GoUpFoldersResource(n, 0) is in
@@ -27,7 +31,9 @@
 #include <SFML/Window/Keyboard.hpp>
 #include <SFML/Window/Mouse.hpp>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Orvex-Main-OSX.h"
@@ -50,6 +56,8 @@ struct Options {
     bool captureOutput = true;
     bool captureFrames = true;
     bool realTime = false;  // keep the program's frame-rate limit
+    std::optional<unsigned> seed;  // the start seed in place of the time
+    bool steppedClock = false;     // the steady clock moves by ticks only
 };
 
 class Harness {
@@ -69,6 +77,8 @@ public:
 
     void launch();
     void tick(int n = 1);
+    // Runs after every tick (a recorder's hook); empty for none.
+    std::function<void()> afterTick;
 
     // Keys by virtual-key code (0 and codes without a key are ignored) or SFML key.
     void pressKey(int virtualKey);
@@ -90,6 +100,7 @@ public:
     std::string outputSinceMark();  // standard output since the mark
     std::string errorsSinceMark();  // standard error since the mark
     std::string output();           // all standard output so far
+    std::string outputFrom(long offset);  // standard output from a byte offset on
 
     // Last frame drawn, top-left origin, 0xAARRGGBB.
     uint32_t pixel(int x, int y) const { return shellDelegate->capturedPixel(x, y); }
@@ -100,6 +111,7 @@ public:
     Orvex::Program* program() { return shellDelegate->getProgram(); }
 
 private:
+    void fixWallTime();
     void prepareFolders();
     void startCapture();
     void stopCapture();

@@ -1,0 +1,122 @@
+// Script call budget. See VANTU_ScriptBudget.h.
+// The watchdog is a thread only because a single long instruction (a string
+// comparison, a table lookup through colliding keys) never reaches the
+// count hook: at the frame's deadline it sets the hook to fire on the very
+// next instruction, which lua_sethook allows from outside the running code.
+#include "VANTU_ScriptBudget.h"
+
+#include <lua5.2/lua.hpp>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Instructions between two looks at the budget while it lasts.
+constexpr int HOOK_STEP = 1000;
+
+StepBudget callBudget;
+Clock::time_point frameStart;
+
+void budgetHook(lua_State* L, lua_Debug*);
+
+// From now on every instruction of the call raises.
+void stopEveryStep(lua_State* L) { lua_sethook(L, budgetHook, LUA_MASKCOUNT | LUA_MASKLINE, 1); }
+
+void budgetHook(lua_State* L, lua_Debug*) {
+    callBudget.used += HOOK_STEP;
+    if (!callBudget.isSpent()) return;
+    stopEveryStep(L);
+    luaL_where(L, 0);  // the running function's line, as a syntax error has
+    lua_pushstring(L, "script ran too long");
+    lua_concat(L, 2);
+    lua_error(L);
+}
+
+class Watchdog {
+public:
+    ~Watchdog() {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            quit = true;
+        }
+        wake.notify_one();
+        if (thread.joinable()) thread.join();
+    }
+
+    void watch(lua_State* L, Clock::time_point until) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!thread.joinable()) thread = std::thread(&Watchdog::loop, this);
+        state = L;
+        deadline = until;
+        wake.notify_one();
+    }
+
+    void stop() {
+        std::lock_guard<std::mutex> lock(mutex);
+        state = nullptr;
+    }
+
+private:
+    void loop() {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (!quit) {
+            if (state == nullptr) {
+                wake.wait(lock);
+            } else if (Clock::now() < deadline) {
+                wake.wait_until(lock, deadline);
+            } else {
+                callBudget.overtime = true;
+                stopEveryStep(state);
+                state = nullptr;
+            }
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::thread thread;
+    lua_State* state = nullptr;
+    Clock::time_point deadline;
+    bool quit = false;
+};
+
+Watchdog& watchdog() {
+    static Watchdog instance;
+    return instance;
+}
+
+}  // namespace
+
+void chargeScriptWork(lua_State* L, StepBudget* budget, long long units) {
+    noteScriptWork(L, budget, units);
+    if (budget->isSpent()) luaL_error(L, "script ran too long");
+}
+
+void noteScriptWork(lua_State* L, StepBudget* budget, long long units) {
+    if (units > 0) budget->used += units;
+    if (budget->isSpent() && budget->spent) budget->spent(L);
+}
+
+StepBudget* scriptCallBudget() { return &callBudget; }
+
+void startScriptFrame() { frameStart = Clock::now(); }
+
+void beginScriptCall(lua_State* L) {
+    callBudget.used = 0;
+    callBudget.limit = VANTU_SCRIPT_BUDGET;
+    callBudget.spent = stopEveryStep;
+    const Clock::time_point deadline = frameStart + std::chrono::milliseconds(VANTU_SCRIPT_FRAME_MS);
+    callBudget.overtime = Clock::now() >= deadline;
+    if (callBudget.overtime)
+        stopEveryStep(L);
+    else
+        lua_sethook(L, budgetHook, LUA_MASKCOUNT, HOOK_STEP);
+    watchdog().watch(L, deadline);
+}
+
+void endScriptCall() { watchdog().stop(); }

@@ -1,0 +1,44 @@
+// The work a script app may do in one call (its chunk, open, one run or
+// close): the VM's instructions, counted by a hook, and what the library
+// functions and the bindings do for it, charged in units of about one
+// instruction. Once a call has spent its budget, or the shell's frame has
+// run past its time, every further step of that call fails at once, so no
+// pcall, xpcall, metamethod or error handler can carry it on.
+#pragma once
+
+#include <atomic>
+
+struct lua_State;
+
+struct StepBudget {
+    long long used = 0;
+    long long limit = 0;
+    // Set from the watchdog when the frame's time is up.
+    std::atomic<bool> overtime{false};
+    // Called once the budget is spent, before the error is raised.
+    void (*spent)(lua_State* L) = nullptr;
+    bool isSpent() const { return used > limit || overtime.load(std::memory_order_relaxed); }
+};
+
+// Adds `units`; once the budget is spent raises "script ran too long" and
+// does not return. Only for C functions with no C++ object alive.
+void chargeScriptWork(lua_State* L, StepBudget* budget, long long units);
+// Adds `units` without raising: the call then fails at its next instruction.
+void noteScriptWork(lua_State* L, StepBudget* budget, long long units);
+
+// Units one script call may spend.
+constexpr long long VANTU_SCRIPT_BUDGET = 20000000;
+// Time all the script calls of one shell frame may take together: the
+// launching frame runs the chunk and open, the closing one run and close.
+constexpr int VANTU_SCRIPT_FRAME_MS = 600;
+
+// The running call's budget (the pattern functions, the bindings and the
+// allocator charge it).
+StepBudget* scriptCallBudget();
+
+// Called at the start of every shell frame.
+void startScriptFrame();
+// Bracket one call into the script: the budget starts afresh, the hook
+// counts and the watchdog watches the frame's time.
+void beginScriptCall(lua_State* L);
+void endScriptCall();

@@ -1,0 +1,340 @@
+// The scenarios (see Scenarios.h): the road of the playthrough, leg by leg,
+// then scenes of the areas. Each starts from the program's first tick.
+#include "Scenarios.h"
+
+#include <cctype>
+#include <string>
+
+#include "Entity.h"
+#include "Game.h"
+#include "GameGlobals.h"
+#include "Markers.h"
+#include "QUORLSSSprogram.h"
+#include "RoomNavigation.h"
+#include "SavedState.h"
+#include "VANTU.h"
+#include "VANTUAPP_QUORLS.h"
+#include "harness/EnterWorld.h"
+#include "harness/Keys.h"
+#include "harness/OsTestSupport.h"
+#include "obj_player.h"
+#include "obj_terminal.h"
+#include "scQuorlsRoom.h"
+#include "world/InWorld.h"
+
+namespace traces {
+
+namespace {
+
+// ------------------------------------------------------------ steps
+
+obj_player* player() { return static_cast<obj_player*>(game->player); }
+
+Entity* firstOfKind(unsigned short kind) {
+    for (Entity* e = __quorlsroom ? __quorlsroom->head : nullptr; e; e = e->next)
+        if (e->kind == kind && !e->destroyed) return e;
+    return nullptr;
+}
+
+obj_terminal* console() { return static_cast<obj_terminal*>(firstOfKind(KIND_TERMINAL)); }
+
+// "KEY = value\r\n" of progress slot i, as the saved file writes it.
+std::string progressLine(int i, int value) {
+    return std::string(PROGRESS_KEYS[i]) + " = " + std::to_string(value) + "\r\n";
+}
+constexpr int STORY_SLOT = 4;
+
+// The desktop, then the world entered as the launcher's INIT does.
+void enterWorld(harness::Harness& h) {
+    h.launch();
+    h.tick();
+    ostest::enterWorldFromDesktop(h);
+}
+
+// Waits for the player of a fresh room and lets it land.
+bool playerLanded(harness::Harness& h) {
+    for (int i = 0; i < 8 && !game->player; ++i) h.tick();
+    if (!game->player) return false;
+    for (int i = 0; i < 60 && player()->falling; ++i) h.tick();
+    h.tick(4);
+    return game->player != nullptr;
+}
+
+// `target` entered at `entry`, freshly built, its player landed.
+void enterRoom(harness::Harness& h, int target, int entry) {
+    _GLOBAL_COMPUTING = false;
+    _GLOBAL_DARKWORLD = false;
+    inworld::changeRoom(h, target, entry);
+    playerLanded(h);
+}
+
+template <class Arrived>
+void walkUntil(harness::Harness& h, int key, Arrived arrived) {
+    h.pressKey(key);
+    for (int i = 0; i < 400 && game->player && !arrived(); ++i) h.tick();
+    h.releaseKey(key);
+    h.tick();
+}
+
+bool walkToTouch(harness::Harness& h, unsigned short kind) {
+    Entity* target = firstOfKind(kind);
+    if (!target || !playerLanded(h)) return false;
+    const int key = target->x > player()->x ? KEY_RIGHT : KEY_LEFT;
+    walkUntil(h, key, [kind] { return player()->touching(kind); });
+    return game->player && player()->touching(kind);
+}
+
+void typeKeys(harness::Harness& h, const std::string& line) {
+    for (char c : line) {
+        h.tapKey(c == ' ' ? KEY_SPACE : std::toupper((unsigned char)c));
+        h.tick();
+    }
+}
+
+// Enter counts once the console has typed its text out; a haunted console
+// keeps adding characters, so Enter is pressed again until the line is taken.
+void typeLine(harness::Harness& h, const std::string& line) {
+    typeKeys(h, line);
+    obj_terminal* c = console();
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        for (int i = 0; i < 200 && c && !c->allShown; ++i) h.tick();
+        h.tapKey(KEY_ENTER);
+        h.tick();
+        if (!c || c->input.empty()) return;
+    }
+}
+
+obj_terminal* openConsole(harness::Harness& h) {
+    h.tapKey(KEY_BACKSPACE);
+    h.tick(6);
+    return console();
+}
+
+void waitForRoom(harness::Harness& h, int target, int steps) {
+    for (int i = 0; i < steps && room != target; ++i) h.tick();
+}
+
+// ------------------------------------------------------------ the road
+
+void desktopInit(harness::Harness& h) {
+    h.launch();
+    h.tick(8);
+    if (!ostest::tapDesktopEntry(h, "QUORLS.VANTU")) return;
+    h.tick();
+    ostest::tapCell(h, 10, 4);  // INIT
+    for (int i = 0; i < 80 && !(VANTUINSTANCE->worldActive && room == 2 && __quorlsroom); ++i) h.tick();
+    playerLanded(h);
+    h.tick(10);
+}
+
+void roomTwoDoor(harness::Harness& h) {
+    enterWorld(h);
+    enterRoom(h, 2, 0);
+    Entity* door = firstOfKind(KIND_DOOR);
+    if (!door) return;
+    const float at = door->x + 4;
+    const int key = at > player()->x ? KEY_RIGHT : KEY_LEFT;
+    walkUntil(h, key, [&] { return key == KEY_RIGHT ? player()->x >= at : player()->x <= at; });
+    h.tick(6);
+    inworld::tap(h, KEY_A);
+    waitForRoom(h, 3, 4);
+    playerLanded(h);
+}
+
+void computerTravel(harness::Harness& h) {
+    enterWorld(h);
+    enterRoom(h, 2, 0);
+    if (!walkToTouch(h, KIND_COMPUTER)) return;
+    inworld::tap(h, KEY_A);
+    h.tick(6);
+    typeLine(h, "help travel");
+    typeLine(h, "travel outergates");
+    waitForRoom(h, 20, 60);
+    playerLanded(h);
+}
+
+void consoleToWaterHouse(harness::Harness& h) {
+    enterWorld(h);
+    enterRoom(h, 3, 0);
+    if (!openConsole(h)) return;
+    typeLine(h, "travel waterhouse");
+    waitForRoom(h, 24, 40);
+    playerLanded(h);
+}
+
+void boatRoute(harness::Harness& h) {
+    enterWorld(h);
+    enterRoom(h, 46, 0);
+    bool holding = false;
+    for (int i = 0; i < 6000 && !(room == 17 && __quorlsroom->instance_exists(KIND_COLORSCREEN2)); ++i) {
+        const bool walk = !(player() && player()->falling);
+        if (walk != holding) {
+            if (walk) h.pressKey(KEY_RIGHT);
+            else h.releaseKey(KEY_RIGHT);
+            holding = walk;
+        }
+        h.tick();
+    }
+    if (holding) h.releaseKey(KEY_RIGHT);
+    h.tick();
+}
+
+void darkWorldPizza(harness::Harness& h) {
+    constexpr int PRIZE_ROOM = 40, PRIZE_SLOT = 20;
+    enterWorld(h);
+    enterRoom(h, PRIZE_ROOM, 0);
+    *PROGRESS_SLOTS[4 + PRIZE_SLOT] = 0;
+    if (!openConsole(h)) return;
+    typeLine(h, "set doors t");
+    typeLine(h, "exit");
+    for (int i = 0; i < 70 && console(); ++i) h.tick();
+    playerLanded(h);
+    inworld::tap(h, KEY_A);  // a dimension door in the player's cell
+    for (int i = 0; i < 300 && player() && (player()->jump || player()->falling); ++i) h.tick();
+    h.tick(20);
+    inworld::tap(h, KEY_A);  // into the dark world
+    Entity* prize = firstOfKind(KIND_PIZZAPRIZE);
+    if (!prize || !player()) return;
+    const int key = prize->x > player()->x ? KEY_RIGHT : KEY_LEFT;
+    walkUntil(h, key, [] { return __quorlsroom->instance_exists(KIND_BLACKBLOCK); });
+    for (int i = 0; i < 400 && _GLOBAL_DARKWORLD; ++i) h.tick();
+    h.tick(12);
+    if (!openConsole(h)) return;
+    typeLine(h, "set doors f");  // saves
+    typeLine(h, "exit");
+    for (int i = 0; i < 70 && console(); ++i) h.tick();
+}
+
+void hiddenWords(harness::Harness& h) {
+    enterWorld(h);
+    enterRoom(h, 2, 0);
+    const struct {
+        const char* word;
+        int room;
+    } words[] = {{"hazbrulqeltodwamsy", 75}, {"gorvabelyq", 76}, {"hekwaritoz", 77}};
+    for (const auto& w : words) {
+        if (!openConsole(h)) return;
+        typeLine(h, std::string("travel ") + w.word);
+        waitForRoom(h, w.room, 40);
+        h.tick(20);
+    }
+}
+
+std::string storyEnded() { return "[numbers]\r\n" + progressLine(STORY_SLOT, MARKER_STORY_END); }
+
+// INIT from the desktop, as a player starts a session.
+void startByInit(harness::Harness& h) {
+    h.launch();
+    h.tick(8);
+    if (!ostest::tapDesktopEntry(h, "QUORLS.VANTU")) return;
+    h.tick();
+    ostest::tapCell(h, 10, 4);
+    for (int i = 0; i < 80 && !(VANTUINSTANCE->worldActive && __quorlsroom && room == game->nextRoom); ++i) h.tick();
+}
+
+void deadTerminal(harness::Harness& h) {
+    startByInit(h);  // the launcher goes to the ending's room
+    h.tick(6);
+    typeKeys(h, "hello");
+    h.tapKey(KEY_ENTER);
+    h.tick();
+    h.tapKey(KEY_ESC);
+    h.tick(80);  // the terminal's close ends the run, two seconds after Esc
+}
+
+// The scientists First to Last (1 to 4) in order, each reached by a console
+// line and on foot; ACTION hurries the lines, and each speech's end goes
+// back to room 2.
+template <int First, int Last>
+void speeches(harness::Harness& h) {
+    const struct {
+        unsigned short kind;
+        const char* line;
+        int room;
+    } roads[] = {
+        {KIND_SCIENTIST1, "travel outergates", 20},
+        {KIND_SCIENTIST2, "travel waterhouse", 24},
+        {KIND_SCIENTIST3, "travel eskerhouse", 43},
+        {KIND_SCIENTIST4, "debug go room22", 33},
+    };
+    startByInit(h);
+    playerLanded(h);
+    for (int n = First; n <= Last; ++n) {
+        const auto& road = roads[n - 1];
+        if (!openConsole(h)) return;
+        typeLine(h, road.line);
+        waitForRoom(h, road.room, 60);
+        if (!walkToTouch(h, road.kind)) return;
+        inworld::tap(h, KEY_A);
+        for (int i = 0; i < 3000 && room != 2; ++i) {
+            if (i % 16 == 8) inworld::tap(h, KEY_A);
+            else h.tick();
+        }
+        playerLanded(h);
+    }
+}
+
+std::string repaired() { return "[numbers]\r\n" + progressLine(STORY_SLOT, 5); }
+std::string twoSpoken() {
+    return "[numbers]\r\n" + progressLine(0, MARKER_SCIENTIST1) + progressLine(1, MARKER_SCIENTIST2) +
+           progressLine(STORY_SLOT, 2);
+}
+
+std::string scientistsSpoken() {
+    return "[numbers]\r\n" + progressLine(3, MARKER_SCIENTIST4) + progressLine(STORY_SLOT, 4);
+}
+
+void endScientistAndCredits(harness::Harness& h) {
+    startByInit(h);
+    for (int i = 0; i < 300 && !__quorlsroom->instance_exists(KIND_FINALSCIENCESPEECH); ++i) h.tick();
+    for (int step = 1; step <= 1500; ++step) {
+        if (step % 40 == 0) h.pressKey(KEY_A);  // hurries the words
+        if (step % 40 == 1) h.releaseKey(KEY_A);
+        h.tick();
+    }
+}
+
+// ------------------------------------------------------------ the rooms
+
+// Each room from `first` to `last` entered at its first entry and watched
+// for two seconds with the player standing: what every room places, and
+// what its objects make by themselves.
+template <int First, int Last>
+void roomTour(harness::Harness& h) {
+    enterWorld(h);
+    for (int target = First; target <= Last; ++target) {
+        _GLOBAL_COMPUTING = false;
+        _GLOBAL_DARKWORLD = false;
+        inworld::changeRoom(h, target, 0);
+        h.tick(60);
+    }
+}
+
+}  // namespace
+
+const std::vector<Scenario>& scenarios() {
+    // One line a scenario: its name (also its trace file's), its run, the
+    // progress file it starts from.
+    static const std::vector<Scenario> table = {
+        {"desktop_init", desktopInit, nullptr},
+        {"room2_door", roomTwoDoor, nullptr},
+        {"computer_travel", computerTravel, nullptr},
+        {"console_to_waterhouse", consoleToWaterHouse, nullptr},
+        {"boat_route", boatRoute, nullptr},
+        {"dark_world_pizza", darkWorldPizza, nullptr},
+        {"hidden_words", hiddenWords, nullptr},
+        {"dead_terminal", deadTerminal, storyEnded},
+        {"speeches_1_2", speeches<1, 2>, repaired},
+        {"speeches_3_4", speeches<3, 4>, twoSpoken},
+        {"end_scientist_credits", endScientistAndCredits, scientistsSpoken},
+        {"rooms_02_13", roomTour<2, 13>, nullptr},
+        {"rooms_14_25", roomTour<14, 25>, nullptr},
+        {"rooms_26_37", roomTour<26, 37>, nullptr},
+        {"rooms_38_49", roomTour<38, 49>, nullptr},
+        {"rooms_50_61", roomTour<50, 61>, nullptr},
+        {"rooms_62_77", roomTour<62, 77>, nullptr},
+    };
+    return table;
+}
+
+}  // namespace traces

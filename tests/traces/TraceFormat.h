@@ -1,0 +1,46 @@
+// The text of a recorded trace, and the comparison of two. A trace is one
+// line a fact, grouped under "step N" lines (steps where nothing changed
+// are left out):
+//   room N                      the current room (-1: no room)
+//   e KIND#k field=value ...    an entity (the k-th of its kind in list
+//                               order): only the fields that changed since
+//                               the last step; "gone" when it has left
+//   s CALL ID VALUE             a sound call, in order
+//   o TEXT                      a line of standard output
+//   o^                          the step printed what the one before did
+//   f PATH BYTES                a saved file whose bytes changed (escaped)
+// Values never hold spaces; text and bytes are escaped (\\, \n, \r, \xNN).
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace traces {
+
+// Backslash, newline, carriage return and bytes outside printable ASCII
+// (space included, so values stay one word) as escapes.
+std::string escape(const std::string& bytes, bool keepSpaces);
+
+// One step as the comparison sees it: the whole state after the step (the
+// deltas applied) and the step's events.
+struct TraceStep {
+    int number = 0;
+    std::string room;
+    std::map<std::string, std::map<std::string, std::string>> entities;  // key: KIND#k
+    std::vector<std::string> entityOrder;  // the keys as the step's lines named them
+    std::vector<std::string> events;       // s, o and f lines, in order
+};
+
+// Reads a trace's text into its steps, each with the state up to it.
+std::vector<TraceStep> readTrace(const std::string& text);
+
+// The first difference between the expected and the actual trace, as a
+// sentence naming the step, the entity and field (or the event), and both
+// values; empty when they agree.
+std::string firstDifference(const std::string& expected, const std::string& actual);
+
+// The kinds of every entity a trace shows ("PLAYER", "DOOR", ...).
+std::vector<std::string> kindsIn(const std::string& text);
+
+}  // namespace traces

@@ -1,0 +1,105 @@
+// Each scenario against its trace file, one scenario a process: ctest runs
+// this program once for each, with a filter naming it. With
+// QUORLS_RECORD_TRACES=1 the run writes the trace file instead. A scenario
+// that ends the process inside a tick (the game's own exits) is compared
+// at the exit. On a difference the actual trace is left in the build
+// folder as traces/<name>.actual.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "QUORLSSSprogram.h"
+#include "Scenarios.h"
+#include "TraceFormat.h"
+#include "WorldRecorder.h"
+#include "harness/Harness.h"
+
+namespace {
+
+constexpr unsigned TRACE_SEED = 20240101;
+
+std::string traceFile(const std::string& name) {
+    return std::string(QUORLS_SOURCE_DIR) + "/tests/traces/data/" + name + ".trace";
+}
+
+bool recording() {
+    const char* set = std::getenv("QUORLS_RECORD_TRACES");
+    return set && *set == '1';
+}
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeAll(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// What went wrong, or empty; records instead when asked to.
+std::string settle(const std::string& name, const std::string& actual) {
+    if (recording()) {
+        writeAll(traceFile(name), actual);
+        return "";
+    }
+    const std::string expected = readAll(traceFile(name));
+    if (expected.empty()) return "scenario " + name + ": no trace file " + traceFile(name) + " (record it)";
+    const std::string difference = traces::firstDifference(expected, actual);
+    if (difference.empty()) return "";
+    const std::string kept = std::string(QUORLS_BINARY_DIR) + "/traces/" + name + ".actual";
+    writeAll(kept, actual);
+    return "scenario " + name + ", " + difference + " (actual trace: " + kept + ")";
+}
+
+// The run under way, for the check at an exit inside a tick.
+const traces::Scenario* running = nullptr;
+traces::WorldRecorder* recorder = nullptr;
+int realError = STDERR_FILENO;
+
+void settleAtExit() {
+    if (!running || !recorder) return;
+    const std::string problem = settle(running->name, recorder->text());
+    running = nullptr;
+    if (problem.empty()) return;
+    dprintf(realError, "%s\n", problem.c_str());
+    _exit(1);
+}
+
+class Trace : public ::testing::TestWithParam<traces::Scenario> {};
+
+TEST_P(Trace, MatchesItsFile) {
+    const traces::Scenario& scenario = GetParam();
+    realError = dup(STDERR_FILENO);
+    harness::Options options;
+    options.captureFrames = false;
+    options.seed = TRACE_SEED;
+    options.steppedClock = true;
+    harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM, options);
+    h.writeFile("VANTU/QUORLS.VANTU", "-- launcher\n");
+    if (scenario.progress) h.writeFile("readme.ini", scenario.progress());
+    traces::WorldRecorder record(h);
+    running = &scenario;
+    recorder = &record;
+    std::atexit(settleAtExit);
+    scenario.run(h);
+    const std::string problem = settle(scenario.name, record.text());
+    running = nullptr;
+    recorder = nullptr;
+    EXPECT_EQ(problem, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, Trace, ::testing::ValuesIn(traces::scenarios()),
+                         [](const ::testing::TestParamInfo<traces::Scenario>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace

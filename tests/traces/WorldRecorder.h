@@ -1,0 +1,69 @@
+// The world recorder: hooked into a harness, it writes after every tick
+// what a player, the log or a file could show, in the text of TraceFormat.h:
+// the room, each entity of the room's list (kind, x, y, sprite, frame,
+// visibility, the colour and alpha of each sprite it drew, depth) as the
+// fields that changed, every call that changed a sound, every line of
+// standard output, and the bytes of each file in the harness's folders when
+// they changed. Volumes and pitches are written when they change, stops
+// when they stop a playing sound; a step whose output repeats the one
+// before shows "o^". While it records, the sound bank's playing state comes from
+// its tick-driven model, so that a run is the same with or without an audio
+// device. One recorder at a time; make it before the harness's first tick.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "harness/Harness.h"
+
+class Entity;
+
+namespace traces {
+
+class WorldRecorder {
+public:
+    explicit WorldRecorder(harness::Harness& h);
+    ~WorldRecorder();
+    WorldRecorder(const WorldRecorder&) = delete;
+    WorldRecorder& operator=(const WorldRecorder&) = delete;
+
+    // Records the tick just run (the harness calls it after each tick).
+    void recordStep();
+    // The trace so far, ended by a last step with what the program printed
+    // and saved since the last tick (a tick cut short by an exit).
+    std::string text();
+
+    // Told by the hooks.
+    void soundCall(const char* call, double id, double value);
+    void spriteDrawn(const Entity* by, const void* sprite, int frame, unsigned colour, float alpha);
+
+private:
+    void recordOutput(bool partialToo);
+    void recordFiles();
+    void recordEntities();
+    void line(const std::string& text);
+    void soundSettings(int id);   // its volume and pitch, where they changed
+    void playingSoundSettings();  // those of the sounds that play
+
+    harness::Harness& h;
+    std::string trace;
+    int step = 0;
+    bool stepOpen = false;
+    long outputRead = 0;
+    std::string pendingOutput;
+    std::string lastRoom;
+    std::map<std::string, std::map<std::string, std::string>> lastEntities;
+    std::map<std::string, std::string> lastFiles;
+    std::map<const Entity*, std::string> drawsThisStep;
+    std::vector<std::string> eventsThisStep;
+    std::vector<std::string> lastOutput;  // the last step's output lines
+    // Each sound's volume and pitch, as last set and as last written.
+    struct SoundSetting {
+        double set = 0;
+        double told = -1;
+    };
+    std::map<int, SoundSetting> soundVolumes, soundPitches;
+};
+
+}  // namespace traces
