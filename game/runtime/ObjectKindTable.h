@@ -2,7 +2,7 @@
 // order. Every other table of kinds is made from it: the KIND_ constants
 // (ObjectKinds.h), the room editors' names (RoomObjectNames.cpp), what an
 // object of the kind starts with (ObjectKinds.cpp, read by Entity's
-// constructor) and the class the factory builds (game/objects/ObjectFactory).
+// constructor) and the class the factory builds (game/runtime/ObjectFactory).
 // A reader expands only the columns it needs, so the class and sprite names
 // here cost nothing where they are unknown.
 //
