@@ -95,7 +95,8 @@ void pastSelfByKillKey(harness::Harness& h) {
 }
 
 // Room 14 in the dark world: a landing magic block leaves a pizza block
-// over its tile, and leaving by the door takes both back.
+// over its tile; a mine there breaks no tile, and its blasts restart each
+// other's sounds; leaving by the door takes the tiles back.
 void magicInTheDarkWorld(harness::Harness& h) {
     enterWorldAt(h, 14);
     _GLOBAL_doors = true;
@@ -109,8 +110,14 @@ void magicInTheDarkWorld(harness::Harness& h) {
     _GLOBAL_magic = true;
     riseOnMagic(h);
     _GLOBAL_magic = false;
+    _GLOBAL_bombs = true;
+    inworld::tap(h, KEY_A);  // a mine on the new tile, which it cannot break here
+    _GLOBAL_bombs = false;
     walkTo(h, KEY_LEFT, 46);  // off the new tile, down to the door
     playerLanded(h);
+    tickUntil(h, 90, [] {
+        return !exists(KIND_MINE) && !exists(KIND_BIGEXPLOSION) && !exists(KIND_SMALLEXPLOSION);
+    });
     inworld::tap(h, KEY_A);  // out of the dark world
     h.tick(6);
 }
