@@ -12,6 +12,7 @@
 #include "QUORLSSSprogram.h"
 #include "RoomNavigation.h"
 #include "SavedState.h"
+#include "ScenariosDarkWorld.h"
 #include "VANTU.h"
 #include "VANTUAPP_QUORLS.h"
 #include "harness/EnterWorld.h"
@@ -333,6 +334,12 @@ const std::vector<Scenario>& scenarios() {
         {"rooms_38_49", roomTour<38, 49>, nullptr},
         {"rooms_50_61", roomTour<50, 61>, nullptr},
         {"rooms_62_77", roomTour<62, 77>, nullptr},
+        // The dark world and the glitches (ScenariosDarkWorld.cpp).
+        {"magic_mines_past_self", darkworld::magicMinesPastSelf, nullptr},
+        {"past_self_by_kill_key", darkworld::pastSelfByKillKey, nullptr},
+        {"magic_in_the_dark_world", darkworld::magicInTheDarkWorld, nullptr},
+        {"upload_pizza_map", darkworld::uploadPizzaMap, nullptr},
+        {"pizza_hunt_end", darkworld::pizzaHuntEnd, darkworld::everyPizzaFound},
     };
     return table;
 }
