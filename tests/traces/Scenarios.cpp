@@ -12,6 +12,7 @@
 #include "QUORLSSSprogram.h"
 #include "RoomNavigation.h"
 #include "SavedState.h"
+#include "ScenariosStory.h"
 #include "VANTU.h"
 #include "VANTUAPP_QUORLS.h"
 #include "harness/EnterWorld.h"
@@ -333,6 +334,12 @@ const std::vector<Scenario>& scenarios() {
         {"rooms_38_49", roomTour<38, 49>, nullptr},
         {"rooms_50_61", roomTour<50, 61>, nullptr},
         {"rooms_62_77", roomTour<62, 77>, nullptr},
+        // The story and the world (ScenariosStory.cpp).
+        {"telephone_call", story::telephoneCall, nullptr},
+        {"ghosts", story::ghosts, nullptr},
+        {"singers", story::singers, story::singersHeard},
+        {"shiny_boat_end", story::shinyBoatToTheEnd, story::everyPizzaFound},
+        {"instant_shot", story::instantShot, nullptr},
     };
     return table;
 }
