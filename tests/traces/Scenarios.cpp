@@ -13,6 +13,7 @@
 #include "RoomNavigation.h"
 #include "SavedState.h"
 #include "ScenariosDarkWorld.h"
+#include "ScenariosStory.h"
 #include "VANTU.h"
 #include "VANTUAPP_QUORLS.h"
 #include "harness/EnterWorld.h"
@@ -340,6 +341,12 @@ const std::vector<Scenario>& scenarios() {
         {"magic_in_the_dark_world", darkworld::magicInTheDarkWorld, nullptr},
         {"upload_pizza_map", darkworld::uploadPizzaMap, nullptr},
         {"pizza_hunt_end", darkworld::pizzaHuntEnd, darkworld::everyPizzaFound},
+        // The story and the world (ScenariosStory.cpp).
+        {"telephone_call", story::telephoneCall, nullptr},
+        {"ghosts", story::ghosts, nullptr},
+        {"singers", story::singers, story::singersHeard},
+        {"shiny_boat_end", story::shinyBoatToTheEnd, story::everyPizzaFound},
+        {"instant_shot", story::instantShot, nullptr},
     };
     return table;
 }

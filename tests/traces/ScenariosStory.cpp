@@ -1,0 +1,218 @@
+// The scenarios of the story and the world (see ScenariosStory.h). Each
+// starts from the program's first tick, as those of Scenarios.cpp do.
+#include "ScenariosStory.h"
+
+#include <cctype>
+#include <string>
+
+#include "Entity.h"
+#include "Game.h"
+#include "GameGlobals.h"
+#include "Markers.h"
+#include "SavedState.h"
+#include "harness/EnterWorld.h"
+#include "harness/Keys.h"
+#include "obj_player.h"
+#include "obj_terminal.h"
+#include "scQuorlsRoom.h"
+#include "world/InWorld.h"
+
+namespace traces::story {
+
+namespace {
+
+// ------------------------------------------------------------ steps
+
+obj_player* player() { return static_cast<obj_player*>(game->player); }
+
+Entity* firstOfKind(unsigned short kind) {
+    for (Entity* e = __quorlsroom ? __quorlsroom->head : nullptr; e; e = e->next)
+        if (e->kind == kind && !e->destroyed) return e;
+    return nullptr;
+}
+
+bool roomHolds(unsigned short kind) { return firstOfKind(kind) != nullptr; }
+
+obj_terminal* console() { return static_cast<obj_terminal*>(firstOfKind(KIND_TERMINAL)); }
+
+std::string progressLine(int i, int value) {
+    return std::string(PROGRESS_KEYS[i]) + " = " + std::to_string(value) + "\r\n";
+}
+constexpr int STORY_SLOT = 4;
+
+void enterWorld(harness::Harness& h) {
+    h.launch();
+    h.tick();
+    ostest::enterWorldFromDesktop(h);
+}
+
+bool playerLanded(harness::Harness& h) {
+    for (int i = 0; i < 8 && !game->player; ++i) h.tick();
+    if (!game->player) return false;
+    for (int i = 0; i < 60 && player()->falling; ++i) h.tick();
+    h.tick(4);
+    return game->player != nullptr;
+}
+
+void enterRoom(harness::Harness& h, int target, int entry) {
+    _GLOBAL_COMPUTING = false;
+    _GLOBAL_DARKWORLD = false;
+    inworld::changeRoom(h, target, entry);
+    playerLanded(h);
+}
+
+template <class Arrived>
+void walkUntil(harness::Harness& h, int key, Arrived arrived, int steps = 400) {
+    h.pressKey(key);
+    for (int i = 0; i < steps && game->player && !arrived(); ++i) h.tick();
+    h.releaseKey(key);
+    h.tick();
+}
+
+bool walkToTouch(harness::Harness& h, unsigned short kind) {
+    Entity* target = firstOfKind(kind);
+    if (!target || !playerLanded(h)) return false;
+    const int key = target->x > player()->x ? KEY_RIGHT : KEY_LEFT;
+    walkUntil(h, key, [kind] { return player()->touching(kind); });
+    return game->player && player()->touching(kind);
+}
+
+// A console line typed and entered (see Scenarios.cpp's typeLine).
+void typeLine(harness::Harness& h, const std::string& line) {
+    for (char c : line) {
+        h.tapKey(c == ' ' ? KEY_SPACE : std::toupper((unsigned char)c));
+        h.tick();
+    }
+    obj_terminal* c = console();
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        for (int i = 0; i < 200 && c && !c->allShown; ++i) h.tick();
+        h.tapKey(KEY_ENTER);
+        h.tick();
+        if (!c || c->input.empty()) return;
+    }
+}
+
+bool openConsole(harness::Harness& h) {
+    h.tapKey(KEY_BACKSPACE);
+    h.tick(6);
+    return console() != nullptr;
+}
+
+void closeConsole(harness::Harness& h) {
+    typeLine(h, "exit");
+    for (int i = 0; i < 70 && console(); ++i) h.tick();
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ scenarios
+
+// Room 2 before the first speech: the telephone rings (its letters, its
+// voice), is answered, and the call types its five lines, hurried by a held
+// key from its third line; then the telephone rests its 90 steps and
+// rings again.
+void telephoneCall(harness::Harness& h) {
+    enterWorld(h);
+    enterRoom(h, 2, 0);
+    h.tick(130);  // a silent phase and most of a ringing one
+    if (!walkToTouch(h, KIND_TELEPHONE)) return;
+    inworld::tap(h, KEY_A);
+    bool holding = false;
+    for (int i = 0; i < 700 && (i < 4 || roomHolds(KIND_TELEPHONECALL)); ++i) {
+        if (!holding && i == 150) {
+            h.pressKey(KEY_SPACE);
+            holding = true;
+        }
+        h.tick();
+    }
+    if (holding) h.releaseKey(KEY_SPACE);
+    h.tick(150);  // the rest of 90 steps, and the ring that follows
+}
+
+// The ghosts switch set at a console; in room 39 the ghost patrols, catches
+// the walking player and is steered away until it lets go and drifts home;
+// then in the haunted rooms the ghosts fly to the computers and vanish
+// into blasts.
+void ghosts(harness::Harness& h) {
+    enterWorld(h);
+    enterRoom(h, 2, 0);
+    if (!openConsole(h)) return;
+    typeLine(h, "set ghosts t");
+    closeConsole(h);
+    enterRoom(h, 39, 0);
+    h.tick(90);
+    walkUntil(h, KEY_RIGHT, [] { return player()->ghost != 0; });
+    h.tick(10);
+    inworld::hold(h, KEY_RIGHT, 110);  // past 80 pixels from home: it lets go
+    h.tick(60);
+    // Leaving an ordinary room clears the ghosts' pull to the computers, so
+    // the pull shows on a travel from one haunted room to the next: the
+    // ghost of the first seeks its computer while the console closes.
+    const struct {
+        const char* word;
+        int room;
+    } hauntedRooms[] = {{"hazbrulqeltodwamsy", 75}, {"gorvabelyq", 76}};
+    for (const auto& haunted : hauntedRooms) {
+        if (!openConsole(h)) return;
+        typeLine(h, std::string("travel ") + haunted.word);
+        for (int i = 0; i < 60 && room != haunted.room; ++i) h.tick();
+        playerLanded(h);
+    }
+    h.tick(90);
+}
+
+std::string singersHeard() {
+    return "[numbers]\r\n" + progressLine(0, MARKER_SCIENTIST1) + progressLine(1, MARKER_SCIENTIST2) +
+           progressLine(2, MARKER_SCIENTIST3) + progressLine(STORY_SLOT, 4);
+}
+
+// With three scientists heard and the story counter at 4, each singer's
+// room watched through its first singing phases: FEED ME (two voiced "F"s
+// a visit), U KNOW WUT I LUV, PIZZA.
+void singers(harness::Harness& h) {
+    enterWorld(h);
+    const struct {
+        int room;
+        int steps;
+    } visits[] = {{20, 290}, {24, 190}, {43, 230}};
+    for (const auto& visit : visits) {
+        enterRoom(h, visit.room, 0);
+        h.tick(visit.steps);
+    }
+}
+
+std::string everyPizzaFound() {
+    std::string file = "[numbers]\r\n";
+    for (int slot = 5; slot < 5 + PIZZA_SLOT_COUNT; ++slot) file += progressLine(slot, PROGRESS_MARKERS[slot].marker);
+    return file;
+}
+
+// Every pizza found: the pizza map's boat marker stays; at the world's end
+// the shiny boat carries the player into the PIZZA sign.
+void shinyBoatToTheEnd(harness::Harness& h) {
+    enterWorld(h);
+    enterRoom(h, 74, 0);
+    h.tick(10);
+    enterRoom(h, 18, 0);
+    for (int i = 0; i < 450 && !roomHolds(KIND_PIZZAEND); ++i) h.tick();
+    h.tick(40);
+}
+
+// The arrival from below by hookshot, as the top edge's exit leaves it, in
+// the shaft of room 5's floor: the instant shot climbs the open column in
+// one step, laying its links, and pulls the player up; the links vanish as
+// the player meets them, and the player rises out across the top edge into
+// room 6, where the next instant shot takes it on.
+void instantShot(harness::Harness& h) {
+    constexpr int SHAFT_X = 285;
+    enterWorld(h);
+    _GLOBAL_x = SHAFT_X;
+    _GLOBAL_UP = true;
+    _GLOBAL_DOWN = false;
+    _GLOBAL_MODEOFTRAVEL = "HOOKSHOT";
+    inworld::changeRoom(h, 5, 6);
+    for (int i = 0; i < 200 && room == 5; ++i) h.tick();
+    h.tick(10);
+}
+
+}  // namespace traces::story

@@ -1,0 +1,22 @@
+// The scenarios of the story and the world (ScenariosStory.cpp): the
+// telephone and its call, the ghosts, the word singers, the shiny boat to
+// the world's end, the instant shot. Their lines are in Scenarios.cpp's table.
+#pragma once
+
+#include <string>
+
+#include "harness/Harness.h"
+
+namespace traces::story {
+
+void telephoneCall(harness::Harness& h);
+void ghosts(harness::Harness& h);
+void singers(harness::Harness& h);
+void shinyBoatToTheEnd(harness::Harness& h);
+void instantShot(harness::Harness& h);
+
+// The readme.ini files they start from.
+std::string singersHeard();
+std::string everyPizzaFound();
+
+}  // namespace traces::story
