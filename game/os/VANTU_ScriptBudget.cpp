@@ -2,10 +2,16 @@
 // The watchdog is a thread only because a single long instruction (a string
 // comparison, a table lookup through colliding keys) never reaches the
 // count hook: at the frame's deadline it sets the hook to fire on the very
-// next instruction, which lua_sethook allows from outside the running code.
+// next instruction, which lua_sethook allows from outside the running code
+// (the way an interpreter stops a script at a signal). The deadline is the
+// game thread's processor time, not the wall clock, so a loaded machine
+// slows an app down but never ends one that an idle machine would keep.
 #include "VANTU_ScriptBudget.h"
 
 #include <lua5.2/lua.hpp>
+
+#include <pthread.h>
+#include <time.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -14,13 +20,22 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Nanoseconds = std::chrono::nanoseconds;
 
 // Instructions between two looks at the budget while it lasts.
 constexpr int HOOK_STEP = 1000;
 
 StepBudget callBudget;
-Clock::time_point frameStart;
+
+// Processor time of the thread that runs the scripts, readable from others.
+clockid_t gameThreadClock = CLOCK_THREAD_CPUTIME_ID;
+Nanoseconds frameStart{0};
+
+Nanoseconds processorTime(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return std::chrono::seconds(now.tv_sec) + Nanoseconds(now.tv_nsec);
+}
 
 void budgetHook(lua_State* L, lua_Debug*);
 
@@ -48,7 +63,8 @@ public:
         if (thread.joinable()) thread.join();
     }
 
-    void watch(lua_State* L, Clock::time_point until) {
+    // Ends L's call once the game thread has spent `until` of processor time.
+    void watch(lua_State* L, Nanoseconds until) {
         std::lock_guard<std::mutex> lock(mutex);
         if (!thread.joinable()) thread = std::thread(&Watchdog::loop, this);
         state = L;
@@ -67,8 +83,10 @@ private:
         while (!quit) {
             if (state == nullptr) {
                 wake.wait(lock);
-            } else if (Clock::now() < deadline) {
-                wake.wait_until(lock, deadline);
+            } else if (const Nanoseconds used = processorTime(gameThreadClock); used < deadline) {
+                // Processor time runs no faster than the wall clock: the
+                // deadline cannot come sooner than this.
+                wake.wait_for(lock, deadline - used);
             } else {
                 callBudget.overtime = true;
                 stopEveryStep(state);
@@ -81,7 +99,7 @@ private:
     std::condition_variable wake;
     std::thread thread;
     lua_State* state = nullptr;
-    Clock::time_point deadline;
+    Nanoseconds deadline{0};
     bool quit = false;
 };
 
@@ -104,14 +122,17 @@ void noteScriptWork(lua_State* L, StepBudget* budget, long long units) {
 
 StepBudget* scriptCallBudget() { return &callBudget; }
 
-void startScriptFrame() { frameStart = Clock::now(); }
+void startScriptFrame() {
+    pthread_getcpuclockid(pthread_self(), &gameThreadClock);
+    frameStart = processorTime(gameThreadClock);
+}
 
 void beginScriptCall(lua_State* L) {
     callBudget.used = 0;
     callBudget.limit = VANTU_SCRIPT_BUDGET;
     callBudget.spent = stopEveryStep;
-    const Clock::time_point deadline = frameStart + std::chrono::milliseconds(VANTU_SCRIPT_FRAME_MS);
-    callBudget.overtime = Clock::now() >= deadline;
+    const Nanoseconds deadline = frameStart + std::chrono::milliseconds(VANTU_SCRIPT_FRAME_MS);
+    callBudget.overtime = processorTime(gameThreadClock) >= deadline;
     if (callBudget.overtime)
         stopEveryStep(L);
     else

@@ -28,8 +28,9 @@ void noteScriptWork(lua_State* L, StepBudget* budget, long long units);
 
 // Units one script call may spend.
 constexpr long long VANTU_SCRIPT_BUDGET = 20000000;
-// Time all the script calls of one shell frame may take together: the
-// launching frame runs the chunk and open, the closing one run and close.
+// Processor time (of the game's thread) that one shell frame may have spent
+// when its script calls end: the launching frame runs the chunk and open,
+// the closing one run and close.
 constexpr int VANTU_SCRIPT_FRAME_MS = 600;
 
 // The running call's budget (the pattern functions, the bindings and the
