@@ -54,14 +54,17 @@ double wallSeconds(Work&& work) {
 
 // One untimed round of each side first (caches, lazy set-up), then `rounds`
 // rounds of one anchor sample and one of ours.
-inline Ratio compare(const std::string& name, int rounds, const Sample& anchor, const Sample& ours) {
+inline Ratio compare(const std::string& name, int rounds, const Sample& anchor,
+                     const Sample& ours) {
     anchor();
     ours();
     std::vector<double> anchors, ourSamples;
     Ratio result;
     auto keep = [&result](std::vector<double>& samples, double seconds) {
-        if (seconds >= 0) samples.push_back(seconds);
-        else ++result.failed;
+        if (seconds >= 0)
+            samples.push_back(seconds);
+        else
+            ++result.failed;
     };
     for (int i = 0; i < rounds; ++i) {
         keep(anchors, anchor());
@@ -74,19 +77,21 @@ inline Ratio compare(const std::string& name, int rounds, const Sample& anchor, 
     return result;
 }
 
-// "ratio NAME: 1.234 (ours 5.678 ms, anchor 4.601 ms; medians of 15 interleaved rounds; load 0.52 0.61 0.70)"
+// "ratio NAME: 1.234 (ours 5.678 ms, anchor 4.601 ms; medians of 15 interleaved rounds; load 0.52
+// 0.61 0.70)"
 inline void print(std::ostream& out, const Ratio& r) {
     char line[512];
     std::snprintf(line, sizeof line,
-                  "ratio %s: %.3f (ours %.3f ms, anchor %.3f ms; medians of %d interleaved rounds%s; load %s)\n",
+                  "ratio %s: %.3f (ours %.3f ms, anchor %.3f ms; medians of %d interleaved "
+                  "rounds%s; load %s)\n",
                   r.name.c_str(), r.ratio(), r.oursSeconds * 1e3, r.anchorSeconds * 1e3, r.rounds,
                   r.failed ? (", " + std::to_string(r.failed) + " samples failed").c_str() : "",
                   machineLoad().c_str());
     out << line << std::flush;
 }
 
-inline Ratio compareAndPrint(std::ostream& out, const std::string& name, int rounds, const Sample& anchor,
-                             const Sample& ours) {
+inline Ratio compareAndPrint(std::ostream& out, const std::string& name, int rounds,
+                             const Sample& anchor, const Sample& ours) {
     Ratio r = compare(name, rounds, anchor, ours);
     print(out, r);
     return r;
@@ -95,15 +100,17 @@ inline Ratio compareAndPrint(std::ostream& out, const std::string& name, int rou
 // For a figure whose anchor is a fixed budget (the 33.3 ms of a frame at 30
 // per second) rather than a measure: the median of `rounds` samples of ours
 // over the budget.
-inline void printAgainstBudget(std::ostream& out, const std::string& name, int rounds, const Sample& ours,
-                               double budgetSeconds) {
+inline void printAgainstBudget(std::ostream& out, const std::string& name, int rounds,
+                               const Sample& ours, double budgetSeconds) {
     ours();
     std::vector<double> samples;
     for (int i = 0; i < rounds; ++i) samples.push_back(ours());
     const double m = median(samples);
     char line[512];
-    std::snprintf(line, sizeof line, "ratio %s: %.3f (ours %.3f ms, fixed budget %.1f ms; median of %d; load %s)\n",
-                  name.c_str(), m / budgetSeconds, m * 1e3, budgetSeconds * 1e3, rounds, machineLoad().c_str());
+    std::snprintf(line, sizeof line,
+                  "ratio %s: %.3f (ours %.3f ms, fixed budget %.1f ms; median of %d; load %s)\n",
+                  name.c_str(), m / budgetSeconds, m * 1e3, budgetSeconds * 1e3, rounds,
+                  machineLoad().c_str());
     out << line << std::flush;
 }
 

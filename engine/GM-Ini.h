@@ -16,25 +16,25 @@ namespace GM {
 
 // A key's value: text, or a real when isReal is set.
 struct __GM_VARIABLE_TYPE {
-  std::string string;
-  double real = 0.0;
-  bool isReal = true;
+    std::string string;
+    double real = 0.0;
+    bool isReal = true;
 
-  __GM_VARIABLE_TYPE() = default;
-  __GM_VARIABLE_TYPE(double r) : real(r), isReal(true) {}
-  __GM_VARIABLE_TYPE(std::string s) : string(std::move(s)), real(0.0), isReal(false) {}
+    __GM_VARIABLE_TYPE() = default;
+    __GM_VARIABLE_TYPE(double r) : real(r), isReal(true) {}
+    __GM_VARIABLE_TYPE(std::string s) : string(std::move(s)), real(0.0), isReal(false) {}
 };
 
 // One line of a section: a key (name = value), or any other line kept whole
 // in name (lineOnly set, value the real 0).
 struct INIKey {
-  bool lineOnly = false;
-  std::string name;
-  __GM_VARIABLE_TYPE value;
+    bool lineOnly = false;
+    std::string name;
+    __GM_VARIABLE_TYPE value;
 
-  INIKey(std::string keyName, __GM_VARIABLE_TYPE keyValue)
-      : lineOnly(false), name(std::move(keyName)), value(std::move(keyValue)) {}
-  explicit INIKey(std::string line) : lineOnly(true), name(std::move(line)) {}
+    INIKey(std::string keyName, __GM_VARIABLE_TYPE keyValue)
+        : lineOnly(false), name(std::move(keyName)), value(std::move(keyValue)) {}
+    explicit INIKey(std::string line) : lineOnly(true), name(std::move(line)) {}
 };
 
 // An ordered list of owned nodes (the store's sections, or a section's
@@ -44,59 +44,62 @@ struct INIKey {
 // node's name does not change once it is listed.
 template <typename Node>
 class ININamedList {
- public:
-  using Nodes = std::vector<std::unique_ptr<Node>>;
+public:
+    using Nodes = std::vector<std::unique_ptr<Node>>;
 
-  typename Nodes::const_iterator begin() const { return nodes.begin(); }
-  typename Nodes::const_iterator end() const { return nodes.end(); }
-  size_t size() const { return nodes.size(); }
-  bool empty() const { return nodes.empty(); }
-  const std::unique_ptr<Node>& operator[](size_t i) const { return nodes[i]; }
-  const std::unique_ptr<Node>& back() const { return nodes.back(); }
+    typename Nodes::const_iterator begin() const { return nodes.begin(); }
+    typename Nodes::const_iterator end() const { return nodes.end(); }
+    size_t size() const { return nodes.size(); }
+    bool empty() const { return nodes.empty(); }
+    const std::unique_ptr<Node>& operator[](size_t i) const { return nodes[i]; }
+    const std::unique_ptr<Node>& back() const { return nodes.back(); }
 
-  // The first node of that name in list order, or null.
-  Node* find(const std::string& name) const {
-    auto found = firstByName.find(name);
-    return found == firstByName.end() ? nullptr : found->second;
-  }
+    // The first node of that name in list order, or null.
+    Node* find(const std::string& name) const {
+        auto found = firstByName.find(name);
+        return found == firstByName.end() ? nullptr : found->second;
+    }
 
-  // Adds at the end; an earlier node of the same name stays the first.
-  Node* append(std::unique_ptr<Node> node) {
-    Node* added = node.get();
-    firstByName.emplace(added->name, added);
-    nodes.push_back(std::move(node));
-    return added;
-  }
+    // Adds at the end; an earlier node of the same name stays the first.
+    Node* append(std::unique_ptr<Node> node) {
+        Node* added = node.get();
+        firstByName.emplace(added->name, added);
+        nodes.push_back(std::move(node));
+        return added;
+    }
 
-  // Removes and frees the first node of that name; the next one of that
-  // name, if any, becomes the first. False when there is none.
-  bool eraseFirst(const std::string& name) {
-    auto indexed = firstByName.find(name);
-    if (indexed == firstByName.end()) return false;
-    Node* first = indexed->second;
-    auto at = std::find_if(nodes.begin(), nodes.end(), [first](const std::unique_ptr<Node>& n) { return n.get() == first; });
-    at = nodes.erase(at);
-    auto next = std::find_if(at, nodes.end(), [&name](const std::unique_ptr<Node>& n) { return n->name == name; });
-    if (next == nodes.end())
-      firstByName.erase(indexed);
-    else
-      indexed->second = next->get();
-    return true;
-  }
+    // Removes and frees the first node of that name; the next one of that
+    // name, if any, becomes the first. False when there is none.
+    bool eraseFirst(const std::string& name) {
+        auto indexed = firstByName.find(name);
+        if (indexed == firstByName.end()) return false;
+        Node* first = indexed->second;
+        auto at = std::find_if(nodes.begin(), nodes.end(), [first](const std::unique_ptr<Node>& n) {
+            return n.get() == first;
+        });
+        at = nodes.erase(at);
+        auto next = std::find_if(
+            at, nodes.end(), [&name](const std::unique_ptr<Node>& n) { return n->name == name; });
+        if (next == nodes.end())
+            firstByName.erase(indexed);
+        else
+            indexed->second = next->get();
+        return true;
+    }
 
-  void clear() {
-    firstByName.clear();
-    nodes.clear();
-  }
+    void clear() {
+        firstByName.clear();
+        nodes.clear();
+    }
 
- private:
-  Nodes nodes;
-  std::unordered_map<std::string, Node*> firstByName;
+private:
+    Nodes nodes;
+    std::unordered_map<std::string, Node*> firstByName;
 };
 
 struct INISection {
-  std::string name;  // empty for the lines before the first header
-  ININamedList<INIKey> keys;
+    std::string name;  // empty for the lines before the first header
+    ININamedList<INIKey> keys;
 };
 
 extern ININamedList<INISection> sections;

@@ -5,7 +5,9 @@
 // Depends on Orvex-Sprite, GM-Texture and GM::__GM_ORVEX_RENDERER (GM.h).
 #pragma once
 
-namespace Orvex { class Sprite; }
+namespace Orvex {
+class Sprite;
+}
 
 namespace GM {
 

@@ -19,8 +19,7 @@ bool validTexture(int h) { return h >= 0 && h < __GM_TEXTURE_NEWEST; }
 
 Orvex::Texture* texture_get_orvex(int h) { return validTexture(h) ? __GM_TEXTURES[h] : nullptr; }
 
-int texture_create_from_orvex(Orvex::Texture* texture)
-{
+int texture_create_from_orvex(Orvex::Texture* texture) {
     if (__GM_TEXTURE_NEWEST >= GM_MAX_TEXTURES) {
         printf("GM: no free texture handle (%i in use)\n", GM_MAX_TEXTURES);
         return -1;
@@ -31,8 +30,7 @@ int texture_create_from_orvex(Orvex::Texture* texture)
 
 int texture_add() { return texture_create_from_orvex(new Orvex::Texture()); }
 
-int texture_load(const std::string& path)
-{
+int texture_load(const std::string& path) {
     Orvex::Texture* texture = new Orvex::Texture();
     texture->load(path);
     return texture_create_from_orvex(texture);
@@ -40,14 +38,12 @@ int texture_load(const std::string& path)
 
 bool texture_exists(int h) { return texture_get_orvex(h) != nullptr; }
 
-int texture_get_width(int h)
-{
+int texture_get_width(int h) {
     Orvex::Texture* texture = texture_get_orvex(h);
     return texture ? int(texture->getWidth()) : -1;
 }
 
-int texture_get_height(int h)
-{
+int texture_get_height(int h) {
     Orvex::Texture* texture = texture_get_orvex(h);
     return texture ? int(texture->getHeight()) : -1;
 }

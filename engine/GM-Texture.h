@@ -6,7 +6,9 @@
 
 #include <string>
 
-namespace Orvex { class Texture; }
+namespace Orvex {
+class Texture;
+}
 
 namespace GM {
 

@@ -9,7 +9,7 @@ BGM::BGM() : volume(100) {}
 
 BGM::~BGM() {
     voice.stop();
-    voice.resetBuffer();   // before the data it plays
+    voice.resetBuffer();  // before the data it plays
 }
 
 void BGM::load(const std::string& path) {

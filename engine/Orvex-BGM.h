@@ -13,7 +13,7 @@ namespace Orvex {
 class BGM {
 public:
     BGM();
-    BGM(const BGM&) = delete;             // the voice points at this object's data
+    BGM(const BGM&) = delete;  // the voice points at this object's data
     BGM& operator=(const BGM&) = delete;
     ~BGM();
 

@@ -29,9 +29,7 @@ void setApplicationPath(const std::string& executablePath) {
     platform::setExecutablePath(executablePath);
 }
 
-std::string getApplicationPath() {
-    return platform::executablePath();
-}
+std::string getApplicationPath() { return platform::executablePath(); }
 
 std::string BundleResource(const std::string& name) {
     return platform::resourceFolder() + "/" + name;
@@ -49,7 +47,8 @@ const char* DocumentResource(const char* name) {
     return keepString(DocumentResource(std::string(name ? name : "")));
 }
 
-std::string cutExecutablePath(const std::string& executablePath, const std::string& name, unsigned n) {
+std::string cutExecutablePath(const std::string& executablePath, const std::string& name,
+                              unsigned n) {
     unsigned long long wanted = static_cast<unsigned long long>(n) + 4;
     unsigned long long slashes = 0;
     for (size_t i = executablePath.size(); i-- > 0;) {

@@ -33,7 +33,8 @@ std::string GoUpFoldersResource(std::string name, unsigned n);
 // The cut rule on a bundle-shaped executable path (folder/App.app/Contents/
 // MacOS/executable): the path up to the (n + 4)-th "/" from its end, then
 // name; name unchanged when there are fewer slashes.
-std::string cutExecutablePath(const std::string& executablePath, const std::string& name, unsigned n);
+std::string cutExecutablePath(const std::string& executablePath, const std::string& name,
+                              unsigned n);
 
 FILE* fopen_safe4ios(const char* path, const char* mode);
 void MsgBox(std::string title, std::string text);  // nothing on this platform

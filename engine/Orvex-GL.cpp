@@ -16,9 +16,7 @@ unsigned decidedGeneration = 0;
 Family vertexArrays = Family::Undecided;
 Family framebuffers = Family::Undecided;
 
-bool contextPresent() {
-    return glGetString(GL_VERSION) != nullptr;
-}
+bool contextPresent() { return glGetString(GL_VERSION) != nullptr; }
 
 void decide() {
     if (decidedGeneration == generation) return;
@@ -47,9 +45,7 @@ void decide() {
 
 }  // namespace
 
-bool hasShaders() {
-    return contextPresent() && epoxy_gl_version() >= 20;
-}
+bool hasShaders() { return contextPresent() && epoxy_gl_version() >= 20; }
 
 bool hasVertexArrays() {
     decide();
@@ -110,7 +106,8 @@ void FramebufferTexture2D(unsigned texture) {
     if (framebuffers == Family::Core)
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     if (framebuffers == Family::Vendor)
-        glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, texture, 0);
+        glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D,
+                                  texture, 0);
 }
 
 bool FramebufferComplete() {
@@ -122,9 +119,7 @@ bool FramebufferComplete() {
     return false;
 }
 
-unsigned ContextGeneration() {
-    return generation;
-}
+unsigned ContextGeneration() { return generation; }
 
 void SetFloatVertexAttributes() {
     const GLsizei stride = FLOAT_VERTEX_FLOATS * sizeof(float);

@@ -17,9 +17,7 @@ void enable(InputMethod* device, bool on) {
     }
 }
 
-bool enabled(InputMethod* device) {
-    return device && device->isInitialized();
-}
+bool enabled(InputMethod* device) { return device && device->isInitialized(); }
 
 template <class Device>
 void destroy(Device*& device) {
@@ -109,8 +107,7 @@ void InputManager::handleWindowEvent(const sf::Event& e) {
         case sf::Event::MouseMoved:
             if (enabled(mouse)) mouse->handleEvent(e);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

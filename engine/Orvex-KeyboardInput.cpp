@@ -12,34 +12,41 @@ namespace {
 
 using K = sf::Keyboard;
 static_assert(K::A == 0 && K::Z == 25 && K::Num0 == 26 && K::Num9 == 35, "SFML letter/digit codes");
-static_assert(K::Escape == 36 && K::LControl == 37 && K::RSystem == 44 && K::Menu == 45, "SFML modifier codes");
-static_assert(K::LBracket == 46 && K::Quote == 51 && K::Slash == 52 && K::BackSlash == 53, "SFML punctuation codes");
-static_assert(K::Tilde == 54 && K::Equal == 55 && K::Dash == 56 && K::Space == 57, "SFML punctuation codes");
-static_assert(K::Return == 58 && K::BackSpace == 59 && K::Tab == 60 && K::PageUp == 61, "SFML editing codes");
-static_assert(K::PageDown == 62 && K::End == 63 && K::Home == 64 && K::Insert == 65 && K::Delete == 66,
+static_assert(K::Escape == 36 && K::LControl == 37 && K::RSystem == 44 && K::Menu == 45,
+              "SFML modifier codes");
+static_assert(K::LBracket == 46 && K::Quote == 51 && K::Slash == 52 && K::BackSlash == 53,
+              "SFML punctuation codes");
+static_assert(K::Tilde == 54 && K::Equal == 55 && K::Dash == 56 && K::Space == 57,
+              "SFML punctuation codes");
+static_assert(K::Return == 58 && K::BackSpace == 59 && K::Tab == 60 && K::PageUp == 61,
               "SFML editing codes");
-static_assert(K::Add == 67 && K::Divide == 70 && K::Left == 71 && K::Down == 74, "SFML keypad/arrow codes");
-static_assert(K::Numpad0 == 75 && K::Numpad9 == 84 && K::F1 == 85 && K::F15 == 99, "SFML keypad/F codes");
+static_assert(K::PageDown == 62 && K::End == 63 && K::Home == 64 && K::Insert == 65 &&
+                  K::Delete == 66,
+              "SFML editing codes");
+static_assert(K::Add == 67 && K::Divide == 70 && K::Left == 71 && K::Down == 74,
+              "SFML keypad/arrow codes");
+static_assert(K::Numpad0 == 75 && K::Numpad9 == 84 && K::F1 == 85 && K::F15 == 99,
+              "SFML keypad/F codes");
 static_assert(K::Pause == 100 && K::KeyCount == 101, "SFML key count");
 
 // Virtual-key code of each SFML key, in SFML key order.
 constexpr int SF_TO_VK[101] = {
-    65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77,          // A ... M
-    78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90,          // N ... Z
-    48, 49, 50, 51, 52, 53, 54, 55, 56, 57,                      // Num0 ... Num9
-    27,                                                          // Escape
-    162, 160, 0, 91,                                             // LControl, LShift, LAlt, LSystem
-    163, 161, 0, 92,                                             // RControl, RShift, RAlt, RSystem
-    0,                                                           // Menu
-    219, 221, 186, 188, 190, 222,                                // LBracket, RBracket, SemiColon, Comma, Period, Quote
-    220, 191, 192,                                               // Slash, BackSlash, Tilde
-    0, 0,                                                        // Equal, Dash
-    32, 13, 8, 9,                                                // Space, Return, BackSpace, Tab
-    34, 33,                                                      // PageUp, PageDown
-    35, 36, 45, 46,                                              // End, Home, Insert, Delete
-    107, 109, 106, 111,                                          // Add, Subtract, Multiply, Divide
-    37, 39, 38, 40,                                              // Left, Right, Up, Down
-    96, 97, 98, 99, 100, 101, 102, 103, 104, 105,                // Numpad0 ... Numpad9
+    65,  66,  67,  68,  69,  70,  71,  72,  73,  74,  75,  76,  77,  // A ... M
+    78,  79,  80,  81,  82,  83,  84,  85,  86,  87,  88,  89,  90,  // N ... Z
+    48,  49,  50,  51,  52,  53,  54,  55,  56,  57,                 // Num0 ... Num9
+    27,                                                              // Escape
+    162, 160, 0,   91,             // LControl, LShift, LAlt, LSystem
+    163, 161, 0,   92,             // RControl, RShift, RAlt, RSystem
+    0,                             // Menu
+    219, 221, 186, 188, 190, 222,  // LBracket, RBracket, SemiColon, Comma, Period, Quote
+    220, 191, 192,                 // Slash, BackSlash, Tilde
+    0,   0,                        // Equal, Dash
+    32,  13,  8,   9,              // Space, Return, BackSpace, Tab
+    34,  33,                       // PageUp, PageDown
+    35,  36,  45,  46,             // End, Home, Insert, Delete
+    107, 109, 106, 111,            // Add, Subtract, Multiply, Divide
+    37,  39,  38,  40,             // Left, Right, Up, Down
+    96,  97,  98,  99,  100, 101, 102, 103, 104, 105,            // Numpad0 ... Numpad9
     112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123,  // F1 ... F12
     124, 125, 126,                                               // F13 ... F15
     19,                                                          // Pause
@@ -90,9 +97,7 @@ std::string charFromKeyboardKey(unsigned code) {
     return std::string();
 }
 
-KeyboardInput::KeyboardInput() {
-    clearFlags();
-}
+KeyboardInput::KeyboardInput() { clearFlags(); }
 
 void KeyboardInput::clearFlags() {
     std::memset(keyDown, 0, sizeof keyDown);
@@ -110,9 +115,7 @@ void KeyboardInput::deinitialize() {
     clearFlags();
 }
 
-void KeyboardInput::clear() {
-    clearFlags();
-}
+void KeyboardInput::clear() { clearFlags(); }
 
 void KeyboardInput::handleEvent(const sf::Event& e) {
     if (!initialized) return;

@@ -21,14 +21,10 @@ const float LINE_T = 0.9697265625f;  // 993 / 1024
 }  // namespace
 
 LineDrawer::LineDrawer(Renderer* r, Shader* shader)
-    : renderer(r), uniformLocation(shader ? shader->getUniformIDFromName("supermatrix") : -1)
-{
-}
+    : renderer(r), uniformLocation(shader ? shader->getUniformIDFromName("supermatrix") : -1) {}
 
-LineDrawer::~LineDrawer()
-{
-    if (buffersNeeded)
-        return;
+LineDrawer::~LineDrawer() {
+    if (buffersNeeded) return;
     if (contextGeneration == GL::ContextGeneration()) {
         GL::BindVertexArray(0);
         GL::DeleteVertexArray(vertexArray);
@@ -36,8 +32,7 @@ LineDrawer::~LineDrawer()
     glDeleteBuffers(1, &vertexBuffer);
 }
 
-void LineDrawer::addPoint(float x, float y)
-{
+void LineDrawer::addPoint(float x, float y) {
     if (pointCount >= MAX_POINTS) {
         if (!overflowLogged)
             printf("LineDrawer: full at %i points, dropping what does not fit\n", MAX_POINTS);
@@ -46,16 +41,13 @@ void LineDrawer::addPoint(float x, float y)
     }
     float* p = &points[floatCount];
     const float point[FLOATS_PER_POINT] = {x, y, 0, 0, 1, 1, 1, LINE_S, LINE_T};
-    for (int i = 0; i < FLOATS_PER_POINT; ++i)
-        p[i] = point[i];
+    for (int i = 0; i < FLOATS_PER_POINT; ++i) p[i] = point[i];
     ++pointCount;
     floatCount += FLOATS_PER_POINT;
 }
 
-void LineDrawer::addCircle(float cx, float cy, float r, unsigned n)
-{
-    if (n == 0)
-        return;
+void LineDrawer::addCircle(float cx, float cy, float r, unsigned n) {
+    if (n == 0) return;
     const float step = float(6.283185307179586 / double(n));
     for (unsigned j = 0; j < n; ++j) {
         const float a = float(j) * step;
@@ -65,19 +57,17 @@ void LineDrawer::addCircle(float cx, float cy, float r, unsigned n)
     }
 }
 
-void LineDrawer::clear()
-{
+void LineDrawer::clear() {
     pointCount = 0;
     floatCount = 0;
     overflowLogged = false;
 }
 
-static_assert(LineDrawer::FLOATS_PER_POINT == GL::FLOAT_VERTEX_FLOATS, "a point is one float vertex");
+static_assert(LineDrawer::FLOATS_PER_POINT == GL::FLOAT_VERTEX_FLOATS,
+              "a point is one float vertex");
 
-void LineDrawer::recalculate()
-{
-    if (!OpenGL2())
-        return;
+void LineDrawer::recalculate() {
+    if (!OpenGL2()) return;
     if (buffersNeeded) {
         vertexArray = GL::GenVertexArray();
         glGenBuffers(1, &vertexBuffer);
@@ -97,10 +87,8 @@ void LineDrawer::recalculate()
     uploadedPoints = pointCount;
 }
 
-void LineDrawer::draw()
-{
-    if (!OpenGL2() || buffersNeeded)
-        return;
+void LineDrawer::draw() {
+    if (!OpenGL2() || buffersNeeded) return;
     if (contextGeneration != GL::ContextGeneration()) {
         vertexArray = GL::GenVertexArray();
         contextGeneration = GL::ContextGeneration();
@@ -109,7 +97,8 @@ void LineDrawer::draw()
         GL::SetFloatVertexAttributes();
         glBindBuffer(GL_ARRAY_BUFFER, 0);
     }
-    const VirtualRenderTarget target = renderer ? renderer->getVirtualRenderTarget() : VirtualRenderTarget();
+    const VirtualRenderTarget target =
+        renderer ? renderer->getVirtualRenderTarget() : VirtualRenderTarget();
     uniformBlock[0] = 0;
     uniformBlock[1] = 0;
     uniformBlock[2] = float(target.virtualWidth);

@@ -44,9 +44,7 @@ OrvexAppDelegate::~OrvexAppDelegate() {
     delete sfmlWindow;
 }
 
-OrvexAppDelegate* OrvexAppDelegate::current() {
-    return OSX_ORVEX_DELEGATE;
-}
+OrvexAppDelegate* OrvexAppDelegate::current() { return OSX_ORVEX_DELEGATE; }
 
 void OrvexAppDelegate::applicationDidFinishLaunching() {
     if (initialized) return;
@@ -57,8 +55,8 @@ void OrvexAppDelegate::applicationDidFinishLaunching() {
     sfmlWindow->create(sf::VideoMode(WINDOW_WIDTH, WINDOW_HEIGHT), "VANTU Simulator v2.1",
                        sf::Style::Titlebar | sf::Style::Close, settings);
     sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
-    Orvex::Point<int> at = Orvex::Renderer::centredPosition(desktop.width, desktop.height, WINDOW_WIDTH,
-                                                             WINDOW_HEIGHT);
+    Orvex::Point<int> at = Orvex::Renderer::centredPosition(desktop.width, desktop.height,
+                                                            WINDOW_WIDTH, WINDOW_HEIGHT);
     sfmlWindow->setPosition(sf::Vector2i(at.x, at.y));
 
     if (!program && provider) program = provider();
@@ -91,7 +89,8 @@ void OrvexAppDelegate::renderMainWindow() {
     }
 
     if (!renderer) {
-        std::printf("FATAL %s:%i -- %s\n", "Orvex-Main-OSX", __LINE__, "Program has no Renderer! ... Dying.");
+        std::printf("FATAL %s:%i -- %s\n", "Orvex-Main-OSX", __LINE__,
+                    "Program has no Renderer! ... Dying.");
         return;
     }
 
@@ -138,9 +137,7 @@ void OrvexAppDelegate::windowShouldClose() {
     _exit(0);
 }
 
-void OrvexAppDelegate::startFullscreen() {
-    fullscreenToggleRequested = !fullscreenToggleRequested;
-}
+void OrvexAppDelegate::startFullscreen() { fullscreenToggleRequested = !fullscreenToggleRequested; }
 
 void OrvexAppDelegate::runPendingFullscreen() {
     if (!fullscreenToggleRequested) return;
@@ -159,13 +156,9 @@ void OrvexAppDelegate::runPendingFullscreen() {
     }
 }
 
-void OrvexAppDelegate::windowWillEnterFullScreen() {
-    Orvex::NSLog("windowWillEnterFullScreen:");
-}
+void OrvexAppDelegate::windowWillEnterFullScreen() { Orvex::NSLog("windowWillEnterFullScreen:"); }
 
-void OrvexAppDelegate::windowWillExitFullScreen() {
-    Orvex::NSLog("windowWillExitFullScreen:");
-}
+void OrvexAppDelegate::windowWillExitFullScreen() { Orvex::NSLog("windowWillExitFullScreen:"); }
 
 void OrvexAppDelegate::windowDidEnterFullScreen() {
     Orvex::NSLog("windowDidEnterFullScreen:");
@@ -192,7 +185,8 @@ int OrvexAppDelegate::run() {
     applicationDidFinishLaunching();
     if (!initialized) return 1;
     using Clock = std::chrono::steady_clock;
-    const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(ORVEX_TICK_INTERVAL));
+    const auto interval = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(ORVEX_TICK_INTERVAL));
     auto deadline = Clock::now() + interval;
     while (!windowEnded) {
         std::this_thread::sleep_until(deadline);

@@ -13,36 +13,36 @@
 namespace Orvex {
 
 class MessageFramer {
- public:
-  // A save record is a few hundred bytes; 1 MiB leaves room for very long
-  // names and switch texts and bounds what a peer can make us hold.
-  static constexpr uint32_t MAX_MESSAGE = 1u << 20;
+public:
+    // A save record is a few hundred bytes; 1 MiB leaves room for very long
+    // names and switch texts and bounds what a peer can make us hold.
+    static constexpr uint32_t MAX_MESSAGE = 1u << 20;
 
-  enum class State { Incomplete, Complete, Oversized };
+    enum class State { Incomplete, Complete, Oversized };
 
-  // Bytes that still belong to the current message (0 once complete or oversized).
-  size_t wanted() const;
+    // Bytes that still belong to the current message (0 once complete or oversized).
+    size_t wanted() const;
 
-  // Takes up to n bytes, never past the end of the current message; answers
-  // how many it took.
-  size_t feed(const char* bytes, size_t n);
+    // Takes up to n bytes, never past the end of the current message; answers
+    // how many it took.
+    size_t feed(const char* bytes, size_t n);
 
-  State state() const { return current; }
-  // The announced payload length (valid once the 4 length bytes are in).
-  uint32_t announcedLength() const { return length; }
+    State state() const { return current; }
+    // The announced payload length (valid once the 4 length bytes are in).
+    uint32_t announcedLength() const { return length; }
 
-  // Hands out the complete payload and starts afresh with the next message.
-  std::string take();
+    // Hands out the complete payload and starts afresh with the next message.
+    std::string take();
 
-  // Drops whatever has arrived of the current message.
-  void reset();
+    // Drops whatever has arrived of the current message.
+    void reset();
 
- private:
-  unsigned char header[4] = {0, 0, 0, 0};
-  size_t headerHave = 0;
-  uint32_t length = 0;
-  std::string payload;
-  State current = State::Incomplete;
+private:
+    unsigned char header[4] = {0, 0, 0, 0};
+    size_t headerHave = 0;
+    uint32_t length = 0;
+    std::string payload;
+    State current = State::Incomplete;
 };
 
 }  // namespace Orvex

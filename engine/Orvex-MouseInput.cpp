@@ -13,13 +13,9 @@ namespace {
 MouseInput::WindowSource windowSource = nullptr;
 }  // namespace
 
-void MouseInput::setWindowSource(WindowSource source) {
-    windowSource = source;
-}
+void MouseInput::setWindowSource(WindowSource source) { windowSource = source; }
 
-MouseInput::MouseInput() {
-    clearFlags();
-}
+MouseInput::MouseInput() { clearFlags(); }
 
 void MouseInput::clearFlags() {
     std::memset(buttonDown, 0, sizeof buttonDown);
@@ -70,8 +66,7 @@ void MouseInput::handleEvent(const sf::Event& e) {
             positionY = e.mouseButton.y;
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -23,9 +23,7 @@ bool Platform_iOS::__keyboardvisible = false;
 
 namespace {
 // The mouse polls the pointer from the cached program's window.
-Window* quickyWindow() {
-    return __quickyProgram ? __quickyProgram->getSFMLWindow() : nullptr;
-}
+Window* quickyWindow() { return __quickyProgram ? __quickyProgram->getSFMLWindow() : nullptr; }
 }  // namespace
 
 void Quicky_SetProgram(Program* program) {

@@ -58,7 +58,8 @@ void Renderer::centerDisplayOnScreen() {
     sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     sf::Vector2u size = window->getSize();
     if (displayWidth > 0 && displayHeight > 0) {
-        size = sf::Vector2u(static_cast<unsigned>(displayWidth), static_cast<unsigned>(displayHeight));
+        size =
+            sf::Vector2u(static_cast<unsigned>(displayWidth), static_cast<unsigned>(displayHeight));
     }
     Point<int> at = centredPosition(desktop.width, desktop.height, size.x, size.y);
     window->setPosition(sf::Vector2i(at.x, at.y));
@@ -146,8 +147,8 @@ void RenderTarget::initialize(Renderer* renderer, unsigned w, unsigned h) {
     glGenTextures(1, &name);
     texture = name;
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(w), static_cast<GLsizei>(h), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(w), static_cast<GLsizei>(h), 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -164,7 +165,8 @@ void RenderTarget::createFramebuffer() {
     // A driver may refuse the attachment; drawing into such a target would
     // silently go nowhere, so say so once, where it was made.
     if (!GL::FramebufferComplete())
-        std::printf("RenderTarget: framebuffer %u is incomplete; drawing into it shows nothing\n", framebuffer);
+        std::printf("RenderTarget: framebuffer %u is incomplete; drawing into it shows nothing\n",
+                    framebuffer);
     GL::BindFramebuffer(0);
 }
 
@@ -208,16 +210,16 @@ bool OpenGL2() {
     decided = true;
     answer = versionStringIsGL2(version);
     if (answer && !(GL::hasShaders() && GL::hasVertexArrays() && GL::hasFramebufferObjects())) {
-        std::fprintf(stderr, "OpenGL %s lacks shaders, vertex arrays or framebuffer objects: using OpenGL 1\n",
-                     version);
+        std::fprintf(
+            stderr,
+            "OpenGL %s lacks shaders, vertex arrays or framebuffer objects: using OpenGL 1\n",
+            version);
         answer = false;
     }
     return answer;
 }
 
-void removeBind() {
-    GL::BindFramebuffer(0);
-}
+void removeBind() { GL::BindFramebuffer(0); }
 
 namespace GL {
 

@@ -45,7 +45,7 @@ public:
     void setDisplaySize(int w, int h);    // also resizes the window content
     void forceDisplaySize(int w, int h);  // records only
     Point<int> getDisplaySize() const { return Point<int>(displayWidth, displayHeight); }
-    Point<int> getScreenSize() const;     // the desktop mode
+    Point<int> getScreenSize() const;  // the desktop mode
 
     void setTitle(const std::string& text);
     const std::string& getTitle() const { return title; }

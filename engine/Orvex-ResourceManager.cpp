@@ -12,12 +12,14 @@ ResourceManager::~ResourceManager() {
     }
 }
 
-void ResourceManager::internalAddResource(Resource* resource, std::string name, std::string category) {
+void ResourceManager::internalAddResource(Resource* resource, std::string name,
+                                          std::string category) {
     CategoryMap* map = getCategoryMapPointerWithName(category);
     if (!map) {
         map = new CategoryMap;
         categories[category] = map;
-        std::printf("ResourceManager::internalLoad() -- The category \"%s\" was created.\n", category.c_str());
+        std::printf("ResourceManager::internalLoad() -- The category \"%s\" was created.\n",
+                    category.c_str());
     }
     map->emplace(name, resource);
 }
@@ -36,14 +38,17 @@ Resource* ResourceManager::getResourceInMapPointerWithName(CategoryMap* map, std
 Resource* ResourceManager::getResourceWithName(std::string name, std::string category) {
     CategoryMap* map = getCategoryMapPointerWithName(category);
     if (!map) {
-        std::printf("ResourceManager::getResourceWithName() -- No category with the name \"%s\" exists.\n",
-                    category.c_str());
+        std::printf(
+            "ResourceManager::getResourceWithName() -- No category with the name \"%s\" exists.\n",
+            category.c_str());
         return nullptr;
     }
     Resource* resource = getResourceInMapPointerWithName(map, name);
     if (!resource)
-        std::printf("ResourceManager::getResourceWithName() -- No resource with the name \"%s\" exists in "
-                    "the category \"%s\".\n", name.c_str(), category.c_str());
+        std::printf(
+            "ResourceManager::getResourceWithName() -- No resource with the name \"%s\" exists in "
+            "the category \"%s\".\n",
+            name.c_str(), category.c_str());
     return resource;
 }
 
@@ -54,47 +59,65 @@ bool ResourceManager::categoryExists(std::string category) {
 void ResourceManager::releaseResourceInCategoryWithName(std::string name, std::string category) {
     CategoryMap* map = getCategoryMapPointerWithName(category);
     if (!map) {
-        std::printf("ResourceManager::releaseResourceInCategoryWithName() -- No category with the name "
-                    "\"%s\" exists.\n", category.c_str());
+        std::printf(
+            "ResourceManager::releaseResourceInCategoryWithName() -- No category with the name "
+            "\"%s\" exists.\n",
+            category.c_str());
         return;
     }
     auto it = map->find(name);
     if (it == map->end()) {
-        std::printf("ResourceManager::releaseResourceInCategoryWithName() -- No resource with the name "
-                    "\"%s\" exists in the category \"%s\".\n", name.c_str(), category.c_str());
+        std::printf(
+            "ResourceManager::releaseResourceInCategoryWithName() -- No resource with the name "
+            "\"%s\" exists in the category \"%s\".\n",
+            name.c_str(), category.c_str());
         return;
     }
     delete it->second;
     map->erase(it);
-    std::printf("ResourceManager::releaseResourceInCategoryWithName() -- The resource with the name \"%s\" "
-                "in the category \"%s\" has been deleted.\n", name.c_str(), category.c_str());
+    std::printf(
+        "ResourceManager::releaseResourceInCategoryWithName() -- The resource with the name \"%s\" "
+        "in the category \"%s\" has been deleted.\n",
+        name.c_str(), category.c_str());
 }
 
 void ResourceManager::releaseAllResourcesInCategoryWithName(std::string category) {
     auto found = categories.find(category);
     if (found == categories.end()) {
-        std::printf("ResourceManager::releaseAllResourcesInCategoryWithName()) -- No category with the name "
-                    "\"%s\" exists.\n", category.c_str());
+        std::printf(
+            "ResourceManager::releaseAllResourcesInCategoryWithName()) -- No category with the "
+            "name "
+            "\"%s\" exists.\n",
+            category.c_str());
         return;
     }
-    std::printf("ResourceManager::releaseAllResourcesInCategoryWithName() -- Releasing all resources in "
-                "category \"%s\".\n", category.c_str());
+    std::printf(
+        "ResourceManager::releaseAllResourcesInCategoryWithName() -- Releasing all resources in "
+        "category \"%s\".\n",
+        category.c_str());
     CategoryMap* map = found->second;
     for (auto& entry : *map) {
         delete entry.second;
-        std::printf("ResourceManager::releaseAllResourcesInCategoryWithName() -- Resource \"%s\" has been "
-                    "released.\n", entry.first.c_str());
+        std::printf(
+            "ResourceManager::releaseAllResourcesInCategoryWithName() -- Resource \"%s\" has been "
+            "released.\n",
+            entry.first.c_str());
     }
-    std::printf("ResourceManager::releaseAllResourcesInCategoryWithName() -- All resources in category "
-                "\"%s\" have been released.\n", category.c_str());
+    std::printf(
+        "ResourceManager::releaseAllResourcesInCategoryWithName() -- All resources in category "
+        "\"%s\" have been released.\n",
+        category.c_str());
     delete map;
     categories.erase(found);
-    std::printf("ResourceManager::releaseAllResourcesInCategoryWithName() -- Category \"%s\" has been "
-                "deleted.\n", category.c_str());
+    std::printf(
+        "ResourceManager::releaseAllResourcesInCategoryWithName() -- Category \"%s\" has been "
+        "deleted.\n",
+        category.c_str());
 }
 
 void ResourceManager::releaseAllResources() {
-    std::printf("ResourceManager::releaseAllResources() -- Releasing all resources in all categories.\n");
+    std::printf(
+        "ResourceManager::releaseAllResources() -- Releasing all resources in all categories.\n");
     while (!categories.empty()) releaseAllResourcesInCategoryWithName(categories.begin()->first);
     std::printf("ResourceManager::releaseAllResources() -- Complete.\n");
 }

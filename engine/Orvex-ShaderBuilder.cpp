@@ -16,25 +16,21 @@ namespace Orvex {
 
 namespace {
 
-bool fileOpens(const std::string& path)
-{
+bool fileOpens(const std::string& path) {
     FILE* f = fopen(path.c_str(), "rb");
-    if (!f)
-        return false;
+    if (!f) return false;
     fclose(f);
     return true;
 }
 
-double contextVersion()
-{
+double contextVersion() {
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     return version ? atof(version) : 0.0;
 }
 
 }  // namespace
 
-bool ShaderBuilder::loadVertexShader(std::string path)
-{
+bool ShaderBuilder::loadVertexShader(std::string path) {
     vertexShaderPath = path;
     printf("VERTEX SHADER PATH IS %s\n", path.c_str());
     if (!fileOpens(path)) {
@@ -46,8 +42,7 @@ bool ShaderBuilder::loadVertexShader(std::string path)
     return true;
 }
 
-bool ShaderBuilder::loadFragmentShader(std::string path)
-{
+bool ShaderBuilder::loadFragmentShader(std::string path) {
     fragmentShaderPath = path;
     printf("FRAGMENT SHADER PATH IS %s\n", path.c_str());
     if (!fileOpens(path)) {
@@ -59,16 +54,15 @@ bool ShaderBuilder::loadFragmentShader(std::string path)
     return true;
 }
 
-void ShaderBuilder::addAttrib(unsigned index, const char* name)
-{
+void ShaderBuilder::addAttrib(unsigned index, const char* name) {
     attribNames.push_back(name);
     attribIndices.push_back(index);
 }
 
 void ShaderBuilder::addUniform(const char* name) { uniformNames.push_back(name); }
 
-Shader* ShaderBuilder::BuildSpriteShader(const std::string& vertexPath, const std::string& fragmentPath)
-{
+Shader* ShaderBuilder::BuildSpriteShader(const std::string& vertexPath,
+                                         const std::string& fragmentPath) {
     ShaderBuilder builder;
     builder.loadVertexShader(vertexPath);
     builder.loadFragmentShader(fragmentPath);
@@ -79,10 +73,10 @@ Shader* ShaderBuilder::BuildSpriteShader(const std::string& vertexPath, const st
     return builder.generate();
 }
 
-Shader* ShaderBuilder::generate()
-{
+Shader* ShaderBuilder::generate() {
     if (!OpenGL2()) {
-        printf("Shaders require OpenGL 2.0 or higher to run. Currently running %f\n", contextVersion());
+        printf("Shaders require OpenGL 2.0 or higher to run. Currently running %f\n",
+               contextVersion());
         return nullptr;
     }
     const GLuint program = glCreateProgram();
@@ -91,7 +85,8 @@ Shader* ShaderBuilder::generate()
     unsigned vertexShader = 0;
     unsigned fragmentShader = 0;
     if (vertexShaderFound) {
-        printf("RIGHT BEFORE compileShader(), VERTEX SHADER PATH IS %s\n", vertexShaderPath.c_str());
+        printf("RIGHT BEFORE compileShader(), VERTEX SHADER PATH IS %s\n",
+               vertexShaderPath.c_str());
         if (!compileShader(&vertexShader, GL_VERTEX_SHADER, vertexShaderPath.c_str())) {
             puts("Vertex shader failed to compile.");
             glDeleteProgram(program);
@@ -99,20 +94,18 @@ Shader* ShaderBuilder::generate()
         }
     }
     if (fragmentShaderFound) {
-        printf("RIGHT BEFORE compileShader(), FRAGMENT SHADER PATH IS %s\n", fragmentShaderPath.c_str());
+        printf("RIGHT BEFORE compileShader(), FRAGMENT SHADER PATH IS %s\n",
+               fragmentShaderPath.c_str());
         if (!compileShader(&fragmentShader, GL_FRAGMENT_SHADER, fragmentShaderPath.c_str())) {
             puts("Fragment shader failed to compile.");
-            if (vertexShader)
-                glDeleteShader(vertexShader);
+            if (vertexShader) glDeleteShader(vertexShader);
             glDeleteProgram(program);
             return nullptr;
         }
     }
     // A stage that was not found has no shader object to attach.
-    if (vertexShader)
-        glAttachShader(program, vertexShader);
-    if (fragmentShader)
-        glAttachShader(program, fragmentShader);
+    if (vertexShader) glAttachShader(program, vertexShader);
+    if (fragmentShader) glAttachShader(program, fragmentShader);
 
     for (size_t i = 0; i < attribNames.size(); ++i)
         glBindAttribLocation(program, attribIndices[i], attribNames[i]);
@@ -121,10 +114,8 @@ Shader* ShaderBuilder::generate()
 
     if (!linkProgram(program)) {
         puts("Shaders failed to link.");
-        if (vertexShader)
-            glDeleteShader(vertexShader);
-        if (fragmentShader)
-            glDeleteShader(fragmentShader);
+        if (vertexShader) glDeleteShader(vertexShader);
+        if (fragmentShader) glDeleteShader(fragmentShader);
         glDeleteProgram(program);
         return nullptr;
     }
@@ -136,14 +127,12 @@ Shader* ShaderBuilder::generate()
     }
     Shader* result = new Shader();
     result->builderSetProgram(program);
-    for (const char* name : uniformNames)
-        result->builderAddUniform(name);
+    for (const char* name : uniformNames) result->builderAddUniform(name);
     puts("Shaders are A-OK!");
     return result;
 }
 
-bool ShaderBuilder::compileShader(unsigned* shader, unsigned type, const char* path)
-{
+bool ShaderBuilder::compileShader(unsigned* shader, unsigned type, const char* path) {
     if (type == GL_FRAGMENT_SHADER)
         printf("FRAGMENT SHADER PATH INSIDE compileShader() IS %s\n", path);
     else if (type == GL_VERTEX_SHADER)
@@ -184,8 +173,7 @@ bool ShaderBuilder::compileShader(unsigned* shader, unsigned type, const char* p
     return true;
 }
 
-bool ShaderBuilder::linkProgram(unsigned program)
-{
+bool ShaderBuilder::linkProgram(unsigned program) {
     glLinkProgram(program);
     GLint logLength = 0;
     glGetProgramiv(program, GL_INFO_LOG_LENGTH, &logLength);

@@ -24,7 +24,8 @@ public:
     // A shader with the layout every sprite and batch shader shares:
     // attributes 0 "position", 2 "color", 3 "texcoord0" and the uniform
     // "supermatrix". Null (with the builder's log lines) on failure.
-    static Shader* BuildSpriteShader(const std::string& vertexPath, const std::string& fragmentPath);
+    static Shader* BuildSpriteShader(const std::string& vertexPath,
+                                     const std::string& fragmentPath);
     Shader* generate();
 
     bool compileShader(unsigned* shader, unsigned type, const char* path);

@@ -9,7 +9,7 @@ namespace Orvex {
 Sound::Sound() : volume(24) {}
 
 Sound::~Sound() {
-    voices.clear();   // before the data they play
+    voices.clear();  // before the data they play
 }
 
 void Sound::load(const std::string& path, int count) {

@@ -15,7 +15,7 @@ namespace Orvex {
 class Sound {
 public:
     Sound();
-    Sound(const Sound&) = delete;             // the voices point at this object's data
+    Sound(const Sound&) = delete;  // the voices point at this object's data
     Sound& operator=(const Sound&) = delete;
     ~Sound();
 

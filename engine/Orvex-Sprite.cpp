@@ -31,8 +31,7 @@ const int VBO_BYTES = 6 * FLOATS_PER_VERTEX * sizeof(float);  // 216
 
 }  // namespace
 
-Sprite::Sprite(Renderer* r)
-{
+Sprite::Sprite(Renderer* r) {
     static_batching = false;
     openGL2 = OpenGL2() || (r && r->getGLVersion() == 2);
     if (openGL2) {
@@ -50,8 +49,7 @@ Sprite::Sprite(Renderer* r)
 
 Sprite::~Sprite() {}
 
-void Sprite::makeFrameObjects(unsigned frame)
-{
+void Sprite::makeFrameObjects(unsigned frame) {
     const unsigned vao = GL::GenVertexArray();
     GL::BindVertexArray(vao);
     GLuint buffer = 0;
@@ -64,18 +62,15 @@ void Sprite::makeFrameObjects(unsigned frame)
     frameBuffers[frame] = buffer;
 }
 
-void Sprite::setSubimageCount(unsigned n)
-{
-    if (n == 0)
-        n = 1;  // a sprite always has a frame to draw
+void Sprite::setSubimageCount(unsigned n) {
+    if (n == 0) n = 1;  // a sprite always has a frame to draw
     const unsigned old = frameCount;
     if (openGL2 && n < old) {
         // Unbind first: the cache would otherwise keep a deleted name.
         GL::BindVertexArray(0);
         const bool sameContext = contextGeneration == GL::ContextGeneration();
         for (unsigned f = n; f < old; ++f) {
-            if (sameContext)
-                GL::DeleteVertexArray(frameVertexArrays[f]);
+            if (sameContext) GL::DeleteVertexArray(frameVertexArrays[f]);
             GLuint buffer = frameBuffers[f];
             glDeleteBuffers(1, &buffer);
         }
@@ -89,22 +84,18 @@ void Sprite::setSubimageCount(unsigned n)
     if (openGL2) {
         frameVertexArrays.resize(n, 0);
         frameBuffers.resize(n, 0);
-        for (unsigned f = old; f < n; ++f)
-            makeFrameObjects(f);
+        for (unsigned f = old; f < n; ++f) makeFrameObjects(f);
     }
     frameCount = n;
-    if (activeFrame >= int(n))
-        activeFrame %= int(n);
+    if (activeFrame >= int(n)) activeFrame %= int(n);
 }
 
-void Sprite::setActiveSubimage(int i)
-{
+void Sprite::setActiveSubimage(int i) {
     const int n = int(frameCount);
     activeFrame = ((i % n) + n) % n;
 }
 
-void Sprite::setSubrectPixels(int frame, int px, int py, int w, int h)
-{
+void Sprite::setSubrectPixels(int frame, int px, int py, int w, int h) {
     if (!texture) {
         printf("Sprite::setSubrectPixels: no texture set\n");
         return;
@@ -114,20 +105,19 @@ void Sprite::setSubrectPixels(int frame, int px, int py, int w, int h)
     setSubrect(frame, float(px) / tw, float(py) / th, float(w) / tw, float(h) / th);
 }
 
-void Sprite::setSubrectPixels(int frame, Rectangle<int> r) { setSubrectPixels(frame, r.x, r.y, r.width, r.height); }
+void Sprite::setSubrectPixels(int frame, Rectangle<int> r) {
+    setSubrectPixels(frame, r.x, r.y, r.width, r.height);
+}
 
-Rectangle<int> Sprite::getSubrectPixels(int frame) const
-{
-    if (!texture)
-        return Rectangle<int>();
+Rectangle<int> Sprite::getSubrectPixels(int frame) const {
+    if (!texture) return Rectangle<int>();
     const float tw = float(texture->getWidth());
     const float th = float(texture->getHeight());
     return Rectangle<int>(int(frameU[frame] * tw), int(frameV[frame] * th), int(frameW[frame] * tw),
                           int(frameH[frame] * th));
 }
 
-void Sprite::setSubrect(int frame, float u, float v, float w, float h)
-{
+void Sprite::setSubrect(int frame, float u, float v, float w, float h) {
     frameU[frame] = u;
     frameV[frame] = v;
     frameW[frame] = w;
@@ -135,30 +125,80 @@ void Sprite::setSubrect(int frame, float u, float v, float w, float h)
     frameMarks[frame] = true;
 }
 
-Rectangle<float> Sprite::getSubrect(int frame) const
-{
+Rectangle<float> Sprite::getSubrect(int frame) const {
     return Rectangle<float>(frameU[frame], frameV[frame], frameW[frame], frameH[frame]);
 }
 
-void Sprite::setTexU(int frame, float value) { frameU[frame] = value; frameMarks[frame] = true; }
-void Sprite::setTexV(int frame, float value) { frameV[frame] = value; frameMarks[frame] = true; }
-void Sprite::setTexW(int frame, float value) { frameW[frame] = value; frameMarks[frame] = true; }
-void Sprite::setTexH(int frame, float value) { frameH[frame] = value; frameMarks[frame] = true; }
+void Sprite::setTexU(int frame, float value) {
+    frameU[frame] = value;
+    frameMarks[frame] = true;
+}
+void Sprite::setTexV(int frame, float value) {
+    frameV[frame] = value;
+    frameMarks[frame] = true;
+}
+void Sprite::setTexW(int frame, float value) {
+    frameW[frame] = value;
+    frameMarks[frame] = true;
+}
+void Sprite::setTexH(int frame, float value) {
+    frameH[frame] = value;
+    frameMarks[frame] = true;
+}
 
 // On OpenGL 1 the corners are computed on the CPU, so geometry setters mark them.
-void Sprite::setX(float value) { x = value; verticesMarked = verticesMarked || !openGL2; }
-void Sprite::setY(float value) { y = value; verticesMarked = verticesMarked || !openGL2; }
-void Sprite::setPosition(float px, float py) { setX(float(int(px))); setY(float(int(py))); }
-void Sprite::setScaleX(float value) { scaleX = value; verticesMarked = verticesMarked || !openGL2; }
-void Sprite::setScaleY(float value) { scaleY = value; verticesMarked = verticesMarked || !openGL2; }
-void Sprite::setScale(float sx, float sy) { setScaleX(sx); setScaleY(sy); }
-void Sprite::setWidth(float value) { width = value; verticesMarked = verticesMarked || !openGL2; }
-void Sprite::setHeight(float value) { height = value; verticesMarked = verticesMarked || !openGL2; }
-void Sprite::setSize(float w, float h) { setWidth(w); setHeight(h); }
-void Sprite::setXOffset(float value) { xOffset = value; verticesMarked = verticesMarked || !openGL2; }
-void Sprite::setYOffset(float value) { yOffset = value; verticesMarked = verticesMarked || !openGL2; }
-void Sprite::setOffset(float ox, float oy) { setXOffset(ox); setYOffset(oy); }
-void Sprite::setRotation(float value) { rotation = value; verticesMarked = verticesMarked || !openGL2; }
+void Sprite::setX(float value) {
+    x = value;
+    verticesMarked = verticesMarked || !openGL2;
+}
+void Sprite::setY(float value) {
+    y = value;
+    verticesMarked = verticesMarked || !openGL2;
+}
+void Sprite::setPosition(float px, float py) {
+    setX(float(int(px)));
+    setY(float(int(py)));
+}
+void Sprite::setScaleX(float value) {
+    scaleX = value;
+    verticesMarked = verticesMarked || !openGL2;
+}
+void Sprite::setScaleY(float value) {
+    scaleY = value;
+    verticesMarked = verticesMarked || !openGL2;
+}
+void Sprite::setScale(float sx, float sy) {
+    setScaleX(sx);
+    setScaleY(sy);
+}
+void Sprite::setWidth(float value) {
+    width = value;
+    verticesMarked = verticesMarked || !openGL2;
+}
+void Sprite::setHeight(float value) {
+    height = value;
+    verticesMarked = verticesMarked || !openGL2;
+}
+void Sprite::setSize(float w, float h) {
+    setWidth(w);
+    setHeight(h);
+}
+void Sprite::setXOffset(float value) {
+    xOffset = value;
+    verticesMarked = verticesMarked || !openGL2;
+}
+void Sprite::setYOffset(float value) {
+    yOffset = value;
+    verticesMarked = verticesMarked || !openGL2;
+}
+void Sprite::setOffset(float ox, float oy) {
+    setXOffset(ox);
+    setYOffset(oy);
+}
+void Sprite::setRotation(float value) {
+    rotation = value;
+    verticesMarked = verticesMarked || !openGL2;
+}
 
 void Sprite::markAllFrames() { std::fill(frameMarks.begin(), frameMarks.end(), true); }
 // A frame's vertices change only with its rectangle or the flips, so setting
@@ -175,10 +215,10 @@ void Sprite::setFlipY(bool on) {
     markAllFrames();
 }
 
-void Sprite::setColor(unsigned argb)
-{
+void Sprite::setColor(unsigned argb) {
     color = argb;
-    const unsigned char a = argb >> 24 & 0xFF, r = argb >> 16 & 0xFF, g = argb >> 8 & 0xFF, b = argb & 0xFF;
+    const unsigned char a = argb >> 24 & 0xFF, r = argb >> 16 & 0xFF, g = argb >> 8 & 0xFF,
+                        b = argb & 0xFF;
     if (openGL2) {
         red = r / 255.0f;
         green = g / 255.0f;
@@ -194,34 +234,27 @@ void Sprite::setColor(unsigned argb)
     }
 }
 
-void Sprite::setColor(unsigned char r, unsigned char g, unsigned char b, unsigned char a)
-{
+void Sprite::setColor(unsigned char r, unsigned char g, unsigned char b, unsigned char a) {
     setColor(unsigned(a) << 24 | unsigned(r) << 16 | unsigned(g) << 8 | unsigned(b));
 }
 
-void Sprite::setAlpha(float value)
-{
-    if (openGL2)
-        alpha = value;
+void Sprite::setAlpha(float value) {
+    if (openGL2) alpha = value;
 }
 
 float Sprite::getAlpha() const { return openGL2 ? alpha : 0.0f; }
 
-void Sprite::setBoundingBox(int left, int right, int top, int bottom)
-{
+void Sprite::setBoundingBox(int left, int right, int top, int bottom) {
     boundingBox = Rectangle<int>(left, top, right - left + 1, bottom - top + 1);
 }
 
-Hitbox Sprite::getHitbox() const
-{
-    return Hitbox(int(float(boundingBox.x) - xOffset), int(float(boundingBox.y) - yOffset), boundingBox.width,
-                  boundingBox.height);
+Hitbox Sprite::getHitbox() const {
+    return Hitbox(int(float(boundingBox.x) - xOffset), int(float(boundingBox.y) - yOffset),
+                  boundingBox.width, boundingBox.height);
 }
 
-void Sprite::recalculate(unsigned kind)
-{
-    if (!openGL2)
-        return;
+void Sprite::recalculate(unsigned kind) {
+    if (!openGL2) return;
     if (kind == RECALC_TEXTURE)
         recalculateTextureCoords();
     else if (kind == RECALC_VBO)
@@ -230,8 +263,7 @@ void Sprite::recalculate(unsigned kind)
         printf("THIS ISN'T NEEDED. YES!\n");
 }
 
-void Sprite::recalculateTextureCoords()
-{
+void Sprite::recalculateTextureCoords() {
     const int f = activeFrame;
     const float u = frameU[f], v = frameV[f], w = frameW[f], h = frameH[f];
     const float left = flipX ? u + w : u;
@@ -243,10 +275,8 @@ void Sprite::recalculateTextureCoords()
     std::copy(corners, corners + 8, t);
 }
 
-void Sprite::recalculateVBO()
-{
-    if (!openGL2)
-        return;
+void Sprite::recalculateVBO() {
+    if (!openGL2) return;
     const int f = activeFrame;
     static const int order[6] = {0, 1, 2, 1, 2, 3};  // TL, TR, BL, TR, BL, BR
     for (int i = 0; i < 6; ++i) {
@@ -264,10 +294,8 @@ void Sprite::recalculateVBO()
     GL::BindVertexArray(0);
 }
 
-void Sprite::recalculateVertices()
-{
-    if (openGL2 || !renderer)
-        return;
+void Sprite::recalculateVertices() {
+    if (openGL2 || !renderer) return;
     const VirtualRenderTarget target = renderer->getVirtualRenderTarget();
     const float vw = float(target.virtualWidth), vh = float(target.virtualHeight);
     const float X = float(STATICXOFFSET) + x, Y = float(STATICYOFFSET) + y;
@@ -279,8 +307,7 @@ void Sprite::recalculateVertices()
     std::copy(quad, quad + 12, vertices);
 }
 
-void Sprite::draw()
-{
+void Sprite::draw() {
     if (static_batching && static_batch) {
         const int f = activeFrame;
         float u = frameU[f], v = frameV[f], w = frameW[f], h = frameH[f];
@@ -292,8 +319,9 @@ void Sprite::draw()
             v += h;
             h = -h;
         }
-        static_batch->pushsprite(x - xOffset * scaleX, y - yOffset * scaleY, x + (width - xOffset) * scaleX,
-                                 y + (height - yOffset) * scaleY, color, alpha, u, v, w, h);
+        static_batch->pushsprite(x - xOffset * scaleX, y - yOffset * scaleY,
+                                 x + (width - xOffset) * scaleX, y + (height - yOffset) * scaleY,
+                                 color, alpha, u, v, w, h);
         return;
     }
     if (openGL2)
@@ -302,11 +330,9 @@ void Sprite::draw()
         drawOpenGL1();
 }
 
-void Sprite::rebuildVertexArraysIfContextChanged()
-{
+void Sprite::rebuildVertexArraysIfContextChanged() {
     const unsigned generation = GL::ContextGeneration();
-    if (generation == contextGeneration)
-        return;
+    if (generation == contextGeneration) return;
     // The old names belonged to the old context; the buffers are shared.
     for (unsigned f = 0; f < frameCount; ++f) {
         const unsigned vao = GL::GenVertexArray();
@@ -320,8 +346,7 @@ void Sprite::rebuildVertexArraysIfContextChanged()
     contextGeneration = generation;
 }
 
-void Sprite::drawOpenGL2()
-{
+void Sprite::drawOpenGL2() {
     rebuildVertexArraysIfContextChanged();
     const int f = activeFrame;
     if (frameMarks[f]) {
@@ -330,7 +355,8 @@ void Sprite::drawOpenGL2()
         frameMarks[f] = false;
         verticesMarked = false;
     }
-    const VirtualRenderTarget target = renderer ? renderer->getVirtualRenderTarget() : VirtualRenderTarget();
+    const VirtualRenderTarget target =
+        renderer ? renderer->getVirtualRenderTarget() : VirtualRenderTarget();
     uniformBlock[0] = float(int(x) + STATICXOFFSET - SUPER_XOFFSET);
     uniformBlock[1] = float(int(y) + STATICYOFFSET - SUPER_YOFFSET);
     uniformBlock[2] = float(int(xOffset));
@@ -352,39 +378,30 @@ void Sprite::drawOpenGL2()
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 6);
 }
 
-void Sprite::drawOpenGL1()
-{
+void Sprite::drawOpenGL1() {
     const int f = activeFrame;
-    if (verticesMarked)
-        recalculateVertices();
-    if (frameMarks[f])
-        recalculateTextureCoords();
+    if (verticesMarked) recalculateVertices();
+    if (frameMarks[f]) recalculateTextureCoords();
     glVertexPointer(3, GL_FLOAT, 0, vertices);
     glTexCoordPointer(2, GL_FLOAT, 0, &texCoords[size_t(f) * 8]);
     glColorPointer(4, GL_UNSIGNED_BYTE, 0, vertexColorBytes);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
-void Sprite::BeginBatch()
-{
-    if (!static_batch)
-        return;
+void Sprite::BeginBatch() {
+    if (!static_batch) return;
     static_batching = true;
     static_batch->clear();
 }
 
-void Sprite::EndBatch()
-{
-    if (!static_batch)
-        return;
+void Sprite::EndBatch() {
+    if (!static_batch) return;
     static_batching = false;
     static_batch->update();
 }
 
-void Sprite::RenderBatch()
-{
-    if (static_batch)
-        static_batch->render();
+void Sprite::RenderBatch() {
+    if (static_batch) static_batch->render();
 }
 
 }  // namespace Orvex

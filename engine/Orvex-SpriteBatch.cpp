@@ -19,8 +19,7 @@
 namespace Orvex {
 
 SpriteBatch::SpriteBatch(unsigned location)
-    : uniformLocation(int(location)), vertices(new BatchVertex[CAPACITY])
-{
+    : uniformLocation(int(location)), vertices(new BatchVertex[CAPACITY]) {
     printf("matrixUniformID = %i\n", uniformLocation);
     std::memset(vertices, 1, sizeof(BatchVertex) * CAPACITY);
     openGL2 = OpenGL2();
@@ -33,8 +32,7 @@ SpriteBatch::SpriteBatch(unsigned location)
     }
 }
 
-SpriteBatch::~SpriteBatch()
-{
+SpriteBatch::~SpriteBatch() {
     // A batch owned by a static or global object can outlive its window:
     // with no context current there is nothing left to free (the context took
     // its objects with it), and the GL loader would abort on the call.
@@ -48,26 +46,27 @@ SpriteBatch::~SpriteBatch()
     delete[] vertices;
 }
 
-void SpriteBatch::makeVertexArray()
-{
+void SpriteBatch::makeVertexArray() {
     vertexArray = GL::GenVertexArray();
     contextGeneration = GL::ContextGeneration();
     GL::BindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     const GLsizei stride = sizeof(BatchVertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BatchVertex, x)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(BatchVertex, x)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(BatchVertex, r)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(BatchVertex, r)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BatchVertex, s)));
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(BatchVertex, s)));
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     GL::BindVertexArray(0);
 }
 
-void SpriteBatch::pushsprite(float x1, float y1, float x2, float y2, unsigned argb, float alpha, float u,
-                             float v, float w, float h)
-{
+void SpriteBatch::pushsprite(float x1, float y1, float x2, float y2, unsigned argb, float alpha,
+                             float u, float v, float w, float h) {
     if (vertexCount + 6 > CAPACITY) {
         if (!overflowLogged)
             printf("SpriteBatch: full at %i vertices, dropping what does not fit\n", CAPACITY);
@@ -107,14 +106,12 @@ void SpriteBatch::pushsprite(float x1, float y1, float x2, float y2, unsigned ar
     vertexCount += 6;
 }
 
-void SpriteBatch::pushvertex(float x, float y, float z, unsigned argb, float u, float v)
-{
+void SpriteBatch::pushvertex(float x, float y, float z, unsigned argb, float u, float v) {
     pushvertex(x, y, z, argb >> 16 & 0xFF, argb >> 8 & 0xFF, argb & 0xFF, argb >> 24 & 0xFF, u, v);
 }
 
-void SpriteBatch::pushvertex(float x, float y, float z, unsigned char r, unsigned char g, unsigned char b,
-                             unsigned char a, float u, float v)
-{
+void SpriteBatch::pushvertex(float x, float y, float z, unsigned char r, unsigned char g,
+                             unsigned char b, unsigned char a, float u, float v) {
     if (vertexCount >= CAPACITY) {
         if (!overflowLogged)
             printf("SpriteBatch: full at %i vertices, dropping what does not fit\n", CAPACITY);
@@ -133,8 +130,7 @@ void SpriteBatch::pushvertex(float x, float y, float z, unsigned char r, unsigne
     out.t = -v;
 }
 
-void SpriteBatch::replaceUV(unsigned index, float u, float v)
-{
+void SpriteBatch::replaceUV(unsigned index, float u, float v) {
     if (index >= unsigned(CAPACITY)) {
         printf("SpriteBatch::replaceUV: vertex %u is beyond the batch\n", index);
         return;
@@ -143,29 +139,27 @@ void SpriteBatch::replaceUV(unsigned index, float u, float v)
     vertices[index].t = v;
 }
 
-void SpriteBatch::clear()
-{
+void SpriteBatch::clear() {
     vertexCount = 0;
     overflowLogged = false;
 }
 
-void SpriteBatch::update()
-{
-    if (!openGL2)
-        return;
+void SpriteBatch::update() {
+    if (!openGL2) return;
     // The buffer keeps its full capacity (allocated at construction); a
     // frame rewrites only the vertices it filled, with no reallocation.
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     if (vertexCount > 0)
-        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(sizeof(BatchVertex)) * vertexCount, vertices);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(sizeof(BatchVertex)) * vertexCount,
+                        vertices);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     uploadedCount = vertexCount;
 }
 
-void SpriteBatch::render()
-{
+void SpriteBatch::render() {
     Renderer* renderer = Quicky_GetRenderer();
-    const VirtualRenderTarget target = renderer ? renderer->getVirtualRenderTarget() : VirtualRenderTarget();
+    const VirtualRenderTarget target =
+        renderer ? renderer->getVirtualRenderTarget() : VirtualRenderTarget();
     if (openGL2) {
         if (contextGeneration != GL::ContextGeneration())
             makeVertexArray();  // the old array belonged to the old context
@@ -181,8 +175,8 @@ void SpriteBatch::render()
     glVertexPointer(3, GL_FLOAT, sizeof(BatchVertex), &vertices[0].x);
     glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(BatchVertex), &vertices[0].r);
     glTexCoordPointer(2, GL_FLOAT, sizeof(BatchVertex), &vertices[0].s);
-    const glm::mat4 projection =
-        glm::ortho(0.0f, float(target.virtualWidth), float(target.virtualHeight), 0.0f, -1.0f, 1.0f);
+    const glm::mat4 projection = glm::ortho(0.0f, float(target.virtualWidth),
+                                            float(target.virtualHeight), 0.0f, -1.0f, 1.0f);
     glLoadMatrixf(glm::value_ptr(projection));
     glDrawArrays(GL_TRIANGLES, 0, vertexCount);
     const glm::mat4 identity(1.0f);
@@ -191,18 +185,19 @@ void SpriteBatch::render()
 
 }  // namespace Orvex
 
-void CHECK_GL_ERROR(const char* tag)
-{
+void CHECK_GL_ERROR(const char* tag) {
     printf("GLERRORCHECK: %s\n", tag);
     switch (glGetError()) {
-    case GL_NO_ERROR: puts("NO OPENGL ERROR"); break;
-    case GL_INVALID_ENUM: puts("OpenGL Error = GL_INVALID_ENUM"); break;
-    case GL_INVALID_VALUE: puts("OpenGL Error = GL_INVALID_VALUE"); break;
-    case GL_INVALID_OPERATION: puts("OpenGL Error = GL_INVALID_OPERATION"); break;
-    case GL_STACK_OVERFLOW: puts("OpenGL Error = GL_STACK_OVERFLOW"); break;
-    case GL_STACK_UNDERFLOW: puts("OpenGL Error = GL_STACK_UNDERFLOW"); break;
-    case GL_OUT_OF_MEMORY: puts("OpenGL Error = GL_OUT_OF_MEMORY"); break;
-    case GL_INVALID_FRAMEBUFFER_OPERATION: puts("OpenGL Error = GL_INVALID_FRAMEBUFFER_OPERATION"); break;
-    default: break;
+        case GL_NO_ERROR: puts("NO OPENGL ERROR"); break;
+        case GL_INVALID_ENUM: puts("OpenGL Error = GL_INVALID_ENUM"); break;
+        case GL_INVALID_VALUE: puts("OpenGL Error = GL_INVALID_VALUE"); break;
+        case GL_INVALID_OPERATION: puts("OpenGL Error = GL_INVALID_OPERATION"); break;
+        case GL_STACK_OVERFLOW: puts("OpenGL Error = GL_STACK_OVERFLOW"); break;
+        case GL_STACK_UNDERFLOW: puts("OpenGL Error = GL_STACK_UNDERFLOW"); break;
+        case GL_OUT_OF_MEMORY: puts("OpenGL Error = GL_OUT_OF_MEMORY"); break;
+        case GL_INVALID_FRAMEBUFFER_OPERATION:
+            puts("OpenGL Error = GL_INVALID_FRAMEBUFFER_OPERATION");
+            break;
+        default: break;
     }
 }

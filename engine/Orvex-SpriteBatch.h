@@ -5,7 +5,6 @@
 // Also CHECK_GL_ERROR. Depends on Orvex-Renderer, Orvex-Quicky, Orvex-GL.
 #pragma once
 
-
 namespace Orvex {
 
 #pragma pack(push, 1)
@@ -26,11 +25,11 @@ public:
     SpriteBatch(const SpriteBatch&) = delete;
     SpriteBatch& operator=(const SpriteBatch&) = delete;
 
-    void pushsprite(float x1, float y1, float x2, float y2, unsigned argb, float alpha,
-                    float u, float v, float w, float h);
+    void pushsprite(float x1, float y1, float x2, float y2, unsigned argb, float alpha, float u,
+                    float v, float w, float h);
     void pushvertex(float x, float y, float z, unsigned argb, float u, float v);
-    void pushvertex(float x, float y, float z, unsigned char r, unsigned char g,
-                    unsigned char b, unsigned char a, float u, float v);
+    void pushvertex(float x, float y, float z, unsigned char r, unsigned char g, unsigned char b,
+                    unsigned char a, float u, float v);
     void replaceUV(unsigned index, float u, float v);
     void clear();
     void update();
@@ -43,7 +42,6 @@ public:
 
 private:
     void makeVertexArray();
-
 
     int uniformLocation;
     float uniformBlock[16] = {};

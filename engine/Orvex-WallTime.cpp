@@ -11,7 +11,9 @@ bool seedSet = false;
 unsigned seedValue = 0;
 }  // namespace
 
-std::chrono::steady_clock::time_point steadyNow() { return clock ? clock() : std::chrono::steady_clock::now(); }
+std::chrono::steady_clock::time_point steadyNow() {
+    return clock ? clock() : std::chrono::steady_clock::now();
+}
 
 void setSteadyClock(SteadyClock replacement) { clock = replacement; }
 

@@ -23,7 +23,8 @@ void WindowsRoot::go(Program* driven) {
     program = driven;
     if (!program) return;
     window = new Window();
-    window->create(sf::VideoMode(32, 32, 32), "Orvex", sf::Style::Close, sf::ContextSettings(0, 0, 0, 1, 1));
+    window->create(sf::VideoMode(32, 32, 32), "Orvex", sf::Style::Close,
+                   sf::ContextSettings(0, 0, 0, 1, 1));
     // The new context already has the engine's GL state and key repeat off
     // (Window::onCreate).
     program->setSFMLWindow(window);
@@ -46,7 +47,8 @@ void WindowsRoot::go(Program* driven) {
 bool WindowsRoot::frame() {
     Renderer* renderer = program->getRenderer();
     if (!renderer) {
-        std::printf("FATAL %s:%i -- %s\n", "Orvex-WindowsRoot", __LINE__, "Program has no Renderer! ... Dying.");
+        std::printf("FATAL %s:%i -- %s\n", "Orvex-WindowsRoot", __LINE__,
+                    "Program has no Renderer! ... Dying.");
         return false;
     }
     InputManager* input = program->getInputManager();

@@ -53,13 +53,9 @@ void super_input::init() {
     __super_inputs[0].type = TYPE_KEY;
 }
 
-int super_input::addKey(unsigned key) {
-    return takeSlot(TYPE_KEY, key, Orvex::Rectangle<int>());
-}
+int super_input::addKey(unsigned key) { return takeSlot(TYPE_KEY, key, Orvex::Rectangle<int>()); }
 
-int super_input::addTouch(Orvex::Rectangle<int> area) {
-    return takeSlot(TYPE_TOUCH, 0, area);
-}
+int super_input::addTouch(Orvex::Rectangle<int> area) { return takeSlot(TYPE_TOUCH, 0, area); }
 
 void super_input::modify_touch(int id, Orvex::Rectangle<int> area) {
     if (inUse(id)) __super_inputs[id].area = area;
@@ -77,9 +73,7 @@ void super_input::set_active(int id, bool on) {
     if (inUse(id)) __super_inputs[id].active = on;
 }
 
-bool super_input::get_active(int id) {
-    return inUse(id) && __super_inputs[id].active;
-}
+bool super_input::get_active(int id) { return inUse(id) && __super_inputs[id].active; }
 
 void super_input::SIclear() {
     for (int id = 0; inUse(id); ++id) {
@@ -98,8 +92,8 @@ void super_input::update() {
             slot.current = Orvex::Quicky_Keyboard_Check(slot.key);
         } else if (slot.type == TYPE_TOUCH) {
             slot.current = Orvex::__quickyTouch &&
-                           Orvex::__quickyTouch->touchedArea(slot.area.x, slot.area.y, slot.area.width,
-                                                              slot.area.height);
+                           Orvex::__quickyTouch->touchedArea(slot.area.x, slot.area.y,
+                                                             slot.area.width, slot.area.height);
         }
     }
 }

@@ -11,16 +11,16 @@
 #include <cstdio>
 #include <ostream>
 
+#include "../HarnessBenchmarkMain.h"
+#include "../InterleavedRatio.h"
 #include "Game.h"
 #include "GameGlobals.h"
 #include "Orvex-GL.h"
 #include "QUORLSSSprogram.h"
+#include "Randomizer.h"
 #include "RoomNavigation.h"
 #include "VANTU.h"
-#include "../HarnessBenchmarkMain.h"
-#include "../InterleavedRatio.h"
 #include "harness/Harness.h"
-#include "Randomizer.h"
 #include "obj_VANTUatlas.h"
 #include "obj_glitchwave.h"
 #include "scQuorlsRoom.h"
@@ -138,16 +138,28 @@ void timeHeaviestFrame(benchmark::State& state, Part part, bool padded) {
     report(state, entities);
 }
 
-void BM_UploadHeaviestFrame(benchmark::State& state) { timeHeaviestFrame(state, Part::Both, false); }
-void BM_UploadHeaviestUpdate(benchmark::State& state) { timeHeaviestFrame(state, Part::Update, false); }
-void BM_UploadHeaviestRender(benchmark::State& state) { timeHeaviestFrame(state, Part::Render, false); }
+void BM_UploadHeaviestFrame(benchmark::State& state) {
+    timeHeaviestFrame(state, Part::Both, false);
+}
+void BM_UploadHeaviestUpdate(benchmark::State& state) {
+    timeHeaviestFrame(state, Part::Update, false);
+}
+void BM_UploadHeaviestRender(benchmark::State& state) {
+    timeHeaviestFrame(state, Part::Render, false);
+}
 BENCHMARK(BM_UploadHeaviestFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_UploadHeaviestUpdate)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_UploadHeaviestRender)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-void BM_UploadPadded2800Frame(benchmark::State& state) { timeHeaviestFrame(state, Part::Both, true); }
-void BM_UploadPadded2800Update(benchmark::State& state) { timeHeaviestFrame(state, Part::Update, true); }
-void BM_UploadPadded2800Render(benchmark::State& state) { timeHeaviestFrame(state, Part::Render, true); }
+void BM_UploadPadded2800Frame(benchmark::State& state) {
+    timeHeaviestFrame(state, Part::Both, true);
+}
+void BM_UploadPadded2800Update(benchmark::State& state) {
+    timeHeaviestFrame(state, Part::Update, true);
+}
+void BM_UploadPadded2800Render(benchmark::State& state) {
+    timeHeaviestFrame(state, Part::Render, true);
+}
 BENCHMARK(BM_UploadPadded2800Frame)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_UploadPadded2800Update)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_UploadPadded2800Render)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -171,15 +183,18 @@ void printRatios(std::ostream& out) {
         padWithWaves();
         return updateAndRender();
     };
-    interleaved::compareAndPrint(out, "upload's heaviest frame / room 74's ordinary frame", 9, ordinary, heaviest);
-    interleaved::compareAndPrint(out, "heaviest frame padded to 2,800 / room 74's ordinary frame", 9, ordinary, padded);
-    interleaved::printAgainstBudget(out, "heaviest frame padded to 2,800 / a frame at 30 per second", 9, padded,
-                                    1.0 / 30);
+    interleaved::compareAndPrint(out, "upload's heaviest frame / room 74's ordinary frame", 9,
+                                 ordinary, heaviest);
+    interleaved::compareAndPrint(out, "heaviest frame padded to 2,800 / room 74's ordinary frame",
+                                 9, ordinary, padded);
+    interleaved::printAgainstBudget(
+        out, "heaviest frame padded to 2,800 / a frame at 30 per second", 9, padded, 1.0 / 30);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     return harnessbenchmark::run(
-        argc, argv, [](std::ostream& results) { findHeaviestFrame(program(), results); }, printRatios);
+        argc, argv, [](std::ostream& results) { findHeaviestFrame(program(), results); },
+        printRatios);
 }

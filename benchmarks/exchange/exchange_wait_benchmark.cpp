@@ -20,10 +20,10 @@
 #include "QUORLSSSprogram.h"
 #include "VANTU.h"
 #include "VANTUAPP_SHARING.h"
-#include "harness/TestNetwork.h"
-#include "harness/Harness.h"
-#include "obj_terminal.h"
 #include "harness/EnterWorld.h"
+#include "harness/Harness.h"
+#include "harness/TestNetwork.h"
+#include "obj_terminal.h"
 #include "scQuorlsRoom.h"
 
 namespace {
@@ -97,7 +97,9 @@ obj_terminal* openConsole(harness::Harness& h) {
     h.tick();
     h.tapKey(8);
     h.tick(6);
-    return __quorlsroom ? static_cast<obj_terminal*>(__quorlsroom->instance_nearest(0, 0, KIND_TERMINAL)) : nullptr;
+    return __quorlsroom
+               ? static_cast<obj_terminal*>(__quorlsroom->instance_nearest(0, 0, KIND_TERMINAL))
+               : nullptr;
 }
 
 void enterLine(harness::Harness& h, const char* line) {
@@ -122,7 +124,8 @@ bool withConsole(int mode, Frames frames) {
     int peer = -1;
     auto start = [&] {
         enterLine(h, "data recv 1234");
-        testnet::sendDatagram(testnet::codeDatagram("1234"), "10.77.0.1", PORT, mode == 1 ? "10.99.0.5" : nullptr);
+        testnet::sendDatagram(testnet::codeDatagram("1234"), "10.77.0.1", PORT,
+                              mode == 1 ? "10.99.0.5" : nullptr);
         for (int i = 0; i < 30 && !console->handshakeReceived; ++i) h.tick();
         if (mode == 2)
             for (int i = 0; i < 30 && peer < 0; ++i) {
@@ -145,14 +148,15 @@ bool withConsole(int mode, Frames frames) {
 }
 
 void BM_ConsoleFrame(benchmark::State& state) {
-    if (!withConsole(int(state.range(0)), [&](harness::Harness& h, const std::function<void()>& restart) {
-            for (auto _ : state) {
-                h.tick();
-                state.PauseTiming();
-                restart();
-                state.ResumeTiming();
-            }
-        }))
+    if (!withConsole(int(state.range(0)),
+                     [&](harness::Harness& h, const std::function<void()>& restart) {
+                         for (auto _ : state) {
+                             h.tick();
+                             state.PauseTiming();
+                             restart();
+                             state.ResumeTiming();
+                         }
+                     }))
         state.SkipWithError("no console");
 }
 BENCHMARK(BM_ConsoleFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
@@ -183,17 +187,21 @@ double consoleSample(int mode) {
 // interleaved; a sample is 10 frames, set up and torn down untimed. The
 // app's come first: the desktop opens no app once the world has been entered.
 void printAppRatios(std::ostream& out) {
-    interleaved::compareAndPrint(out, "app broadcasting and listening / app idle", 7, [] { return appSample(0); },
-                                 [] { return appSample(1); });
-    interleaved::compareAndPrint(out, "app connected to a silent peer / app idle", 7, [] { return appSample(0); },
-                                 [] { return appSample(2); });
+    interleaved::compareAndPrint(
+        out, "app broadcasting and listening / app idle", 7, [] { return appSample(0); },
+        [] { return appSample(1); });
+    interleaved::compareAndPrint(
+        out, "app connected to a silent peer / app idle", 7, [] { return appSample(0); },
+        [] { return appSample(2); });
 }
 
 void printConsoleRatios(std::ostream& out) {
-    interleaved::compareAndPrint(out, "console connecting to a silent address / console idle", 7,
-                                 [] { return consoleSample(0); }, [] { return consoleSample(1); });
-    interleaved::compareAndPrint(out, "console connected to a silent app / console idle", 7,
-                                 [] { return consoleSample(0); }, [] { return consoleSample(2); });
+    interleaved::compareAndPrint(
+        out, "console connecting to a silent address / console idle", 7,
+        [] { return consoleSample(0); }, [] { return consoleSample(1); });
+    interleaved::compareAndPrint(
+        out, "console connected to a silent app / console idle", 7, [] { return consoleSample(0); },
+        [] { return consoleSample(2); });
 }
 
 }  // namespace

@@ -48,18 +48,17 @@ struct Placement {
     int frameX, frameY;
 };
 
-std::vector<Placement> placements()
-{
+std::vector<Placement> placements() {
     std::vector<Placement> out;
     unsigned seed = 12345;
     auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
     for (int i = 0; i < SPRITES; ++i)
-        out.push_back({float(next() % 310), float(next() % 470), int(next() % 6) * 10, int(next() % 6) * 10});
+        out.push_back(
+            {float(next() % 310), float(next() % 470), int(next() % 6) * 10, int(next() % 6) * 10});
     return out;
 }
 
-std::vector<unsigned char> atlasPixels()
-{
+std::vector<unsigned char> atlasPixels() {
     std::vector<unsigned char> rgba(ATLAS * ATLAS * 4);
     for (int i = 0; i < ATLAS * ATLAS; ++i) {
         rgba[i * 4 + 0] = (unsigned char)(i * 7);
@@ -70,8 +69,7 @@ std::vector<unsigned char> atlasPixels()
     return rgba;
 }
 
-Orvex::Shader* buildShader(const std::string& name)
-{
+Orvex::Shader* buildShader(const std::string& name) {
     const std::string dir = std::string(QUORLS_SOURCE_DIR) + "/data/shaders/";
     return Orvex::ShaderBuilder::BuildSpriteShader(dir + name + ".vsh", dir + name + ".fsh");
 }
@@ -86,8 +84,7 @@ struct Engine {
     std::unique_ptr<Orvex::SpriteBatch> batch;
     std::vector<std::unique_ptr<Orvex::Sprite>> sprites;
 
-    Engine()
-    {
+    Engine() {
         window.setActive(true);
         renderer.reset(new Orvex::Renderer(nullptr, Orvex::OpenGL2() ? 2 : 1));
         renderer->forceDisplaySize(320, 480);
@@ -109,7 +106,8 @@ struct Engine {
         atlas.bind();
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        batch.reset(new Orvex::SpriteBatch(unsigned(batchShader->getUniformIDFromName("supermatrix"))));
+        batch.reset(
+            new Orvex::SpriteBatch(unsigned(batchShader->getUniformIDFromName("supermatrix"))));
         Orvex::Sprite::SetBatcher(batch.get());
         for (const Placement& p : placements()) {
             sprites.emplace_back(new Orvex::Sprite(renderer.get()));
@@ -123,8 +121,7 @@ struct Engine {
         // Warm up: the first direct draw of each frame builds its buffer.
         begin();
         spriteShader->makeActive();
-        for (auto& s : sprites)
-            s->draw();
+        for (auto& s : sprites) s->draw();
         glFinish();
     }
 
@@ -133,8 +130,7 @@ struct Engine {
     // the members below free their GL objects in it.
     ~Engine() { window.setActive(true); }
 
-    void begin()
-    {
+    void begin() {
         window.setActive(true);
         renderer->resetVirtualRenderTarget();
         glClear(GL_COLOR_BUFFER_BIT);
@@ -142,29 +138,24 @@ struct Engine {
     }
 };
 
-Engine& engine()
-{
+Engine& engine() {
     static Engine e;
     return e;
 }
 
 // One frame of each way, each ending with glFinish.
-void orvexDirectFrame(Engine& e)
-{
+void orvexDirectFrame(Engine& e) {
     e.begin();
     Orvex::Shader::currentProgram = 99999;
     e.spriteShader->makeActive();
-    for (auto& s : e.sprites)
-        s->draw();
+    for (auto& s : e.sprites) s->draw();
     glFinish();
 }
 
-void orvexBatchFrame(Engine& e)
-{
+void orvexBatchFrame(Engine& e) {
     e.begin();
     Orvex::Sprite::BeginBatch();
-    for (auto& s : e.sprites)
-        s->draw();
+    for (auto& s : e.sprites) s->draw();
     Orvex::Sprite::EndBatch();
     Orvex::Shader::currentProgram = 99999;
     e.batchShader->makeActive();
@@ -174,8 +165,7 @@ void orvexBatchFrame(Engine& e)
 
 // The game's path: draw_sprite sets the frame, position, flips, scale,
 // alpha and colour of the sprite, then draws it.
-void orvexDrawSpriteFrame(Engine& e, const std::vector<Placement>& where)
-{
+void orvexDrawSpriteFrame(Engine& e, const std::vector<Placement>& where) {
     e.begin();
     Orvex::Shader::currentProgram = 99999;
     e.spriteShader->makeActive();
@@ -186,14 +176,14 @@ void orvexDrawSpriteFrame(Engine& e, const std::vector<Placement>& where)
 
 // SFML's side: its own window and texture, from the same pixels.
 struct Sfml {
-    sf::RenderWindow window{sf::VideoMode(320, 480), "sfml", sf::Style::Titlebar, contextSettings()};
+    sf::RenderWindow window{sf::VideoMode(320, 480), "sfml", sf::Style::Titlebar,
+                            contextSettings()};
     sf::Texture texture;
     std::vector<Placement> where = placements();
     std::vector<sf::Sprite> sprites;
     sf::VertexArray quads{sf::Quads};
 
-    Sfml()
-    {
+    Sfml() {
         sf::Image image;
         const std::vector<unsigned char> pixels = atlasPixels();
         image.create(ATLAS, ATLAS, pixels.data());
@@ -204,8 +194,7 @@ struct Sfml {
     }
 
     // sf::Sprite with its position set each frame, as draw_sprite does.
-    void spriteFrame()
-    {
+    void spriteFrame() {
         window.setActive(true);
         window.clear();
         for (size_t i = 0; i < sprites.size(); ++i) {
@@ -216,8 +205,7 @@ struct Sfml {
     }
 
     // One vertex array filled with every quad each frame, as our batch is.
-    void vertexArrayFrame()
-    {
+    void vertexArrayFrame() {
         window.setActive(true);
         window.clear();
         quads.clear();
@@ -233,65 +221,61 @@ struct Sfml {
     }
 };
 
-void BM_OrvexDirect(benchmark::State& state)
-{
+void BM_OrvexDirect(benchmark::State& state) {
     Engine& e = engine();
-    for (auto _ : state)
-        orvexDirectFrame(e);
+    for (auto _ : state) orvexDirectFrame(e);
     state.SetItemsProcessed(state.iterations() * SPRITES);
 }
 
-void BM_OrvexBatch(benchmark::State& state)
-{
+void BM_OrvexBatch(benchmark::State& state) {
     Engine& e = engine();
-    for (auto _ : state)
-        orvexBatchFrame(e);
+    for (auto _ : state) orvexBatchFrame(e);
     state.SetItemsProcessed(state.iterations() * SPRITES);
 }
 
-void BM_OrvexDrawSprite(benchmark::State& state)
-{
+void BM_OrvexDrawSprite(benchmark::State& state) {
     Engine& e = engine();
     const std::vector<Placement> where = placements();
-    for (auto _ : state)
-        orvexDrawSpriteFrame(e, where);
+    for (auto _ : state) orvexDrawSpriteFrame(e, where);
     state.SetItemsProcessed(state.iterations() * SPRITES);
 }
 
-void BM_SFMLSprite(benchmark::State& state)
-{
+void BM_SFMLSprite(benchmark::State& state) {
     engine();  // the same process state as ours
     Sfml sfml;
-    for (auto _ : state)
-        sfml.spriteFrame();
+    for (auto _ : state) sfml.spriteFrame();
     state.SetItemsProcessed(state.iterations() * SPRITES);
 }
 
-void BM_SFMLVertexArray(benchmark::State& state)
-{
+void BM_SFMLVertexArray(benchmark::State& state) {
     engine();
     Sfml sfml;
-    for (auto _ : state)
-        sfml.vertexArrayFrame();
+    for (auto _ : state) sfml.vertexArrayFrame();
     state.SetItemsProcessed(state.iterations() * SPRITES);
 }
 
 // Each of ours against its SFML counterpart, interleaved: a sample is 20 frames.
-void printRatios()
-{
+void printRatios() {
     Engine& e = engine();
     static Sfml* sfml = new Sfml;  // kept to the end: its window outlives main
     const std::vector<Placement> where = placements();
     auto frames = [](auto frame) {
-        return [frame] { return interleaved::wallSeconds([&] { for (int i = 0; i < 20; ++i) frame(); }); };
+        return [frame] {
+            return interleaved::wallSeconds([&] {
+                for (int i = 0; i < 20; ++i) frame();
+            });
+        };
     };
     const int rounds = 15;
-    interleaved::compareAndPrint(std::cout, "draw_sprite / sf::Sprite", rounds, frames([] { sfml->spriteFrame(); }),
+    interleaved::compareAndPrint(std::cout, "draw_sprite / sf::Sprite", rounds,
+                                 frames([] { sfml->spriteFrame(); }),
                                  frames([&] { orvexDrawSpriteFrame(e, where); }));
-    interleaved::compareAndPrint(std::cout, "bare draw / sf::Sprite", rounds, frames([] { sfml->spriteFrame(); }),
+    interleaved::compareAndPrint(std::cout, "bare draw / sf::Sprite", rounds,
+                                 frames([] { sfml->spriteFrame(); }),
                                  frames([&] { orvexDirectFrame(e); }));
     interleaved::compareAndPrint(std::cout, "batch / sf::VertexArray", rounds,
-                                 frames([] { sfml->vertexArrayFrame(); }), frames([&] { orvexBatchFrame(e); }));
+                                 frames([] { sfml->vertexArrayFrame(); }),
+                                 frames([&] { orvexBatchFrame(e); }));
 }
 
 }  // namespace
@@ -302,8 +286,7 @@ BENCHMARK(BM_SFMLSprite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_OrvexBatch)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_SFMLVertexArray)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

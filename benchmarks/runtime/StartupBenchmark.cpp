@@ -95,7 +95,8 @@ public:
 
     // Red, green and blue at (px, py) of the window's area.
     void pixel(int px, int py, unsigned char rgb[3]) const {
-        XImage* image = XGetImage(display, DefaultRootWindow(display), x + px, y + py, 1, 1, AllPlanes, ZPixmap);
+        XImage* image = XGetImage(display, DefaultRootWindow(display), x + px, y + py, 1, 1,
+                                  AllPlanes, ZPixmap);
         const unsigned long value = image ? XGetPixel(image, 0, 0) : 0;
         if (image) XDestroyImage(image);
         rgb[0] = (unsigned char)(value >> 16);
@@ -119,7 +120,8 @@ bool showsDesktop() {
     unsigned char bar[3], page[3];
     screen().pixel(10, 4, bar);
     screen().pixel(5, 400, page);
-    return bar[0] < 0x80 && bar[1] > 0xC0 && bar[2] > 0xC0 && page[0] > 0xC0 && page[1] > 0xC0 && page[2] > 0xC0;
+    return bar[0] < 0x80 && bar[1] > 0xC0 && bar[2] > 0xC0 && page[0] > 0xC0 && page[1] > 0xC0 &&
+           page[2] > 0xC0;
 }
 
 bool showsBareWindow() {
@@ -133,7 +135,8 @@ bool showsBareWindow() {
 pid_t start(std::vector<std::string> command, const std::string& outputFile) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<char*> argv;
     for (std::string& word : command) argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -161,7 +164,8 @@ double secondsUntilShown(const std::vector<std::string>& command, const std::str
     if (!pid) return -1;
     double seconds = -1;
     for (;;) {
-        const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const double now =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         if (shown()) {
             seconds = now;
             break;
@@ -183,8 +187,8 @@ double secondsUntilShown(const std::vector<std::string>& command, const std::str
 // in a fresh copy of `gameFolder`.
 double gameStart(const std::filesystem::path& gameFolder) {
     FreshGameFolder fresh(gameFolder);
-    return secondsUntilShown({(fresh.root / "quorls" / "quorls").string()}, (fresh.root / "output.txt").string(),
-                             showsDesktop);
+    return secondsUntilShown({(fresh.root / "quorls" / "quorls").string()},
+                             (fresh.root / "output.txt").string(), showsDesktop);
 }
 
 double bareWindowStart() {
@@ -208,7 +212,8 @@ double processorSeconds(pid_t pid) {
 }
 
 // Processor seconds the program takes over 4 seconds, after one to settle.
-double idleProcessorSeconds(const std::vector<std::string>& command, const std::string& outputFile, bool (*shown)()) {
+double idleProcessorSeconds(const std::vector<std::string>& command, const std::string& outputFile,
+                            bool (*shown)()) {
     pid_t pid = 0;
     if (secondsUntilShown(command, outputFile, shown, &pid) < 0) return -1;
     std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -222,8 +227,8 @@ double idleProcessorSeconds(const std::vector<std::string>& command, const std::
 
 double gameIdle(const std::filesystem::path& gameFolder) {
     FreshGameFolder fresh(gameFolder);
-    return idleProcessorSeconds({(fresh.root / "quorls" / "quorls").string()}, (fresh.root / "output.txt").string(),
-                                showsDesktop);
+    return idleProcessorSeconds({(fresh.root / "quorls" / "quorls").string()},
+                                (fresh.root / "output.txt").string(), showsDesktop);
 }
 
 double bareWindowIdle() {
@@ -240,8 +245,8 @@ void clearToAnchorColour() {
 
 // The game's window, with nothing of the game: created, cleared, shown.
 int showMinimalWindow() {
-    sf::Window window(sf::VideoMode(kWindowWidth, kWindowHeight), "minimal", sf::Style::Titlebar | sf::Style::Close,
-                      gameContext());
+    sf::Window window(sf::VideoMode(kWindowWidth, kWindowHeight), "minimal",
+                      sf::Style::Titlebar | sf::Style::Close, gameContext());
     clearToAnchorColour();
     window.display();
     pause();
@@ -251,8 +256,8 @@ int showMinimalWindow() {
 // The anchor of the idle figure: the game's window clearing and showing
 // itself 30 times a second, nothing else.
 int showBareWindowAt30() {
-    sf::Window window(sf::VideoMode(kWindowWidth, kWindowHeight), "bare", sf::Style::Titlebar | sf::Style::Close,
-                      gameContext());
+    sf::Window window(sf::VideoMode(kWindowWidth, kWindowHeight), "bare",
+                      sf::Style::Titlebar | sf::Style::Close, gameContext());
     const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(1.0 / 30));
     auto deadline = std::chrono::steady_clock::now() + interval;
@@ -283,19 +288,24 @@ int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 11;
     const std::filesystem::path dist = std::filesystem::path(QUORLS_GAME_DIR).parent_path();
 
-    std::cout << "start-up: process start to the first frame on the screen, " << rounds << " rounds\n";
-    const interleaved::Ratio first = interleaved::compareAndPrint(
-        std::cout, "first desktop frame / bare window's first frame", rounds, bareWindowStart,
-        [&] { return gameStart(dist); });
-    std::printf("start-up's own work: %.1f ms (first desktop frame %.1f ms - bare window %.1f ms - fixed ticks %.1f ms)\n",
-                (first.oursSeconds - first.anchorSeconds - kFixedLoadingTicks) * 1e3, first.oursSeconds * 1e3,
-                first.anchorSeconds * 1e3, kFixedLoadingTicks * 1e3);
+    std::cout << "start-up: process start to the first frame on the screen, " << rounds
+              << " rounds\n";
+    const interleaved::Ratio first =
+        interleaved::compareAndPrint(std::cout, "first desktop frame / bare window's first frame",
+                                     rounds, bareWindowStart, [&] { return gameStart(dist); });
+    std::printf(
+        "start-up's own work: %.1f ms (first desktop frame %.1f ms - bare window %.1f ms - fixed "
+        "ticks %.1f ms)\n",
+        (first.oursSeconds - first.anchorSeconds - kFixedLoadingTicks) * 1e3,
+        first.oursSeconds * 1e3, first.anchorSeconds * 1e3, kFixedLoadingTicks * 1e3);
     std::fflush(stdout);
 
     if (const char* baseline = std::getenv("QUORLS_STARTUP_BASELINE")) {
-        const std::filesystem::path baselineDist = std::filesystem::path(baseline).parent_path().parent_path();
-        interleaved::compareAndPrint(std::cout, "first desktop frame / baseline game's", rounds,
-                                     [&] { return gameStart(baselineDist); }, [&] { return gameStart(dist); });
+        const std::filesystem::path baselineDist =
+            std::filesystem::path(baseline).parent_path().parent_path();
+        interleaved::compareAndPrint(
+            std::cout, "first desktop frame / baseline game's", rounds,
+            [&] { return gameStart(baselineDist); }, [&] { return gameStart(dist); });
     }
 
     const interleaved::Ratio idle = interleaved::compareAndPrint(

@@ -14,11 +14,11 @@
 #include <ostream>
 #include <random>
 
+#include "../HarnessBenchmarkMain.h"
+#include "../InterleavedRatio.h"
 #include "Entity.h"
 #include "GameGlobals.h"
 #include "scQuorlsRoom.h"
-#include "../HarnessBenchmarkMain.h"
-#include "../InterleavedRatio.h"
 
 namespace {
 
@@ -45,7 +45,8 @@ public:
     void ev_step() override {
         x += 3.0f;
         if (x > STRIP_WIDTH) x -= STRIP_WIDTH;
-        if (asks && collision_rectangle(x - 1, y - 1, x + 1, y + 1, KIND_GLITCHWAVE, false)) found++;
+        if (asks && collision_rectangle(x - 1, y - 1, x + 1, y + 1, KIND_GLITCHWAVE, false))
+            found++;
     }
     bool asks;
     int found = 0;
@@ -72,10 +73,11 @@ scQuorlsRoom* filledRoom(int entities, bool asks) {
     const int waves = entities / 2;
     const int rows = (waves + STRIP_CELLS - 1) / STRIP_CELLS;
     for (int i = 0; i < waves; ++i) {
-        instance_create(static_cast<float>(i % STRIP_CELLS * 10), static_cast<float>(i / STRIP_CELLS * 10),
-                        new Wave(room));
+        instance_create(static_cast<float>(i % STRIP_CELLS * 10),
+                        static_cast<float>(i / STRIP_CELLS * 10), new Wave(room));
         instance_create(static_cast<float>(random() % static_cast<unsigned>(STRIP_WIDTH)),
-                        static_cast<float>(random() % static_cast<unsigned>(rows * 10)), new Asker(room, asks));
+                        static_cast<float>(random() % static_cast<unsigned>(rows * 10)),
+                        new Asker(room, asks));
     }
     return room;
 }
@@ -94,8 +96,18 @@ void step(benchmark::State& state, bool asks) {
 // The anchor: the same room and steps without the lookup.
 void BM_StepNoLookup(benchmark::State& state) { step(state, false); }
 void BM_StepEachLooksUpByKind(benchmark::State& state) { step(state, true); }
-BENCHMARK(BM_StepNoLookup)->Arg(500)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StepEachLooksUpByKind)->Arg(500)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepNoLookup)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepEachLooksUpByKind)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
 
 // Joining by depth: a room filled with entities of a few depths, each joining
 // before the first of a lower depth (most land in the middle of the list).
@@ -117,7 +129,12 @@ void BM_JoinByDepth(benchmark::State& state) {
     }
     state.counters["entities"] = entities;
 }
-BENCHMARK(BM_JoinByDepth)->Arg(500)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JoinByDepth)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
 
 // Ten steps of a filled room (filled untimed).
 double timedSteps(int entities, bool asks) {
@@ -147,13 +164,15 @@ double timedJoins(int entities, bool depths) {
 
 void printRatios(std::ostream& out) {
     for (int entities : {500, 1000, 3000, 10000})
-        interleaved::compareAndPrint(out, "step with a lookup each / without, " + std::to_string(entities) + " entities",
-                                     9, [=] { return timedSteps(entities, false); },
-                                     [=] { return timedSteps(entities, true); });
+        interleaved::compareAndPrint(
+            out, "step with a lookup each / without, " + std::to_string(entities) + " entities", 9,
+            [=] { return timedSteps(entities, false); },
+            [=] { return timedSteps(entities, true); });
     for (int entities : {500, 1000, 3000, 10000})
-        interleaved::compareAndPrint(out, "joining by depth / all of one depth, " + std::to_string(entities) + " entities",
-                                     9, [=] { return timedJoins(entities, false); },
-                                     [=] { return timedJoins(entities, true); });
+        interleaved::compareAndPrint(
+            out, "joining by depth / all of one depth, " + std::to_string(entities) + " entities",
+            9, [=] { return timedJoins(entities, false); },
+            [=] { return timedJoins(entities, true); });
 }
 
 }  // namespace

@@ -42,8 +42,11 @@ const char* const APP = "again.vantu";
 [[noreturn]] void saveForever(int report) {
     harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM);
     h.launch();
-    for (int i = 0; i < 60 && !(SCENE_IS_GAME && VANTUINSTANCE && VANTUINSTANCE->inputLock == 0); ++i) h.tick();
-    h.writeFile("VANTU/" + std::string(APP), "function open() end\nfunction run() EXIT() end\nfunction close() end\n");
+    for (int i = 0; i < 60 && !(SCENE_IS_GAME && VANTUINSTANCE && VANTUINSTANCE->inputLock == 0);
+         ++i)
+        h.tick();
+    h.writeFile("VANTU/" + std::string(APP),
+                "function open() end\nfunction run() EXIT() end\nfunction close() end\n");
     VANTUINSTANCE->refreshApplicationList();
     _GLOBAL_PlayerName = "KEPT";
     saveData();
@@ -104,7 +107,9 @@ int readReport(int from) {
         }
     }
     h.launch();
-    for (int i = 0; i < 60 && !(SCENE_IS_GAME && VANTUINSTANCE && VANTUINSTANCE->inputLock == 0); ++i) h.tick();
+    for (int i = 0; i < 60 && !(SCENE_IS_GAME && VANTUINSTANCE && VANTUINSTANCE->inputLock == 0);
+         ++i)
+        h.tick();
     const std::string count = std::to_string(countLeftovers(h.root())) + "\n";
     std::error_code ignored;
     fs::remove_all(h.root(), ignored);  // _exit skips the harness's own cleanup
@@ -122,7 +127,8 @@ std::string readFile(const std::string& path) {
 // A whole file ends with its last key's line.
 bool whole(const std::string& text, const char* lastKey) {
     const size_t at = text.rfind(lastKey);
-    return at != std::string::npos && text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0;
+    return at != std::string::npos && text.size() >= 2 &&
+           text.compare(text.size() - 2, 2, "\r\n") == 0;
 }
 
 }  // namespace
@@ -177,16 +183,19 @@ int main(int argc, char** argv) {
         close(pipeEnds[1]);
         const int left = readReport(pipeEnds[0]);
         waitpid(next, nullptr, 0);
-        if (left < 0) ++startsFailed;
-        else leftAfterStart += left;
+        if (left < 0)
+            ++startsFailed;
+        else
+            leftAfterStart += left;
         std::error_code ignored;
         std::filesystem::remove_all(root, ignored);
     }
-    std::printf("kills tried: %d\nkills leaving a file short or empty: %d (o_o.ini %d, readme.ini %d)\n"
-                "kills losing the saved name: %d\nsaves made before the kills: %ld\n"
-                "temporary files left beside them: %d\n"
-                "temporary files left after the next start: %d (starts that failed: %d)\n",
-                tried, anyShort, shortCartridge, shortProgress, lostName, savesBeforeKills, leftovers, leftAfterStart,
-                startsFailed);
+    std::printf(
+        "kills tried: %d\nkills leaving a file short or empty: %d (o_o.ini %d, readme.ini %d)\n"
+        "kills losing the saved name: %d\nsaves made before the kills: %ld\n"
+        "temporary files left beside them: %d\n"
+        "temporary files left after the next start: %d (starts that failed: %d)\n",
+        tried, anyShort, shortCartridge, shortProgress, lostName, savesBeforeKills, leftovers,
+        leftAfterStart, startsFailed);
     return 0;
 }

@@ -44,7 +44,8 @@ struct Quiet {
 
 std::vector<std::string> listPaths() {
     std::vector<std::string> paths;
-    for (const SoundListRow& row : kSoundList) paths.push_back(std::string(QUORLS_RESOURCES_DIR) + "/" + row.file);
+    for (const SoundListRow& row : kSoundList)
+        paths.push_back(std::string(QUORLS_RESOURCES_DIR) + "/" + row.file);
     return paths;
 }
 
@@ -101,13 +102,13 @@ double loadPreloaded() {
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 9;
-    std::cout << "sound bank: " << kSoundListSize << " sounds, "
-              << listFiles().size() << " files\n";
-    interleaved::compareAndPrint(std::cout, "whole list one file after the other / decode alone", rounds, decodeOnly,
-                                 loadOneAfterTheOther);
-    interleaved::compareAndPrint(std::cout, "decoded ahead on workers, then loaded / decode alone", rounds,
-                                 decodeOnly, loadDecodedAhead);
-    interleaved::compareAndPrint(std::cout, "preloaded as the game does / decode alone", rounds, decodeOnly,
-                                 loadPreloaded);
+    std::cout << "sound bank: " << kSoundListSize << " sounds, " << listFiles().size()
+              << " files\n";
+    interleaved::compareAndPrint(std::cout, "whole list one file after the other / decode alone",
+                                 rounds, decodeOnly, loadOneAfterTheOther);
+    interleaved::compareAndPrint(std::cout, "decoded ahead on workers, then loaded / decode alone",
+                                 rounds, decodeOnly, loadDecodedAhead);
+    interleaved::compareAndPrint(std::cout, "preloaded as the game does / decode alone", rounds,
+                                 decodeOnly, loadPreloaded);
     return 0;
 }

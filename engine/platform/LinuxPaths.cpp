@@ -37,9 +37,7 @@ std::string fileOf(const std::string& path) {
 
 }  // namespace
 
-void setExecutablePath(const std::string& path) {
-    storedPath() = path;
-}
+void setExecutablePath(const std::string& path) { storedPath() = path; }
 
 std::string executablePath() {
     if (storedPath().empty()) storedPath() = readProcSelfExe();
@@ -52,9 +50,7 @@ std::string bundleShapedExecutablePath() {
     return folderOf(exe) + "/" + name + ".app/Contents/MacOS/" + name;
 }
 
-std::string resourceFolder() {
-    return folderOf(executablePath()) + "/Resources";
-}
+std::string resourceFolder() { return folderOf(executablePath()) + "/Resources"; }
 
 std::string documentsFolder() {
     const char* xdg = std::getenv("XDG_DOCUMENTS_DIR");

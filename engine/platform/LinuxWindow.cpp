@@ -26,10 +26,12 @@ void askWindowManager(sf::WindowHandle handle, bool on) {
     message.xclient.message_type = XInternAtom(d, "_NET_WM_STATE", False);
     message.xclient.format = 32;
     message.xclient.data.l[0] = on ? 1 : 0;  // add / remove
-    message.xclient.data.l[1] = static_cast<long>(XInternAtom(d, "_NET_WM_STATE_FULLSCREEN", False));
+    message.xclient.data.l[1] =
+        static_cast<long>(XInternAtom(d, "_NET_WM_STATE_FULLSCREEN", False));
     message.xclient.data.l[2] = 0;
     message.xclient.data.l[3] = 1;  // normal application
-    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &message);
     XFlush(d);
 }
 

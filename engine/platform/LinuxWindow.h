@@ -20,7 +20,8 @@ public:
     // windowed mode of the given size; the context is kept.
     void create(sf::VideoMode mode, const sf::String& title, sf::Uint32 style = sf::Style::Default,
                 const sf::ContextSettings& settings = sf::ContextSettings());
-    void create(sf::WindowHandle handle, const sf::ContextSettings& settings = sf::ContextSettings());
+    void create(sf::WindowHandle handle,
+                const sf::ContextSettings& settings = sf::ContextSettings());
 
     bool isFullscreenState() const { return fullscreenState; }
     // Asks the window manager for (or out of) full screen and places the

@@ -8,8 +8,8 @@
 namespace darkworld {
 
 double arpeggioVoice(int index) {
-    const double voices[ARPEGGIO_VOICES] = {_GLOBAL_arpo1, _GLOBAL_arpo2, _GLOBAL_arpo3, _GLOBAL_arpo4,
-                                            _GLOBAL_arpo5};
+    const double voices[ARPEGGIO_VOICES] = {_GLOBAL_arpo1, _GLOBAL_arpo2, _GLOBAL_arpo3,
+                                            _GLOBAL_arpo4, _GLOBAL_arpo5};
     return voices[index];
 }
 

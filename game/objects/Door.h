@@ -23,7 +23,8 @@ public:
         const char* openingLine;  // logged before the table's row; null for none
     };
 
-    Door(scQuorlsRoom* room, const Constants& constants) : Entity(room, constants.kind), constants(constants) {}
+    Door(scQuorlsRoom* room, const Constants& constants)
+        : Entity(room, constants.kind), constants(constants) {}
 
     void ev_create() override {
         if (_GLOBAL_PIZZASLEFT == 4) instance_destroy();

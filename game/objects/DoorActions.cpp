@@ -19,7 +19,7 @@ constexpr int EVERY_ROOM = -1;
 
 struct AmbientRow {
     unsigned short kind;
-    int room;              // EVERY_ROOM for the pizza trail
+    int room;  // EVERY_ROOM for the pizza trail
     double* track;
     AmbientCurve curve;
     bool zeroWhileBlocked;
@@ -53,24 +53,19 @@ float ambient_volume(AmbientCurve curve, Entity* source) {
     const float d = source->distance_to_object(KIND_PLAYER);
     float v = 0.0f;
     switch (curve) {
-        case AmbientCurve::Door:
-            v = std::trunc(9000.0f - 10.0f * d);
-            return v < 0.0f ? 0.0f : v;
+        case AmbientCurve::Door: v = std::trunc(9000.0f - 10.0f * d); return v < 0.0f ? 0.0f : v;
         case AmbientCurve::SecretDoor:
             v = 8000.0f - std::floor(50.0f * d);
             return v > 0.0f ? v : 0.0f;
-        case AmbientCurve::Gate:
-            v = 9000.0f - 5.0f * d;
-            return v > 0.0f ? v : 0.0f;
-        case AmbientCurve::Trail:
-            v = 10000.0f - std::floor(100.0f * d);
-            return v < 0.0f ? 0.0f : v;
+        case AmbientCurve::Gate: v = 9000.0f - 5.0f * d; return v > 0.0f ? v : 0.0f;
+        case AmbientCurve::Trail: v = 10000.0f - std::floor(100.0f * d); return v < 0.0f ? 0.0f : v;
     }
     return 0.0f;
 }
 
 bool ambient_blocked() {
-    return _GLOBAL_WARPING || _GLOBAL_DARKWORLD || (__quorlsroom && __quorlsroom->instance_exists(KIND_PIZZASPEECH));
+    return _GLOBAL_WARPING || _GLOBAL_DARKWORLD ||
+           (__quorlsroom && __quorlsroom->instance_exists(KIND_PIZZASPEECH));
 }
 
 bool apply_ambient(Entity* source, float* volume) {
@@ -98,7 +93,8 @@ void door_hum() {
 }
 
 bool door_opened(Entity* door, int actionGrace) {
-    if (!door->collision_rectangle(door->x + 8, door->y + 2, door->x + 2, door->y + 8, KIND_PLAYER, false))
+    if (!door->collision_rectangle(door->x + 8, door->y + 2, door->x + 2, door->y + 8, KIND_PLAYER,
+                                   false))
         return false;
     // A terminal that owns the keyboard takes the A as a typed letter.
     return !_GLOBAL_WARPING && actionGrace == 0 && qlinput_check_pressed(QLINPUT_ACTION) &&

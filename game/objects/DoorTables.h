@@ -19,9 +19,9 @@ struct DoorTable {
     size_t rowCount;
 };
 
-const DoorTable& door_table();        // obj_door
-const DoorTable& house_door_table();  // obj_housedoor
-const DoorTable& secret_door_table(); // obj_secretdoor
+const DoorTable& door_table();         // obj_door
+const DoorTable& house_door_table();   // obj_housedoor
+const DoorTable& secret_door_table();  // obj_secretdoor
 
 // The row of `room` in `table`, or null.
 const DoorRow* door_destination(const DoorTable& table, int room);

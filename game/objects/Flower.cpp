@@ -10,7 +10,8 @@
 #include "Randomizer.h"
 #include "obj_letter.h"
 
-Flower::Flower(scQuorlsRoom* room, const Constants& constants) : Entity(room, constants.kind), constants(constants) {}
+Flower::Flower(scQuorlsRoom* room, const Constants& constants)
+    : Entity(room, constants.kind), constants(constants) {}
 
 void Flower::ev_create() {
     image_speed = 0;

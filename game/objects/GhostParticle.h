@@ -24,7 +24,7 @@ public:
 
     float direction = 90;  // degrees, 90 up the screen
     float speed = 4;
-    int life = 5;          // steps left
+    int life = 5;  // steps left
     float tint = StartTint;
 
 protected:

@@ -5,8 +5,9 @@
 #include "Randomizer.h"
 
 Orvex::Sprite* random_glitch_sprite() {
-    Orvex::Sprite* const sprites[] = {_GLOBAL_sprite1, _GLOBAL_sprite2, _GLOBAL_sprite3, _GLOBAL_sprite4,
-                                      _GLOBAL_sprite5, _GLOBAL_sprite6, _GLOBAL_sprite7, _GLOBAL_sprite8};
+    Orvex::Sprite* const sprites[] = {_GLOBAL_sprite1, _GLOBAL_sprite2, _GLOBAL_sprite3,
+                                      _GLOBAL_sprite4, _GLOBAL_sprite5, _GLOBAL_sprite6,
+                                      _GLOBAL_sprite7, _GLOBAL_sprite8};
     return sprites[Randomizer::randomi(8)];
 }
 

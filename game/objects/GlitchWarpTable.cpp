@@ -2,6 +2,7 @@
 #include "GlitchWarpTable.h"
 
 const GlitchWarpRoute GLITCH_WARP_ROUTES[] = {
+    // clang-format off
     {28, 29, -1, 0, false, false},
     {29, 2, -1, 0, false, false},
     {44, 43, -1, 0, false, false},
@@ -14,9 +15,11 @@ const GlitchWarpRoute GLITCH_WARP_ROUTES[] = {
     {6, 3, -1, 0, true, false},
     {8, 3, -1, 0, true, false},
     {45, 2, -1, 0, false, false},
+    // clang-format on
 };
 
-const std::size_t GLITCH_WARP_ROUTE_COUNT = sizeof(GLITCH_WARP_ROUTES) / sizeof(GLITCH_WARP_ROUTES[0]);
+const std::size_t GLITCH_WARP_ROUTE_COUNT =
+    sizeof(GLITCH_WARP_ROUTES) / sizeof(GLITCH_WARP_ROUTES[0]);
 
 const GlitchWarpRoute* glitch_warp_route(int room) {
     for (std::size_t i = 0; i < GLITCH_WARP_ROUTE_COUNT; ++i)

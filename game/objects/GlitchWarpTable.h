@@ -5,7 +5,7 @@
 #include <cstddef>
 
 struct GlitchWarpRoute {
-    int room;                    // the room the warp stands in
+    int room;  // the room the warp stands in
     int nextRoom;
     int nextRoomWithScientist4;  // instead, while a scientist 4 is in the room; -1: never
     int entry;                   // entry position in the next room

@@ -20,7 +20,8 @@ void laser_emitter_step(Entity* emitter, int& fireTimer, int direction) {
     if (!emitter->collision_rectangle(x + 10, y, x + 15, y + 9, TILECLASS_WATER)) {
         const int o = SHOT_OFFSETS[Randomizer::randomi(5)];
         auto* bit = static_cast<obj_laserbit*>(
-            instance_create(x + 11, static_cast<float>(static_cast<int>(y + o)), new obj_laserbit(emitter->ownerRoom)));
+            instance_create(x + 11, static_cast<float>(static_cast<int>(y + o)),
+                            new obj_laserbit(emitter->ownerRoom)));
         bit->direction = direction;
     }
     fireTimer = 3;

@@ -16,10 +16,12 @@ public:
         char letter;
     };
 
-    LetterEmitter(scQuorlsRoom* room, const Constants& constants) : Entity(room, constants.kind), constants(constants) {}
+    LetterEmitter(scQuorlsRoom* room, const Constants& constants)
+        : Entity(room, constants.kind), constants(constants) {}
 
     void ev_step() override {
-        if (_GLOBAL_steps % 6 == 0) letter_emit(x, y, std::string(1, constants.letter), {80, 90, 100});
+        if (_GLOBAL_steps % 6 == 0)
+            letter_emit(x, y, std::string(1, constants.letter), {80, 90, 100});
     }
 
 private:

@@ -12,7 +12,8 @@
 #include "scQuorlsRoom.h"
 
 bool scientist_has_spoken(int n) {
-    const int flags[4] = {_GLOBAL_SCIENTIST1, _GLOBAL_SCIENTIST2, _GLOBAL_SCIENTIST3, _GLOBAL_SCIENTIST4};
+    const int flags[4] = {_GLOBAL_SCIENTIST1, _GLOBAL_SCIENTIST2, _GLOBAL_SCIENTIST3,
+                          _GLOBAL_SCIENTIST4};
     return flags[n - 1] == scientistMarker(n);
 }
 
@@ -39,7 +40,8 @@ void NumberedScientist::ev_create() {
 
 void NumberedScientist::ev_step() {
     if (activated) {
-        const unsigned short speechKind = static_cast<unsigned short>(KIND_SCIENCESPEECH + constants.number);
+        const unsigned short speechKind =
+            static_cast<unsigned short>(KIND_SCIENCESPEECH + constants.number);
         if (!instance_exists(speechKind)) {
             puts("NEW SPEECH!");
             instance_create(160, 400, makeSpeech());
@@ -60,4 +62,6 @@ void NumberedScientist::ev_step() {
     y += vspeed;
 }
 
-void NumberedScientist::ev_draw() { draw_sprite(spr_scientist, static_cast<int>(image_index), x, y); }
+void NumberedScientist::ev_draw() {
+    draw_sprite(spr_scientist, static_cast<int>(image_index), x, y);
+}

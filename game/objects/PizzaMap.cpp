@@ -15,7 +15,8 @@ float fadedIn(float alpha) { return static_cast<float>(static_cast<double>(alpha
 
 }  // namespace
 
-PizzaMapMarker::PizzaMapMarker(scQuorlsRoom* room, unsigned short markerKind) : Entity(room, markerKind) {}
+PizzaMapMarker::PizzaMapMarker(scQuorlsRoom* room, unsigned short markerKind)
+    : Entity(room, markerKind) {}
 
 void PizzaMapMarker::hide() {
     alpha = 0.0f;
@@ -37,7 +38,8 @@ void PizzaMapMarker::ev_step() {
     if (alpha < 0.9f) return;
     alpha = static_cast<float>(randomf(1.0));
     for (int i = 0; i < BITS_PER_FLICKER; ++i) {
-        auto* bit = static_cast<obj_uploadingBit*>(instance_create(x, y, new obj_uploadingBit(ownerRoom)));
+        auto* bit =
+            static_cast<obj_uploadingBit*>(instance_create(x, y, new obj_uploadingBit(ownerRoom)));
         bit->direction = static_cast<float>(randomi(360));
         bit->life = static_cast<int>(randomi(10));
     }

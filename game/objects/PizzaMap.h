@@ -40,4 +40,3 @@ public:
 protected:
     PizzaMapGrid(scQuorlsRoom* room, unsigned short gridKind);
 };
-

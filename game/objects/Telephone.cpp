@@ -27,7 +27,8 @@ void Telephone::ev_create() {
 
 void Telephone::ev_step() {
     if (activated) {
-        if (!instance_exists(KIND_TELEPHONECALL)) instance_create(160, 400, new obj_telephonecall(ownerRoom));
+        if (!instance_exists(KIND_TELEPHONECALL))
+            instance_create(160, 400, new obj_telephonecall(ownerRoom));
         ringing = 0;
         image_index = 0;
         return;
@@ -80,7 +81,8 @@ void Telephone::throwLetter(int v) {
         case 0: letter_create(lx, ly, "\x1B", {110, 120}); break;
         case 1: letter_create(lx, ly, "\x1A", {70, 60}); break;
         case 2: {
-            auto* letter = static_cast<obj_letter*>(instance_create(lx, ly, new obj_letter(ownerRoom)));
+            auto* letter =
+                static_cast<obj_letter*>(instance_create(lx, ly, new obj_letter(ownerRoom)));
             letter->letterText = " ";
             letter->hspeed = 1;
             letter->vspeed = 0;

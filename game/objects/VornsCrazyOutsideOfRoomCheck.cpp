@@ -14,7 +14,6 @@
 
 namespace {
 
-
 void storeCrossing(const Entity* player) {
     _GLOBAL_x = static_cast<int>(player->x);
     _GLOBAL_y = static_cast<int>(player->y);
@@ -36,19 +35,14 @@ void carryOut(ExitEdge edge, Entity* player) {
             room_restart();
             game->entryPosition = cell->value;
             break;
-        case ExitAction::SetX:
-            player->x = cell->value;
-            break;
-        case ExitAction::SetY:
-            player->y = cell->value;
-            break;
+        case ExitAction::SetX: player->x = cell->value; break;
+        case ExitAction::SetY: player->y = cell->value; break;
         case ExitAction::ColorScreen2:
             if (!player->instance_exists(KIND_COLORSCREEN2))
                 instance_create(0.0f, 0.0f, new obj_colorscreen2(player->ownerRoom));
             break;
         case ExitAction::Nothing:
-        case ExitAction::Unused:
-            break;
+        case ExitAction::Unused: break;
     }
 }
 
@@ -74,8 +68,8 @@ void VornsCrazyOutsideOfRoomCode(Entity* player) {
         _GLOBAL_UP = true;
         _GLOBAL_DOWN = false;
         carryOut(EXIT_TOP, player);
-        printf("End of going up.\n\t_POSITION = %i\n\t_MODEOFTRAVEL = %s\n", game ? game->entryPosition : 0,
-               _GLOBAL_MODEOFTRAVEL.c_str());
+        printf("End of going up.\n\t_POSITION = %i\n\t_MODEOFTRAVEL = %s\n",
+               game ? game->entryPosition : 0, _GLOBAL_MODEOFTRAVEL.c_str());
     }
     if (player->y > 480.0f && !_GLOBAL_WARPING) {
         storeCrossing(player);

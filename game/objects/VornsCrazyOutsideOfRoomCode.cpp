@@ -5,7 +5,6 @@
 // not always lead back). Depends on nothing but the standard library.
 #include "VornsCrazyOutsideOfRoomCode.h"
 
-
 namespace {
 
 constexpr ExitCell none() { return {ExitAction::Nothing, 0, 0}; }
@@ -20,6 +19,7 @@ constexpr ExitCell colorScreen2() { return {ExitAction::ColorScreen2, 0, 0}; }
 
 // Right edge: "WALKING", "MAGIC", "FERRY".
 const ExitRow RIGHT_ROWS[] = {
+    // clang-format off
     {2,  {setX(0),   restart(5), none()}},
     {3,  {go(19, 4), go(19, 5),  go(19, 6)}},
     {4,  {go(3, 4),  go(3, 5),   go(3, 6)}},
@@ -96,10 +96,12 @@ const ExitRow RIGHT_ROWS[] = {
     {75, {setX(0),   none(),     none()}},
     {76, {setX(0),   none(),     none()}},
     {77, {setX(0),   none(),     none()}},
+    // clang-format on
 };
 
 // Left edge: "WALKING", "MAGIC".
 const ExitRow LEFT_ROWS[] = {
+    // clang-format off
     {2,  {setX(320), restart(5), unused()}},
     {3,  {go(4, 4),  go(4, 5), unused()}},
     {4,  {go(72, 4), go(72, 5), unused()}},
@@ -176,10 +178,12 @@ const ExitRow LEFT_ROWS[] = {
     {75, {setX(320), none(), unused()}},
     {76, {setX(320), none(), unused()}},
     {77, {setX(320), none(), unused()}},
+    // clang-format on
 };
 
 // Top edge: "WALKING", "MAGIC", "HOOKSHOT".
 const ExitRow TOP_ROWS[] = {
+    // clang-format off
     {2,  {restart(4), restart(5), restart(6)}},
     {3,  {go(5, 4),   go(5, 5),   go(5, 6)}},
     {4,  {go(48, 4),  go(48, 5),  go(48, 6)}},
@@ -253,10 +257,12 @@ const ExitRow TOP_ROWS[] = {
     {72, {restart(4), restart(5), restart(6)}},
     {73, {restart(4), restart(5), restart(6)}},
     {74, {restart(4), restart(5), restart(6)}},
+    // clang-format on
 };
 
 // Bottom edge: "WALKING", "FERRY".
 const ExitRow BOTTOM_ROWS[] = {
+    // clang-format off
     {2,  {setY(0),    restart(6), unused()}},
     {3,  {go(51, 4),  go(51, 6), unused()}},
     {4,  {go(49, 4),  go(49, 6), unused()}},
@@ -333,13 +339,16 @@ const ExitRow BOTTOM_ROWS[] = {
     {75, {setY(0),    none(), unused()}},
     {76, {setY(0),    none(), unused()}},
     {77, {setY(0),    none(), unused()}},
+    // clang-format on
 };
 
 const ExitEdgeTable EDGES[EXIT_EDGE_COUNT] = {
+    // clang-format off
     {"right", {"WALKING", "MAGIC", "FERRY"}, RIGHT_ROWS, sizeof RIGHT_ROWS / sizeof RIGHT_ROWS[0]},
     {"left", {"WALKING", "MAGIC", nullptr}, LEFT_ROWS, sizeof LEFT_ROWS / sizeof LEFT_ROWS[0]},
     {"top", {"WALKING", "MAGIC", "HOOKSHOT"}, TOP_ROWS, sizeof TOP_ROWS / sizeof TOP_ROWS[0]},
     {"bottom", {"WALKING", "FERRY", nullptr}, BOTTOM_ROWS, sizeof BOTTOM_ROWS / sizeof BOTTOM_ROWS[0]},
+    // clang-format on
 };
 
 }  // namespace

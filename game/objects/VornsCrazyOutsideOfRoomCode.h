@@ -35,9 +35,9 @@ struct ExitRow {
 };
 
 struct ExitEdgeTable {
-    const char* name;                              // "right", "left", "top", "bottom"
-    const char* modes[EXIT_MODES_PER_EDGE];        // null past the edge's last mode
-    const ExitRow* rows;                           // contiguous rooms, ascending
+    const char* name;                        // "right", "left", "top", "bottom"
+    const char* modes[EXIT_MODES_PER_EDGE];  // null past the edge's last mode
+    const ExitRow* rows;                     // contiguous rooms, ascending
     size_t rowCount;
 };
 

@@ -45,8 +45,9 @@ unsigned char warpBand(int b) {
 void obj_player::make_warpblocks() {
     for (int j = 0; j < scQuorlsRoom::SCREEN_CELLS; ++j) {
         int column = j % scQuorlsRoom::SCREEN_COLUMNS, row = j / scQuorlsRoom::SCREEN_COLUMNS;
-        float d = GM::point_distance(column * 10 + 5.0f, row * 10 + 5.0f, static_cast<float>(warpStartX),
-                                     static_cast<float>(warpStartY));
+        float d =
+            GM::point_distance(column * 10 + 5.0f, row * 10 + 5.0f, static_cast<float>(warpStartX),
+                               static_cast<float>(warpStartY));
         ownerRoom->warpGrid[j] = warpBand(static_cast<int>(d / 1.5f));
     }
     // The tablet's warp mesh is never built on the desktop.
@@ -66,9 +67,11 @@ void obj_player::warpStep() {
     for (int dy = -1; dy <= 1 && !thrownBack; ++dy) {
         for (int dx = -1; dx <= 1 && !thrownBack; ++dx) {
             int column = cx + dx, row = cy + dy;
-            if (column < 0 || column >= scQuorlsRoom::SCREEN_COLUMNS || row < 0 || row >= scQuorlsRoom::SCREEN_ROWS)
+            if (column < 0 || column >= scQuorlsRoom::SCREEN_COLUMNS || row < 0 ||
+                row >= scQuorlsRoom::SCREEN_ROWS)
                 continue;
-            if (darkworldgridroom->warpGrid[row * scQuorlsRoom::SCREEN_COLUMNS + column] == 0) continue;
+            if (darkworldgridroom->warpGrid[row * scQuorlsRoom::SCREEN_COLUMNS + column] == 0)
+                continue;
             Orvex::Hitbox cell(0, 0, 10, 10);
             cell.x = column * 10;
             cell.y = row * 10;

@@ -7,7 +7,8 @@
 #include "Orvex-Sprite.h"
 #include "WordSong.h"
 
-WordSinger::WordSinger(scQuorlsRoom* room, unsigned short k, int timer, int after, const WordSong& s)
+WordSinger::WordSinger(scQuorlsRoom* room, unsigned short k, int timer, int after,
+                       const WordSong& s)
     : Entity(room, k), startTimer(timer), afterScientist(after), song(s) {}
 
 void WordSinger::ev_create() {
@@ -20,9 +21,11 @@ void WordSinger::ev_create() {
 }
 
 void WordSinger::ev_step() {
-    word_song_step(*this, x, y, phaseTimer, singing, letterIndex, song, [this](int v) { return voicePart(v); });
+    word_song_step(*this, x, y, phaseTimer, singing, letterIndex, song,
+                   [this](int v) { return voicePart(v); });
 }
 
 void WordSinger::ev_draw() {
-    draw_sprite_ext(spr_scientist, static_cast<int>(image_index), x, y, xscale, 1, 0, 0xFFFFFFFFu, 1);
+    draw_sprite_ext(spr_scientist, static_cast<int>(image_index), x, y, xscale, 1, 0, 0xFFFFFFFFu,
+                    1);
 }

@@ -10,7 +10,8 @@ struct WordSong;
 class WordSinger : public Entity {
 public:
     // Present once scientist `afterScientist` has spoken.
-    WordSinger(scQuorlsRoom* room, unsigned short kind, int startTimer, int afterScientist, const WordSong& song);
+    WordSinger(scQuorlsRoom* room, unsigned short kind, int startTimer, int afterScientist,
+               const WordSong& song);
 
     void ev_create() override;
     void ev_step() override;

@@ -23,8 +23,8 @@ struct WordSong {
 // One step of the song for `singer`, emitting from (x, y). `singing` is the
 // singer's phase flag. `beforeVoice(v)` answers whether part v's voice plays.
 template <class Singing, class Veto>
-void word_song_step(Entity& singer, float x, float y, int& phaseTimer, Singing& singing, int& letterIndex,
-                    const WordSong& song, Veto beforeVoice);
+void word_song_step(Entity& singer, float x, float y, int& phaseTimer, Singing& singing,
+                    int& letterIndex, const WordSong& song, Veto beforeVoice);
 
 extern const WordSong PIZZA_SONG;  // the scientists' and obj_pizza's word
 

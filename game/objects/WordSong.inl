@@ -5,8 +5,8 @@
 #include "obj_letter.h"
 
 template <class Singing, class Veto>
-void word_song_step(Entity& singer, float x, float y, int& phaseTimer, Singing& singing, int& letterIndex,
-                    const WordSong& song, Veto beforeVoice) {
+void word_song_step(Entity& singer, float x, float y, int& phaseTimer, Singing& singing,
+                    int& letterIndex, const WordSong& song, Veto beforeVoice) {
     if (phaseTimer > 0) --phaseTimer;
     if (phaseTimer == 0) {
         phaseTimer = 90;
@@ -26,8 +26,8 @@ void word_song_step(Entity& singer, float x, float y, int& phaseTimer, Singing& 
     if (_GLOBAL_steps % song.tick != 0) return;
     ++letterIndex;
     if (letterIndex < 0 || letterIndex > 5) return;
-    static const std::vector<int> kAngles[6] = {{110, 120}, {80, 90, 100}, {70, 60},
-                                                          {80, 90, 100}, {100, 110}, {70, 80}};
+    static const std::vector<int> kAngles[6] = {{110, 120},    {80, 90, 100}, {70, 60},
+                                                {80, 90, 100}, {100, 110},    {70, 80}};
     const int v = letterIndex;
     const WordSongPart& part = song.parts[v];
     if (part.voice && beforeVoice(v)) ss_playsound(*part.voice);

@@ -31,7 +31,8 @@ void obj_BLACKBLOCK::ev_create() {
     for (int j = 0; j < scQuorlsRoom::SCREEN_CELLS; ++j) {
         const int column = j % scQuorlsRoom::SCREEN_COLUMNS;
         const int row = j / scQuorlsRoom::SCREEN_COLUMNS;
-        if (tile_in_blackout_set(ownerRoom->getTile(static_cast<short>(column), static_cast<short>(row))))
+        if (tile_in_blackout_set(
+                ownerRoom->getTile(static_cast<short>(column), static_cast<short>(row))))
             instance_create(10.0f * column, 10.0f * row, new obj_pizzablock(ownerRoom));
     }
     instance_create(0.0f, 0.0f, new obj_pizzascreen(ownerRoom));

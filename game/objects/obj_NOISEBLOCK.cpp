@@ -16,13 +16,12 @@ obj_NOISEBLOCK::obj_NOISEBLOCK(scQuorlsRoom* room) : Entity(room, KIND_NOISEBLOC
 
 void obj_NOISEBLOCK::ev_create() {
     puts("ZOOB");
-    if (ownerRoom->instance_number(KIND_NOISEBLOCK) == 1) std::memset(noiseblocks, 0, sizeof noiseblocks);
+    if (ownerRoom->instance_number(KIND_NOISEBLOCK) == 1)
+        std::memset(noiseblocks, 0, sizeof noiseblocks);
     mark_noise_cell(noiseblocks, x, y);
 }
 
-void obj_NOISEBLOCK::ev_step() {
-    draw_noiseblocks = 1;
-}
+void obj_NOISEBLOCK::ev_step() { draw_noiseblocks = 1; }
 
 void obj_NOISEBLOCK::ev_draw() {
     if (!draw_noiseblocks || !spr_font) return;

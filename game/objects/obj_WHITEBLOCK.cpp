@@ -23,6 +23,4 @@ void obj_WHITEBLOCK::ev_step() {
     if (y >= 490.0f) y = -10.0f;
 }
 
-void obj_WHITEBLOCK::ev_draw() {
-    draw_sprite(sprite, static_cast<int>(image_index), x, y);
-}
+void obj_WHITEBLOCK::ev_draw() { draw_sprite(sprite, static_cast<int>(image_index), x, y); }

@@ -34,10 +34,15 @@ void obj_bigexplosion::ev_step() {
 
 void obj_bigexplosion::ev_draw() {
     Orvex::Sprite* drawn = nullptr;
-    if (arm == "CENTER") drawn = spr_explodecenter;
-    else if (arm == "UP") drawn = spr_explodeup;
-    else if (arm == "DOWN") drawn = spr_explodedown;
-    else if (arm == "LEFT") drawn = spr_explodeleft;
-    else if (arm == "RIGHT") drawn = spr_exploderight;
+    if (arm == "CENTER")
+        drawn = spr_explodecenter;
+    else if (arm == "UP")
+        drawn = spr_explodeup;
+    else if (arm == "DOWN")
+        drawn = spr_explodedown;
+    else if (arm == "LEFT")
+        drawn = spr_explodeleft;
+    else if (arm == "RIGHT")
+        drawn = spr_exploderight;
     if (drawn) draw_sprite(drawn, 0, x, y);
 }

@@ -8,13 +8,15 @@
 #include "obj_colorscreen2.h"
 #include "scQuorlsRoom.h"
 
-obj_colorscreen::obj_colorscreen(scQuorlsRoom* room) : obj_colorscreen(room, KIND_COLORSCREEN, 50) {}
+obj_colorscreen::obj_colorscreen(scQuorlsRoom* room)
+    : obj_colorscreen(room, KIND_COLORSCREEN, 50) {}
 
 obj_colorscreen::obj_colorscreen(scQuorlsRoom* room, unsigned short kind, int channelStep)
     : Entity(room, kind), channelStep(channelStep) {}
 
 void obj_colorscreen::chooseColour() {
-    const unsigned char c[] = {static_cast<unsigned char>(_GLOBAL_1), static_cast<unsigned char>(_GLOBAL_2),
+    const unsigned char c[] = {static_cast<unsigned char>(_GLOBAL_1),
+                               static_cast<unsigned char>(_GLOBAL_2),
                                static_cast<unsigned char>(_GLOBAL_3)};
     colourA = make_color_hsv(c[0], c[1], c[2]);
     colourB = make_color_hsv(c[2], c[0], c[1]);
@@ -45,7 +47,8 @@ void obj_colorscreen::ev_step() {
         if (*falling > 0) *falling -= channelStep;
         if (*falling < 0) *falling = 0;
     }
-    if (_GLOBAL_1 != 0 || _GLOBAL_2 != 0 || _GLOBAL_3 != 0 || _GLOBAL_4 != 0 || _GLOBAL_WARPING) return;
+    if (_GLOBAL_1 != 0 || _GLOBAL_2 != 0 || _GLOBAL_3 != 0 || _GLOBAL_4 != 0 || _GLOBAL_WARPING)
+        return;
     instance_destroy();
     if (instance_exists(KIND_PLAYER))
         for (Entity* e = ownerRoom->head; e; e = e->next)
@@ -53,11 +56,10 @@ void obj_colorscreen::ev_step() {
     flashEnded();
 }
 
-void obj_colorscreen::ev_draw() {
-    draw_rectangle_color(0, 0, 320, 480, colour);
-}
+void obj_colorscreen::ev_draw() { draw_rectangle_color(0, 0, 320, 480, colour); }
 
-obj_colorscreen2::obj_colorscreen2(scQuorlsRoom* room) : obj_colorscreen(room, KIND_COLORSCREEN2, 25) {}
+obj_colorscreen2::obj_colorscreen2(scQuorlsRoom* room)
+    : obj_colorscreen(room, KIND_COLORSCREEN2, 25) {}
 
 void obj_colorscreen2::flashEnded() {
     if (game && game->nextRoom == 17) {

@@ -40,9 +40,12 @@ void obj_computer::ev_create() {
 }
 
 void obj_computer::ev_step() {
-    if (_GLOBAL_PIZZASLEFT == MARKER_STORY_END && !instance_exists(KIND_GHOST) && !_GLOBAL_COMPUTING) {
-        auto* right = static_cast<obj_ghostBlast*>(instance_create(x, y - 3, new obj_ghostBlast(ownerRoom)));
-        auto* left = static_cast<obj_ghostBlast*>(instance_create(x, y - 3, new obj_ghostBlast(ownerRoom)));
+    if (_GLOBAL_PIZZASLEFT == MARKER_STORY_END && !instance_exists(KIND_GHOST) &&
+        !_GLOBAL_COMPUTING) {
+        auto* right =
+            static_cast<obj_ghostBlast*>(instance_create(x, y - 3, new obj_ghostBlast(ownerRoom)));
+        auto* left =
+            static_cast<obj_ghostBlast*>(instance_create(x, y - 3, new obj_ghostBlast(ownerRoom)));
         right->life = left->life = BLAST_LIFE;
         right->speed = left->speed = 0;
         right->course = "RIGHT";
@@ -55,7 +58,8 @@ void obj_computer::ev_step() {
         if (_GLOBAL_steps % 2 == 0) {
             static const float RISE[5] = {88, 89, 90, 91, 92};
             for (int i = 0; i < 2; ++i) {
-                auto* bit = static_cast<obj_ghostBit*>(instance_create(x, y - 3, new obj_ghostBit(ownerRoom)));
+                auto* bit = static_cast<obj_ghostBit*>(
+                    instance_create(x, y - 3, new obj_ghostBit(ownerRoom)));
                 bit->direction = RISE[Randomizer::randomi(5)];
                 bit->life = BIT_LIFE;
             }
@@ -68,6 +72,4 @@ void obj_computer::ev_step() {
     }
 }
 
-void obj_computer::ev_draw() {
-    draw_sprite(sprite, static_cast<int>(image_index), x, y);
-}
+void obj_computer::ev_draw() { draw_sprite(sprite, static_cast<int>(image_index), x, y); }

@@ -82,17 +82,20 @@ void obj_dimensiondoor::ev_step() {
             }
             const double voice = darkworld::arpeggioVoice(i);
             if (ss_isplaying(voice) == 0) {
-                ss_setfreq(voice, _GLOBAL_ARPOPITCH * _GLOBAL_arpoFreq + _GLOBAL_ARPOPITCH2 * _GLOBAL_arpoFreq);
+                ss_setfreq(voice, _GLOBAL_ARPOPITCH * _GLOBAL_arpoFreq +
+                                      _GLOBAL_ARPOPITCH2 * _GLOBAL_arpoFreq);
                 ss_playsound(voice);
             }
             voiceWait[i] = static_cast<int>(randomi(30));
         }
     }
 
-    auto* player = static_cast<obj_player*>(collision_rectangle(x + 2, y + 4, x + 8, y + 8, KIND_PLAYER, false));
+    auto* player = static_cast<obj_player*>(
+        collision_rectangle(x + 2, y + 4, x + 8, y + 8, KIND_PLAYER, false));
     if (!player || _GLOBAL_WARPING || instance_exists(KIND_BLACKBLOCK) || player->jump) return;
     // A letter A typed into a terminal is not the player's ACTION.
-    if (terminal_owns_keyboard() || !qlinput_check_pressed(QLINPUT_ACTION) || actionGrace != 0) return;
+    if (terminal_owns_keyboard() || !qlinput_check_pressed(QLINPUT_ACTION) || actionGrace != 0)
+        return;
     if (_GLOBAL_DARKWORLD)
         leaveDarkWorld();
     else
@@ -131,8 +134,10 @@ void obj_dimensiondoor::enterDarkWorld() {
 void obj_dimensiondoor::ev_draw() {
     if (actionGrace != 0) {
         if (_GLOBAL_steps % 4 == 0)
-            draw_sprite_ext(spr_unlocking, static_cast<int>(image_index), x, y, 1.0f, 1.0f, 0.0f, 0xFFFFFFFFu, 1.0f);
+            draw_sprite_ext(spr_unlocking, static_cast<int>(image_index), x, y, 1.0f, 1.0f, 0.0f,
+                            0xFFFFFFFFu, 1.0f);
         return;
     }
-    draw_sprite_ext(spr_opendoor, static_cast<int>(image_index), x, y, 1.0f, 1.0f, 0.0f, doorColor, 1.0f);
+    draw_sprite_ext(spr_opendoor, static_cast<int>(image_index), x, y, 1.0f, 1.0f, 0.0f, doorColor,
+                    1.0f);
 }

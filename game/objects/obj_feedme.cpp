@@ -5,9 +5,15 @@
 #include "WordSong.h"
 
 namespace {
-const WordSong kFeedMe = {6, -3, -2,
-                          {{"F", &_GLOBAL_feed}, {"E", nullptr}, {"E", nullptr}, {"D", nullptr},
-                           {"M", &_GLOBAL_me}, {"E", nullptr}}};
+const WordSong kFeedMe = {6,
+                          -3,
+                          -2,
+                          {{"F", &_GLOBAL_feed},
+                           {"E", nullptr},
+                           {"E", nullptr},
+                           {"D", nullptr},
+                           {"M", &_GLOBAL_me},
+                           {"E", nullptr}}};
 }
 
 obj_feedme::obj_feedme(scQuorlsRoom* room) : WordSinger(room, KIND_FEEDME, 45, 1, kFeedMe) {}

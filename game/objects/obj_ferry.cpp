@@ -26,9 +26,11 @@ struct RouteRow {
 
 // The fanfare rises from room to room along the sea route.
 constexpr RouteRow SEA_ROUTE[] = {
+    // clang-format off
     {9, {3, {1.2, 1.4, 1.6}, true}},  {10, {4, {1.4, 1.6, 1.8}, true}}, {12, {5, {1.6, 1.8, 2.0}, true}},
     {15, {5, {1.8, 2.0, 2.2}, true}}, {16, {6, {2.0, 2.2, 2.4}, true}}, {17, {6, {2.2, 2.4, 2.6}, true}},
     {18, {0, {0, 0, 0}, false}},
+    // clang-format on
 };
 constexpr BoatRoute ANY_OTHER_ROOM = {2, {1.0, 1.2, 1.4}, true};
 
@@ -55,7 +57,8 @@ void obj_ferry::ev_create() {
 void obj_ferry::ev_step() { sail(false); }
 
 obj_player* obj_ferry::rider() {
-    return static_cast<obj_player*>(collision_rectangle(x + 1, y + 7, x + 9, y + 9, KIND_PLAYER, false));
+    return static_cast<obj_player*>(
+        collision_rectangle(x + 1, y + 7, x + 9, y + 9, KIND_PLAYER, false));
 }
 
 void obj_ferry::seat(obj_player* p) {
@@ -111,7 +114,8 @@ void obj_ferry::sail(bool shiny) {
 
     const BoatRoute& route = boat_route(room);
     if (moving) {
-        const bool wallAhead = collision_rectangle(x + 1, y + 7, x + 12, y + 9, TILECLASS_SOLID) != nullptr;
+        const bool wallAhead =
+            collision_rectangle(x + 1, y + 7, x + 12, y + 9, TILECLASS_SOLID) != nullptr;
         if (wallAhead && !(shiny && room == DRIFT_ROOM)) {
             moving = 0;
         } else {
@@ -122,7 +126,8 @@ void obj_ferry::sail(bool shiny) {
                     if (e->kind == KIND_PLAYER) seat(static_cast<obj_player*>(e));
             }
             if (route.fanfare && ss_isplaying(_GLOBAL_fanfare) == 0) {
-                // The pitch is the floor of the product: floor(1.2) x the base would lose the steps.
+                // The pitch is the floor of the product: floor(1.2) x the base would lose the
+                // steps.
                 const double factor = route.pitches[randomi(3)];
                 ss_setfreq(_GLOBAL_fanfare, std::floor(factor * _GLOBAL_fanfareFreq));
                 ss_playsound(_GLOBAL_fanfare);

@@ -20,8 +20,9 @@ public:
     void ev_step() override;
     void ev_draw() override;
 
-    unsigned char moving = 0;    // the boat sails
-    unsigned char occupied = 0;  // the boat carries the player (set by the room for an arrival by boat)
+    unsigned char moving = 0;  // the boat sails
+    unsigned char occupied =
+        0;  // the boat carries the player (set by the room for an arrival by boat)
 
 protected:
     // A boat of another kind (the shiny boat).

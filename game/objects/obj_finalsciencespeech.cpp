@@ -25,7 +25,8 @@ void obj_finalsciencespeech::ev_create() {
     exitCountdown = 576;
     ss_playsound(_GLOBAL_ii);
     for (Entity* e = ownerRoom->head; e; e = e->next)
-        if (e->kind == KIND_FEEDME || e->kind == KIND_WHATILIKE || e->kind == KIND_PIZZA) e->instance_destroy();
+        if (e->kind == KIND_FEEDME || e->kind == KIND_WHATILIKE || e->kind == KIND_PIZZA)
+            e->instance_destroy();
     obj_sciencespeech::ev_create();
     currentLine = sung_word_lines()[0];
 }
@@ -70,12 +71,14 @@ void obj_finalsciencespeech::flash() {
         e->x = 160;
         e->y = 240;
     }
-    if (!instance_exists(KIND_PIZZABACKGROUND)) instance_create(0, 0, new obj_pizzaBackground(ownerRoom));
+    if (!instance_exists(KIND_PIZZABACKGROUND))
+        instance_create(0, 0, new obj_pizzaBackground(ownerRoom));
 }
 
 void obj_finalsciencespeech::nextStage() {
     const std::vector<std::string>& words = sung_word_lines();
-    const double wordSounds[6] = {_GLOBAL_will, _GLOBAL_eat, _GLOBAL_all, _GLOBAL_of, _GLOBAL_the, _GLOBAL_pi};
+    const double wordSounds[6] = {_GLOBAL_will, _GLOBAL_eat, _GLOBAL_all,
+                                  _GLOBAL_of,   _GLOBAL_the, _GLOBAL_pi};
     if (lineIndex <= 5) {
         ss_playsound(wordSounds[lineIndex]);
         currentLine = words[lineIndex + 1];

@@ -39,9 +39,7 @@ bool ghostLoopRoom() { return room == 75 || room == 76 || room == 77; }
 
 }  // namespace
 
-obj_ghost::obj_ghost(scQuorlsRoom* room) : Entity(room, KIND_GHOST) {
-    image_speed = 0;
-}
+obj_ghost::obj_ghost(scQuorlsRoom* room) : Entity(room, KIND_GHOST) { image_speed = 0; }
 
 void obj_ghost::ev_create() {
     flashTimer = static_cast<int>(randomi(60));
@@ -64,8 +62,10 @@ void obj_ghost::ev_step() {
         if (ghostLoopRoom()) seekComputer();
     } else {
         if (!clinging && !returning) patrol();
-        if (returning) returnHome();
-        else hold();
+        if (returning)
+            returnHome();
+        else
+            hold();
     }
     flash();
 }
@@ -108,15 +108,20 @@ void obj_ghost::patrol() {
 }
 
 void obj_ghost::returnHome() {
-    if (x > homeX) x -= 1;
-    else if (x < homeX) x += 1;
-    if (y > homeY) y -= 1;
-    else if (y < homeY) y += 1;
+    if (x > homeX)
+        x -= 1;
+    else if (x < homeX)
+        x += 1;
+    if (y > homeY)
+        y -= 1;
+    else if (y < homeY)
+        y += 1;
     if (y == homeY && distanceFromHome() < HOME_DISTANCE) returning = 0;
 }
 
 void obj_ghost::hold() {
-    auto* player = static_cast<obj_player*>(collision_rectangle(x - 3, y - 3, x + 3, y + 3, KIND_PLAYER, false));
+    auto* player = static_cast<obj_player*>(
+        collision_rectangle(x - 3, y - 3, x + 3, y + 3, KIND_PLAYER, false));
     if (player) {
         if (!_GLOBAL_COMPUTING && !clinging) {
             clinging = 1;
@@ -164,8 +169,8 @@ void obj_ghost::flash() {
         if (flashTimer == FLASH_START) {
             sprite = random_glitch_sprite();
             const double spread = std::floor(pitchSpread);
-            ss_setfreq(_GLOBAL_haunt,
-                       Randomizer::randomi(2) == 0 ? _GLOBAL_hauntFreq + spread : _GLOBAL_hauntFreq - spread);
+            ss_setfreq(_GLOBAL_haunt, Randomizer::randomi(2) == 0 ? _GLOBAL_hauntFreq + spread
+                                                                  : _GLOBAL_hauntFreq - spread);
             ss_playsound(_GLOBAL_haunt);
         }
     }
@@ -178,5 +183,6 @@ void obj_ghost::flash() {
 }
 
 void obj_ghost::ev_draw() {
-    draw_sprite_ext(sprite, static_cast<int>(image_index), x, y, movingRight ? 1 : -1, 1, 0, 0xFFFFFFFF, 1);
+    draw_sprite_ext(sprite, static_cast<int>(image_index), x, y, movingRight ? 1 : -1, 1, 0,
+                    0xFFFFFFFF, 1);
 }

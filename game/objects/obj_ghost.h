@@ -19,15 +19,15 @@ public:
     void ev_step() override;
     void ev_draw() override;
 
-    int flashTimer = 0;            // steps to the end of this flash cycle
-    unsigned char flicker = 0;     // this step's coin: 1 toggles visibility
+    int flashTimer = 0;         // steps to the end of this flash cycle
+    unsigned char flicker = 0;  // this step's coin: 1 toggles visibility
     float homeX = 0;
     float homeY = 0;
-    unsigned char returning = 0;   // drifting back home
-    unsigned char clinging = 0;    // has caught the player and cried out
-    unsigned char movingRight = 0; // patrol direction and facing
-    int pauseTimer = 0;            // steps still to wait at a patrol end
-    float pitchSpread = 0;         // pitch offset of the flash sound
+    unsigned char returning = 0;    // drifting back home
+    unsigned char clinging = 0;     // has caught the player and cried out
+    unsigned char movingRight = 0;  // patrol direction and facing
+    int pauseTimer = 0;             // steps still to wait at a patrol end
+    float pitchSpread = 0;          // pitch offset of the flash sound
 
 private:
     void seekComputer();

@@ -13,7 +13,7 @@ public:
     void ev_step() override;
     void ev_draw() override;
 
-    int pickTimer = 2;   // steps to the next glitch sprite
+    int pickTimer = 2;  // steps to the next glitch sprite
     float alpha = 1;
     int life = 10;
     int baseX = 0;

@@ -27,7 +27,8 @@ void obj_glitchportal::ev_create() {
 
 void obj_glitchportal::ev_step() {
     glitch_flicker(sprite, pickTimer, alpha);
-    auto* player = static_cast<obj_player*>(collision_rectangle(x, y, x + 9, y + 9, KIND_PLAYER, false));
+    auto* player =
+        static_cast<obj_player*>(collision_rectangle(x, y, x + 9, y + 9, KIND_PLAYER, false));
     if (!player) return;
     if (ss_isplaying(_GLOBAL_nommus) == 0) {
         puts("NOMMUS TEN");

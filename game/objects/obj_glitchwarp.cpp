@@ -48,8 +48,8 @@ void obj_glitchwarp::ev_draw() {
     if (room == 28) {
         const int jx = glitch_jitter();
         const int jy = glitch_jitter();
-        draw_sprite_ext(sprite, 0, static_cast<float>(baseX + jx), static_cast<float>(baseY + jy), 1, 1, 0,
-                        0xFFFFFFFF, alpha);
+        draw_sprite_ext(sprite, 0, static_cast<float>(baseX + jx), static_cast<float>(baseY + jy),
+                        1, 1, 0, 0xFFFFFFFF, alpha);
         return;
     }
     static const int offsetsX[] = {6, 4, 5};
@@ -58,6 +58,6 @@ void obj_glitchwarp::ev_draw() {
     const int ox = offsetsX[Randomizer::randomi(3)];
     const int oy = offsetsY[Randomizer::randomi(3)];
     const float a = glimpses[Randomizer::randomi(6)];
-    draw_sprite_ext(sprite, 0, static_cast<float>(baseX + ox), static_cast<float>(baseY + oy), 1, 1, 0,
-                    0xFFFFFFFF, a);
+    draw_sprite_ext(sprite, 0, static_cast<float>(baseX + ox), static_cast<float>(baseY + oy), 1, 1,
+                    0, 0xFFFFFFFF, a);
 }

@@ -10,10 +10,7 @@
 #include "obj_ropelength.h"
 #include "scQuorlsRoom.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 obj_hookshot::obj_hookshot(scQuorlsRoom* room) : Entity(room, KIND_HOOKSHOT) {}
 
@@ -70,6 +67,4 @@ void obj_hookshot::ev_endstep() {
     ss_setfreq(_GLOBAL_rope3, savedPitch);
 }
 
-void obj_hookshot::ev_draw() {
-    drawSpriteHere(spr_hook);
-}
+void obj_hookshot::ev_draw() { drawSpriteHere(spr_hook); }

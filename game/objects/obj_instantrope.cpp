@@ -11,6 +11,4 @@ void obj_instantrope::ev_step() {
     if (collision_rectangle(x - 1, y - 1, x + 1, y + 1, KIND_PLAYER, false)) instance_destroy();
 }
 
-void obj_instantrope::ev_draw() {
-    drawSpriteHere(sprite);
-}
+void obj_instantrope::ev_draw() { drawSpriteHere(sprite); }

@@ -39,6 +39,4 @@ void obj_instantshot::ev_step() {
     }
 }
 
-void obj_instantshot::ev_draw() {
-    drawSpriteHere(spr_hook);
-}
+void obj_instantshot::ev_draw() { drawSpriteHere(spr_hook); }

@@ -30,7 +30,8 @@ void obj_letter::ev_step() {
 
 void obj_letter::ev_draw() { draw_text_bland(x - 5, y, letterText); }
 
-obj_letter* letter_create(float x, float y, const std::string& text, const std::vector<int>& angles) {
+obj_letter* letter_create(float x, float y, const std::string& text,
+                          const std::vector<int>& angles) {
     auto* letter = static_cast<obj_letter*>(instance_create(x, y, new obj_letter(__quorlsroom)));
     letter->letterText = text;
     const unsigned pick = Randomizer::randomi(static_cast<unsigned>(angles.size()));

@@ -25,6 +25,7 @@ public:
 
 // A letter with `text` at (x, y) moving at 1 pixel a step at an angle picked
 // from `angles` (degrees, 90 straight up).
-obj_letter* letter_create(float x, float y, const std::string& text, const std::vector<int>& angles);
+obj_letter* letter_create(float x, float y, const std::string& text,
+                          const std::vector<int>& angles);
 // Letter emission: a letter 10 pixels above the speaker's point.
 obj_letter* letter_emit(float x, float y, const std::string& text, const std::vector<int>& angles);

@@ -59,7 +59,8 @@ void obj_magic::ev_step() {
         linkTimer = 10;
         instance_create(x, y + 13, new obj_magicropelength(ownerRoom));
     }
-    auto* rider = static_cast<obj_player*>(collision_rectangle(x, y, x + 10, y + 10, KIND_PLAYER, false));
+    auto* rider =
+        static_cast<obj_player*>(collision_rectangle(x, y, x + 10, y + 10, KIND_PLAYER, false));
     if (rider && !rider->ghost) {
         rider->x = x + 5;
         rider->y = y - 5;
@@ -78,8 +79,8 @@ void obj_magic::ev_endstep() {
 
     const MagicTile tile = magic_tile_for_room(room);
     puts(tile.logLine);
-    ownerRoom->setTile(static_cast<short>(static_cast<int>(x) / 10), static_cast<short>(static_cast<int>(y) / 10),
-                       tile.tile);
+    ownerRoom->setTile(static_cast<short>(static_cast<int>(x) / 10),
+                       static_cast<short>(static_cast<int>(y) / 10), tile.tile);
 
     if (_GLOBAL_DARKWORLD && !instance_exists(KIND_BLACKBLOCK))
         instance_create(x, y, new obj_pizzablock(ownerRoom));
@@ -88,7 +89,8 @@ void obj_magic::ev_endstep() {
         if (e->kind == KIND_MAGICROPELENGTH) e->instance_destroy();
         if (e->kind == KIND_PLAYER) {
             auto* player = static_cast<obj_player*>(e);
-            player->jump = player->travel = player->reel = player->falling = player->onEscalator = 0;
+            player->jump = player->travel = player->reel = player->falling = player->onEscalator =
+                0;
         }
     }
 }

@@ -14,14 +14,16 @@
 
 namespace {
 
-constexpr unsigned short BREAKABLE_TILES[] = {TILE_BLOCK, TILE_VASE, TILE_CLOD, TILE_LUMP, TILE_GRAVE};
+constexpr unsigned short BREAKABLE_TILES[] = {TILE_BLOCK, TILE_VASE, TILE_CLOD, TILE_LUMP,
+                                              TILE_GRAVE};
 
 // The plus of big explosions around the mine's point, with each one's arm.
 struct Flare {
     float dx, dy;
     const char* arm;
 };
-constexpr Flare PLUS[] = {{-5, -15, "UP"}, {-5, 5, "DOWN"}, {-15, -5, "LEFT"}, {5, -5, "RIGHT"}, {-5, -5, "CENTER"}};
+constexpr Flare PLUS[] = {
+    {-5, -15, "UP"}, {-5, 5, "DOWN"}, {-15, -5, "LEFT"}, {5, -5, "RIGHT"}, {-5, -5, "CENTER"}};
 
 }  // namespace
 
@@ -61,7 +63,8 @@ void obj_mine::explode(bool onGround, int groundX, int groundY) {
         const short cx = static_cast<short>(groundX / 10), cy = static_cast<short>(groundY / 10);
         if (!_GLOBAL_DARKWORLD && breakable_tile(ownerRoom->getTile(cx, cy)))
             ownerRoom->setTile(cx, cy, TILE_EMPTY);
-        instance_create(static_cast<float>(groundX), static_cast<float>(groundY), new obj_smallexplosion(ownerRoom));
+        instance_create(static_cast<float>(groundX), static_cast<float>(groundY),
+                        new obj_smallexplosion(ownerRoom));
     }
     instance_destroy();
     ss_stopsound(_GLOBAL_hum4);

@@ -25,9 +25,7 @@ int nudge() {
 }
 
 // The top-left corner of v's 10-pixel cell, mirrored when negative.
-float cellCorner(float v) {
-    return std::fabs(std::floor(v / 10.0f) * 10.0f);
-}
+float cellCorner(float v) { return std::fabs(std::floor(v / 10.0f) * 10.0f); }
 
 }  // namespace
 
@@ -40,7 +38,8 @@ void obj_pastSelf::ev_create() {
     for (int i = 0; i < BIT_COUNT; ++i) {
         const int dx = nudge();
         const int dy = nudge();
-        auto* bit = static_cast<obj_pastSelfBit*>(instance_create(x + dx, y + dy, new obj_pastSelfBit(ownerRoom)));
+        auto* bit = static_cast<obj_pastSelfBit*>(
+            instance_create(x + dx, y + dy, new obj_pastSelfBit(ownerRoom)));
         bit->direction = static_cast<float>(randomi(360));
         bit->life = BIT_LIFE;
         bit->hspeed = static_cast<float>(std::cos(bit->direction * DEGREES) * bit->speed);
@@ -52,8 +51,8 @@ void obj_pastSelf::ev_create() {
 }
 
 void obj_pastSelf::ev_draw() {
-    draw_sprite_ext(spr_deathscientist, static_cast<int>(image_index), x, y, _GLOBAL_RIGHT ? 1.0f : -1.0f, 1, 0,
-                    0xFFFFFFFF, 1);
+    draw_sprite_ext(spr_deathscientist, static_cast<int>(image_index), x, y,
+                    _GLOBAL_RIGHT ? 1.0f : -1.0f, 1, 0, 0xFFFFFFFF, 1);
 }
 
 obj_pastSelfBit::obj_pastSelfBit(scQuorlsRoom* room) : Entity(room, KIND_PASTSELFBIT) {}
@@ -75,6 +74,4 @@ void obj_pastSelfBit::ev_step() {
     y += vspeed;
 }
 
-void obj_pastSelfBit::ev_draw() {
-    draw_sprite(sprite, static_cast<int>(image_index), x, y);
-}
+void obj_pastSelfBit::ev_draw() { draw_sprite(sprite, static_cast<int>(image_index), x, y); }

@@ -43,8 +43,9 @@ void obj_pizzablock::ev_draw() {
     if (h <= 0) h = static_cast<int>(randomi(255));
     if (s <= 0) s = static_cast<int>(randomi(255));
     if (v <= 0) v = static_cast<int>(randomi(255));
-    const unsigned colour = make_color_hsv(static_cast<unsigned char>(h & 0xFF), static_cast<unsigned char>(s & 0xFF),
-                                           static_cast<unsigned char>(v & 0xFF));
+    const unsigned colour =
+        make_color_hsv(static_cast<unsigned char>(h & 0xFF), static_cast<unsigned char>(s & 0xFF),
+                       static_cast<unsigned char>(v & 0xFF));
     static const int jitter[3] = {0, 1, -1};
     const int frame = 3 + static_cast<int>(Randomizer::randomi(7));
     const float dx = static_cast<float>(jitter[Randomizer::randomi(3)]);

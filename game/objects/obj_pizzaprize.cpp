@@ -18,7 +18,8 @@ void obj_pizzaprize::ev_create() {
 }
 
 void obj_pizzaprize::ev_step() {
-    if (!_GLOBAL_DARKWORLD || !collision_rectangle(x + 2, y + 2, x + 8, y + 8, KIND_PLAYER, false)) return;
+    if (!_GLOBAL_DARKWORLD || !collision_rectangle(x + 2, y + 2, x + 8, y + 8, KIND_PLAYER, false))
+        return;
     markPizzaSlot(pizzaSlotOfRoom(room));
     instance_create(x, y + 10.0f, new obj_BLACKBLOCK(ownerRoom));
     _GLOBAL_COMPUTING = true;

@@ -34,14 +34,16 @@ void obj_pizzaspeech::typewriterFor(char c) {
     if (c == ' ' || _GLOBAL_steps % 2 != 0) return;
     // The pitch only rises, by up to a tenth; with no base frequency to speak
     // of (a sound that failed to load) it stays put.
-    const unsigned m = static_cast<unsigned>(0.1 * _GLOBAL_typeFreq > 0 ? 0.1 * _GLOBAL_typeFreq : 0);
+    const unsigned m =
+        static_cast<unsigned>(0.1 * _GLOBAL_typeFreq > 0 ? 0.1 * _GLOBAL_typeFreq : 0);
     double offset = 0;
     if (m > 0) {
         const unsigned a = randomi(m), b = randomi(m);
         offset = Randomizer::randomi(2) == 0 ? a : b;
     }
     ss_setfreq(_GLOBAL_type, _GLOBAL_typeFreq + offset);
-    if (ss_isplaying(_GLOBAL_type) == 0 && ss_isplaying(_GLOBAL_ok) == 0) ss_playsound(_GLOBAL_type);
+    if (ss_isplaying(_GLOBAL_type) == 0 && ss_isplaying(_GLOBAL_ok) == 0)
+        ss_playsound(_GLOBAL_type);
 }
 
 void obj_pizzaspeech::ev_draw() {

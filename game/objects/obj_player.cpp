@@ -40,9 +40,10 @@ namespace {
 
 // What ACTION on the ground uses instead of launching a tool: computers,
 // scientists, doors, the dimension door, telephones.
-constexpr unsigned short NO_TOOLS_NEAR[] = {KIND_COMPUTER,   KIND_SCIENTIST1,     KIND_SCIENTIST2, KIND_SCIENTIST3,
-                                            KIND_SCIENTIST4, KIND_DOOR,           KIND_HOUSEDOOR,  KIND_SECRETDOOR,
-                                            KIND_DIMENSIONDOOR, KIND_TELEPHONE, KIND_TELEPHONEAGAIN};
+constexpr unsigned short NO_TOOLS_NEAR[] = {KIND_COMPUTER,   KIND_SCIENTIST1,    KIND_SCIENTIST2,
+                                            KIND_SCIENTIST3, KIND_SCIENTIST4,    KIND_DOOR,
+                                            KIND_HOUSEDOOR,  KIND_SECRETDOOR,    KIND_DIMENSIONDOOR,
+                                            KIND_TELEPHONE,  KIND_TELEPHONEAGAIN};
 
 // ACTION at a talker of `kind`: every one of that kind in the room is
 // activated, and the player holds still while they talk.
@@ -105,9 +106,12 @@ void obj_player::pushRoomHistory() {
     if (GM::point_distance(x, y, createX, createY) <= 10.0f) return;
     if (travel || falling || onEscalator || ghost || jump || historyPushed) return;
     historyPushed = 1;
-    if (!game || game->entryPosition == 4 || game->entryPosition == 5 || game->entryPosition == 6) return;
-    unsigned r = static_cast<unsigned>(game->nextRoom), p = static_cast<unsigned>(game->entryPosition);
-    if (!_GLOBAL_ROOMS.empty() && _GLOBAL_ROOMS.back() == r && _GLOBAL_POSITIONS.back() == p) return;
+    if (!game || game->entryPosition == 4 || game->entryPosition == 5 || game->entryPosition == 6)
+        return;
+    unsigned r = static_cast<unsigned>(game->nextRoom),
+             p = static_cast<unsigned>(game->entryPosition);
+    if (!_GLOBAL_ROOMS.empty() && _GLOBAL_ROOMS.back() == r && _GLOBAL_POSITIONS.back() == p)
+        return;
     _GLOBAL_ROOMS.push_back(r);
     _GLOBAL_POSITIONS.push_back(p);
 }
@@ -152,13 +156,16 @@ void obj_player::launchTools() {
     int cx = cell_origin(x), cy = cell_origin(y);
     if (_GLOBAL_bombs) instance_create(cx + 5.0f, y + 3.0f, new obj_mine(ownerRoom));
     if (_GLOBAL_ferry) instance_create(cx - 1.0f, cy + 5.0f, new obj_ferry(ownerRoom));
-    if (_GLOBAL_doors) instance_create(static_cast<float>(cx), static_cast<float>(cy), new obj_dimensiondoor(ownerRoom));
+    if (_GLOBAL_doors)
+        instance_create(static_cast<float>(cx), static_cast<float>(cy),
+                        new obj_dimensiondoor(ownerRoom));
     if (_GLOBAL_magic) {
         float mx = (facingRight || x > 0.0f) ? static_cast<float>(cx) : -10.0f;
         instance_create(mx, static_cast<float>(cy), new obj_magic(ownerRoom));
         travel = 1;
     } else {
-        auto* hook = static_cast<obj_hookshot*>(instance_create(cx + 5.0f, y - 4.0f, new obj_hookshot(ownerRoom)));
+        auto* hook = static_cast<obj_hookshot*>(
+            instance_create(cx + 5.0f, y - 4.0f, new obj_hookshot(ownerRoom)));
         hook->soundOn = 1;
         ss_playsound(_GLOBAL_rope2);
         x = cx + 5.0f;
@@ -167,9 +174,7 @@ void obj_player::launchTools() {
     jump = 1;
 }
 
-bool obj_player::keyHeld(int slot) {
-    return !terminal_owns_keyboard() && qlinput_check(slot);
-}
+bool obj_player::keyHeld(int slot) { return !terminal_owns_keyboard() && qlinput_check(slot); }
 
 bool obj_player::keyPressed(int slot) {
     return !terminal_owns_keyboard() && qlinput_check_pressed(slot);
@@ -217,7 +222,8 @@ void obj_player::walk(const StepKeys& keys) {
 void obj_player::talk(const StepKeys& keys) {
     const bool action = keys.action;
     if (action && !falling && !reel && !travel && !jump && _GLOBAL_GHOSTTIMER != 30) {
-        auto* computer = static_cast<obj_computer*>(collision_rectangle(x - 2, y - 4, x + 2, y + 4, KIND_COMPUTER, false));
+        auto* computer = static_cast<obj_computer*>(
+            collision_rectangle(x - 2, y - 4, x + 2, y + 4, KIND_COMPUTER, false));
         if (computer) {
             computer->activated = 1;
             _GLOBAL_COMPUTING = true;
@@ -236,7 +242,8 @@ void obj_player::talk(const StepKeys& keys) {
 // Escalators carry the player up their column's middle; ACTION on one
 // starts a warp with the WARP switch on.
 void obj_player::rideEscalator(const StepKeys& keys) {
-    Orvex::Hitbox* step = ghost ? nullptr : collision_rectangle(x - 2, y - 4, x + 2, y + 4, TILECLASS_ESCALATOR);
+    Orvex::Hitbox* step =
+        ghost ? nullptr : collision_rectangle(x - 2, y - 4, x + 2, y + 4, TILECLASS_ESCALATOR);
     if (step) {
         onEscalator = 1;
         falling = 0;
@@ -270,7 +277,8 @@ void obj_player::restWhenIdle(const StepKeys& keys) {
 
 // Deaths: water, laser bits, crushing walls, explosions.
 void obj_player::dieOnHazards() {
-    if (!ghost && (collision_rectangle(x - 2, y - 4, x + 2, y + 4, TILECLASS_WATER) || touching(KIND_LASERBIT) ||
+    if (!ghost && (collision_rectangle(x - 2, y - 4, x + 2, y + 4, TILECLASS_WATER) ||
+                   touching(KIND_LASERBIT) ||
                    collision_rectangle(x - 2, y - 4, x + 2, y + 4, TILECLASS_SOLID_INSET) ||
                    touching(KIND_SMALLEXPLOSION) || touching(KIND_BIGEXPLOSION)))
         die();
@@ -281,14 +289,17 @@ void obj_player::dieOnHazards() {
 void obj_player::pickUp() {
     if (Entity* pizza = collision_rectangle(x - 2, y - 4, x + 2, y + 4, KIND_PIZZAA, false)) {
         pizza->visible = 1;
-        if (!instance_exists(KIND_COLORSCREEN)) instance_create(0, 0, new obj_colorscreen(ownerRoom));
+        if (!instance_exists(KIND_COLORSCREEN))
+            instance_create(0, 0, new obj_colorscreen(ownerRoom));
         if (!instance_exists(KIND_PIZZAEND)) instance_create(0, 0, new obj_PIZZAEND(ownerRoom));
     }
     if (collision_rectangle(x - 2, y - 4, x + 2, y + 4, KIND_NOISEBLOCK, true)) {
-        if (!instance_exists(KIND_COLORSCREEN)) instance_create(0, 0, new obj_colorscreen(ownerRoom));
+        if (!instance_exists(KIND_COLORSCREEN))
+            instance_create(0, 0, new obj_colorscreen(ownerRoom));
         ss_playsound(_GLOBAL_nommus);
         float a = static_cast<float>(randomf(0.5)), b = static_cast<float>(randomf(0.5));
-        float offset = randomi(2) == 0 ? -static_cast<float>(_GLOBAL_hhhFreq * a) : static_cast<float>(_GLOBAL_hhhFreq * b);
+        float offset = randomi(2) == 0 ? -static_cast<float>(_GLOBAL_hhhFreq * a)
+                                       : static_cast<float>(_GLOBAL_hhhFreq * b);
         ss_setfreq(_GLOBAL_hhh, _GLOBAL_hhhFreq + std::floor(offset));
         ss_loopsound(_GLOBAL_hhh);
     }
@@ -318,8 +329,8 @@ void obj_player::landOrFall(const StepKeys& keys) {
                 if (touching(k)) return true;
             return false;
         };
-        if (action && _GLOBAL_PIZZASLEFT != 4 && !instance_exists(KIND_HOOKSHOT) && !instance_exists(KIND_MAGIC) &&
-            !ghost && !nearSomething()) {
+        if (action && _GLOBAL_PIZZASLEFT != 4 && !instance_exists(KIND_HOOKSHOT) &&
+            !instance_exists(KIND_MAGIC) && !ghost && !nearSomething()) {
             if (!_GLOBAL_warp)
                 launchTools();
             else if (!_GLOBAL_WARPING)
@@ -374,7 +385,8 @@ void obj_player::holdByGhost() {
 void obj_player::rideOrFallOn(const StepKeys& keys) {
     const bool action = keys.action;
     if (travel) {
-        if (collision_rectangle(x - 2, y + 4, x + 2, y + 5, KIND_FERRY, false)) _GLOBAL_MODEOFTRAVEL = "FERRY";
+        if (collision_rectangle(x - 2, y + 4, x + 2, y + 5, KIND_FERRY, false))
+            _GLOBAL_MODEOFTRAVEL = "FERRY";
         if (action && !ghost) {
             if (_GLOBAL_warp) {
                 startWarp("CRACK FOUR", "start warping -> traveling", 2);
@@ -414,7 +426,7 @@ void obj_player::startWarp(const char* crackLine, const char* secondLine, int hu
 void obj_player::VornsCrazyOutsideOfRoomCode() { ::VornsCrazyOutsideOfRoomCode(this); }
 
 void obj_player::ev_draw() {
-    draw_sprite_ext(sprite, static_cast<int>(image_index), x, y, facingRight ? 1.0f : -1.0f, 1.0f, 0.0f, 0xFFFFFFFFu,
-                    1.0f);
+    draw_sprite_ext(sprite, static_cast<int>(image_index), x, y, facingRight ? 1.0f : -1.0f, 1.0f,
+                    0.0f, 0xFFFFFFFFu, 1.0f);
     drawHitbox();
 }

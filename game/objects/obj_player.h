@@ -29,15 +29,15 @@ public:
     unsigned char reel = 0;         // a hook above pulls (with jump: 4 px up a step)
     unsigned char falling = 0;
     unsigned char onEscalator = 0;
-    int fallSpeed = 0;              // 0 to 2 pixels a step
-    unsigned char travel = 0;       // riding a magic block or a boat
-    unsigned char ghost = 0;        // held by a ghost: no walking, tools or deaths
+    int fallSpeed = 0;         // 0 to 2 pixels a step
+    unsigned char travel = 0;  // riding a magic block or a boat
+    unsigned char ghost = 0;   // held by a ghost: no walking, tools or deaths
     int warpStartX = 0;
     int warpStartY = 0;
     int createX = 0;
     int createY = 0;
     unsigned char historyPushed = 0;
-    int spawnGrace = 5;             // steps in which a death goes back through the history
+    int spawnGrace = 5;  // steps in which a death goes back through the history
 
 private:
     // The player's keys; all answer false while a terminal owns the keyboard,
@@ -61,10 +61,10 @@ private:
     void reelUp(const StepKeys& keys);
     void holdByGhost();
     void rideOrFallOn(const StepKeys& keys);
-    void warpStep();                // WarpMode.cpp
+    void warpStep();  // WarpMode.cpp
     // place: "CRACK ONE" (ground), "CRACK TWO" (escalator), "CRACK FOUR" (riding).
     void startWarp(const char* crackLine, const char* secondLine, int hum);
-    void endWarp();                 // WarpMode.cpp
+    void endWarp();  // WarpMode.cpp
     void pushRoomHistory();
     void walkSound();
     void die();

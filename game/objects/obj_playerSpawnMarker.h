@@ -19,7 +19,9 @@ public:
     };
 
     obj_playerSpawnMarker(scQuorlsRoom* room, const Constants& constants)
-        : Entity(room, constants.code), entryPosition(constants.entryPosition), number(constants.number) {}
+        : Entity(room, constants.code),
+          entryPosition(constants.entryPosition),
+          number(constants.number) {}
 
     void ev_create() override;
 

@@ -24,6 +24,4 @@ void obj_ropelength::ev_step() {
     if (collision_rectangle(x - 1, y - 1, x + 1, y + 1, KIND_PLAYER, false)) instance_destroy();
 }
 
-void obj_ropelength::ev_draw() {
-    drawSpriteHere(sprite);
-}
+void obj_ropelength::ev_draw() { drawSpriteHere(sprite); }

@@ -18,9 +18,11 @@ int story_counter_after_speech(int counter) {
     return counter;
 }
 
-obj_sciencespeech::obj_sciencespeech(scQuorlsRoom* room) : obj_sciencespeech(room, KIND_SCIENCESPEECH) {}
+obj_sciencespeech::obj_sciencespeech(scQuorlsRoom* room)
+    : obj_sciencespeech(room, KIND_SCIENCESPEECH) {}
 
-obj_sciencespeech::obj_sciencespeech(scQuorlsRoom* room, unsigned short speechKind) : Entity(room, speechKind) {}
+obj_sciencespeech::obj_sciencespeech(scQuorlsRoom* room, unsigned short speechKind)
+    : Entity(room, speechKind) {}
 
 bool obj_sciencespeech::speech_add(const std::string& text) {
     if (lineCount >= MAX_LINES) return false;
@@ -78,7 +80,8 @@ void speech_voice_for(char c, bool printTalk) {
     for (double v : voices) ss_setvol(v, 8250);
     for (double v : voices) ss_stopsound(v);
     const unsigned chosen = Randomizer::randomi(4);
-    const double bases[4] = {_GLOBAL_talk1Freq, _GLOBAL_talk2Freq, _GLOBAL_talk3Freq, _GLOBAL_talk4Freq};
+    const double bases[4] = {_GLOBAL_talk1Freq, _GLOBAL_talk2Freq, _GLOBAL_talk3Freq,
+                             _GLOBAL_talk4Freq};
     for (int i = 0; i < 4; ++i) {
         const double f = bases[i];
         const double a = std::floor(randomf(0.1 * f));

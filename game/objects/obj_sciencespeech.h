@@ -35,7 +35,7 @@ public:
     float typeSpeed = 0.5f;  // characters revealed per draw
     int lineIndex = 0;
     int lineCount = 0;
-    int inputCooldown = 5;   // steps before ACTION can skip
+    int inputCooldown = 5;  // steps before ACTION can skip
     std::string lines[MAX_LINES];
 
 protected:

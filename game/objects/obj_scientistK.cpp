@@ -30,5 +30,6 @@ void obj_scientistK::ev_step() {
 }
 
 void obj_scientistK::ev_draw() {
-    draw_sprite_ext(spr_scientist, static_cast<int>(image_index), x, y, xscale, 1, 0, 0xFFFFFFFFu, 1);
+    draw_sprite_ext(spr_scientist, static_cast<int>(image_index), x, y, xscale, 1, 0, 0xFFFFFFFFu,
+                    1);
 }

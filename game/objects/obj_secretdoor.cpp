@@ -20,7 +20,8 @@ void obj_secretdoor::ev_step() {
     if (actionGrace > 0) --actionGrace;
     door_hum();
     apply_ambient(this, &ambientVolume);
-    if (door_opened(this, actionGrace)) door_leads_on(secret_door_table(), false);  // the secret door logs nothing
+    if (door_opened(this, actionGrace))
+        door_leads_on(secret_door_table(), false);  // the secret door logs nothing
 }
 
 void obj_secretdoor::ev_draw() {

@@ -16,7 +16,8 @@ void obj_smallexplosion::ev_create() {
     life = 15;
     image_speed = 0;
     pitch = explosion_pitch();
-    for (double voice : {_GLOBAL_glorp1, _GLOBAL_glorp2, _GLOBAL_glorp3, _GLOBAL_glorp4, _GLOBAL_glorp5}) {
+    for (double voice :
+         {_GLOBAL_glorp1, _GLOBAL_glorp2, _GLOBAL_glorp3, _GLOBAL_glorp4, _GLOBAL_glorp5}) {
         if (ss_isplaying(voice) != 0) ss_stopsound(voice);
         ss_setfreq(voice, pitch);
         ss_playsound(voice);

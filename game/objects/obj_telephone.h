@@ -1,4 +1,5 @@
-// obj_telephone: the first telephone, kind 58: rings while the story counter is outside 1 to 4, throwing letters.
+// obj_telephone: the first telephone, kind 58: rings while the story counter is outside 1 to 4,
+// throwing letters.
 #pragma once
 
 #include "Telephone.h"

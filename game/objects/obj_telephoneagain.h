@@ -1,4 +1,5 @@
-// obj_telephoneagain: the telephone again, kind 59: rings without letters while the story counter is 1, 2 or 3.
+// obj_telephoneagain: the telephone again, kind 59: rings without letters while the story counter
+// is 1, 2 or 3.
 #pragma once
 
 #include "Telephone.h"

@@ -28,7 +28,8 @@ void obj_telephonecall::ev_create() {
 
 void obj_telephonecall::ev_step() {
     const int n = static_cast<int>(currentLine.size());
-    if (qlinput_check(0) && inputCooldown == 0.0f && typed < n - 7) typed = static_cast<float>(n - 7);
+    if (qlinput_check(0) && inputCooldown == 0.0f && typed < n - 7)
+        typed = static_cast<float>(n - 7);
     if (inputCooldown > 0) inputCooldown -= 1;
     if (typed != static_cast<float>(n)) return;
     if (lineIndex != lineCount - 1) {
@@ -50,6 +51,7 @@ void obj_telephonecall::ev_step() {
 
 void obj_telephonecall::ev_draw() {
     draw_set_halign(1);
-    const std::string shown = typed_reveal(currentLine, typed, typeSpeed, [](char c) { speech_voice_for(c, false); });
+    const std::string shown =
+        typed_reveal(currentLine, typed, typeSpeed, [](char c) { speech_voice_for(c, false); });
     draw_text(160, 320, shown);
 }

@@ -20,7 +20,7 @@ namespace {
 constexpr int BURST_BITS = 256;
 constexpr int BURST_LIFE = 120;
 // What the burst keeps: the player, the atlas and the pizza map.
-constexpr unsigned short KEPT_BY_BURST[] = {KIND_PLAYER,    KIND_VANTUATLAS, KIND_PIZZAMARKER,
+constexpr unsigned short KEPT_BY_BURST[] = {KIND_PLAYER,     KIND_VANTUATLAS, KIND_PIZZAMARKER,
                                             KIND_BOATMARKER, KIND_MARKERGRID, KIND_HOUSEGRID};
 
 // p = randomi(32), q = randomi(32), then p or -q.
@@ -83,6 +83,6 @@ void obj_uploadSelf::burst(Entity* atlas) {
 }
 
 void obj_uploadSelf::ev_draw() {
-    draw_sprite_ext(spr_upload, static_cast<int>(image_index), x, y, _GLOBAL_RIGHT ? 1.0f : -1.0f, 1.0f, 0.0f,
-                    0xFFFFFFFFu, 1.0f);
+    draw_sprite_ext(spr_upload, static_cast<int>(image_index), x, y, _GLOBAL_RIGHT ? 1.0f : -1.0f,
+                    1.0f, 0.0f, 0xFFFFFFFFu, 1.0f);
 }

@@ -18,7 +18,8 @@ constexpr int BITS_LEFT_FOR_THE_WHOLE_MAP = 4;
 // The markers, the boat marker and the marker grid; never the house grid.
 void revealTheMap(scQuorlsRoom* room) {
     for (Entity* e = room->head; e; e = e->next) {
-        if (e->kind == KIND_PIZZAMARKER || e->kind == KIND_BOATMARKER) static_cast<PizzaMapMarker*>(e)->reveal();
+        if (e->kind == KIND_PIZZAMARKER || e->kind == KIND_BOATMARKER)
+            static_cast<PizzaMapMarker*>(e)->reveal();
         if (e->kind == KIND_MARKERGRID) static_cast<PizzaMapGrid*>(e)->reveal();
     }
 }
@@ -38,7 +39,8 @@ void obj_uploadSelfBit::ev_create() {
 void obj_uploadSelfBit::ev_step() {
     if (uploadbits::spent(life, x, y)) {
         instance_destroy();
-        if (ownerRoom->instance_number(KIND_UPLOADSELFBIT) <= BITS_LEFT_FOR_THE_WHOLE_MAP) revealTheMap(ownerRoom);
+        if (ownerRoom->instance_number(KIND_UPLOADSELFBIT) <= BITS_LEFT_FOR_THE_WHOLE_MAP)
+            revealTheMap(ownerRoom);
     }
     if (!uploadbits::glitchWaveHere(this)) {
         printf("MAKE GLITCH %i\n", ++glitchWavesMade);
@@ -47,4 +49,6 @@ void obj_uploadSelfBit::ev_step() {
     uploadbits::fly(this, direction, speed);
 }
 
-void obj_uploadSelfBit::ev_draw() { draw_sprite(spr_laserparticle, static_cast<int>(image_index), x, y); }
+void obj_uploadSelfBit::ev_draw() {
+    draw_sprite(spr_laserparticle, static_cast<int>(image_index), x, y);
+}

@@ -29,4 +29,6 @@ void obj_uploadingBit::ev_step() {
     uploadbits::fly(this, direction, speed);
 }
 
-void obj_uploadingBit::ev_draw() { draw_sprite(spr_laserparticle, static_cast<int>(image_index), x, y); }
+void obj_uploadingBit::ev_draw() {
+    draw_sprite(spr_laserparticle, static_cast<int>(image_index), x, y);
+}

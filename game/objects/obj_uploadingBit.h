@@ -15,6 +15,6 @@ public:
     void ev_step() override;
     void ev_draw() override;
 
-    int life = 5;             // steps left
-    unsigned char glitch = 0; // leaves a glitch wave where it ends
+    int life = 5;              // steps left
+    unsigned char glitch = 0;  // leaves a glitch wave where it ends
 };

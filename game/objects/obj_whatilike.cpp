@@ -5,9 +5,16 @@
 #include "WordSong.h"
 
 namespace {
-const WordSong kWhatILike = {8, -3, -5,
-                             {{"U", &_GLOBAL_u}, {"KNOW", &_GLOBAL_kno}, {"WUT", &_GLOBAL_wut}, {"I", &_GLOBAL_i},
-                              {"LUV", &_GLOBAL_luv}, {"\x01", nullptr}}};
+const WordSong kWhatILike = {8,
+                             -3,
+                             -5,
+                             {{"U", &_GLOBAL_u},
+                              {"KNOW", &_GLOBAL_kno},
+                              {"WUT", &_GLOBAL_wut},
+                              {"I", &_GLOBAL_i},
+                              {"LUV", &_GLOBAL_luv},
+                              {"\x01", nullptr}}};
 }
 
-obj_whatilike::obj_whatilike(scQuorlsRoom* room) : WordSinger(room, KIND_WHATILIKE, 90, 2, kWhatILike) {}
+obj_whatilike::obj_whatilike(scQuorlsRoom* room)
+    : WordSinger(room, KIND_WHATILIKE, 90, 2, kWhatILike) {}

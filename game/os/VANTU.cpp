@@ -24,8 +24,6 @@
 #include "Orvex-Texture.h"
 #include "QuorlsSound.h"
 #include "SavedState.h"
-#include "VANTU_RestingFrame.h"
-#include "VANTU_ScriptMemory.h"
 #include "VANTUAPP.h"
 #include "VANTUAPP_ART.h"
 #include "VANTUAPP_JUKEBOX.h"
@@ -33,6 +31,8 @@
 #include "VANTUAPP_SHARING.h"
 #include "VANTU_437.h"
 #include "VANTU_API.h"
+#include "VANTU_RestingFrame.h"
+#include "VANTU_ScriptMemory.h"
 
 VANTU* VANTUINSTANCE = nullptr;
 
@@ -128,7 +128,8 @@ void sortApplicationPaths(std::vector<std::string>& paths) {
     size_t n = paths.size();
     for (size_t i = 0; i < n; ++i)
         for (size_t k = 0; k < n; ++k)
-            if (GM::string_lower(paths[i]) < GM::string_lower(paths[k])) std::swap(paths[i], paths[k]);
+            if (GM::string_lower(paths[i]) < GM::string_lower(paths[k]))
+                std::swap(paths[i], paths[k]);
 }
 
 std::vector<std::string> ListAllFilesInDirectoryWithPattern(std::string pattern, std::string) {
@@ -203,10 +204,18 @@ void SET_VANTU_VIEWPORT(int n) {
     Orvex::Renderer* r = renderer();
     if (r == nullptr) return;
     switch (n) {
-        case 1: r->setVirtualRenderTarget(Orvex::VirtualRenderTarget(0, 0, 320, 480, 320, 480)); break;
-        case 2: r->setVirtualRenderTarget(Orvex::VirtualRenderTarget(0, 30, 320, 480, 320, 450)); break;
-        case 3: r->setVirtualRenderTarget(Orvex::VirtualRenderTarget(0, 30, 320, 450, 320, 450)); break;
-        case 4: r->setVirtualRenderTarget(Orvex::VirtualRenderTarget(0, 0, 320, 480, 320, 480)); break;
+        case 1:
+            r->setVirtualRenderTarget(Orvex::VirtualRenderTarget(0, 0, 320, 480, 320, 480));
+            break;
+        case 2:
+            r->setVirtualRenderTarget(Orvex::VirtualRenderTarget(0, 30, 320, 480, 320, 450));
+            break;
+        case 3:
+            r->setVirtualRenderTarget(Orvex::VirtualRenderTarget(0, 30, 320, 450, 320, 450));
+            break;
+        case 4:
+            r->setVirtualRenderTarget(Orvex::VirtualRenderTarget(0, 0, 320, 480, 320, 480));
+            break;
         default: break;
     }
 }
@@ -333,14 +342,15 @@ int VANTU::run() {
     if (dialogState == 2) {
         int ok = draw_437dialogboxOK(4, 5, 24, 23, "SYSTEM NOTIFICATION", notification[0]);
         _437_COLOR = textColor;
-        for (int line = 1; line <= 6; ++line) draw_437text(6, 11 + line, notification[line].c_str());
+        for (int line = 1; line <= 6; ++line)
+            draw_437text(6, 11 + line, notification[line].c_str());
         if (ok == 1) {
             dialogState = 0;
             if (currentApp) currentApp->_EXIT();
         }
     } else if (dialogState == 1) {
-        int answer = draw_437dialogboxYESNO(4, 12, 24, 17, "SYSTEM NOTIFICATION",
-                                            "FORCE QUIT PROGRAM?");
+        int answer =
+            draw_437dialogboxYESNO(4, 12, 24, 17, "SYSTEM NOTIFICATION", "FORCE QUIT PROGRAM?");
         if (answer == 1) dialogState = 0;
         if (answer == 2) {
             dialogState = 0;

@@ -48,13 +48,13 @@ public:
     std::vector<VANTURENDERITEM> renderItems;
     uint8_t stopAllRequest = 0;
     float clearRed = 1, clearGreen = 1, clearBlue = 1;
-    int32_t titleSlide = 0;        // 0 shown, -30 hidden
-    uint8_t firstWorldEntry = 1;   // read and cleared by the launcher
+    int32_t titleSlide = 0;       // 0 shown, -30 hidden
+    uint8_t firstWorldEntry = 1;  // read and cleared by the launcher
     uint8_t titleShown = 1;
-    uint8_t worldActive = 0;       // set: the game world owns the frame
+    uint8_t worldActive = 0;  // set: the game world owns the frame
     VANTUAPP* currentApp = nullptr;
     lua_State* scriptState = nullptr;
-    int32_t dialogState = 0;       // 0 none, 1 force quit, 2 notification
+    int32_t dialogState = 0;  // 0 none, 1 force quit, 2 notification
     uint8_t inputLock = 0;
     uint32_t backgroundColor = 15;
     uint32_t textColor = 15;

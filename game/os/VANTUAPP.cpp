@@ -42,7 +42,8 @@ AppFile readAppFile(const std::string& path) {
     }
     char buffer[4096];
     size_t got = 0;
-    while (file.text.size() <= VANTU_SCRIPT_CHUNK_BYTES && (got = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+    while (file.text.size() <= VANTU_SCRIPT_CHUNK_BYTES &&
+           (got = std::fread(buffer, 1, sizeof buffer, f)) > 0)
         file.text.append(buffer, got);
     if (std::ferror(f)) file.error = "cannot read " + path + ": " + std::strerror(errno);
     std::fclose(f);
@@ -65,7 +66,8 @@ int startApp(lua_State* L) {
     registerVantuBindings(L);
     if (!file->error.empty()) return luaL_error(L, "%s", file->error.c_str());
     chargeScriptWork(L, budget, (long long)file->text.size() * VANTU_SCRIPT_UNITS_PER_CHUNK_BYTE);
-    if (luaL_loadbufferx(L, file->text.data(), file->text.size(), file->chunkName.c_str(), "t") != LUA_OK)
+    if (luaL_loadbufferx(L, file->text.data(), file->text.size(), file->chunkName.c_str(), "t") !=
+        LUA_OK)
         return lua_error(L);
     lua_callk(L, 0, LUA_MULTRET, 0, nullptr);
     return lua_gettop(L);
@@ -111,8 +113,7 @@ bool errorText(lua_State* L, std::string& text) {
 
 }  // namespace
 
-void buildSyntaxErrorLines(const std::string& path, const char* rawMessage,
-                           std::string lines[8]) {
+void buildSyntaxErrorLines(const std::string& path, const char* rawMessage, std::string lines[8]) {
     std::string message = rawMessage ? rawMessage : "";
     std::string key = path.size() > 10 ? path.substr(path.size() - 10) : path;
     for (int i = 0; i < 8; ++i) lines[i].clear();
@@ -148,9 +149,11 @@ VANTUAPP::VANTUAPP(const char* scriptPath) : exitRequest(0), native(0), fullscre
     if (budgetedCall(L, startApp, &app, LUA_MULTRET) != LUA_OK) {
         std::string message;
         const bool hasText = errorText(L, message);
-        printf("script %s failed to load: %s\n", file.c_str(), hasText ? message.c_str() : "(no text)");
+        printf("script %s failed to load: %s\n", file.c_str(),
+               hasText ? message.c_str() : "(no text)");
         if (VANTUINSTANCE->dialogState == 0) {
-            buildSyntaxErrorLines(file, hasText ? message.c_str() : nullptr, VANTUINSTANCE->notification);
+            buildSyntaxErrorLines(file, hasText ? message.c_str() : nullptr,
+                                  VANTUINSTANCE->notification);
             VANTUINSTANCE->dialogState = 2;
         }
     }

@@ -15,9 +15,7 @@ namespace {
 constexpr double LOWER_FACTOR = (double)0.9f;
 constexpr double RAISE_FACTOR = (double)(float)(1.0 / 0.9);
 
-void centredText(int row, const std::string& text) {
-    _TEXT(16 - (int)text.size() / 2, row, text);
-}
+void centredText(int row, const std::string& text) { _TEXT(16 - (int)text.size() / 2, row, text); }
 
 }  // namespace
 

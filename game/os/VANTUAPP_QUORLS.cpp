@@ -38,6 +38,7 @@ struct TravelSlot {
 };
 
 const TravelSlot TRAVEL_SLOTS[] = {
+    // clang-format off
     {&_GLOBAL_t1, 1, 2, "PIZZAPLACE"},
     {&_GLOBAL_t2, 2, 20, "OUTERGATES"},
     {&_GLOBAL_t3, 3, 22, "LOWERPOOLS"},
@@ -52,6 +53,7 @@ const TravelSlot TRAVEL_SLOTS[] = {
     {&_GLOBAL_t12, 12, 40, "UPPERPOOLS"},
     {&_GLOBAL_t13, 13, 43, "ESKERHOUSE"},
     {&_GLOBAL_t14, 14, 45, "ECHOCHAMBR"},
+    // clang-format on
 };
 
 // Map glyphs by kind range (inclusive); the clod and lump swap in room 36.
@@ -61,6 +63,7 @@ struct MapGlyph {
 };
 
 const MapGlyph MAP_GLYPHS[] = {
+    // clang-format off
     {46, 46, 174},     {47, 47, 175},     {55, 55, 1},       {58, 58, 227},
     {63, 68, 239},     {69, 72, 3},       {74, 74, 3},       {102, 102, 240},
     {TILE_INTERIOR_CENTER, TILE_INTERIOR_CENTER, 8},
@@ -84,6 +87,7 @@ const MapGlyph MAP_GLYPHS[] = {
     {TILE_HOUSE5, TILE_HOUSE6, 186},
     {TILE_HOUSE8, TILE_HOUSE8, 186},
     {TILE_HOUSE4, TILE_HOUSE4, 9},
+    // clang-format on
 };
 
 const char* truth(bool b) { return b ? "T" : "F"; }
@@ -149,9 +153,12 @@ void VANTUAPP_QUORLS::run() {
     _COLOR(0, 15);
     _ACTIVECOLOR(15, 10);
     _CLEAR();
-    if (screen == 0) runMainMenu();
-    else if (screen == 1) runParameters();
-    else if (screen == 2) runTravel();
+    if (screen == 0)
+        runMainMenu();
+    else if (screen == 1)
+        runParameters();
+    else if (screen == 2)
+        runTravel();
 }
 
 void VANTUAPP_QUORLS::runMainMenu() {
@@ -202,12 +209,14 @@ bool VANTUAPP_QUORLS::runParameters() {
     for (int i = 0; i < 8; ++i)
         _CHECKBOX(1, 1 + 2 * i, LABELS[i], *WORLD_SWITCHES[i].text == "TRUE", parameterCursor == i);
     _ACTIVECOLOR(15, 6);
-    if (_BUTTON(2, 30, 5, 5, "\x1E")) parameterCursor = parameterCursor == 0 ? 7 : parameterCursor - 1;
+    if (_BUTTON(2, 30, 5, 5, "\x1E"))
+        parameterCursor = parameterCursor == 0 ? 7 : parameterCursor - 1;
     if (_BUTTON(9, 30, 14, 5, "  TOGGLE")) {
         std::string& value = *WORLD_SWITCHES[parameterCursor].text;
         value = value == "FALSE" ? "TRUE" : "FALSE";
     }
-    if (_BUTTON(25, 30, 5, 5, "\x1F")) parameterCursor = parameterCursor == 7 ? 0 : parameterCursor + 1;
+    if (_BUTTON(25, 30, 5, 5, "\x1F"))
+        parameterCursor = parameterCursor == 7 ? 0 : parameterCursor + 1;
     if (_BUTTON(2, 37, 28, 5, "    \x10 EXIT PARAMETERS")) {
         _TITLE("QUORLSSS");
         screen = 0;

@@ -28,8 +28,8 @@ struct Key {
     int col, row;
     char digit;
 };
-const Key KEYPAD[10] = {{1, 19, '1'},  {7, 19, '2'},  {13, 19, '3'}, {19, 19, '4'}, {25, 19, '5'},
-                        {1, 25, '6'},  {7, 25, '7'},  {13, 25, '8'}, {19, 25, '9'}, {25, 25, '0'}};
+const Key KEYPAD[10] = {{1, 19, '1'}, {7, 19, '2'}, {13, 19, '3'}, {19, 19, '4'}, {25, 19, '5'},
+                        {1, 25, '6'}, {7, 25, '7'}, {13, 25, '8'}, {19, 25, '9'}, {25, 25, '0'}};
 
 // Sends one message; answers whether it went out.
 bool sendByte(Orvex::TCPSocket* socket, int value) {
@@ -139,7 +139,8 @@ void VANTUAPP_SHARING::typeLog() {
             typedCount += 1;
             const std::string prefix = log.substr(0, (size_t)typedCount);
             lineCount = (int32_t)GM::string_token_count(prefix, "#");
-            for (int k = 0; k <= lineCount && k < 45; ++k) lines[k] = GM::string_tokenize(prefix, "#", (unsigned)k);
+            for (int k = 0; k <= lineCount && k < 45; ++k)
+                lines[k] = GM::string_tokenize(prefix, "#", (unsigned)k);
         }
     }
     if (lineCount > MAX_LOG_LINES) {
@@ -163,8 +164,8 @@ void VANTUAPP_SHARING::start(char mode) {
     listener->listen(VANTU_SHARING_PORT);
     log += "#SCIENCE HAND EXTENDED...#";
     waitingForPeer = 1;
-    printf("SHARING: %s with code %s, broadcasting to %zu addresses\n", mode == 'S' ? "SEND" : "RECV",
-           code.c_str(), broadcastAddresses.size());
+    printf("SHARING: %s with code %s, broadcasting to %zu addresses\n",
+           mode == 'S' ? "SEND" : "RECV", code.c_str(), broadcastAddresses.size());
 }
 
 void VANTUAPP_SHARING::exchangeStep() {
@@ -242,7 +243,8 @@ void VANTUAPP_SHARING::receiveRecord() {
     const bool confirmed = sendByte(peer, VANTU_CONFIRMATION);
     closePeer();
     log += confirmed ? "#TRANSFER COMPLETE.#" : "#CONFIRMATION NOT SENT...#";
-    puts(confirmed ? "SHARING: record applied and confirmed" : "SHARING: record applied, confirmation failed");
+    puts(confirmed ? "SHARING: record applied and confirmed"
+                   : "SHARING: record applied, confirmation failed");
 }
 
 void VANTUAPP_SHARING::receiveConfirmation() {

@@ -135,8 +135,8 @@ bool draw_437checkboxwithhighlight(int col, int row, std::string label, bool che
     fill_437cells(col, row, 3, 1);
     _437_COLOR = shellColor(&VANTU::textColor);
     draw_437text(col, row, checked ? "[X]" : "[ ]");
-    _437_COLOR = highlighted ? shellColor(&VANTU::buttonFaceColor)
-                             : shellColor(&VANTU::backgroundColor);
+    _437_COLOR =
+        highlighted ? shellColor(&VANTU::buttonFaceColor) : shellColor(&VANTU::backgroundColor);
     fill_437cells(col + 3, row, (int)label.size(), 1);
     _437_COLOR = highlighted ? shellColor(&VANTU::buttonTextColor) : shellColor(&VANTU::textColor);
     draw_437text(col + 3, row, label.c_str());
@@ -147,8 +147,7 @@ bool input_437checkboxwithhighlight(int col, int row, std::string label) {
     return check_437tapped(10 * col + 30, 10 * row, 10 * (int)label.size(), 10);
 }
 
-int draw_437dialogboxYESNO(int col, int row, int w, int h, std::string title,
-                           std::string message) {
+int draw_437dialogboxYESNO(int col, int row, int w, int h, std::string title, std::string message) {
     int dw = std::max(w, 20), dh = std::max(h, 16);
     drawDialogFrame(col, row, dw, dh, title, message);
     bool yes = draw_437button(col + 2, row + dh - 8, 7, 5, "YES");

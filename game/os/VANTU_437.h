@@ -31,8 +31,7 @@ bool input_437button(int col, int row, int w, int h);
 bool draw_437checkboxwithhighlight(int col, int row, std::string label, bool checked,
                                    bool highlighted);
 bool input_437checkboxwithhighlight(int col, int row, std::string label);
-int draw_437dialogboxYESNO(int col, int row, int w, int h, std::string title,
-                           std::string message);
+int draw_437dialogboxYESNO(int col, int row, int w, int h, std::string title, std::string message);
 int input_437dialogboxYESNO(int col, int row, int w, int h);
 int draw_437dialogboxOK(int col, int row, int w, int h, std::string title, std::string message);
 int input_437dialogboxOK(int col, int row, int w, int h);

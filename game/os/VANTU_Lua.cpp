@@ -15,8 +15,8 @@
 #include "GameGlobals.h"
 #include "Orvex-SpriteBatch.h"
 #include "QuorlsSound.h"
-#include "VANTUAPP.h"
 #include "VANTU.h"
+#include "VANTUAPP.h"
 #include "VANTU_437.h"
 #include "VANTU_API.h"
 #include "VANTU_ScriptBudget.h"
@@ -180,7 +180,8 @@ static int LUA_BUTTON(lua_State* L) {
     const int before = batchVertices();
     std::string label;
     if (argCount(L) != 5 || !screenTextArg(L, 5, label)) return chargedDrawing(L, before, 0);
-    lua_pushboolean(L, _BUTTON(cellArg(L, 1), cellArg(L, 2), cellSizeArg(L, 3), cellSizeArg(L, 4), label));
+    lua_pushboolean(
+        L, _BUTTON(cellArg(L, 1), cellArg(L, 2), cellSizeArg(L, 3), cellSizeArg(L, 4), label));
     return chargedDrawing(L, before, 1);
 }
 
@@ -219,8 +220,9 @@ static int LUA_INPUT(lua_State* L) {
 static int LUA_TOUCH(lua_State* L) {
     charge(L, CALL_UNITS);
     if (argCount(L) != 4) return 0;
-    lua_pushboolean(L, _TOUCH(cellsToPixels(cellArg(L, 1), 0), cellsToPixels(cellArg(L, 2), 0),
-                              cellsToPixels(cellSizeArg(L, 3), 10), cellsToPixels(cellSizeArg(L, 4), 10)));
+    lua_pushboolean(
+        L, _TOUCH(cellsToPixels(cellArg(L, 1), 0), cellsToPixels(cellArg(L, 2), 0),
+                  cellsToPixels(cellSizeArg(L, 3), 10), cellsToPixels(cellSizeArg(L, 4), 10)));
     return 1;
 }
 

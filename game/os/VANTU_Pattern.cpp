@@ -77,8 +77,7 @@ const char* classEnd(MatchState* ms, const char* p) {
                 if (*(p++) == ESC && p < ms->p_end) p++;  // skip escapes such as '%]'
             } while (*p != ']');
             return p + 1;
-        default:
-            return p;
+        default: return p;
     }
 }
 
@@ -196,7 +195,8 @@ const char* match_capture(MatchState* ms, const char* s, int l) {
     l = check_capture(ms, l);
     size_t len = (size_t)ms->capture[l].len;
     step(ms, (long long)len);
-    if ((size_t)(ms->src_end - s) >= len && memcmp(ms->capture[l].init, s, len) == 0) return s + len;
+    if ((size_t)(ms->src_end - s) >= len && memcmp(ms->capture[l].init, s, len) == 0)
+        return s + len;
     return nullptr;
 }
 
@@ -212,9 +212,7 @@ init:  // tail calls loop here
                 else
                     s = start_capture(ms, s, p + 1, CAP_UNFINISHED);
                 break;
-            case ')':
-                s = end_capture(ms, s, p + 1);
-                break;
+            case ')': s = end_capture(ms, s, p + 1); break;
             case '$':
                 if (p + 1 != ms->p_end) goto dflt;
                 s = (s == ms->src_end) ? s : nullptr;
@@ -241,20 +239,27 @@ init:  // tail calls loop here
                         s = nullptr;
                         break;
                     }
-                    case '0': case '1': case '2': case '3': case '4':
-                    case '5': case '6': case '7': case '8': case '9':
+                    case '0':
+                    case '1':
+                    case '2':
+                    case '3':
+                    case '4':
+                    case '5':
+                    case '6':
+                    case '7':
+                    case '8':
+                    case '9':
                         s = match_capture(ms, s, uchar(*(p + 1)));
                         if (s != nullptr) {
                             p += 2;
                             goto init;
                         }
                         break;
-                    default:
-                        goto dflt;
+                    default: goto dflt;
                 }
                 break;
             default:
-            dflt: {  // a class with an optional suffix
+            dflt : {  // a class with an optional suffix
                 const char* ep = classEnd(ms, p);
                 int m = s < ms->src_end && singlematch(ms, s, p, ep);
                 switch (*ep) {
@@ -268,15 +273,9 @@ init:  // tail calls loop here
                         }
                         break;
                     }
-                    case '+':
-                        s = m ? max_expand(ms, s + 1, p, ep) : nullptr;
-                        break;
-                    case '*':
-                        s = max_expand(ms, s, p, ep);
-                        break;
-                    case '-':
-                        s = min_expand(ms, s, p, ep);
-                        break;
+                    case '+': s = m ? max_expand(ms, s + 1, p, ep) : nullptr; break;
+                    case '*': s = max_expand(ms, s, p, ep); break;
+                    case '-': s = min_expand(ms, s, p, ep); break;
                     default:
                         if (!m) {
                             s = nullptr;
@@ -294,7 +293,8 @@ init:  // tail calls loop here
     return s;
 }
 
-void prepareState(MatchState& ms, lua_State* L, const char* s, size_t ls, const char* p, size_t lp) {
+void prepareState(MatchState& ms, lua_State* L, const char* s, size_t ls, const char* p,
+                  size_t lp) {
     ms.L = L;
     ms.budget = budgetOf(L);
     ms.matchdepth = MAX_MATCH_DEPTH;
@@ -414,7 +414,8 @@ int gmatch_aux(lua_State* L) {
     const char* s = lua_tolstring(L, lua_upvalueindex(2), &ls);
     const char* p = lua_tolstring(L, lua_upvalueindex(3), &lp);
     prepareState(ms, L, s, ls, p, lp);
-    for (const char* src = s + (size_t)lua_tointeger(L, lua_upvalueindex(4)); src <= ms.src_end; src++) {
+    for (const char* src = s + (size_t)lua_tointeger(L, lua_upvalueindex(4)); src <= ms.src_end;
+         src++) {
         ms.level = 0;
         const char* e = match(&ms, src, p);
         if (e != nullptr) {
@@ -448,7 +449,8 @@ void add_s(MatchState* ms, luaL_Buffer* b, const char* s, const char* e) {
         } else {
             i++;  // skip the escape
             if (!isdigit(uchar(news[i]))) {
-                if (news[i] != ESC) luaL_error(ms->L, "invalid use of '%c' in replacement string", ESC);
+                if (news[i] != ESC)
+                    luaL_error(ms->L, "invalid use of '%c' in replacement string", ESC);
                 luaL_addchar(b, news[i]);
             } else if (news[i] == '0') {
                 luaL_addlstring(b, s, e - s);
@@ -496,8 +498,9 @@ int str_gsub(lua_State* L) {
     size_t n = 0;
     MatchState ms;
     luaL_Buffer b;
-    luaL_argcheck(L, tr == LUA_TNUMBER || tr == LUA_TSTRING || tr == LUA_TFUNCTION || tr == LUA_TTABLE, 3,
-                  "string/function/table expected");
+    luaL_argcheck(L,
+                  tr == LUA_TNUMBER || tr == LUA_TSTRING || tr == LUA_TFUNCTION || tr == LUA_TTABLE,
+                  3, "string/function/table expected");
     luaL_buffinit(L, &b);
     if (anchor) {
         p++;
@@ -528,8 +531,11 @@ int str_gsub(lua_State* L) {
 }  // namespace
 
 void installBudgetedPatterns(lua_State* L, StepBudget* budget) {
-    const luaL_Reg functions[] = {{"find", str_find}, {"match", str_match}, {"gmatch", gmatch},
-                                  {"gsub", str_gsub}, {nullptr, nullptr}};
+    const luaL_Reg functions[] = {{"find", str_find},
+                                  {"match", str_match},
+                                  {"gmatch", gmatch},
+                                  {"gsub", str_gsub},
+                                  {nullptr, nullptr}};
     lua_getglobal(L, "string");
     lua_pushlightuserdata(L, budget);
     luaL_setfuncs(L, functions, 1);

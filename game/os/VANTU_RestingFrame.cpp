@@ -19,7 +19,8 @@ void RestingFrame::Frame::clear() {
 bool RestingFrame::Frame::operator==(const Frame& other) const {
     return steps.size() == other.steps.size() && vertices.size() == other.vertices.size() &&
            std::memcmp(steps.data(), other.steps.data(), steps.size() * sizeof(Step)) == 0 &&
-           std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Orvex::BatchVertex)) == 0;
+           std::memcmp(vertices.data(), other.vertices.data(),
+                       vertices.size() * sizeof(Orvex::BatchVertex)) == 0;
 }
 
 void RestingFrame::start(bool defer) {
@@ -105,7 +106,8 @@ void RestingFrame::apply(const State& s) {
     glClearColor(s.clearColor[0], s.clearColor[1], s.clearColor[2], s.clearColor[3]);
 }
 
-void RestingFrame::load(Orvex::SpriteBatch* into, const Orvex::BatchVertex* vertices, size_t count) {
+void RestingFrame::load(Orvex::SpriteBatch* into, const Orvex::BatchVertex* vertices,
+                        size_t count) {
     into->clear();
     // pushvertex stores t as -v.
     for (size_t i = 0; i < count; ++i) {
@@ -119,7 +121,8 @@ void RestingFrame::replay() {
     const State live = capture();
     // The batch may be in the middle of being filled (an app launched from
     // the desktop's buttons): what it holds is put back after the replay.
-    if (batch) batchHeld.assign(batch->getVertices(), batch->getVertices() + batch->getVertexCount());
+    if (batch)
+        batchHeld.assign(batch->getVertices(), batch->getVertices() + batch->getVertexCount());
     for (const Step& step : made.steps) {
         switch (step.kind) {
             case Step::Clear:

@@ -56,9 +56,11 @@ private:
         uint32_t firstVertex, vertexCount;  // uploads, in the frame's vertices
     };
     // Frames are compared byte for byte: no padding may differ between them.
-    static_assert(sizeof(State) == sizeof(Orvex::VirtualRenderTarget) + 13 * 4 + 4 * sizeof(GLfloat),
+    static_assert(sizeof(State) ==
+                      sizeof(Orvex::VirtualRenderTarget) + 13 * 4 + 4 * sizeof(GLfloat),
                   "resting frame state has no padding");
-    static_assert(sizeof(Step) == 4 + sizeof(State) + sizeof(GLbitfield) + 8, "resting frame step has no padding");
+    static_assert(sizeof(Step) == 4 + sizeof(State) + sizeof(GLbitfield) + 8,
+                  "resting frame step has no padding");
     struct Frame {
         std::vector<Step> steps;
         std::vector<Orvex::BatchVertex> vertices;
@@ -76,6 +78,6 @@ private:
     int framesResting = 0;
     Frame made;
     Frame shown;
-    Orvex::SpriteBatch* batch = nullptr;  // the shell's, as last handed in
+    Orvex::SpriteBatch* batch = nullptr;        // the shell's, as last handed in
     std::vector<Orvex::BatchVertex> batchHeld;  // its vertices across a replay
 };

@@ -23,7 +23,8 @@ struct ScriptMemory {
 };
 
 void charge(ScriptMemory* memory, size_t units) {
-    if (memory->budget && memory->state) noteScriptWork(memory->state, memory->budget, (long long)units);
+    if (memory->budget && memory->state)
+        noteScriptWork(memory->state, memory->budget, (long long)units);
 }
 
 // Lua's allocator contract: nsize 0 frees, a null ptr allocates (osize then

@@ -35,10 +35,9 @@ constexpr int FRAME_WIDTH = 320;
 constexpr int FRAME_HEIGHT = 480;
 
 // An empty shader (program 0) takes the place of one that cannot be built.
-Orvex::Shader* buildShader(const char* vertexFile, const char* fragmentFile,
-                           const char* failure) {
+Orvex::Shader* buildShader(const char* vertexFile, const char* fragmentFile, const char* failure) {
     Orvex::Shader* shader = Orvex::ShaderBuilder::BuildSpriteShader(QUORLSRESOURCE(vertexFile),
-                                                                   QUORLSRESOURCE(fragmentFile));
+                                                                    QUORLSRESOURCE(fragmentFile));
     if (shader == nullptr) {
         shader = new Orvex::Shader();
         puts(failure);
@@ -70,8 +69,8 @@ void VANTUprogram::begin() {
     megaProgramID = (int)megaShader->getProgramID();
     Orvex::Sprite::setSpriteShader(megaShader);
     // The shell's text batch needs the batch shader when it is made.
-    circleShader = buildShader("GRAPHICS/XTremeBatch.vsh", "GRAPHICS/XTremeBatch.fsh",
-                               "circleShader is null");
+    circleShader =
+        buildShader("GRAPHICS/XTremeBatch.vsh", "GRAPHICS/XTremeBatch.fsh", "circleShader is null");
     circleprogram = (int)circleShader->getProgramID();
 
     inputManager = new Orvex::InputManager(this);

@@ -9,9 +9,7 @@
 namespace {
 
 // randomi(255) - 8, drawn again where that is not above 0.
-int noiseByte(int first) {
-    return first > 0 ? first : static_cast<int>(randomi(255));
-}
+int noiseByte(int first) { return first > 0 ? first : static_cast<int>(randomi(255)); }
 
 }  // namespace
 
@@ -40,8 +38,9 @@ void obj_VANTUBLACKBLOCK::ev_draw() {
     const int s0 = static_cast<int>(randomi(255)) - 8;
     const int v0 = static_cast<int>(randomi(255)) - 8;
     const int h = noiseByte(h0), s = noiseByte(s0), v = noiseByte(v0);
-    const unsigned int tint = make_color_hsv(static_cast<unsigned char>(h), static_cast<unsigned char>(s),
-                                             static_cast<unsigned char>(v));
+    const unsigned int tint =
+        make_color_hsv(static_cast<unsigned char>(h), static_cast<unsigned char>(s),
+                       static_cast<unsigned char>(v));
     if (black) {
         draw_rectangle_color(x, y, x + 10, y + 10, 0xFF000000u);
         return;
@@ -50,5 +49,6 @@ void obj_VANTUBLACKBLOCK::ev_draw() {
     const int frame = 3 + static_cast<int>(Randomizer::randomi(7));
     const int ox = offsets[Randomizer::randomi(3)];
     const int oy = offsets[Randomizer::randomi(3)];
-    draw_sprite_ext(spr_pizzatime, frame, x + ox, y + oy, 1, 1, 0, flickering ? tint : 0xFFFFFFFFu, 1);
+    draw_sprite_ext(spr_pizzatime, frame, x + ox, y + oy, 1, 1, 0, flickering ? tint : 0xFFFFFFFFu,
+                    1);
 }

@@ -18,7 +18,8 @@ obj_VANTUcall::obj_VANTUcall(scQuorlsRoom* room) : Entity(room, KIND_VANTUCALL) 
 
 void obj_VANTUcall::addLine(std::string text) {
     if (messageLineCount >= 32) return;
-    messageLines[messageLineCount++] = std::string(LEADING_SPACES, ' ') + text + std::string(TRAILING_SPACES, ' ');
+    messageLines[messageLineCount++] =
+        std::string(LEADING_SPACES, ' ') + text + std::string(TRAILING_SPACES, ' ');
 }
 
 void obj_VANTUcall::ev_create() {
@@ -81,11 +82,13 @@ void obj_VANTUcall::ev_draw() {
             const unsigned a = randomi(range), b = randomi(range);
             const unsigned chosen = Randomizer::randomi(2) == 0 ? a : b;
             ss_setfreq(_GLOBAL_type, _GLOBAL_typeFreq + chosen);
-            if (ss_isplaying(_GLOBAL_type) == 0 && ss_isplaying(_GLOBAL_ok) == 0 && ss_isplaying(_GLOBAL_type) == 0)
+            if (ss_isplaying(_GLOBAL_type) == 0 && ss_isplaying(_GLOBAL_ok) == 0 &&
+                ss_isplaying(_GLOBAL_type) == 0)
                 ss_playsound(_GLOBAL_type);
         }
     }
 
-    draw_sprite_ext(spr_VANTU, faceFrame, 160, 80.0f - 10.0f * (faceFrame % 2), 1, 1, 0, 0xFFFFFFFF, 1);
+    draw_sprite_ext(spr_VANTU, faceFrame, 160, 80.0f - 10.0f * (faceFrame % 2), 1, 1, 0, 0xFFFFFFFF,
+                    1);
     draw_text(160, 320, text);
 }

@@ -50,7 +50,8 @@ Orvex::Sprite* makeRow(const SpriteTable::SpriteRow& row) {
         }
     }
     if (row.hasBox) s->setBoundingBox(row.boxLeft, row.boxRight, row.boxTop, row.boxBottom);
-    if (row.hasOffset) s->setOffset(static_cast<float>(row.offsetX), static_cast<float>(row.offsetY));
+    if (row.hasOffset)
+        s->setOffset(static_cast<float>(row.offsetX), static_cast<float>(row.offsetY));
     return s;
 }
 
@@ -72,7 +73,9 @@ Orvex::Sprite* CreateStaticSprite(Orvex::Texture* t, int x, int y, int w, int h)
     return s;
 }
 
-static std::string atlasPath() { return Orvex::BundleResource(std::string("GRAPHICS/odin_the_alltexture.png")); }
+static std::string atlasPath() {
+    return Orvex::BundleResource(std::string("GRAPHICS/odin_the_alltexture.png"));
+}
 
 void decodeAtlasAhead() { Orvex::Texture::decodeAhead(atlasPath()); }
 

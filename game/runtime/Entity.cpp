@@ -21,12 +21,9 @@ constexpr float FAR_AWAY = 10000000.0f;
 bool tileMatches(unsigned short tile, int code) {
     switch (code) {
         case TILECLASS_SOLID:
-        case TILECLASS_SOLID_INSET:
-            return tile_is_solid(tile);
-        case TILECLASS_WATER:
-            return tile_is_water(tile, _GLOBAL_waterfalls);
-        default:
-            return tile == code;
+        case TILECLASS_SOLID_INSET: return tile_is_solid(tile);
+        case TILECLASS_WATER: return tile_is_water(tile, _GLOBAL_waterfalls);
+        default: return tile == code;
     }
 }
 
@@ -54,7 +51,8 @@ Entity::Entity(scQuorlsRoom* room, unsigned short objectKind) : ownerRoom(room) 
     visible = row->visible;
     if (row->sprite) sprite = *row->sprite;
     if (row->hitbox.fixed) {
-        hitbox = Orvex::Hitbox(row->hitbox.left, row->hitbox.top, row->hitbox.width, row->hitbox.height);
+        hitbox =
+            Orvex::Hitbox(row->hitbox.left, row->hitbox.top, row->hitbox.width, row->hitbox.height);
     } else if (row->hitbox.of && *row->hitbox.of) {
         hitbox = (*row->hitbox.of)->getHitbox();
     }
@@ -112,7 +110,8 @@ Entity* Entity::collision_rectangle(float x1, float y1, float x2, float y2,
     query.y = static_cast<int>(std::fmin(y1, y2));
     query.width = static_cast<int>(std::fabs(x1 - x2)) + 1;
     query.height = static_cast<int>(std::fabs(y1 - y2)) + 1;
-    if (ownerRoom->cellIndexes(objectKind)) return ownerRoom->firstInCells(query, objectKind, notme ? this : nullptr);
+    if (ownerRoom->cellIndexes(objectKind))
+        return ownerRoom->firstInCells(query, objectKind, notme ? this : nullptr);
     for (Entity* e : ownerRoom->linkedOfKind(objectKind)) {
         if (notme && e == this) continue;
         e->hitbox.x = static_cast<int>(e->x);

@@ -6,8 +6,8 @@
 // Objects find each other only by kind; nothing here is thread-safe.
 #pragma once
 
-#include "Orvex-Hitbox.h"
 #include "ObjectKinds.h"
+#include "Orvex-Hitbox.h"
 #include "TileKinds.h"
 
 namespace Orvex {
@@ -40,7 +40,6 @@ constexpr int TILECLASS_ESCALATOR = TILE_LADDER;
 constexpr int TILECLASS_SOLID = 32766;
 constexpr int TILECLASS_SOLID_INSET = 32764;
 constexpr int TILECLASS_WATER = 32765;
-
 
 class Entity {
 public:
@@ -94,20 +93,20 @@ public:
     void instance_activate_object(unsigned short kind);
 
     // Fields, in the order every object lays them out.
-    scQuorlsRoom* ownerRoom;     // not owned
-    unsigned char destroyed = 0; // set by instance_destroy, cleared on joining a room
+    scQuorlsRoom* ownerRoom;      // not owned
+    unsigned char destroyed = 0;  // set by instance_destroy, cleared on joining a room
     float x = 0.0f;
     float y = 0.0f;
     float image_index = 0.0f;
     float image_speed = 0.0f;
     unsigned short kind = KIND_NONE;
-    Orvex::Sprite* sprite = nullptr; // not owned; sprites live for the whole run
-    Orvex::Hitbox hitbox;            // offsets and size; placed at (x, y) by queries
-    EntityDepth depth{this};         // higher depths come first and draw underneath
+    Orvex::Sprite* sprite = nullptr;  // not owned; sprites live for the whole run
+    Orvex::Hitbox hitbox;             // offsets and size; placed at (x, y) by queries
+    EntityDepth depth{this};          // higher depths come first and draw underneath
     unsigned char visible = 1;
-    Entity* prev = nullptr;          // links of the room's list
+    Entity* prev = nullptr;  // links of the room's list
     Entity* next = nullptr;
-    unsigned char deactivated = 0;   // in the room's deactivated list: already counted out
+    unsigned char deactivated = 0;  // in the room's deactivated list: already counted out
 
     // Kept by the room whose list holds the entity, for its index of the
     // list: the room (null while unlinked), a label rising along the list,

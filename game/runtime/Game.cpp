@@ -167,13 +167,22 @@ struct MusicRow {
 };
 
 enum MusicTrack {
-    STRANGECLIMES, NODISGUISE, HARMONYZONE, ROROOMSOMS, SCIENCEHYMN,
-    WORDBIRDS, PILLPOPS, SSSPACEBURIAL, SONGOFVANTU, PARENTS,
+    STRANGECLIMES,
+    NODISGUISE,
+    HARMONYZONE,
+    ROROOMSOMS,
+    SCIENCEHYMN,
+    WORDBIRDS,
+    PILLPOPS,
+    SSSPACEBURIAL,
+    SONGOFVANTU,
+    PARENTS,
 };
 
 // The music table, in the order its rows run; the rooms are next rooms.
 const std::vector<MusicRow>& musicTable() {
     static const std::vector<MusicRow> table = {
+        // clang-format off
         {{&_GLOBAL_strangeclimes, &_GLOBAL_xstrangeclimes},
          {{ruleStrangeClimesOutside, {5, 6, 8}}, {ruleStrangeClimesTwinAlone, {3}}}},
         {{&_GLOBAL_nodisguise, nullptr}, {{ruleNoDisguise, {18}}}},
@@ -191,6 +200,7 @@ const std::vector<MusicRow>& musicTable() {
          {{rulePlain, {29}}, {ruleKept, {28}, nullptr, true}}},
         {{&_GLOBAL_songofvantu, &_GLOBAL_xsongofvantu}, {{rulePlain, {35}}}},
         {{&_GLOBAL_parents, &_GLOBAL_xparents}, {{rulePlain, {42, 71}}, {ruleKept, {40}}}},
+        // clang-format on
     };
     return table;
 }
@@ -201,9 +211,11 @@ constexpr struct {
     MusicTrack track;
     bool twinFirst;
 } SILENCE_ORDER[] = {
+    // clang-format off
     {STRANGECLIMES, false}, {NODISGUISE, false}, {SCIENCEHYMN, false},  {WORDBIRDS, false},
     {PILLPOPS, false},      {HARMONYZONE, false}, {ROROOMSOMS, true},   {SSSPACEBURIAL, true},
     {PARENTS, true},        {SONGOFVANTU, true},
+    // clang-format on
 };
 
 void silenceAllMusic() {
@@ -383,8 +395,8 @@ void Game::killKey() {
     if (haunted(77)) killInHiddenRoom("\t3", "Froober", "POP 2", "NOMMUS THREE");
     if (haunted(76)) killInHiddenRoom("\t4", "Doober", "POP 3", "NOMMUS TWO");
 
-    if (pressed() && !_GLOBAL_COMPUTING && !roomHas(KIND_PIZZAEND) &&
-        !roomHas(KIND_ENDSCIENTIST) && roomHas(KIND_PLAYER) && _GLOBAL_GHOSTTIMER <= 28) {
+    if (pressed() && !_GLOBAL_COMPUTING && !roomHas(KIND_PIZZAEND) && !roomHas(KIND_ENDSCIENTIST) &&
+        roomHas(KIND_PLAYER) && _GLOBAL_GHOSTTIMER <= 28) {
         puts("\t5");
         for (Entity* e = __quorlsroom->head; e != nullptr; e = e->next) {
             if (e->kind != KIND_PLAYER) continue;

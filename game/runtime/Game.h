@@ -39,8 +39,8 @@ public:
 
 private:
     void killKey();
-    void killInHiddenRoom(const char* caseLine, const char* perPlayer,
-                          const char* popLine, const char* nommusLine);
+    void killInHiddenRoom(const char* caseLine, const char* perPlayer, const char* popLine,
+                          const char* nommusLine);
     void music();
 };
 

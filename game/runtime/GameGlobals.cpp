@@ -42,6 +42,7 @@ std::string _GLOBAL_SWITCH6;
 std::string _GLOBAL_SWITCH7;
 
 const WorldSwitch WORLD_SWITCHES[WORLD_SWITCH_COUNT] = {
+    // clang-format off
     {&_GLOBAL_SWITCH0, &_GLOBAL_bombs},
     {&_GLOBAL_SWITCH1, &_GLOBAL_waterfalls},
     {&_GLOBAL_SWITCH2, &_GLOBAL_ladders},
@@ -50,6 +51,7 @@ const WorldSwitch WORLD_SWITCHES[WORLD_SWITCH_COUNT] = {
     {&_GLOBAL_SWITCH5, &_GLOBAL_ghosts},
     {&_GLOBAL_SWITCH6, &_GLOBAL_doors},
     {&_GLOBAL_SWITCH7, &_GLOBAL_warp},
+    // clang-format on
 };
 
 void world_switches_from_texts() {
@@ -107,25 +109,27 @@ int _GLOBAL_pizza1 = 0, _GLOBAL_pizza2 = 0, _GLOBAL_pizza3 = 0, _GLOBAL_pizza4 =
     _GLOBAL_pizza33 = 0, _GLOBAL_pizza34 = 0, _GLOBAL_pizza35 = 0, _GLOBAL_pizza36 = 0,
     _GLOBAL_pizza37 = 0, _GLOBAL_pizza38 = 0, _GLOBAL_pizza39 = 0, _GLOBAL_pizza40 = 0,
     _GLOBAL_pizza41 = 0, _GLOBAL_pizza42 = 0, _GLOBAL_pizza43 = 0, _GLOBAL_pizza44 = 0;
-int _GLOBAL_t1 = 0, _GLOBAL_t2 = 0, _GLOBAL_t3 = 0, _GLOBAL_t4 = 0, _GLOBAL_t5 = 0,
-    _GLOBAL_t6 = 0, _GLOBAL_t7 = 0, _GLOBAL_t8 = 0, _GLOBAL_t9 = 0, _GLOBAL_t10 = 0,
-    _GLOBAL_t11 = 0, _GLOBAL_t12 = 0, _GLOBAL_t13 = 0, _GLOBAL_t14 = 0;
+int _GLOBAL_t1 = 0, _GLOBAL_t2 = 0, _GLOBAL_t3 = 0, _GLOBAL_t4 = 0, _GLOBAL_t5 = 0, _GLOBAL_t6 = 0,
+    _GLOBAL_t7 = 0, _GLOBAL_t8 = 0, _GLOBAL_t9 = 0, _GLOBAL_t10 = 0, _GLOBAL_t11 = 0,
+    _GLOBAL_t12 = 0, _GLOBAL_t13 = 0, _GLOBAL_t14 = 0;
 
 int* const PROGRESS_SLOTS[PROGRESS_SLOT_COUNT] = {
     &_GLOBAL_SCIENTIST1, &_GLOBAL_SCIENTIST2, &_GLOBAL_SCIENTIST3, &_GLOBAL_SCIENTIST4,
-    &_GLOBAL_PIZZASLEFT,
-    &_GLOBAL_pizza1,  &_GLOBAL_pizza2,  &_GLOBAL_pizza3,  &_GLOBAL_pizza4,  &_GLOBAL_pizza5,
-    &_GLOBAL_pizza6,  &_GLOBAL_pizza7,  &_GLOBAL_pizza8,  &_GLOBAL_pizza9,  &_GLOBAL_pizza10,
-    &_GLOBAL_pizza11, &_GLOBAL_pizza12, &_GLOBAL_pizza13, &_GLOBAL_pizza14, &_GLOBAL_pizza15,
-    &_GLOBAL_pizza16, &_GLOBAL_pizza17, &_GLOBAL_pizza18, &_GLOBAL_pizza19, &_GLOBAL_pizza20,
-    &_GLOBAL_pizza21, &_GLOBAL_pizza22, &_GLOBAL_pizza23, &_GLOBAL_pizza24, &_GLOBAL_pizza25,
-    &_GLOBAL_pizza26, &_GLOBAL_pizza27, &_GLOBAL_pizza28, &_GLOBAL_pizza29, &_GLOBAL_pizza30,
-    &_GLOBAL_pizza31, &_GLOBAL_pizza32, &_GLOBAL_pizza33, &_GLOBAL_pizza34, &_GLOBAL_pizza35,
-    &_GLOBAL_pizza36, &_GLOBAL_pizza37, &_GLOBAL_pizza38, &_GLOBAL_pizza39, &_GLOBAL_pizza40,
-    &_GLOBAL_pizza41, &_GLOBAL_pizza42, &_GLOBAL_pizza43, &_GLOBAL_pizza44,
-    &_GLOBAL_t1,  &_GLOBAL_t2,  &_GLOBAL_t3,  &_GLOBAL_t4,  &_GLOBAL_t5,  &_GLOBAL_t6,
-    &_GLOBAL_t7,  &_GLOBAL_t8,  &_GLOBAL_t9,  &_GLOBAL_t10, &_GLOBAL_t11, &_GLOBAL_t12,
-    &_GLOBAL_t13, &_GLOBAL_t14,
+    &_GLOBAL_PIZZASLEFT, &_GLOBAL_pizza1,     &_GLOBAL_pizza2,     &_GLOBAL_pizza3,
+    &_GLOBAL_pizza4,     &_GLOBAL_pizza5,     &_GLOBAL_pizza6,     &_GLOBAL_pizza7,
+    &_GLOBAL_pizza8,     &_GLOBAL_pizza9,     &_GLOBAL_pizza10,    &_GLOBAL_pizza11,
+    &_GLOBAL_pizza12,    &_GLOBAL_pizza13,    &_GLOBAL_pizza14,    &_GLOBAL_pizza15,
+    &_GLOBAL_pizza16,    &_GLOBAL_pizza17,    &_GLOBAL_pizza18,    &_GLOBAL_pizza19,
+    &_GLOBAL_pizza20,    &_GLOBAL_pizza21,    &_GLOBAL_pizza22,    &_GLOBAL_pizza23,
+    &_GLOBAL_pizza24,    &_GLOBAL_pizza25,    &_GLOBAL_pizza26,    &_GLOBAL_pizza27,
+    &_GLOBAL_pizza28,    &_GLOBAL_pizza29,    &_GLOBAL_pizza30,    &_GLOBAL_pizza31,
+    &_GLOBAL_pizza32,    &_GLOBAL_pizza33,    &_GLOBAL_pizza34,    &_GLOBAL_pizza35,
+    &_GLOBAL_pizza36,    &_GLOBAL_pizza37,    &_GLOBAL_pizza38,    &_GLOBAL_pizza39,
+    &_GLOBAL_pizza40,    &_GLOBAL_pizza41,    &_GLOBAL_pizza42,    &_GLOBAL_pizza43,
+    &_GLOBAL_pizza44,    &_GLOBAL_t1,         &_GLOBAL_t2,         &_GLOBAL_t3,
+    &_GLOBAL_t4,         &_GLOBAL_t5,         &_GLOBAL_t6,         &_GLOBAL_t7,
+    &_GLOBAL_t8,         &_GLOBAL_t9,         &_GLOBAL_t10,        &_GLOBAL_t11,
+    &_GLOBAL_t12,        &_GLOBAL_t13,        &_GLOBAL_t14,
 };
 
 Orvex::Sprite* _GLOBAL_sprite1 = nullptr;
@@ -139,38 +143,36 @@ Orvex::Sprite* _GLOBAL_sprite8 = nullptr;
 
 // Sound ids are 0 (the first sound's id) until the loading scene assigns them.
 double _GLOBAL_rope1 = 0, _GLOBAL_rope2 = 0, _GLOBAL_rope3 = 0, _GLOBAL_walk = 0,
-       _GLOBAL_impact = 0, _GLOBAL_fanfare = 0, _GLOBAL_ooh = 0, _GLOBAL_type = 0,
-       _GLOBAL_ok = 0, _GLOBAL_uhuh = 0, _GLOBAL_ope = 0, _GLOBAL_talk1 = 0, _GLOBAL_talk2 = 0,
-       _GLOBAL_talk3 = 0, _GLOBAL_talk4 = 0, _GLOBAL_activate = 0, _GLOBAL_unlock = 0,
-       _GLOBAL_doorway = 0, _GLOBAL_summon = 0, _GLOBAL_nommus = 0, _GLOBAL_twinkle = 0,
-       _GLOBAL_crack = 0, _GLOBAL_glorp = 0, _GLOBAL_glorp1 = 0, _GLOBAL_glorp2 = 0,
-       _GLOBAL_glorp3 = 0, _GLOBAL_glorp4 = 0, _GLOBAL_glorp5 = 0, _GLOBAL_ascend = 0,
-       _GLOBAL_haunt = 0, _GLOBAL_ehh = 0, _GLOBAL_ghostahh = 0, _GLOBAL_ghosthha = 0,
-       _GLOBAL_kowkvvw = 0, _GLOBAL_klshk = 0, _GLOBAL_kvvvohhh = 0, _GLOBAL_hum1 = 0,
-       _GLOBAL_hum2 = 0, _GLOBAL_hum3 = 0, _GLOBAL_hum4 = 0, _GLOBAL_hum5 = 0, _GLOBAL_feed = 0,
-       _GLOBAL_me = 0, _GLOBAL_u = 0, _GLOBAL_kno = 0, _GLOBAL_wut = 0, _GLOBAL_i = 0,
-       _GLOBAL_luv = 0, _GLOBAL_pizza = 0, _GLOBAL_ii = 0, _GLOBAL_will = 0, _GLOBAL_eat = 0,
-       _GLOBAL_all = 0, _GLOBAL_of = 0, _GLOBAL_the = 0, _GLOBAL_pi = 0, _GLOBAL_zza = 0,
-       _GLOBAL_zaza = 0, _GLOBAL_bkroo = 0, _GLOBAL_vum = 0, _GLOBAL_la = 0, _GLOBAL_yeah = 0,
-       _GLOBAL_beep = 0, _GLOBAL_hhh = 0, _GLOBAL_bleeahh = 0, _GLOBAL_hhaeelb = 0,
-       _GLOBAL_arps = 0, _GLOBAL_arpo1 = 0, _GLOBAL_arpo2 = 0, _GLOBAL_arpo3 = 0,
-       _GLOBAL_arpo4 = 0, _GLOBAL_arpo5 = 0, _GLOBAL_yum = 0;
+       _GLOBAL_impact = 0, _GLOBAL_fanfare = 0, _GLOBAL_ooh = 0, _GLOBAL_type = 0, _GLOBAL_ok = 0,
+       _GLOBAL_uhuh = 0, _GLOBAL_ope = 0, _GLOBAL_talk1 = 0, _GLOBAL_talk2 = 0, _GLOBAL_talk3 = 0,
+       _GLOBAL_talk4 = 0, _GLOBAL_activate = 0, _GLOBAL_unlock = 0, _GLOBAL_doorway = 0,
+       _GLOBAL_summon = 0, _GLOBAL_nommus = 0, _GLOBAL_twinkle = 0, _GLOBAL_crack = 0,
+       _GLOBAL_glorp = 0, _GLOBAL_glorp1 = 0, _GLOBAL_glorp2 = 0, _GLOBAL_glorp3 = 0,
+       _GLOBAL_glorp4 = 0, _GLOBAL_glorp5 = 0, _GLOBAL_ascend = 0, _GLOBAL_haunt = 0,
+       _GLOBAL_ehh = 0, _GLOBAL_ghostahh = 0, _GLOBAL_ghosthha = 0, _GLOBAL_kowkvvw = 0,
+       _GLOBAL_klshk = 0, _GLOBAL_kvvvohhh = 0, _GLOBAL_hum1 = 0, _GLOBAL_hum2 = 0,
+       _GLOBAL_hum3 = 0, _GLOBAL_hum4 = 0, _GLOBAL_hum5 = 0, _GLOBAL_feed = 0, _GLOBAL_me = 0,
+       _GLOBAL_u = 0, _GLOBAL_kno = 0, _GLOBAL_wut = 0, _GLOBAL_i = 0, _GLOBAL_luv = 0,
+       _GLOBAL_pizza = 0, _GLOBAL_ii = 0, _GLOBAL_will = 0, _GLOBAL_eat = 0, _GLOBAL_all = 0,
+       _GLOBAL_of = 0, _GLOBAL_the = 0, _GLOBAL_pi = 0, _GLOBAL_zza = 0, _GLOBAL_zaza = 0,
+       _GLOBAL_bkroo = 0, _GLOBAL_vum = 0, _GLOBAL_la = 0, _GLOBAL_yeah = 0, _GLOBAL_beep = 0,
+       _GLOBAL_hhh = 0, _GLOBAL_bleeahh = 0, _GLOBAL_hhaeelb = 0, _GLOBAL_arps = 0,
+       _GLOBAL_arpo1 = 0, _GLOBAL_arpo2 = 0, _GLOBAL_arpo3 = 0, _GLOBAL_arpo4 = 0,
+       _GLOBAL_arpo5 = 0, _GLOBAL_yum = 0;
 double _GLOBAL_strangeclimes = 0, _GLOBAL_xstrangeclimes = 0, _GLOBAL_nodisguise = 0,
        _GLOBAL_sciencehymn = 0, _GLOBAL_xsciencehymn = 0, _GLOBAL_harmonyzone = 0,
        _GLOBAL_xharmonyzone = 0, _GLOBAL_roroomsoms = 0, _GLOBAL_xroroomsoms = 0,
-       _GLOBAL_wordbirds = 0, _GLOBAL_xwordbirds = 0, _GLOBAL_pillpops = 0,
-       _GLOBAL_xpillpops = 0, _GLOBAL_parents = 0, _GLOBAL_xparents = 0,
-       _GLOBAL_songofvantu = 0, _GLOBAL_xsongofvantu = 0, _GLOBAL_ssspaceburial = 0,
-       _GLOBAL_xssspaceburial = 0;
+       _GLOBAL_wordbirds = 0, _GLOBAL_xwordbirds = 0, _GLOBAL_pillpops = 0, _GLOBAL_xpillpops = 0,
+       _GLOBAL_parents = 0, _GLOBAL_xparents = 0, _GLOBAL_songofvantu = 0, _GLOBAL_xsongofvantu = 0,
+       _GLOBAL_ssspaceburial = 0, _GLOBAL_xssspaceburial = 0;
 
 double _GLOBAL_walkFreq = 0, _GLOBAL_fanfareFreq = 0, _GLOBAL_oohFreq = 0, _GLOBAL_typeFreq = 0,
-       _GLOBAL_talk1Freq = 0, _GLOBAL_talk2Freq = 0, _GLOBAL_talk3Freq = 0,
-       _GLOBAL_talk4Freq = 0, _GLOBAL_unlockFreq = 0, _GLOBAL_glorpFreq = 0,
-       _GLOBAL_hauntFreq = 0, _GLOBAL_kowkvvwFreq = 0, _GLOBAL_kvvvohhhFreq = 0,
-       _GLOBAL_hum1Freq = 0, _GLOBAL_hum3Freq = 0, _GLOBAL_hum5Freq = 0, _GLOBAL_zazaFreq = 0,
-       _GLOBAL_laFreq = 0, _GLOBAL_yeahFreq = 0, _GLOBAL_beepFreq = 0, _GLOBAL_hhhFreq = 0,
-       _GLOBAL_bleeahhFreq = 0, _GLOBAL_hhaeelbFreq = 0, _GLOBAL_arpoFreq = 0,
-       _GLOBAL_nodisguiseFreq = 0;
+       _GLOBAL_talk1Freq = 0, _GLOBAL_talk2Freq = 0, _GLOBAL_talk3Freq = 0, _GLOBAL_talk4Freq = 0,
+       _GLOBAL_unlockFreq = 0, _GLOBAL_glorpFreq = 0, _GLOBAL_hauntFreq = 0,
+       _GLOBAL_kowkvvwFreq = 0, _GLOBAL_kvvvohhhFreq = 0, _GLOBAL_hum1Freq = 0,
+       _GLOBAL_hum3Freq = 0, _GLOBAL_hum5Freq = 0, _GLOBAL_zazaFreq = 0, _GLOBAL_laFreq = 0,
+       _GLOBAL_yeahFreq = 0, _GLOBAL_beepFreq = 0, _GLOBAL_hhhFreq = 0, _GLOBAL_bleeahhFreq = 0,
+       _GLOBAL_hhaeelbFreq = 0, _GLOBAL_arpoFreq = 0, _GLOBAL_nodisguiseFreq = 0;
 
 bool _GLOBAL_ENTERED_VANTU_FROM_QUORLS = false;
 int _GLOBAL_VANTUroomtovisit = 0;

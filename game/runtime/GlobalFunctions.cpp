@@ -76,12 +76,36 @@ unsigned int make_color_hsv(unsigned char hue, unsigned char saturation, unsigne
     float t = (1 - s * (1 - f)) * v;
     float r, g, b;
     switch (i) {
-        case 0: r = v; g = t; b = p; break;
-        case 1: r = q; g = v; b = p; break;
-        case 2: r = p; g = v; b = t; break;
-        case 3: r = p; g = q; b = v; break;
-        case 4: r = t; g = p; b = v; break;
-        default: r = v; g = p; b = q; break;
+        case 0:
+            r = v;
+            g = t;
+            b = p;
+            break;
+        case 1:
+            r = q;
+            g = v;
+            b = p;
+            break;
+        case 2:
+            r = p;
+            g = v;
+            b = t;
+            break;
+        case 3:
+            r = p;
+            g = q;
+            b = v;
+            break;
+        case 4:
+            r = t;
+            g = p;
+            b = v;
+            break;
+        default:
+            r = v;
+            g = p;
+            b = q;
+            break;
     }
     unsigned red = (unsigned)(r * 255), green = (unsigned)(g * 255), blue = (unsigned)(b * 255);
     return 0xFF000000u | red << 16 | green << 8 | blue;
@@ -97,8 +121,8 @@ bool qlkeyboard_check_released(int key) {
     return keyFlag(key, Orvex::Quicky_Keyboard_CheckReleased);
 }
 
-void draw_rectangle_color(float x1, float y1, float x2, float y2, unsigned char r,
-                          unsigned char g, unsigned char b, unsigned char a) {
+void draw_rectangle_color(float x1, float y1, float x2, float y2, unsigned char r, unsigned char g,
+                          unsigned char b, unsigned char a) {
     if (SPR_WHITEBLOCK == nullptr) return;
     SPR_WHITEBLOCK->setX(std::min(x1, x2));
     SPR_WHITEBLOCK->setY(std::min(y1, y2));
@@ -112,8 +136,8 @@ void draw_rectangle_color(float x1, float y1, float x2, float y2, unsigned int c
                          colour >> 24 & 0xFF);
 }
 
-void draw_rectangle_color_batch(Orvex::SpriteBatch* batch, float x1, float y1, float x2,
-                                float y2, unsigned int colour) {
+void draw_rectangle_color_batch(Orvex::SpriteBatch* batch, float x1, float y1, float x2, float y2,
+                                unsigned int colour) {
     if (batch == nullptr || SPR_WHITEBLOCK == nullptr) return;
     Orvex::Rectangle<float> r = SPR_WHITEBLOCK->getSubrect(0);
     batch->pushsprite(x1, y1, x2, y2, colour, 1.0f, r.x, r.y, r.width, r.height);
@@ -123,10 +147,11 @@ void draw_sprite(Orvex::Sprite* sprite, int frame, float x, float y) {
     draw_sprite_ext(sprite, frame, x, y, 1, 1, 0, 0xFFFFFFFF, 1);
 }
 
-void (*draw_sprite_listener)(Orvex::Sprite* sprite, int frame, unsigned int colour, float alpha) = nullptr;
+void (*draw_sprite_listener)(Orvex::Sprite* sprite, int frame, unsigned int colour,
+                             float alpha) = nullptr;
 
-void draw_sprite_ext(Orvex::Sprite* sprite, int frame, float x, float y, float xscale,
-                     float yscale, float rotation, unsigned int colour, float alpha) {
+void draw_sprite_ext(Orvex::Sprite* sprite, int frame, float x, float y, float xscale, float yscale,
+                     float rotation, unsigned int colour, float alpha) {
     if (sprite == nullptr) return;
     if (draw_sprite_listener) draw_sprite_listener(sprite, frame, colour, alpha);
     sprite->setActiveSubimage(frame);

@@ -12,7 +12,7 @@
 namespace Orvex {
 class Sprite;
 class SpriteBatch;
-}
+}  // namespace Orvex
 
 // Paths in the application's resource folder and the user's Documents.
 const char* QUORLSRESOURCE(const char* name);
@@ -30,16 +30,17 @@ bool qlkeyboard_check(int key);
 bool qlkeyboard_check_pressed(int key);
 bool qlkeyboard_check_released(int key);
 
-void draw_rectangle_color(float x1, float y1, float x2, float y2, unsigned char r,
-                          unsigned char g, unsigned char b, unsigned char a);
+void draw_rectangle_color(float x1, float y1, float x2, float y2, unsigned char r, unsigned char g,
+                          unsigned char b, unsigned char a);
 void draw_rectangle_color(float x1, float y1, float x2, float y2, unsigned int colour);
-void draw_rectangle_color_batch(Orvex::SpriteBatch* batch, float x1, float y1, float x2,
-                                float y2, unsigned int colour);
+void draw_rectangle_color_batch(Orvex::SpriteBatch* batch, float x1, float y1, float x2, float y2,
+                                unsigned int colour);
 void draw_sprite(Orvex::Sprite* sprite, int frame, float x, float y);
-void draw_sprite_ext(Orvex::Sprite* sprite, int frame, float x, float y, float xscale,
-                     float yscale, float rotation, unsigned int colour, float alpha);
+void draw_sprite_ext(Orvex::Sprite* sprite, int frame, float x, float y, float xscale, float yscale,
+                     float rotation, unsigned int colour, float alpha);
 // Told of every sprite draw_sprite_ext draws (null: nobody); a test's recorder.
-extern void (*draw_sprite_listener)(Orvex::Sprite* sprite, int frame, unsigned int colour, float alpha);
+extern void (*draw_sprite_listener)(Orvex::Sprite* sprite, int frame, unsigned int colour,
+                                    float alpha);
 
 // Alignment of draw_text: 0 left, 1 centred, 2 right.
 extern int gm_font_halign;

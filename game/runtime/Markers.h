@@ -13,15 +13,16 @@
 enum ProgressKind { PROGRESS_KIND_A, PROGRESS_KIND_B };
 
 struct ProgressMarker {
-  ProgressKind kind;
-  int32_t marker;
-  int32_t noiseBase;  // kind B: marker + 1; kind A: above the marker
-  int32_t noiseSpan;  // noiseBase + noiseSpan stays within int32
+    ProgressKind kind;
+    int32_t marker;
+    int32_t noiseBase;  // kind B: marker + 1; kind A: above the marker
+    int32_t noiseSpan;  // noiseBase + noiseSpan stays within int32
 };
 
 inline constexpr int PROGRESS_MARKER_COUNT = 63;
 
 inline constexpr ProgressMarker PROGRESS_MARKERS[PROGRESS_MARKER_COUNT] = {
+    // clang-format off
     {PROGRESS_KIND_A,  40417,  48336,  900000},  // _GLOBAL_SCIENTIST1
     {PROGRESS_KIND_A,  52391,  60310,  900000},  // _GLOBAL_SCIENTIST2
     {PROGRESS_KIND_A,  61873,  69792,  900000},  // _GLOBAL_SCIENTIST3
@@ -85,6 +86,7 @@ inline constexpr ProgressMarker PROGRESS_MARKERS[PROGRESS_MARKER_COUNT] = {
     {PROGRESS_KIND_B,  61643,  61644, 1000000},  // _GLOBAL_t12
     {PROGRESS_KIND_B,  52318,  52319, 1000000},  // _GLOBAL_t13
     {PROGRESS_KIND_B,  10342,  10343, 1000000},  // _GLOBAL_t14
+    // clang-format on
 };
 
 inline constexpr int32_t MARKER_SCIENTIST1 = PROGRESS_MARKERS[0].marker;
@@ -102,24 +104,26 @@ constexpr int32_t scientistMarker(int n) { return PROGRESS_MARKERS[n - 1].marker
 // Marker of pizza slot n (1..44), i.e. of _GLOBAL_pizzan.
 constexpr int32_t pizzaMarker(int n) { return PROGRESS_MARKERS[4 + n].marker; }
 // Discovery marker of terminal n (1..14), i.e. of _GLOBAL_tn.
-constexpr int32_t terminalMarker(int n) { return PROGRESS_MARKERS[4 + PIZZA_SLOT_COUNT + n].marker; }
+constexpr int32_t terminalMarker(int n) {
+    return PROGRESS_MARKERS[4 + PIZZA_SLOT_COUNT + n].marker;
+}
 
 namespace markers_detail {
 constexpr bool rowValid(const ProgressMarker& m) {
-  if (m.noiseSpan < 0 || m.noiseBase > INT32_MAX - m.noiseSpan) return false;
-  if (m.kind == PROGRESS_KIND_B) return m.marker > 0 && m.noiseBase == m.marker + 1;
-  return m.marker != 0 && m.noiseBase > m.marker;
+    if (m.noiseSpan < 0 || m.noiseBase > INT32_MAX - m.noiseSpan) return false;
+    if (m.kind == PROGRESS_KIND_B) return m.marker > 0 && m.noiseBase == m.marker + 1;
+    return m.marker != 0 && m.noiseBase > m.marker;
 }
 constexpr bool allValid() {
-  for (const ProgressMarker& m : PROGRESS_MARKERS)
-    if (!rowValid(m)) return false;
-  return true;
+    for (const ProgressMarker& m : PROGRESS_MARKERS)
+        if (!rowValid(m)) return false;
+    return true;
 }
 constexpr bool distinct(int from, int count) {
-  for (int i = from; i < from + count; ++i)
-    for (int j = i + 1; j < from + count; ++j)
-      if (PROGRESS_MARKERS[i].marker == PROGRESS_MARKERS[j].marker) return false;
-  return true;
+    for (int i = from; i < from + count; ++i)
+        for (int j = i + 1; j < from + count; ++j)
+            if (PROGRESS_MARKERS[i].marker == PROGRESS_MARKERS[j].marker) return false;
+    return true;
 }
 }  // namespace markers_detail
 
@@ -128,6 +132,7 @@ static_assert(MARKER_STORY_END > 4, "the four speeches count the story from 1 to
 static_assert(markers_detail::distinct(0, 4) && markers_detail::distinct(5, PIZZA_SLOT_COUNT) &&
                   markers_detail::distinct(5 + PIZZA_SLOT_COUNT, TERMINAL_SLOT_COUNT),
               "markers of one family must differ");
-static_assert(PROGRESS_MARKERS[0].kind == PROGRESS_KIND_A && PROGRESS_MARKERS[3].kind == PROGRESS_KIND_A &&
+static_assert(PROGRESS_MARKERS[0].kind == PROGRESS_KIND_A &&
+                  PROGRESS_MARKERS[3].kind == PROGRESS_KIND_A &&
                   PROGRESS_MARKERS[4].kind == PROGRESS_KIND_B,
               "scientists are kind A, every other slot kind B");

@@ -28,8 +28,7 @@ Entity* createObjectOfKind(unsigned short kind, scQuorlsRoom* room) {
     using namespace object_kind_columns;
     switch (kind) {
 #define QUORLS_KIND_CASE(name, number, cls, editor, made, ...) \
-    case number:                                                \
-        return build<cls>(made, room);
+    case number: return build<cls>(made, room);
         QUORLS_OBJECT_KINDS(QUORLS_KIND_CASE)
 #undef QUORLS_KIND_CASE
         default: return nullptr;

@@ -40,10 +40,12 @@ constexpr unsigned rowsNamed(const char* editor) {
 // order, without gaps, and object_kind_built indexes them by kind. A
 // repeated constant name fails at its KIND_ constant, a missing class in the
 // factory.
+// clang-format off
 #define QUORLS_KIND_ROW_CHECK(name, number, cls, editor, ...)                                                     \
     static_assert(rowsOfKind(number) == 1, "object kind registry: the row " #name " repeats another row's kind");  \
     static_assert(number == row_##name + 1, "object kind registry: the row " #name " is out of kind order");       \
     static_assert(rowsNamed(editor) == 1, "object kind registry: the row " #name " repeats another row's editor name");
+// clang-format on
 QUORLS_OBJECT_KINDS(QUORLS_KIND_ROW_CHECK)
 #undef QUORLS_KIND_ROW_CHECK
 

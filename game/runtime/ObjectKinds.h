@@ -17,7 +17,6 @@ constexpr unsigned short KIND_NONE = 0xFFFF;
 QUORLS_OBJECT_KINDS(QUORLS_KIND_CONSTANT)
 #undef QUORLS_KIND_CONSTANT
 
-
 namespace Orvex {
 class Sprite;
 }
@@ -45,7 +44,9 @@ constexpr ObjectMade not_built{ObjectMade::NotBuilt, nullptr};
 constexpr ObjectMade prints(const char* line) { return {ObjectMade::Built, line}; }
 constexpr ObjectBox no_box{nullptr, false, 0, 0, 0, 0};
 constexpr ObjectBox box_of(Orvex::Sprite* const* sprite) { return {sprite, false, 0, 0, 0, 0}; }
-constexpr ObjectBox box(int left, int top, int width, int height) { return {nullptr, true, left, top, width, height}; }
+constexpr ObjectBox box(int left, int top, int width, int height) {
+    return {nullptr, true, left, top, width, height};
+}
 }  // namespace object_kind_columns
 
 // One row as the running game reads it.
@@ -73,7 +74,8 @@ inline constexpr ObjectMade::How MADE[] = {QUORLS_OBJECT_KINDS(QUORLS_KIND_MADE)
 
 // The highest kind of a room file that builds an object: the last row's.
 // Row n has kind n (checked in ObjectKinds.cpp).
-constexpr unsigned short KIND_LAST_OBJECT = object_kind_rows::KINDS[object_kind_rows::ROW_COUNT - 1];
+constexpr unsigned short KIND_LAST_OBJECT =
+    object_kind_rows::KINDS[object_kind_rows::ROW_COUNT - 1];
 static_assert(KIND_LAST_OBJECT == 94, "the room files' object kinds are 1 to 94");
 
 // The row of `kind`, or null for a kind without one (0, above
@@ -83,5 +85,6 @@ const ObjectKindRow* object_kind_row(unsigned short kind);
 // Whether the records of `kind` build an object: its row's made column is
 // not not_built. False for kinds without a row.
 constexpr bool object_kind_built(unsigned short kind) {
-    return kind >= 1 && kind <= KIND_LAST_OBJECT && object_kind_rows::MADE[kind - 1] != ObjectMade::NotBuilt;
+    return kind >= 1 && kind <= KIND_LAST_OBJECT &&
+           object_kind_rows::MADE[kind - 1] != ObjectMade::NotBuilt;
 }

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "AllSprites.h"
+#include "GM.h"
 #include "Game.h"
 #include "GameGlobals.h"
 #include "GlobalFunctions.h"
-#include "Orvex-GL.h"
 #include "Orvex-Functions.h"
+#include "Orvex-GL.h"
 #include "Orvex-InputManager.h"
 #include "Orvex-Main-OSX.h"
 #include "Orvex-Quicky.h"
@@ -22,11 +23,10 @@
 #include "Orvex-SpriteBatch.h"
 #include "Orvex-Texture.h"
 #include "Orvex-WallTime.h"
-#include "GM.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
-#include "SoundList.h"
 #include "RoomNames.h"
+#include "SoundList.h"
 #include "SuperInput.h"
 #include "VANTU.h"
 #include "VANTUloading.h"
@@ -44,8 +44,7 @@ const Orvex::VirtualRenderTarget FRAME_TARGET(0, 0, FRAME_WIDTH, FRAME_HEIGHT, F
 
 // Builds one of the two shader programs; an empty shader (program 0) when the
 // context has no OpenGL 2.
-Orvex::Shader* buildShader(const char* vertexFile, const char* fragmentFile,
-                           const char* failure) {
+Orvex::Shader* buildShader(const char* vertexFile, const char* fragmentFile, const char* failure) {
     const std::string vertexPath = QUORLSRESOURCE(vertexFile);
     const std::string fragmentPath = QUORLSRESOURCE(fragmentFile);
     Orvex::Shader* shader = Orvex::ShaderBuilder::BuildSpriteShader(vertexPath, fragmentPath);
@@ -115,8 +114,8 @@ void QUORLSSSprogram::begin() {
     printf("program is %i\n", megaProgramID);
     Orvex::Sprite::setSpriteShader(megaShader);
 
-    circleShader = buildShader("GRAPHICS/XTremeBatch.vsh", "GRAPHICS/XTremeBatch.fsh",
-                               "circleShader is null");
+    circleShader =
+        buildShader("GRAPHICS/XTremeBatch.vsh", "GRAPHICS/XTremeBatch.fsh", "circleShader is null");
     circleprogram = (int)circleShader->getProgramID();
     printf("program is %i\n", circleprogram);
 
@@ -176,7 +175,8 @@ void QUORLSSSprogram::begin() {
         GLuint name = 0;
         glGenTextures(1, &name);
         glBindTexture(GL_TEXTURE_2D, name);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 512, 512, 0, GL_RGBA, GL_UNSIGNED_BYTE, black.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 512, 512, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     black.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         fullscreenTexture = new Orvex::Texture(name, 512, 512);
@@ -272,8 +272,8 @@ void QUORLSSSprogram::render() {
         Orvex::Renderer::setFullscreen(!Orvex::Renderer::getFullscreen());
         if (Orvex::Renderer::getFullscreen() && sfmlWindow) {
             sf::ContextSettings settings(0, 0, 0, 2, 0);
-            sfmlWindow->create(sf::VideoMode(desktop.x, desktop.y, 32), "quorls",
-                               FULLSCREEN_STYLE, settings);
+            sfmlWindow->create(sf::VideoMode(desktop.x, desktop.y, 32), "quorls", FULLSCREEN_STYLE,
+                               settings);
         }
         ORVEX_OSX_FORCE_FULLSCREEN(true);
     }

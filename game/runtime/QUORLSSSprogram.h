@@ -14,7 +14,7 @@ namespace Orvex {
 class SpriteBatch;
 class Texture;
 class Sprite;
-}
+}  // namespace Orvex
 
 class QUORLSSSprogram : public Orvex::Program {
 public:

@@ -57,11 +57,13 @@ void ALBuffer::open(const std::string& filePath) {
     failed = true;
     if (std::FILE* in = std::fopen(path.c_str(), "rb")) {
         unsigned char chunk[65536];
-        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) file.insert(file.end(), chunk, chunk + n);
+        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;)
+            file.insert(file.end(), chunk, chunk + n);
         std::fclose(in);
     }
     int error = 0;
-    decoder = file.empty() ? nullptr : stb_vorbis_open_memory(file.data(), int(file.size()), &error, nullptr);
+    decoder = file.empty() ? nullptr
+                           : stb_vorbis_open_memory(file.data(), int(file.size()), &error, nullptr);
     if (!decoder || error > 1) {
         if (decoder) stb_vorbis_close(decoder);
         decoder = nullptr;
@@ -76,7 +78,9 @@ void ALBuffer::open(const std::string& filePath) {
 
 size_t ALBuffer::decodeInto(int16_t* out) {
     const size_t count = size_t(frames) * channels;
-    const int got = count == 0 ? 0 : stb_vorbis_get_samples_short_interleaved(decoder, channels, out, int(count));
+    const int got =
+        count == 0 ? 0
+                   : stb_vorbis_get_samples_short_interleaved(decoder, channels, out, int(count));
     return size_t(std::max(got, 0)) * channels;
 }
 
@@ -115,7 +119,8 @@ static void onWorkers(size_t count, Work work) {
     auto worker = [&] {
         for (size_t i; (i = next++) < count;) work(i);
     };
-    const unsigned workers = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 8);
+    const unsigned workers =
+        std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 8);
     std::vector<std::thread> threads;
     for (unsigned t = 1; t < workers && t < count; ++t) threads.emplace_back(worker);
     worker();
@@ -141,7 +146,9 @@ namespace {
 class BufferMapping {
 public:
     BufferMapping() {
-        if (!alIsExtensionPresent("AL_SOFT_map_buffer") && !alIsExtensionPresent("AL_SOFTX_map_buffer")) return;
+        if (!alIsExtensionPresent("AL_SOFT_map_buffer") &&
+            !alIsExtensionPresent("AL_SOFTX_map_buffer"))
+            return;
         storage = reinterpret_cast<Storage>(alGetProcAddress("alBufferStorageSOFT"));
         map = reinterpret_cast<Map>(alGetProcAddress("alMapBufferSOFT"));
         unmap = reinterpret_cast<Unmap>(alGetProcAddress("alUnmapBufferSOFT"));
@@ -156,9 +163,10 @@ public:
         alGenBuffers(1, &entry.buffer);
         // Readable as well, also while a source plays it, so that what was
         // written can be checked.
-        storage(entry.buffer, entry.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, nullptr, bytes,
-                ALsizei(entry.rate), kMapRead | kMapWrite | kMapPersistent);
-        void* at = alGetError() == AL_NO_ERROR && bytes > 0 ? map(entry.buffer, 0, bytes, kMapWrite) : nullptr;
+        storage(entry.buffer, entry.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, nullptr,
+                bytes, ALsizei(entry.rate), kMapRead | kMapWrite | kMapPersistent);
+        void* at = alGetError() == AL_NO_ERROR && bytes > 0 ? map(entry.buffer, 0, bytes, kMapWrite)
+                                                            : nullptr;
         if (!at) {
             alDeleteBuffers(1, &entry.buffer);
             entry.buffer = 0;
@@ -209,8 +217,10 @@ public:
         context = nullptr;
         for (auto& entry : entries) {
             std::unique_ptr<ALBuffer>& known = mapo[entry.first];
-            if (!known) known = std::move(entry.second);
-            else if (entry.second->buffer) alDeleteBuffers(1, &entry.second->buffer);
+            if (!known)
+                known = std::move(entry.second);
+            else if (entry.second->buffer)
+                alDeleteBuffers(1, &entry.second->buffer);
         }
         entries.clear();
     }
@@ -234,11 +244,14 @@ private:
             if (!mapped[i]) return entry.decodeSamples();
             // A stream shorter than its stated length ends in silence.
             const size_t got = entry.decodeInto(mapped[i]);
-            std::fill(mapped[i] + got, mapped[i] + size_t(entry.frames) * entry.channels, int16_t(0));
+            std::fill(mapped[i] + got, mapped[i] + size_t(entry.frames) * entry.channels,
+                      int16_t(0));
         });
         for (size_t i = 0; i < todo.size(); ++i) {
-            if (mapped[i]) mapping.finish(*todo[i]);
-            else if (!todo[i]->failed) todo[i]->fillBuffer();
+            if (mapped[i])
+                mapping.finish(*todo[i]);
+            else if (!todo[i]->failed)
+                todo[i]->fillBuffer();
         }
     }
 
@@ -341,8 +354,9 @@ static bool validId(double id, int32_t& index) {
 }
 
 double ss_init() {
-    std::printf("ss_init() ---------------------\n\t\t~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n"
-                "\t\t\t^^^^^^^^^^^^^^^^^^^^^^^^\n");
+    std::printf(
+        "ss_init() ---------------------\n\t\t~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n"
+        "\t\t\t^^^^^^^^^^^^^^^^^^^^^^^^\n");
     quorls_scalefactor = 1.0;
     if (audioOpen()) return 1;
     preload.take();
@@ -475,7 +489,8 @@ double ss_isplaying(double id) {
 double ss_islooping(double id) {
     int32_t i;
     if (!validId(id, i)) return -1;
-    if (playbackModelled) return sounds[size_t(i)].modelPlaying && sounds[size_t(i)].modelLooping ? 1 : 0;
+    if (playbackModelled)
+        return sounds[size_t(i)].modelPlaying && sounds[size_t(i)].modelLooping ? 1 : 0;
     const ALuint source = sounds[size_t(i)].source;
     if (!sourcePlaying(source)) return 0;
     ALint looping = AL_FALSE;

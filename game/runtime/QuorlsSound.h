@@ -25,9 +25,9 @@ struct ALBuffer {
                                       // where the preload decoded into the buffer itself
     stb_vorbis* decoder = nullptr;    // kept open for the buffer's life
     int channels = 0, rate = 0;
-    unsigned frames = 0;              // the stream's stated length, per channel
-    bool failed = false;              // the file could not be opened or decoded
-    bool decoded = false;             // decode() ran; upload() has not yet
+    unsigned frames = 0;   // the stream's stated length, per channel
+    bool failed = false;   // the file could not be opened or decoded
+    bool decoded = false;  // decode() ran; upload() has not yet
     std::string path;
 
     ALBuffer() = default;
@@ -73,9 +73,9 @@ struct QuorlsSound {
     ALuint source = 0;
     std::string name;
     bool music = false;
-    float gain = 1.0f;    // what the source was last given, also without a device
+    float gain = 1.0f;  // what the source was last given, also without a device
     float pitch = 1.0f;
-    double seconds = 0;   // the sound's length at pitch 1; 0 when it failed to load
+    double seconds = 0;  // the sound's length at pitch 1; 0 when it failed to load
     // The modelled playback (see ss_model_playback): playing, looping, and
     // the seconds at pitch 1 still to play.
     bool modelPlaying = false;
@@ -99,7 +99,7 @@ std::string GetFilenameWithoutExtension(const std::string& path);
 double ss_init();
 double ss_loadsound(const std::string& path);
 double ss_loadmusic(const std::string& path);
-double ss_loadsound(const void* data, int length);   // raw unsigned 8-bit mono at 8000 Hz
+double ss_loadsound(const void* data, int length);  // raw unsigned 8-bit mono at 8000 Hz
 double ss_getnextsoundid();
 double ss_playsound(double id);
 double ss_loopsound(double id);

@@ -109,13 +109,15 @@ bool convertGMXtextToBuffer(char* text, const std::string& roomName, Orvex::Buff
 
     rapidxml::xml_node<>* root = document.first_node("room");
     rapidxml::xml_node<>* instances = firstChild(root, "instances");
-    for (rapidxml::xml_node<>* node = firstChild(instances, nullptr); node; node = node->next_sibling())
+    for (rapidxml::xml_node<>* node = firstChild(instances, nullptr); node;
+         node = node->next_sibling())
         convertInstance(node, roomName, listRoom, out);
 
     rapidxml::xml_node<>* tiles = firstChild(root, "tiles");
-    for (rapidxml::xml_node<>* node = firstChild(tiles, nullptr); node; node = node->next_sibling()) {
-        unsigned short kind = room_background_tile_kind(attribute(node, "bgName"),
-                                                         attributeInt(node, "xo"), attributeInt(node, "yo"));
+    for (rapidxml::xml_node<>* node = firstChild(tiles, nullptr); node;
+         node = node->next_sibling()) {
+        unsigned short kind = room_background_tile_kind(
+            attribute(node, "bgName"), attributeInt(node, "xo"), attributeInt(node, "yo"));
         if (kind != 0) write_tile(out, attributeShort(node, "x"), attributeShort(node, "y"), kind);
     }
 

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <string>
 
-namespace Orvex { class Buffer; }
+namespace Orvex {
+class Buffer;
+}
 
 // Converts the room at sourcePath into outputPath. roomName only labels the
 // log lines. Answers 1 when the room file was written, 0 when the source

@@ -38,9 +38,11 @@ constexpr SheetTile kHouseSheet[] = {
 
 // The wall parts on the "interiors" sheet.
 constexpr SheetTile kInteriorsSheet[] = {
+    // clang-format off
     {0, 0, TILE_INTERIOR_TOPLEFT},     {10, 0, TILE_INTERIOR_TOP},     {20, 0, TILE_INTERIOR_TOPRIGHT},
     {0, 10, TILE_INTERIOR_LEFT},       {10, 10, TILE_INTERIOR_CENTER}, {20, 10, TILE_INTERIOR_RIGHT},
     {0, 20, TILE_INTERIOR_BOTTOMLEFT}, {10, 20, TILE_INTERIOR_BOTTOM}, {20, 20, TILE_INTERIOR_BOTTOMRIGHT},
+    // clang-format on
 };
 
 unsigned short sheetKind(const SheetTile* sheet, int count, int xo, int yo) {
@@ -90,6 +92,7 @@ unsigned short room_background_tile_kind(const std::string& bgName, int xo, int 
 }
 
 bool room_kind_is_known(unsigned short kind) {
-    if (kind >= ROOM_FIRST_OBJECT_KIND && kind <= ROOM_LAST_OBJECT_KIND) return object_kind_built(kind);
+    if (kind >= ROOM_FIRST_OBJECT_KIND && kind <= ROOM_LAST_OBJECT_KIND)
+        return object_kind_built(kind);
     return kind != TILE_EMPTY && room_tile_name(kind)[0] != '\0';
 }

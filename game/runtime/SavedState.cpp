@@ -20,25 +20,25 @@
 #include "Randomizer.h"
 
 const char* const PROGRESS_KEYS[63] = {
-    "DROQ", "SMES", "WHIT", "BYRN",
-    "ZZZ",
-    "AHOH", "BUHH", "CELREJL", "DADLWO", "EHHA", "FWOWO", "GWORW", "HWOWR", "IWOMRMRM", "JWOMARHI",
-    "KEIRR", "LNUHHH", "MHALLL", "NRHHGU", "OURRUIE", "POUAKJ", "QUHRH", "RLULU", "SHGIJ", "TUUAA",
-    "UOOOOO", "VOOOOOOOO", "WOO", "XOOOO", "YWO", "ZWOO", "AWOOO", "BWOOOO", "CWOOOOO", "DWOOOOOO",
-    "EWOOOOO", "FWOOOO", "GWOOO", "HWOO", "IWO", "JW", "KWO", "LWOO", "MWOOO", "NWOOOO",
-    "OWOOOO", "PWOOO", "QWOO", "RWO",
-    "TPPL", "TQLO", "TMTS", "TWTR", "TRM18", "TSLMGR", "TSLMLK", "TRM21", "TSLML2", "TSLMCV",
-    "TSLMCB", "TMTN", "TOUTH", "TSCH2",
+    "DROQ",   "SMES",    "WHIT",      "BYRN",    "ZZZ",    "AHOH",     "BUHH",     "CELREJL",
+    "DADLWO", "EHHA",    "FWOWO",     "GWORW",   "HWOWR",  "IWOMRMRM", "JWOMARHI", "KEIRR",
+    "LNUHHH", "MHALLL",  "NRHHGU",    "OURRUIE", "POUAKJ", "QUHRH",    "RLULU",    "SHGIJ",
+    "TUUAA",  "UOOOOO",  "VOOOOOOOO", "WOO",     "XOOOO",  "YWO",      "ZWOO",     "AWOOO",
+    "BWOOOO", "CWOOOOO", "DWOOOOOO",  "EWOOOOO", "FWOOOO", "GWOOO",    "HWOO",     "IWO",
+    "JW",     "KWO",     "LWOO",      "MWOOO",   "NWOOOO", "OWOOOO",   "PWOOO",    "QWOO",
+    "RWO",    "TPPL",    "TQLO",      "TMTS",    "TWTR",   "TRM18",    "TSLMGR",   "TSLMLK",
+    "TRM21",  "TSLML2",  "TSLMCV",    "TSLMCB",  "TMTN",   "TOUTH",    "TSCH2",
 };
 
-static_assert(PROGRESS_SLOT_COUNT == 63 && PROGRESS_MARKER_COUNT == 63, "one key per progress slot");
+static_assert(PROGRESS_SLOT_COUNT == 63 && PROGRESS_MARKER_COUNT == 63,
+              "one key per progress slot");
 
 namespace {
 
 // Keys and load defaults of the world switches, in WORLD_SWITCHES order.
 struct SwitchKey {
-  const char* key;
-  const char* loadDefault;
+    const char* key;
+    const char* loadDefault;
 };
 
 const SwitchKey SWITCH_KEYS[WORLD_SWITCH_COUNT] = {
@@ -53,8 +53,8 @@ const SwitchKey SWITCH_KEYS[WORLD_SWITCH_COUNT] = {
 };
 
 struct NumberRow {
-  const char* key;
-  int* value;
+    const char* key;
+    int* value;
 };
 
 const NumberRow MISC[4] = {
@@ -69,37 +69,38 @@ std::string progressPath() { return Orvex::GoUpFoldersResource("readme.ini", 0);
 // Without the dat folder the shared-cartridge file could never be written,
 // so a fresh machine would keep no progress at all: make the folder.
 void ensureFolderOf(const std::string& path) {
-  size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos || slash == 0) return;
-  std::string folder = path.substr(0, slash);
-  struct stat st;
-  if (stat(folder.c_str(), &st) == 0) return;
-  if (mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST)
-    std::printf("SAVE ERROR - could not create folder %s\n", folder.c_str());
+    size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos || slash == 0) return;
+    std::string folder = path.substr(0, slash);
+    struct stat st;
+    if (stat(folder.c_str(), &st) == 0) return;
+    if (mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST)
+        std::printf("SAVE ERROR - could not create folder %s\n", folder.c_str());
 }
 
 // The file's bytes as they are before a load; `missing` when there is no
 // file (or link) at the path at all.
 struct FileBefore {
-  bool read = false;
-  bool missing = false;
-  std::string bytes;
+    bool read = false;
+    bool missing = false;
+    std::string bytes;
 };
 
 FileBefore readBefore(const std::string& path) {
-  FileBefore before;
-  struct stat st;
-  if (lstat(path.c_str(), &st) != 0) {
-    before.missing = errno == ENOENT;
+    FileBefore before;
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0) {
+        before.missing = errno == ENOENT;
+        return before;
+    }
+    std::FILE* file = Orvex::fopen_safe4ios(path.c_str(), "rb");
+    if (!file) return before;
+    char chunk[4096];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+        before.bytes.append(chunk, n);
+    before.read = !std::ferror(file);
+    std::fclose(file);
     return before;
-  }
-  std::FILE* file = Orvex::fopen_safe4ios(path.c_str(), "rb");
-  if (!file) return before;
-  char chunk[4096];
-  for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) before.bytes.append(chunk, n);
-  before.read = !std::ferror(file);
-  std::fclose(file);
-  return before;
 }
 
 // A load's close, which rewrites the file with what it read. Most starts
@@ -108,13 +109,13 @@ FileBefore readBefore(const std::string& path) {
 // made empty, as the rewrite would make it, without the syncs: an empty
 // file has nothing a crash could tear. Anything else takes the full rewrite.
 void closeAfterLoad(const std::string& path, const FileBefore& before) {
-  const std::string text = GM::ini_text();
-  if (before.read && text == before.bytes) return GM::ini_close_unwritten();
-  if (before.missing && text.empty()) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 && ::close(fd) == 0) return GM::ini_close_unwritten();
-  }
-  GM::ini_close();
+    const std::string text = GM::ini_text();
+    if (before.read && text == before.bytes) return GM::ini_close_unwritten();
+    if (before.missing && text.empty()) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 && ::close(fd) == 0) return GM::ini_close_unwritten();
+    }
+    GM::ini_close();
 }
 
 int drawDefault() { return int(std::floor(Randomizer::randomf(255.0))); }
@@ -122,72 +123,75 @@ int drawDefault() { return int(std::floor(Randomizer::randomf(255.0))); }
 }  // namespace
 
 int truncateSaturated(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 2147483647.0) return INT_MAX;
-  if (value <= -2147483648.0) return INT_MIN;
-  return int(value);
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483647.0) return INT_MAX;
+    if (value <= -2147483648.0) return INT_MIN;
+    return int(value);
 }
 
 void saveData() {
-  for (const WorldSwitch& sw : WORLD_SWITCHES) *sw.text = *sw.on ? "TRUE" : "FALSE";
+    for (const WorldSwitch& sw : WORLD_SWITCHES) *sw.text = *sw.on ? "TRUE" : "FALSE";
 
-  std::string cartridge = sharedCartridgePath();
-  ensureFolderOf(cartridge);
-  GM::ini_open(cartridge);
-  for (int i = 0; i < WORLD_SWITCH_COUNT; ++i)
-    GM::ini_write_string(SECTION_MAIN, SWITCH_KEYS[i].key, *WORLD_SWITCHES[i].text);
-  GM::ini_write_string(SECTION_MAIN, "PlayerName", _GLOBAL_PlayerName);
-  GM::ini_write_real(SECTION_MAIN, "MapX", double(_GLOBAL_x));
-  GM::ini_write_real(SECTION_MAIN, "MapY", double(_GLOBAL_y));
-  for (const NumberRow& row : MISC) GM::ini_write_real(SECTION_MAIN, row.key, double(*row.value));
-  GM::ini_close();
+    std::string cartridge = sharedCartridgePath();
+    ensureFolderOf(cartridge);
+    GM::ini_open(cartridge);
+    for (int i = 0; i < WORLD_SWITCH_COUNT; ++i)
+        GM::ini_write_string(SECTION_MAIN, SWITCH_KEYS[i].key, *WORLD_SWITCHES[i].text);
+    GM::ini_write_string(SECTION_MAIN, "PlayerName", _GLOBAL_PlayerName);
+    GM::ini_write_real(SECTION_MAIN, "MapX", double(_GLOBAL_x));
+    GM::ini_write_real(SECTION_MAIN, "MapY", double(_GLOBAL_y));
+    for (const NumberRow& row : MISC) GM::ini_write_real(SECTION_MAIN, row.key, double(*row.value));
+    GM::ini_close();
 
-  GM::ini_open(progressPath());
-  for (int i = 0; i < PROGRESS_SLOT_COUNT; ++i)
-    GM::ini_write_real(SECTION_NUMBERS, PROGRESS_KEYS[i], double(*PROGRESS_SLOTS[i]));
-  GM::ini_close();
+    GM::ini_open(progressPath());
+    for (int i = 0; i < PROGRESS_SLOT_COUNT; ++i)
+        GM::ini_write_real(SECTION_NUMBERS, PROGRESS_KEYS[i], double(*PROGRESS_SLOTS[i]));
+    GM::ini_close();
 }
 
 void loadData() {
-  std::string cartridge = sharedCartridgePath();
-  ensureFolderOf(cartridge);
-  const FileBefore cartridgeBefore = readBefore(cartridge);
-  GM::ini_open(cartridge);
-  for (int i = 0; i < WORLD_SWITCH_COUNT; ++i)
-    *WORLD_SWITCHES[i].text =
-        GM::ini_read_string(SECTION_MAIN, SWITCH_KEYS[i].key, SWITCH_KEYS[i].loadDefault);
-  _GLOBAL_x = truncateSaturated(GM::ini_read_real(SECTION_MAIN, "MapX", 63300.0));
-  int mapYDefault = drawDefault();
-  _GLOBAL_y = truncateSaturated(GM::ini_read_real(SECTION_MAIN, "MapY", mapYDefault));
-  _GLOBAL_PlayerName = GM::ini_read_string(SECTION_MAIN, "PlayerName", "BLANK");
-  for (const NumberRow& row : MISC) {
-    int miscDefault = drawDefault();
-    *row.value = truncateSaturated(GM::ini_read_real(SECTION_MAIN, row.key, miscDefault));
-  }
-  closeAfterLoad(cartridge, cartridgeBefore);
+    std::string cartridge = sharedCartridgePath();
+    ensureFolderOf(cartridge);
+    const FileBefore cartridgeBefore = readBefore(cartridge);
+    GM::ini_open(cartridge);
+    for (int i = 0; i < WORLD_SWITCH_COUNT; ++i)
+        *WORLD_SWITCHES[i].text =
+            GM::ini_read_string(SECTION_MAIN, SWITCH_KEYS[i].key, SWITCH_KEYS[i].loadDefault);
+    _GLOBAL_x = truncateSaturated(GM::ini_read_real(SECTION_MAIN, "MapX", 63300.0));
+    int mapYDefault = drawDefault();
+    _GLOBAL_y = truncateSaturated(GM::ini_read_real(SECTION_MAIN, "MapY", mapYDefault));
+    _GLOBAL_PlayerName = GM::ini_read_string(SECTION_MAIN, "PlayerName", "BLANK");
+    for (const NumberRow& row : MISC) {
+        int miscDefault = drawDefault();
+        *row.value = truncateSaturated(GM::ini_read_real(SECTION_MAIN, row.key, miscDefault));
+    }
+    closeAfterLoad(cartridge, cartridgeBefore);
 
-  for (int i = 0; i < WORLD_SWITCH_COUNT; ++i) {
-    const WorldSwitch& row = WORLD_SWITCHES[i];
-    if (*row.text == "TRUE") *row.on = true;
-    else if (*row.text == "FALSE") *row.on = false;
-    if (i == 6 && (*row.text == "TRUE" || *row.text == "FALSE"))
-      std::printf("doors\tSWITCH6 = %s\n", row.text->c_str());
-  }
+    for (int i = 0; i < WORLD_SWITCH_COUNT; ++i) {
+        const WorldSwitch& row = WORLD_SWITCHES[i];
+        if (*row.text == "TRUE")
+            *row.on = true;
+        else if (*row.text == "FALSE")
+            *row.on = false;
+        if (i == 6 && (*row.text == "TRUE" || *row.text == "FALSE"))
+            std::printf("doors\tSWITCH6 = %s\n", row.text->c_str());
+    }
 
-  const std::string progress = progressPath();
-  const FileBefore progressBefore = readBefore(progress);
-  GM::ini_open(progress);
-  for (int i = 0; i < PROGRESS_SLOT_COUNT; ++i)
-    *PROGRESS_SLOTS[i] = truncateSaturated(GM::ini_read_real(SECTION_NUMBERS, PROGRESS_KEYS[i], 0.0));
-  closeAfterLoad(progress, progressBefore);
+    const std::string progress = progressPath();
+    const FileBefore progressBefore = readBefore(progress);
+    GM::ini_open(progress);
+    for (int i = 0; i < PROGRESS_SLOT_COUNT; ++i)
+        *PROGRESS_SLOTS[i] =
+            truncateSaturated(GM::ini_read_real(SECTION_NUMBERS, PROGRESS_KEYS[i], 0.0));
+    closeAfterLoad(progress, progressBefore);
 
-  // A value that fails its slot's marker test becomes noise above the marker.
-  for (int i = 0; i < PROGRESS_SLOT_COUNT; ++i) {
-    const ProgressMarker& slot = PROGRESS_MARKERS[i];
-    int value = *PROGRESS_SLOTS[i];
-    bool fails = slot.kind == PROGRESS_KIND_A ? value != slot.marker : value > slot.marker;
-    if (fails)
-      *PROGRESS_SLOTS[i] =
-          truncateSaturated(double(slot.noiseBase) + std::floor(Randomizer::randomf(double(slot.noiseSpan))));
-  }
+    // A value that fails its slot's marker test becomes noise above the marker.
+    for (int i = 0; i < PROGRESS_SLOT_COUNT; ++i) {
+        const ProgressMarker& slot = PROGRESS_MARKERS[i];
+        int value = *PROGRESS_SLOTS[i];
+        bool fails = slot.kind == PROGRESS_KIND_A ? value != slot.marker : value > slot.marker;
+        if (fails)
+            *PROGRESS_SLOTS[i] = truncateSaturated(
+                double(slot.noiseBase) + std::floor(Randomizer::randomf(double(slot.noiseSpan))));
+    }
 }

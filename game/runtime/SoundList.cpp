@@ -8,6 +8,7 @@
 // Six sounds share klrbgungun.ogg, five arpo.ogg and two zza.ogg; each music
 // track but no_disguise is followed by its x twin.
 const SoundListRow kSoundList[kSoundListSize] = {
+    // clang-format off
     // id  global                    file                             kind              volume  base frequency          read from
     { 0, &_GLOBAL_rope1,            "SOUNDS/thwip.ogg",              SoundKind::Effect,  5000, nullptr,                 nullptr},
     { 1, &_GLOBAL_rope2,            "SOUNDS/drdrdt.ogg",             SoundKind::Effect,  5000, nullptr,                 nullptr},
@@ -101,14 +102,18 @@ const SoundListRow kSoundList[kSoundListSize] = {
     {89, &_GLOBAL_xsongofvantu,     "SOUNDS/xsong_of_vantu.ogg",     SoundKind::Music , 15000, nullptr,                 nullptr},
     {90, &_GLOBAL_ssspaceburial,    "SOUNDS/ssspace_burial.ogg",     SoundKind::Music , 15000, nullptr,                 nullptr},
     {91, &_GLOBAL_xssspaceburial,   "SOUNDS/xssspace_burial.ogg",    SoundKind::Music , 15000, nullptr,                 nullptr},
+    // clang-format on
 };
 
 void loadSoundListRow(const SoundListRow& row, const std::string& path) {
     *row.global = ss_getnextsoundid();
-    if (row.kind == SoundKind::Music) ss_loadmusic(path);
-    else ss_loadsound(path);
+    if (row.kind == SoundKind::Music)
+        ss_loadmusic(path);
+    else
+        ss_loadsound(path);
     ss_setvol(*row.global, row.volume);
-    if (row.baseFrequency) *row.baseFrequency = ss_getfreq(row.frequencyOf ? *row.frequencyOf : *row.global);
+    if (row.baseFrequency)
+        *row.baseFrequency = ss_getfreq(row.frequencyOf ? *row.frequencyOf : *row.global);
 }
 
 void loadSoundList(const std::string& resourcesDir) {

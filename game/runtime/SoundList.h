@@ -13,12 +13,12 @@ enum class SoundKind { Effect, Music };
 
 struct SoundListRow {
     int id;
-    double* global;              // receives the sound's id
-    const char* file;            // path inside the resources folder
+    double* global;    // receives the sound's id
+    const char* file;  // path inside the resources folder
     SoundKind kind;
-    double volume;               // given to ss_setvol after the load
-    double* baseFrequency;       // receives ss_getfreq after the load, or null
-    const double* frequencyOf;   // whose frequency that is, when not the row's own sound
+    double volume;              // given to ss_setvol after the load
+    double* baseFrequency;      // receives ss_getfreq after the load, or null
+    const double* frequencyOf;  // whose frequency that is, when not the row's own sound
 };
 
 constexpr size_t kSoundListSize = 92;

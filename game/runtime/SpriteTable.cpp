@@ -11,7 +11,8 @@ namespace SpriteTable {
 namespace {
 
 #define QST_MAKE_ROW(g, made, frames, ...) SpriteRow{#g, #made[0], frames, __VA_ARGS__},
-#define QST_MAKE_ROW_IN(g, i, made, frames, ...) SpriteRow{#g "[" #i "]", #made[0], frames, __VA_ARGS__},
+#define QST_MAKE_ROW_IN(g, i, made, frames, ...) \
+    SpriteRow{#g "[" #i "]", #made[0], frames, __VA_ARGS__},
 
 const std::vector<SpriteRow> kRows = {QUORLS_SPRITE_TABLE(QST_MAKE_ROW, QST_MAKE_ROW_IN)};
 
@@ -46,11 +47,8 @@ const SpriteRow* find(const std::string& global) {
 bool framePoint(const SpriteRow& row, int k, FramePoint& out, const std::function<int()>& random) {
     if (k < 0 || k >= row.frames) return false;
     switch (row.rule.kind) {
-        case FrameRule::Formula:
-            out = row.rule.formula(k);
-            return true;
-        case FrameRule::List:
-            return listPoint(row.rule.points, k, out);
+        case FrameRule::Formula: out = row.rule.formula(k); return true;
+        case FrameRule::List: return listPoint(row.rule.points, k, out);
         case FrameRule::Random: {
             int rx = random ? random() : 0;
             int ry = random ? random() : 0;

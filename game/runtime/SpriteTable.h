@@ -29,8 +29,8 @@ struct SpriteRow {
     const char* global;  // the global's name; array entries read "name[i]"
     char madeBy;         // 'S': one static frame; 'A': animated, frames set one by one
     int frames;
-    int width, height;            // sprite size
-    int rectWidth, rectHeight;    // frame rectangle size in atlas pixels
+    int width, height;          // sprite size
+    int rectWidth, rectHeight;  // frame rectangle size in atlas pixels
     FrameRule rule;
     bool hasBox;
     int boxLeft, boxRight, boxTop, boxBottom;
@@ -41,10 +41,18 @@ struct SpriteRow {
 // Row-building helpers, used only inside QUORLS_SPRITE_TABLE below.
 #define QST_SIZE(w, h) w, h, w, h
 #define QST_SIZE_RECT(w, h, rw, rh) w, h, rw, rh
-#define QST_AT(X, Y) ::SpriteTable::FrameRule{::SpriteTable::FrameRule::Formula, \
-    [](int k) { return ::SpriteTable::FramePoint{(X), (Y)}; }, nullptr, 0, 0}
-#define QST_LIST(text) ::SpriteTable::FrameRule{::SpriteTable::FrameRule::List, nullptr, text, 0, 0}
-#define QST_RANDOM(bx, by) ::SpriteTable::FrameRule{::SpriteTable::FrameRule::Random, nullptr, nullptr, bx, by}
+#define QST_AT(X, Y)                                        \
+    ::SpriteTable::FrameRule {                              \
+        ::SpriteTable::FrameRule::Formula,                  \
+            [](int k) {                                     \
+                return ::SpriteTable::FramePoint{(X), (Y)}; \
+            },                                              \
+            nullptr, 0, 0                                   \
+    }
+#define QST_LIST(text) \
+    ::SpriteTable::FrameRule { ::SpriteTable::FrameRule::List, nullptr, text, 0, 0 }
+#define QST_RANDOM(bx, by) \
+    ::SpriteTable::FrameRule { ::SpriteTable::FrameRule::Random, nullptr, nullptr, bx, by }
 #define QST_BOX(l, r, t, b) true, l, r, t, b
 #define QST_NOBOX false, 0, 0, 0, 0
 #define QST_OFF(x, y) true, x, y
@@ -52,6 +60,7 @@ struct SpriteRow {
 
 // ROW(global, made by, frames, size, frame k at, box (left, right, top, bottom), offset)
 // ROW_IN(array, index, ...) is the same for one entry of a sprite array.
+// clang-format off
 #define QUORLS_SPRITE_TABLE(ROW, ROW_IN) \
 ROW(SPR_WHITEBLOCK, S, 1, QST_SIZE(1, 1), QST_AT(0, 511), QST_NOBOX, QST_NOOFF) \
 ROW(spr_codePage437, A, 256, QST_SIZE(10, 10), QST_AT(512 + 10 * (k % 16), 640 + 10 * (k / 16)), QST_NOBOX, QST_NOOFF) \
@@ -170,6 +179,7 @@ ROW(tile_interiorwall_bottom, S, 1, QST_SIZE(10, 10), QST_AT(220, 430), QST_NOBO
 ROW(tile_interiorwall_bottomright, S, 1, QST_SIZE(10, 10), QST_AT(230, 430), QST_NOBOX, QST_NOOFF) \
 ROW(tile_house, A, 9, QST_SIZE(10, 10), QST_AT(70 + 10 * (k % 3), 430 + 10 * (k / 3)), QST_NOBOX, QST_NOOFF) \
 ROW(tile_mulder, A, 12, QST_SIZE(10, 10), QST_AT(240 + 10 * (k % 4), 440 + 10 * (k / 4)), QST_NOBOX, QST_NOOFF)
+// clang-format on
 
 // Every row, in table order.
 const std::vector<SpriteRow>& rows();

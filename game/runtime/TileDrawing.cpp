@@ -11,21 +11,27 @@ namespace {
 
 // The values of the drawn column, as the rows write them.
 constexpr TileDrawing nothing{TileDrawing::Nothing, nullptr, nullptr, nullptr, 0};
-constexpr TileDrawing plain(Orvex::Sprite* const* sprite) { return {TileDrawing::Plain, sprite, nullptr, nullptr, 0}; }
+constexpr TileDrawing plain(Orvex::Sprite* const* sprite) {
+    return {TileDrawing::Plain, sprite, nullptr, nullptr, 0};
+}
 constexpr TileDrawing animated(Orvex::Sprite* const* sprite, const unsigned* ticker) {
     return {TileDrawing::Animated, sprite, nullptr, ticker, 0};
 }
-constexpr TileDrawing animated_pair(Orvex::Sprite* const* sprite, Orvex::Sprite* const* over, const unsigned* ticker) {
+constexpr TileDrawing animated_pair(Orvex::Sprite* const* sprite, Orvex::Sprite* const* over,
+                                    const unsigned* ticker) {
     return {TileDrawing::Animated, sprite, over, ticker, 0};
 }
-constexpr TileDrawing frame(Orvex::Sprite* const* sheet, int n) { return {TileDrawing::Frame, sheet, nullptr, nullptr, n}; }
+constexpr TileDrawing frame(Orvex::Sprite* const* sheet, int n) {
+    return {TileDrawing::Frame, sheet, nullptr, nullptr, n};
+}
 constexpr const unsigned* tick3 = &_QUORLSTICKER_3;
 constexpr const unsigned* tick6 = &_QUORLSTICKER_6;
 
 #define QUORLS_TILE_DRAWING(name, kind, editor, gm, drawn, ...) drawn,
 constexpr TileDrawing DRAWINGS[] = {QUORLS_TILE_KINDS(QUORLS_TILE_DRAWING)};
 #undef QUORLS_TILE_DRAWING
-static_assert(sizeof(DRAWINGS) / sizeof(DRAWINGS[0]) == tile_kind_rows::ROW_COUNT, "one drawing a row");
+static_assert(sizeof(DRAWINGS) / sizeof(DRAWINGS[0]) == tile_kind_rows::ROW_COUNT,
+              "one drawing a row");
 
 bool switchOn(TileSwitch shownWith) {
     switch (shownWith) {

@@ -58,7 +58,8 @@ enum RowIndex : unsigned { QUORLS_TILE_KINDS(QUORLS_TILE_ROW_INDEX) };
 }  // namespace tile_kind_rows
 
 // The empty cell (the first row) and the last kind with a meaning.
-static_assert(tile_kind_rows::ROWS[0].kind == TILE_EMPTY, "the tile kind table begins with the empty cell");
+static_assert(tile_kind_rows::ROWS[0].kind == TILE_EMPTY,
+              "the tile kind table begins with the empty cell");
 constexpr unsigned short TILE_FIRST_KIND = tile_kind_rows::ROWS[1].kind;
 constexpr unsigned short TILE_LAST_KIND = tile_kind_rows::ROWS[tile_kind_rows::ROW_COUNT - 1].kind;
 
@@ -72,18 +73,21 @@ struct RowsByKind {
 constexpr RowsByKind byKind() {
     RowsByKind index{};
     for (short& r : index.row) r = -1;
-    for (unsigned i = 0; i < ROW_COUNT; ++i) index.row[ROWS[i].kind - TILE_EMPTY] = static_cast<short>(i);
+    for (unsigned i = 0; i < ROW_COUNT; ++i)
+        index.row[ROWS[i].kind - TILE_EMPTY] = static_cast<short>(i);
     return index;
 }
 
 inline constexpr RowsByKind BY_KIND = byKind();
 
 // One check a row, so that the error names the row.
+// clang-format off
 #define QUORLS_TILE_ROW_CHECK(name, number, editor, gm, drawn, shown, collides, blackout)                          \
     static_assert(row_##name == 0 || ROWS[row_##name - 1].kind < number,                                             \
                   "tile kind table: the row " #name " is out of kind order");                                        \
     static_assert(collides != water_with_switch || shown == waterfalls,                                             \
                   "tile kind table: the row " #name " is water with the switch, so it is drawn with waterfalls");
+// clang-format on
 QUORLS_TILE_KINDS(QUORLS_TILE_ROW_CHECK)
 #undef QUORLS_TILE_ROW_CHECK
 
@@ -106,7 +110,8 @@ constexpr bool tile_is_solid(unsigned short kind) {
 constexpr bool tile_is_water(unsigned short kind, bool waterfalls) {
     const TileKindRow* row = tile_kind_row(kind);
     if (!row) return false;
-    return row->collision == TileCollision::Water || (row->collision == TileCollision::WaterWithSwitch && waterfalls);
+    return row->collision == TileCollision::Water ||
+           (row->collision == TileCollision::WaterWithSwitch && waterfalls);
 }
 
 // The blackout set: the tiles a blackout covers and the dark world draws as noise.

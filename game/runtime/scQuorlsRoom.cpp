@@ -106,9 +106,7 @@ int shakeOffset(int magnitude) {
     return randomi(2) == 0 ? a : b;
 }
 
-int floorTenAbs(int value) {
-    return std::abs(static_cast<int>(std::floor(value / 10.0)) * 10);
-}
+int floorTenAbs(int value) { return std::abs(static_cast<int>(std::floor(value / 10.0)) * 10); }
 
 obj_player* newPlayerAt(scQuorlsRoom* room, int x, int y) {
     obj_player* player = new obj_player(room);
@@ -187,8 +185,7 @@ void scQuorlsRoom::begin() {
     if (data) {
         const auto started = Orvex::steadyNow();
         for (unsigned records = 0;; ++records) {
-            if (records % LOAD_CLOCK_STRIDE == 0 &&
-                Orvex::steadyNow() - started > LOAD_TIME_LIMIT)
+            if (records % LOAD_CLOCK_STRIDE == 0 && Orvex::steadyNow() - started > LOAD_TIME_LIMIT)
                 break;
             // A file that ends without its end record stops here, at the end
             // of its data, instead of reading zeros.
@@ -328,8 +325,7 @@ void scQuorlsRoom::playerCreateX() {
                 newPlayerAt(this, entryZeroMarkerX + 5, entryZeroMarkerY + 5);
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -363,8 +359,7 @@ void scQuorlsRoom::playerCreateY() {
                 newBoatCarrying(this, player, _GLOBAL_x - 5, 2);
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -384,9 +379,11 @@ void scQuorlsRoom::unburyArrival() {
         if (e->kind != KIND_PLAYER || e->destroyed) continue;
         auto* player = static_cast<obj_player*>(e);
         const float x = player->x, y = player->y;
-        const bool inside = player->collision_rectangle(x - 1, y - 1, x + 1, y + 1, TILECLASS_SOLID) != nullptr;
+        const bool inside =
+            player->collision_rectangle(x - 1, y - 1, x + 1, y + 1, TILECLASS_SOLID) != nullptr;
         const bool sunk =
-            walkedInSideways && player->collision_rectangle(x - 2, y + 4, x + 2, y + 4, TILECLASS_SOLID) != nullptr;
+            walkedInSideways &&
+            player->collision_rectangle(x - 2, y + 4, x + 2, y + 4, TILECLASS_SOLID) != nullptr;
         if (!inside && !sunk) continue;
         puts("the arrival lies inside solid ground: the player starts at the entry-0 marker");
         player->x = entryZeroMarkerX + 5.0f;
@@ -395,7 +392,8 @@ void scQuorlsRoom::unburyArrival() {
         player->createY = static_cast<int>(player->y);
         player->travel = 0;
         for (Entity* other = head; other; other = other->next)
-            if (other->kind == KIND_FERRY && static_cast<obj_ferry*>(other)->occupied) other->instance_destroy();
+            if (other->kind == KIND_FERRY && static_cast<obj_ferry*>(other)->occupied)
+                other->instance_destroy();
     }
 }
 
@@ -627,7 +625,8 @@ void scQuorlsRoom::debugEditing() {
     const short cellX = static_cast<short>(mx / 10);
     const short cellY = static_cast<short>(my / 10);
 
-    if (mouse->isButtonDown(0) && Orvex::Quicky_Keyboard_Check(32)) setTile(cellX, cellY, TILE_LUMP);
+    if (mouse->isButtonDown(0) && Orvex::Quicky_Keyboard_Check(32))
+        setTile(cellX, cellY, TILE_LUMP);
     if (mouse->isButtonPressed(2))
         instance_create(static_cast<float>(mx - mx % 10 + 5), static_cast<float>(my - my % 10 + 5),
                         new obj_player(this));

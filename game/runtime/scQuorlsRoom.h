@@ -130,7 +130,7 @@ public:
     unsigned changedTileSlots[GRID_ROWS][GRID_COLUMNS] = {};
     Orvex::SpriteBatch* warpMeshBatch = nullptr;  // tablets only; never made here
     int warpMeshCountdown = 0;
-    unsigned char waterfall = 0;  // a waterfall tile is present and the switch is on
+    unsigned char waterfall = 0;           // a waterfall tile is present and the switch is on
     unsigned char warpGrid[SCREEN_CELLS];  // index row * 32 + column
     // Where the room file's last entry-0 spawn marker stands; the fallback
     // placement of a boat arrival that has no edge to arrive by.

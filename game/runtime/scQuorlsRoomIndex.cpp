@@ -173,10 +173,12 @@ void pixelSpan(long long start, long long length, long long& first, long long& l
 }  // namespace
 
 scQuorlsRoom::CellEntry scQuorlsRoom::entryOf(Entity* entity) {
-    CellEntry entry{entity, {}, std::fabs(entity->x) < PLACEABLE && std::fabs(entity->y) < PLACEABLE};
+    CellEntry entry{
+        entity, {}, std::fabs(entity->x) < PLACEABLE && std::fabs(entity->y) < PLACEABLE};
     if (entry.placeable)
-        entry.box = PlacedBox{static_cast<int>(entity->x), static_cast<int>(entity->y), entity->hitbox.left,
-                              entity->hitbox.top, entity->hitbox.width, entity->hitbox.height};
+        entry.box = PlacedBox{static_cast<int>(entity->x), static_cast<int>(entity->y),
+                              entity->hitbox.left,         entity->hitbox.top,
+                              entity->hitbox.width,        entity->hitbox.height};
     return entry;
 }
 
@@ -186,15 +188,16 @@ scQuorlsRoom::CellSpan scQuorlsRoom::spanOf(const CellEntry& entry) {
     long long x0, x1, y0, y1;
     pixelSpan(static_cast<long long>(entry.box.x) + entry.box.left, entry.box.width, x0, x1);
     pixelSpan(static_cast<long long>(entry.box.y) + entry.box.top, entry.box.height, y0, y1);
-    const CellSpan span{static_cast<int>(cellOf(x0)), static_cast<int>(cellOf(x1)), static_cast<int>(cellOf(y0)),
-                        static_cast<int>(cellOf(y1))};
+    const CellSpan span{static_cast<int>(cellOf(x0)), static_cast<int>(cellOf(x1)),
+                        static_cast<int>(cellOf(y0)), static_cast<int>(cellOf(y1))};
     if (static_cast<long long>(span.lastColumn) - span.firstColumn >= CELL_SPAN_LIMIT ||
         static_cast<long long>(span.lastRow) - span.firstRow >= CELL_SPAN_LIMIT)
         return outsize;
     return span;
 }
 
-std::vector<scQuorlsRoom::CellEntry>* scQuorlsRoom::cellAt(long long column, long long row, bool make) {
+std::vector<scQuorlsRoom::CellEntry>* scQuorlsRoom::cellAt(long long column, long long row,
+                                                           bool make) {
     if (isNearCell(column, row)) {
         const long long c = column - NEAR_FIRST_COLUMN, r = row - NEAR_FIRST_ROW;
         if (nearCells.empty()) {
@@ -214,7 +217,8 @@ void scQuorlsRoom::addToCells(const CellEntry& entry, const CellSpan& span) {
         return;
     }
     for (int column = span.firstColumn; column <= span.lastColumn; ++column)
-        for (int row = span.firstRow; row <= span.lastRow; ++row) cellAt(column, row, true)->push_back(entry);
+        for (int row = span.firstRow; row <= span.lastRow; ++row)
+            cellAt(column, row, true)->push_back(entry);
 }
 
 void scQuorlsRoom::dropFromCells(Entity* entity, const CellSpan& span) {
@@ -274,7 +278,8 @@ void scQuorlsRoom::refileMovedInCells() {
 }
 
 void scQuorlsRoom::refileIfMoved(Entity* entity) {
-    if (entity->listedIn == this && entity->listedCell >= 0) refile(filedInCells[entity->listedCell]);
+    if (entity->listedIn == this && entity->listedCell >= 0)
+        refile(filedInCells[entity->listedCell]);
 }
 
 Entity* scQuorlsRoom::firstInCells(const Orvex::Hitbox& query, unsigned short kind, Entity* skip) {

@@ -40,11 +40,13 @@ struct HelpRow {
 
 const HelpRow HELP_TABLE[] = {
     {"", "#AVAILABLE COMMANDS:#     SET#     TRAVEL#     DATA#     CLEAR#     EXIT#"},
-    {"set", "#SYNTAX#     SET [VARIABLE] [T\\F]##VARIABLES#     BOMBS#     WATERFALLS#     "
-            "ESCALATORS#     FERRY#     MAGIC#     GHOSTS#     DOORS#     WARP#"},
+    {"set",
+     "#SYNTAX#     SET [VARIABLE] [T\\F]##VARIABLES#     BOMBS#     WATERFALLS#     "
+     "ESCALATORS#     FERRY#     MAGIC#     GHOSTS#     DOORS#     WARP#"},
     {"travel", nullptr},
-    {"data", "#SYNTAX#     DATA [SEND\\RECV] [CODE]##SEND OR RECEIVE SCIENCE DATA##TO SCIENCE "
-             "DEVICE WITH DATA## ACCESS PASSCODE#"},
+    {"data",
+     "#SYNTAX#     DATA [SEND\\RECV] [CODE]##SEND OR RECEIVE SCIENCE DATA##TO SCIENCE "
+     "DEVICE WITH DATA## ACCESS PASSCODE#"},
     {"clear", "#TYPE CLEAR##TO CLEAR THE COMMAND BUFFER#"},
     {"exit", "#TYPE EXIT##TO CLOSE CONNECTION TO VANTU##AND UPDATE VARIABLE STATES"},
 };
@@ -223,7 +225,8 @@ std::string RANDOM_CHAR() {
 
 void terminal_limit_lines(std::string& text, int maxLines) {
     // Counted in place: this runs every step on the whole text.
-    if (std::count(text.begin(), text.end(), '#') > maxLines || text.size() > TERMINAL_MAX_TEXT_BYTES)
+    if (std::count(text.begin(), text.end(), '#') > maxLines ||
+        text.size() > TERMINAL_MAX_TEXT_BYTES)
         text = TERMINAL_BANNER_TEXT;
 }
 
@@ -233,8 +236,8 @@ void terminal_restart_sound(double id) {
 }
 
 bool terminal_owns_keyboard() {
-    return __quorlsroom != nullptr &&
-           (__quorlsroom->instance_exists(KIND_TERMINAL) || __quorlsroom->instance_exists(KIND_DEADTERMINAL));
+    return __quorlsroom != nullptr && (__quorlsroom->instance_exists(KIND_TERMINAL) ||
+                                       __quorlsroom->instance_exists(KIND_DEADTERMINAL));
 }
 
 namespace {
@@ -253,7 +256,8 @@ double typePitchOffset() {
 
 void playTypeSound() {
     ss_setfreq(_GLOBAL_type, _GLOBAL_typeFreq + typePitchOffset());
-    if (ss_isplaying(_GLOBAL_type) <= 0 && ss_isplaying(_GLOBAL_ok) <= 0) ss_playsound(_GLOBAL_type);
+    if (ss_isplaying(_GLOBAL_type) <= 0 && ss_isplaying(_GLOBAL_ok) <= 0)
+        ss_playsound(_GLOBAL_type);
 }
 
 }  // namespace
@@ -324,7 +328,8 @@ bool TerminalScreen::typeLine(int firstKeyDigit, int lowestDigit, std::string& l
 void TerminalScreen::typeOut() {
     const bool typing = typed_advance(typed, typeSpeed, text.size());
     allShown = typing ? 0 : 1;
-    if (typing && _GLOBAL_steps % 2 == 0 && ss_isplaying(_GLOBAL_type) <= 0 && ss_isplaying(_GLOBAL_ok) <= 0)
+    if (typing && _GLOBAL_steps % 2 == 0 && ss_isplaying(_GLOBAL_type) <= 0 &&
+        ss_isplaying(_GLOBAL_ok) <= 0)
         playTypeSound();
 }
 

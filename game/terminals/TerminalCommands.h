@@ -16,11 +16,11 @@
 
 // Texts of the consoles, byte for byte. "#" breaks a line; \x01 and \x02 are
 // glyphs 1 and 2 of the sheet.
-extern const char* const TERMINAL_OPENING_TEXT;  // the console's first text
-extern const char* const TERMINAL_READY_TEXT;    // CLEAR, and the dead terminal's first text
-extern const char* const TERMINAL_BANNER_TEXT;   // replaces a text over the line limit
-extern const char* const TERMINAL_FLASHING_TEXT; // EXIT, the hidden code, Esc
-extern const char* const TERMINAL_ERROR_TEXT;    // a refused line
+extern const char* const TERMINAL_OPENING_TEXT;   // the console's first text
+extern const char* const TERMINAL_READY_TEXT;     // CLEAR, and the dead terminal's first text
+extern const char* const TERMINAL_BANNER_TEXT;    // replaces a text over the line limit
+extern const char* const TERMINAL_FLASHING_TEXT;  // EXIT, the hidden code, Esc
+extern const char* const TERMINAL_ERROR_TEXT;     // a refused line
 
 // What both terminals show and count: the text typed out on the screen,
 // the line being typed under it and the close countdown. Both terminals

@@ -9,18 +9,18 @@
 #include <string>
 
 struct TerminalRow {
-    int slot;              // 1..14
-    int* marker;           // _GLOBAL_t1 .. _GLOBAL_t14
-    int32_t markerValue;   // what the computers write there once found
-    const char* name;      // upper case, ten letters; the travel word is its lower case
+    int slot;             // 1..14
+    int* marker;          // _GLOBAL_t1 .. _GLOBAL_t14
+    int32_t markerValue;  // what the computers write there once found
+    const char* name;     // upper case, ten letters; the travel word is its lower case
     int room;
 };
 
 // A travel word that no terminal names.
 struct HiddenDestination {
-    const char* word;      // lower case, as typed
+    const char* word;  // lower case, as typed
     int room;
-    bool* dissolutionFlag; // the ghost-loop room's flag, or null
+    bool* dissolutionFlag;  // the ghost-loop room's flag, or null
 };
 
 constexpr int TERMINAL_COUNT = 14;

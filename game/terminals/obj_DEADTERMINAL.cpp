@@ -24,9 +24,7 @@ const char* const ERROR_TEXT = "#ERR\x02\x02\x02#SHARECART NOT FOUND!!";
 
 obj_DEADTERMINAL::obj_DEADTERMINAL(scQuorlsRoom* room) : Entity(room, KIND_DEADTERMINAL) {}
 
-void obj_DEADTERMINAL::ev_create() {
-    openScreen(TERMINAL_READY_TEXT);
-}
+void obj_DEADTERMINAL::ev_create() { openScreen(TERMINAL_READY_TEXT); }
 
 void obj_DEADTERMINAL::ev_step() {
     if (inputCooldown > 0) inputCooldown -= 1;

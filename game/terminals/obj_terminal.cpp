@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <ctime>
 
+#include "ConsoleOpener.h"
 #include "GM.h"
 #include "Game.h"
 #include "GameGlobals.h"
 #include "GlobalFunctions.h"
-#include "ConsoleOpener.h"
 #include "Orvex-Platform_iOS.h"
 #include "Orvex-Shader.h"
 #include "Orvex-Sprite.h"
@@ -25,7 +25,7 @@ namespace {
 
 constexpr int KEY_ESC = 27;
 constexpr int FORCED_CLOSE_LEVEL = 15;
-constexpr int OK_TAIL_LEVEL = 14;         // at or below: each closing step appends an OK tail
+constexpr int OK_TAIL_LEVEL = 14;  // at or below: each closing step appends an OK tail
 
 bool ehhLoops() { return ss_islooping(_GLOBAL_ehh) > 0; }
 

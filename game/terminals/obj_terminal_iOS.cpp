@@ -67,9 +67,12 @@ void obj_terminal_iOS::ev_draw() {
     const std::string title = GM::string_upper("vantu vers_ III_I");
     draw_text_fast_ext(160 - 5 * (int)title.size(), 5, title, 1, 0xFFFFFFFFu, 1);
 
-    if (menu == MENU_MAIN) drawMainPage();
-    else if (menu == MENU_SET) drawSetPage();
-    else if (menu == MENU_TRAVEL) drawTravelPage();
+    if (menu == MENU_MAIN)
+        drawMainPage();
+    else if (menu == MENU_SET)
+        drawSetPage();
+    else if (menu == MENU_TRAVEL)
+        drawTravelPage();
 }
 
 void obj_terminal_iOS::drawMainPage() {

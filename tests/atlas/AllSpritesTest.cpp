@@ -13,10 +13,10 @@
 #include "AllSprites.h"
 #include "Orvex-Functions.h"
 #include "Orvex-GL.h"
-#include "Orvex-Shader.h"
-#include "Orvex-ShaderBuilder.h"
 #include "Orvex-Quicky.h"
 #include "Orvex-Renderer.h"
+#include "Orvex-Shader.h"
+#include "Orvex-ShaderBuilder.h"
 #include "Orvex-Sprite.h"
 #include "Orvex-Texture.h"
 
@@ -33,7 +33,8 @@ Orvex::Sprite** const kGlobals[] = {QUORLS_SPRITE_TABLE(TEST_GLOBAL, TEST_ENTRY)
 // single-sprite shader), the game's resources beside a pretend application
 // path, and the table loaded once from seed 1234.
 struct Loaded {
-    sf::Window window{sf::VideoMode(320, 480), "atlas test", sf::Style::Titlebar, sf::ContextSettings(24, 0, 0, 2, 0)};
+    sf::Window window{sf::VideoMode(320, 480), "atlas test", sf::Style::Titlebar,
+                      sf::ContextSettings(24, 0, 0, 2, 0)};
     Orvex::Renderer* renderer = nullptr;
     std::vector<int> glitchDraws;  // the first 97 values of rand() % 100 from the seed
     int drawAfterTable = -1;
@@ -48,8 +49,9 @@ struct Loaded {
         glEnable(GL_TEXTURE_2D);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        shader = Orvex::ShaderBuilder::BuildSpriteShader(Orvex::BundleResource(std::string("GRAPHICS/Shader.vsh")),
-                                                         Orvex::BundleResource(std::string("GRAPHICS/Shader.fsh")));
+        shader = Orvex::ShaderBuilder::BuildSpriteShader(
+            Orvex::BundleResource(std::string("GRAPHICS/Shader.vsh")),
+            Orvex::BundleResource(std::string("GRAPHICS/Shader.fsh")));
         Orvex::Sprite::setSpriteShader(shader);
         std::srand(1234);
         for (int i = 0; i < 97; ++i) glitchDraws.push_back(std::rand() % 100);
@@ -69,7 +71,8 @@ Loaded& loaded() {
 TEST(AllSprites, EveryGlobalFollowsItsRow) {
     Loaded& l = loaded();
     ASSERT_NE(texOdin, nullptr);
-    ASSERT_TRUE(texOdin->isLoaded()) << "atlas not found at " << Orvex::BundleResource(std::string("GRAPHICS"));
+    ASSERT_TRUE(texOdin->isLoaded())
+        << "atlas not found at " << Orvex::BundleResource(std::string("GRAPHICS"));
     EXPECT_EQ(texOdin->getWidth(), 1024u);
     const std::vector<SpriteTable::SpriteRow>& rows = SpriteTable::rows();
     size_t draw = 0;
@@ -88,14 +91,16 @@ TEST(AllSprites, EveryGlobalFollowsItsRow) {
             SpriteTable::FramePoint p{0, 0};
             int rw = row.rectWidth, rh = row.rectHeight;
             if (row.rule.kind == SpriteTable::FrameRule::Random) {
-                p = SpriteTable::FramePoint{row.rule.baseX + l.glitchDraws[draw], row.rule.baseY + l.glitchDraws[draw + 1]};
+                p = SpriteTable::FramePoint{row.rule.baseX + l.glitchDraws[draw],
+                                            row.rule.baseY + l.glitchDraws[draw + 1]};
                 draw += 2;
             } else if (!SpriteTable::framePoint(row, k, p)) {
                 rw = rh = 0;  // never set: the empty rectangle
             }
             Orvex::Rectangle<int> r = s->getSubrectPixels(k);
             EXPECT_TRUE(r.x == p.x && r.y == p.y && r.width == rw && r.height == rh)
-                << "frame " << k << ": (" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << ")";
+                << "frame " << k << ": (" << r.x << ", " << r.y << ", " << r.width << ", "
+                << r.height << ")";
         }
         Orvex::Rectangle<int> box = s->getBoundingBox();
         if (row.hasBox) {
@@ -174,8 +179,11 @@ TEST(AllSprites, AtlasPixelsReachTheScreen) {
     spr_codePage437->draw();
     glFinish();
 
-    struct Probe { int x, y; unsigned rgb; };
-    const Probe probes[] = {{20, 20, 0xFF0000}, {29, 29, 0xFF0000}, {31, 31, 0x000000},
+    struct Probe {
+        int x, y;
+        unsigned rgb;
+    };
+    const Probe probes[] = {{20, 20, 0xFF0000},   {29, 29, 0xFF0000},   {31, 31, 0x000000},
                             {100, 100, 0xFFFFFF}, {109, 109, 0xFFFFFF}, {205, 105, 0x000000}};
     for (const Probe& p : probes) {
         unsigned char px[4] = {};

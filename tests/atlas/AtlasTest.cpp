@@ -41,7 +41,8 @@ struct Atlas {
 const Atlas& atlas() {
     static Atlas a = [] {
         Atlas a;
-        const std::string path = std::string(QUORLS_RESOURCES_DIR) + "/GRAPHICS/odin_the_alltexture.png";
+        const std::string path =
+            std::string(QUORLS_RESOURCES_DIR) + "/GRAPHICS/odin_the_alltexture.png";
         unsigned char* data = stbi_load(path.c_str(), &a.w, &a.h, &a.channels, 4);
         if (data) a.px.assign(data, data + size_t(a.w) * a.h * 4);
         stbi_image_free(data);
@@ -71,16 +72,19 @@ TEST(Atlas, IsA1024SquareRgbaImage) {
 TEST(Atlas, EveryFrameLiesInsideAndShowsSomething) {
     ASSERT_FALSE(atlas().px.empty());
     // Only the code page's NUL, space and non-breaking space are empty cells.
-    const std::set<std::string> meantBlank = {"spr_codePage437 0", "spr_codePage437 32", "spr_codePage437 255"};
+    const std::set<std::string> meantBlank = {"spr_codePage437 0", "spr_codePage437 32",
+                                              "spr_codePage437 255"};
     int checked = 0;
     for (const SpriteTable::SpriteRow& row : SpriteTable::rows()) {
         if (row.rule.kind == SpriteTable::FrameRule::Random) {
             SpriteTable::Area a = SpriteTable::randomArea(row);
-            ASSERT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.width <= 1024 && a.y + a.height <= 1024) << row.global;
+            ASSERT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.width <= 1024 && a.y + a.height <= 1024)
+                << row.global;
             // Every cut the rule can make must land on art.
             for (int y = a.y; y + row.rectHeight <= a.y + a.height; ++y)
                 for (int x = a.x; x + row.rectWidth <= a.x + a.width; ++x)
-                    ASSERT_FALSE(atlas().blank(x, y, row.rectWidth, row.rectHeight)) << row.global << " at " << x << ", " << y;
+                    ASSERT_FALSE(atlas().blank(x, y, row.rectWidth, row.rectHeight))
+                        << row.global << " at " << x << ", " << y;
             ++checked;
             continue;
         }
@@ -88,9 +92,11 @@ TEST(Atlas, EveryFrameLiesInsideAndShowsSomething) {
             SpriteTable::FramePoint p;
             if (!SpriteTable::framePoint(row, k, p)) continue;
             SCOPED_TRACE(std::string(row.global) + " frame " + std::to_string(k));
-            ASSERT_TRUE(p.x >= 0 && p.y >= 0 && p.x + row.rectWidth <= 1024 && p.y + row.rectHeight <= 1024);
+            ASSERT_TRUE(p.x >= 0 && p.y >= 0 && p.x + row.rectWidth <= 1024 &&
+                        p.y + row.rectHeight <= 1024);
             bool blank = atlas().blank(p.x, p.y, row.rectWidth, row.rectHeight);
-            EXPECT_EQ(blank, meantBlank.count(std::string(row.global) + " " + std::to_string(k)) == 1);
+            EXPECT_EQ(blank,
+                      meantBlank.count(std::string(row.global) + " " + std::to_string(k)) == 1);
             ++checked;
         }
     }
@@ -99,7 +105,11 @@ TEST(Atlas, EveryFrameLiesInsideAndShowsSomething) {
 
 TEST(Atlas, GlyphCellsSitWhereTheTextDrawersLook) {
     ASSERT_FALSE(atlas().px.empty());
-    struct Case { const char* global; int frame; int x, y; };
+    struct Case {
+        const char* global;
+        int frame;
+        int x, y;
+    };
     const Case cases[] = {
         {"spr_codePage437", 65, 522, 680},
         {"spr_codePage437", 255, 662, 790},
@@ -128,7 +138,9 @@ TEST(Atlas, GlyphCellsSitWhereTheTextDrawersLook) {
 TEST(Atlas, SpecialGlyphs) {
     ASSERT_FALSE(atlas().px.empty());
     const Atlas& a = atlas();
-    auto cell = [](int k) { return SpriteTable::FramePoint{512 + 10 * (k % 16), 640 + 10 * (k / 16)}; };
+    auto cell = [](int k) {
+        return SpriteTable::FramePoint{512 + 10 * (k % 16), 640 + 10 * (k / 16)};
+    };
     // 219 fills its whole cell, so filled areas tint solid.
     EXPECT_EQ(a.mask(cell(219).x, cell(219).y, kWhite), std::string(100, '#'));
     // The text drawers draw ':' as code 64, so 64 is a colon in both sheets.
@@ -139,21 +151,53 @@ TEST(Atlas, SpecialGlyphs) {
     EXPECT_EQ(a.mask(font3.x, font3.y, kWhite), colon) << "font frame 3 is the same colon";
     // Frame lines join across cells: the horizontal line reaches both edges,
     // the vertical line both the top and the bottom.
-    std::string h = a.mask(cell(196).x, cell(196).y, kWhite), v = a.mask(cell(179).x, cell(179).y, kWhite);
+    std::string h = a.mask(cell(196).x, cell(196).y, kWhite),
+                v = a.mask(cell(179).x, cell(179).y, kWhite);
     int row = int(h.find('#')) / 10, col = int(v.find('#')) % 10;
     EXPECT_EQ(h.substr(row * 10, 10), std::string(10, '#'));
     for (int j = 0; j < 10; ++j) EXPECT_EQ(v[j * 10 + col], '#');
     // Double lines run on columns/rows 2 and 6 and turn corners cleanly.
-    struct Shape { int code; const char* rows; };
-    const Shape shapes[] = {
-        {201, ".........." ".........." "..########" "..#......." "..#......."
-              "..#......." "..#...####" "..#...#..." "..#...#..." "..#...#..."},
-        {205, ".........." ".........." "##########" ".........." ".........."
-              ".........." "##########" ".........." ".........." ".........."},
-        {186, "..#...#..." "..#...#..." "..#...#..." "..#...#..." "..#...#..."
-              "..#...#..." "..#...#..." "..#...#..." "..#...#..." "..#...#..."},
+    struct Shape {
+        int code;
+        const char* rows;
     };
-    for (const Shape& sh : shapes) EXPECT_EQ(a.mask(cell(sh.code).x, cell(sh.code).y, kWhite), sh.rows) << "glyph " << sh.code;
+    const Shape shapes[] = {
+        {201,
+         ".........."
+         ".........."
+         "..########"
+         "..#......."
+         "..#......."
+         "..#......."
+         "..#...####"
+         "..#...#..."
+         "..#...#..."
+         "..#...#..."},
+        {205,
+         ".........."
+         ".........."
+         "##########"
+         ".........."
+         ".........."
+         ".........."
+         "##########"
+         ".........."
+         ".........."
+         ".........."},
+        {186,
+         "..#...#..."
+         "..#...#..."
+         "..#...#..."
+         "..#...#..."
+         "..#...#..."
+         "..#...#..."
+         "..#...#..."
+         "..#...#..."
+         "..#...#..."
+         "..#...#..."},
+    };
+    for (const Shape& sh : shapes)
+        EXPECT_EQ(a.mask(cell(sh.code).x, cell(sh.code).y, kWhite), sh.rows) << "glyph " << sh.code;
     // Glyphs are white on transparent everywhere on the sheet, so they tint.
     for (int y = 640; y < 800; ++y)
         for (int x = 512; x < 672; ++x) {

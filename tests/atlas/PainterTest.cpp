@@ -24,15 +24,17 @@ struct PainterRun {
 // Copies the sources, lets `change` edit the copy, runs the painter.
 template <typename Change>
 PainterRun paintWith(const std::string& name, Change change) {
-    fs::path dir = fs::temp_directory_path() / ("atlas-painter-test-" + std::to_string(getpid()) + "-" + name);
+    fs::path dir =
+        fs::temp_directory_path() / ("atlas-painter-test-" + std::to_string(getpid()) + "-" + name);
     fs::remove_all(dir);
     fs::create_directories(dir);
-    fs::copy(fs::path(QUORLS_SOURCE_DIR) / "data/atlas", dir / "atlas", fs::copy_options::recursive);
+    fs::copy(fs::path(QUORLS_SOURCE_DIR) / "data/atlas", dir / "atlas",
+             fs::copy_options::recursive);
     change(dir / "atlas");
     std::string fonts = std::string(QUORLS_BINARY_DIR) + "/atlas-fonts/";
-    std::string command = std::string(ATLAS_PAINTER) + " --data " + (dir / "atlas").string() + " --font " + fonts +
-                          "6x10.pcf --plain-font " + fonts + "5x8.pcf --out " + (dir / "out.png").string() + " > " +
-                          (dir / "log").string() + " 2>&1";
+    std::string command = std::string(ATLAS_PAINTER) + " --data " + (dir / "atlas").string() +
+                          " --font " + fonts + "6x10.pcf --plain-font " + fonts + "5x8.pcf --out " +
+                          (dir / "out.png").string() + " > " + (dir / "log").string() + " 2>&1";
     PainterRun run{std::system(command.c_str()), ""};
     std::ifstream log(dir / "log");
     std::stringstream text;
@@ -87,19 +89,27 @@ TEST(AtlasPainter, RefusesBadSources) {
         const char* message;
     };
     const Case cases[] = {
-        {"unlisted-overlap", [](const fs::path& d) { removeLinesWith(d / "overlaps.txt", "spr_sprite61"); },
+        {"unlisted-overlap",
+         [](const fs::path& d) { removeLinesWith(d / "overlaps.txt", "spr_sprite61"); },
          "unintended overlap: SPR_WHITEBLOCK frame 0 and spr_sprite61 frame 0"},
-        {"stale-allowance", [](const fs::path& d) { append(d / "overlaps.txt", "allow spr_rock spr_jar never\n"); },
+        {"stale-allowance",
+         [](const fs::path& d) { append(d / "overlaps.txt", "allow spr_rock spr_jar never\n"); },
          "allowed overlap never happens: spr_rock spr_jar"},
-        {"art-over-art", [](const fs::path& d) { append(d / "art/90-extra.txt", "art spr_rock 0\n" + grid("RRRRRRRRRR")); },
+        {"art-over-art",
+         [](const fs::path& d) {
+             append(d / "art/90-extra.txt", "art spr_rock 0\n" + grid("RRRRRRRRRR"));
+         },
          "spr_rock paints over other art at (80, 160)"},
-        {"short-grid", [](const fs::path& d) { append(d / "art/90-extra.txt", "art spr_rope 0\nRRRRRRRRRR\n"); },
+        {"short-grid",
+         [](const fs::path& d) { append(d / "art/90-extra.txt", "art spr_rope 0\nRRRRRRRRRR\n"); },
          "spr_rope needs 10 rows"},
-        {"unknown-colour", [](const fs::path& d) {
+        {"unknown-colour",
+         [](const fs::path& d) {
              append(d / "art/90-extra.txt", "copy spr_rock 0 from spr_jar 0 recolour nq\n");
          },
          "colour 'q' is not in the palette"},
-        {"dark-line-texel", [](const fs::path& d) {
+        {"dark-line-texel",
+         [](const fs::path& d) {
              replaceText(d / "art/10-world.txt", "art spr_interiorbox 0\nWWWWWWWWWl\nWllllllllD\n",
                          "art spr_interiorbox 0\nDDDDDDDDDl\nDDlllllllD\n");
          },

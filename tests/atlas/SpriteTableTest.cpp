@@ -22,8 +22,13 @@ SpriteTable::FramePoint at(const char* global, int k) {
 }  // namespace
 
 TEST(SpriteTable, FramePositions) {
-    struct Case { const char* global; int k; int x, y; };
+    struct Case {
+        const char* global;
+        int k;
+        int x, y;
+    };
     const Case cases[] = {
+        // clang-format off
         {"spr_codePage437", 0, 512, 640},   {"spr_codePage437", 65, 522, 680},
         {"spr_codePage437", 255, 662, 790}, {"spr_font", 40, 150, 190},
         {"spr_font", 65, 400, 190},         {"spr_terminal_iOS_places", 17, 572, 120},
@@ -32,6 +37,7 @@ TEST(SpriteTable, FramePositions) {
         {"spr_pizzatime_BURRITO", 3, 80, 90}, {"spr_upload", 63, 390, 210},
         {"spr_VANTU", 1, 100, 190},         {"spr_boss", 1, 56, 230},
         {"tile_mulder", 11, 270, 460},      {"spr_DARKVANTU", 2, 410, 128},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SpriteTable::FramePoint p = at(c.global, c.k);
@@ -67,7 +73,13 @@ TEST(SpriteTable, ListsLeaveLaterFramesUnset) {
 }
 
 TEST(SpriteTable, BoxesAndOffsets) {
-    struct Case { const char* global; bool box; int l, r, t, b; bool off; int ox, oy; };
+    struct Case {
+        const char* global;
+        bool box;
+        int l, r, t, b;
+        bool off;
+        int ox, oy;
+    };
     const Case cases[] = {
         {"spr_rock", true, 0, 0, 9, 9, false, 0, 0},
         {"spr_scientist", true, 4, 7, 0, 9, true, 5, 5},
@@ -93,7 +105,10 @@ TEST(SpriteTable, BoxesAndOffsets) {
 TEST(SpriteTable, RandomRowsDrawTwiceAFrameXFirst) {
     std::vector<std::string> randomRows;
     int draws = 0, next = 0;
-    auto random = [&] { ++draws; return (next++ * 37) % 100; };
+    auto random = [&] {
+        ++draws;
+        return (next++ * 37) % 100;
+    };
     for (const SpriteTable::SpriteRow& row : SpriteTable::rows()) {
         if (row.rule.kind != SpriteTable::FrameRule::Random) continue;
         randomRows.push_back(row.global);
@@ -107,9 +122,9 @@ TEST(SpriteTable, RandomRowsDrawTwiceAFrameXFirst) {
         }
     }
     EXPECT_EQ(draws, 96);
-    const std::vector<std::string> expected = {"spr_glitchportal", "spr_glitchportal_GL1[0]", "spr_glitchportal_GL1[1]",
-                                               "spr_glitchportal_GL1[2]", "spr_glitchportal_GL1[3]",
-                                               "spr_glitchportal_GL1[4]"};
+    const std::vector<std::string> expected = {
+        "spr_glitchportal",        "spr_glitchportal_GL1[0]", "spr_glitchportal_GL1[1]",
+        "spr_glitchportal_GL1[2]", "spr_glitchportal_GL1[3]", "spr_glitchportal_GL1[4]"};
     EXPECT_EQ(randomRows, expected);
 }
 
@@ -126,7 +141,8 @@ TEST(SpriteTable, RowOrderAndSharedRectangles) {
         SpriteTable::FramePoint b = at("spr_SPECIALpizzaBackground_BURRITO", k);
         EXPECT_TRUE(a.x == b.x && a.y == b.y) << k;
     }
-    SpriteTable::FramePoint pizza = at("spr_pizzatime_PIZZA", 3), burrito = at("spr_pizzatime_BURRITO", 3);
+    SpriteTable::FramePoint pizza = at("spr_pizzatime_PIZZA", 3),
+                            burrito = at("spr_pizzatime_BURRITO", 3);
     EXPECT_TRUE(pizza.x == burrito.x && pizza.y == burrito.y);
     EXPECT_EQ(SpriteTable::find("spr_nothing"), nullptr);
 }

@@ -76,7 +76,8 @@ std::set<std::string> rootFilesFrom(const std::string& list) {
 
 class Tree {
 public:
-    Tree(const fs::path& root, std::set<std::string> rootLayer) : root(root), rootLayer(std::move(rootLayer)) {
+    Tree(const fs::path& root, std::set<std::string> rootLayer)
+        : root(root), rootLayer(std::move(rootLayer)) {
         for (const char* top : {"engine", "game", "tests", "tools", "benchmarks"}) {
             fs::path dir = root / top;
             if (!fs::is_directory(dir)) continue;
@@ -96,7 +97,8 @@ public:
         std::vector<std::string> found;
         std::string tail = "/" + fs::path(include).lexically_normal().generic_string();
         for (const std::string& f : files) {
-            if (f.size() > tail.size() && f.compare(f.size() - tail.size(), tail.size(), tail) == 0) {
+            if (f.size() > tail.size() &&
+                f.compare(f.size() - tail.size(), tail.size(), tail) == 0) {
                 found.push_back(f);
             }
         }
@@ -137,18 +139,26 @@ public:
                 if (!std::regex_search(text, m, includeLine)) continue;
                 std::string include = m[1];
                 std::vector<std::string> targets = resolve(file, include);
-                auto any = [&](auto pred) { return std::any_of(targets.begin(), targets.end(), pred); };
-                auto report = [&](const std::string& rule) { out.push_back({file, number, include, rule}); };
+                auto any = [&](auto pred) {
+                    return std::any_of(targets.begin(), targets.end(), pred);
+                };
+                auto report = [&](const std::string& rule) {
+                    out.push_back({file, number, include, rule});
+                };
 
-                bool fromEngine = any([](const std::string& t) { return startsWith(t, "engine/"); });
+                bool fromEngine =
+                    any([](const std::string& t) { return startsWith(t, "engine/"); });
                 bool fromGame = any([](const std::string& t) { return startsWith(t, "game/"); });
                 if (inEngine && (startsWith(include, "game/") || (fromGame && !fromEngine))) {
                     report("the engine includes the game");
                 }
                 if (!inTests && !targets.empty() &&
                     !any([](const std::string& t) { return !startsWith(t, "tests/"); }) &&
-                    !any([](const std::string& t) { return startsWith(t, "tests/harness/include/"); })) {
-                    report("a test's own source, outside tests/ (only the harness's headers may be)");
+                    !any([](const std::string& t) {
+                        return startsWith(t, "tests/harness/include/");
+                    })) {
+                    report(
+                        "a test's own source, outside tests/ (only the harness's headers may be)");
                 }
                 if (layer >= 0 && !targets.empty()) {
                     int lowest = 99;
@@ -190,7 +200,8 @@ public:
                 if (!std::regex_search(text, m, includeLine)) continue;
                 for (const std::string& t : resolve(file, m[1])) {
                     std::string used = fs::path(t).stem().string();
-                    if (startsWith(t, "engine/") && used != module) uses[module].emplace(used, Use{file, number, m[1]});
+                    if (startsWith(t, "engine/") && used != module)
+                        uses[module].emplace(used, Use{file, number, m[1]});
                 }
             }
         }
@@ -199,7 +210,8 @@ public:
         std::string found;
         auto step = [&](const std::string& from, const std::string& to) {
             const Use& u = uses[from].at(to);
-            return from + " (" + u.file + ":" + std::to_string(u.line) + " \"" + u.include + "\") -> ";
+            return from + " (" + u.file + ":" + std::to_string(u.line) + " \"" + u.include +
+                   "\") -> ";
         };
         std::function<void(const std::string&)> visit = [&](const std::string& m) {
             state[m] = 1;
@@ -253,16 +265,20 @@ TEST(IncludeBoundaries, ReportsEachCrossingWithItsFileAndLine) {
     write(root / "game/runtime/Game.cpp", "#include \"Entity.h\"\n#include \"obj_player.h\"\n");
     write(root / "game/runtime/Other.cpp", "#include \"Game.h\"\n#include \"obj_player.h\"\n");
     write(root / "game/runtime/Game.h", "#include \"Entity.h\"\n");
-    write(root / "game/objects/obj_player.h", "#include \"Entity.h\"\n#include \"VANTU.h\"\n#include \"obj_terminal.h\"\n");
+    write(root / "game/objects/obj_player.h",
+          "#include \"Entity.h\"\n#include \"VANTU.h\"\n#include \"obj_terminal.h\"\n");
     write(root / "game/objects/obj_computer.h", "#include \"Entity.h\"\n");
     write(root / "game/os/VANTU.h", "#include \"Game.h\"\n#include \"obj_player.h\"\n");
     write(root / "game/terminals/obj_terminal.h", "#include \"VANTU.h\"\n");
-    write(root / "game/terminals/obj_terminal.cpp", "#include \"obj_terminal.h\"\n#include \"../objects/obj_computer.h\"\n");
+    write(root / "game/terminals/obj_terminal.cpp",
+          "#include \"obj_terminal.h\"\n#include \"../objects/obj_computer.h\"\n");
     write(root / "tests/harness/include/harness/Harness.h", "#pragma once\n");
     write(root / "tests/os/Support.h", "#pragma once\n");
-    write(root / "tests/os/a_test.cpp", "#include \"os/Support.h\"\n#include \"harness/Harness.h\"\n");
+    write(root / "tests/os/a_test.cpp",
+          "#include \"os/Support.h\"\n#include \"harness/Harness.h\"\n");
     write(root / "tools/gallery/main.cpp",
-          "#include \"harness/Harness.h\"\n// #include \"os/Support.h\"\n#include \"os/Support.h\"\n");
+          "#include \"harness/Harness.h\"\n// #include \"os/Support.h\"\n#include "
+          "\"os/Support.h\"\n");
     write(root / "benchmarks/b.cpp", "#include \"../tests/os/Support.h\"\n");
     EXPECT_EQ(Tree(root, top).engineCycle(), "");
     write(root / "engine/Orvex-B.h", "#include \"Orvex-C.h\"\n");
@@ -270,20 +286,24 @@ TEST(IncludeBoundaries, ReportsEachCrossingWithItsFileAndLine) {
     write(root / "engine/Orvex-C.cpp", "#include <cstdio>\n#include \"Orvex-A.h\"\n");
     write(root / "engine/Orvex-A.h", "#pragma once\n#include \"Orvex-B.h\"\n");
     EXPECT_EQ(Tree(root, top).engineCycle(),
-              "Orvex-A (engine/Orvex-A.h:2 \"Orvex-B.h\") -> Orvex-B (engine/Orvex-B.h:1 \"Orvex-C.h\") -> "
+              "Orvex-A (engine/Orvex-A.h:2 \"Orvex-B.h\") -> Orvex-B (engine/Orvex-B.h:1 "
+              "\"Orvex-C.h\") -> "
               "Orvex-C (engine/Orvex-C.cpp:2 \"Orvex-A.h\") -> Orvex-A");
 
     std::vector<std::string> got;
     for (const Violation& v : Tree(root, top).check()) got.push_back(describe(v));
     std::vector<std::string> expected = {
-        "benchmarks/b.cpp:1: #include \"../tests/os/Support.h\": a test's own source, outside tests/ "
+        "benchmarks/b.cpp:1: #include \"../tests/os/Support.h\": a test's own source, outside "
+        "tests/ "
         "(only the harness's headers may be)",
         "engine/Orvex-A.cpp:4: #include \"Entity.h\": the engine includes the game",
         "engine/Orvex-A.cpp:5: #include \"game/os/VANTU.h\": the engine includes the game",
-        "game/os/VANTU.h:2: #include \"obj_player.h\": a game layer includes a higher one (game/objects/)",
+        "game/os/VANTU.h:2: #include \"obj_player.h\": a game layer includes a higher one "
+        "(game/objects/)",
         "game/runtime/Other.cpp:2: #include \"obj_player.h\": a game layer includes a higher one "
         "(game/objects/)",
-        "game/terminals/obj_terminal.cpp:2: #include \"../objects/obj_computer.h\": a game layer includes a "
+        "game/terminals/obj_terminal.cpp:2: #include \"../objects/obj_computer.h\": a game layer "
+        "includes a "
         "higher one (game/objects/)",
         "tools/gallery/main.cpp:3: #include \"os/Support.h\": a test's own source, outside tests/ "
         "(only the harness's headers may be)",
@@ -295,7 +315,8 @@ TEST(IncludeBoundaries, ReportsEachCrossingWithItsFileAndLine) {
 TEST(IncludeBoundaries, TheSourceTreeKeepsThem) {
     const std::set<std::string> top = rootFilesFrom(QUORLS_ROOT_SOURCES);
     ASSERT_FALSE(top.empty());
-    for (const std::string& file : top) EXPECT_TRUE(fs::exists(fs::path(QUORLS_SOURCE_DIR) / file)) << file;
+    for (const std::string& file : top)
+        EXPECT_TRUE(fs::exists(fs::path(QUORLS_SOURCE_DIR) / file)) << file;
     Tree tree(QUORLS_SOURCE_DIR, top);
     for (const Violation& v : tree.check()) ADD_FAILURE() << describe(v);
     EXPECT_EQ(tree.engineCycle(), "") << "engine modules that include each other in a cycle";

@@ -44,213 +44,222 @@ const char* const PROGRESS = "disk/game/readme.ini";
 const uid_t NOBODY = 65534;
 
 struct GameState {
-  const char* name;
-  int x, y, misc;
-  int pizzas;  // pizzas 1..n taken
+    const char* name;
+    int x, y, misc;
+    int pizzas;  // pizzas 1..n taken
 };
 
 const GameState GOOD = {"ALPHA", 100, 20, 7, 5};
 const GameState NEWER = {"BRAVO", 900, 40, 9, 30};
 
 void setState(const GameState& s) {
-  _GLOBAL_bombs = s.pizzas > 10;
-  _GLOBAL_doors = true;
-  _GLOBAL_PlayerName = s.name;
-  _GLOBAL_x = s.x;
-  _GLOBAL_y = s.y;
-  _GLOBAL_1 = _GLOBAL_2 = _GLOBAL_3 = _GLOBAL_4 = s.misc;
-  for (int i = 0; i < 4; ++i) *PROGRESS_SLOTS[i] = scientistMarker(i + 1);
-  for (int i = 4; i < PROGRESS_SLOT_COUNT; ++i) *PROGRESS_SLOTS[i] = 0;
-  for (int n = 1; n <= s.pizzas; ++n) *PROGRESS_SLOTS[4 + n] = pizzaMarker(n);
+    _GLOBAL_bombs = s.pizzas > 10;
+    _GLOBAL_doors = true;
+    _GLOBAL_PlayerName = s.name;
+    _GLOBAL_x = s.x;
+    _GLOBAL_y = s.y;
+    _GLOBAL_1 = _GLOBAL_2 = _GLOBAL_3 = _GLOBAL_4 = s.misc;
+    for (int i = 0; i < 4; ++i) *PROGRESS_SLOTS[i] = scientistMarker(i + 1);
+    for (int i = 4; i < PROGRESS_SLOT_COUNT; ++i) *PROGRESS_SLOTS[i] = 0;
+    for (int n = 1; n <= s.pizzas; ++n) *PROGRESS_SLOTS[4 + n] = pizzaMarker(n);
 }
 
 void clearState() {
-  _GLOBAL_PlayerName.clear();
-  _GLOBAL_x = _GLOBAL_y = 0;
-  _GLOBAL_1 = _GLOBAL_2 = _GLOBAL_3 = _GLOBAL_4 = 0;
-  for (int* slot : PROGRESS_SLOTS) *slot = 0;
+    _GLOBAL_PlayerName.clear();
+    _GLOBAL_x = _GLOBAL_y = 0;
+    _GLOBAL_1 = _GLOBAL_2 = _GLOBAL_3 = _GLOBAL_4 = 0;
+    for (int* slot : PROGRESS_SLOTS) *slot = 0;
 }
 
 void chownTree(const std::string& root) {
-  if (chown(root.c_str(), NOBODY, NOBODY) != 0) _exit(90);
-  for (const auto& entry : fs::recursive_directory_iterator(root))
-    if (lchown(entry.path().c_str(), NOBODY, NOBODY) != 0) _exit(90);
+    if (chown(root.c_str(), NOBODY, NOBODY) != 0) _exit(90);
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (lchown(entry.path().c_str(), NOBODY, NOBODY) != 0) _exit(90);
 }
 
 struct Fault {
-  const char* name;
-  // Runs in the child before the save; false skips the case (no rights).
-  std::function<bool(const TempFolder&)> setUp;
-  // What each file holds afterwards (null: no save at all).
-  const GameState* cartridge;
-  const GameState* progress;
-  std::vector<std::string> loggedReasons;  // "<file>: <reason>", one line each
-  bool killed = false;                     // the child dies inside the save
-  bool playsNobody = false;                // run without root's rights
-  bool ownDisk = false;                    // the save's files are copied to seen/
-  const char* rewrittenInPlace = nullptr;  // the file the one in-place warning names
-  int saves = 1;                           // saveData calls in the child
+    const char* name;
+    // Runs in the child before the save; false skips the case (no rights).
+    std::function<bool(const TempFolder&)> setUp;
+    // What each file holds afterwards (null: no save at all).
+    const GameState* cartridge;
+    const GameState* progress;
+    std::vector<std::string> loggedReasons;  // "<file>: <reason>", one line each
+    bool killed = false;                     // the child dies inside the save
+    bool playsNobody = false;                // run without root's rights
+    bool ownDisk = false;                    // the save's files are copied to seen/
+    const char* rewrittenInPlace = nullptr;  // the file the one in-place warning names
+    int saves = 1;                           // saveData calls in the child
 };
 
 void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
 
 // Fills the file system under path until it is full.
 bool fillUp(const std::string& path) {
-  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (fd < 0) return false;
-  std::string block(4096, 'x');
-  while (write(fd, block.data(), block.size()) > 0) {
-  }
-  while (write(fd, block.data(), 1) > 0) {
-  }
-  close(fd);
-  return errno == ENOSPC;
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) return false;
+    std::string block(4096, 'x');
+    while (write(fd, block.data(), block.size()) > 0) {
+    }
+    while (write(fd, block.data(), 1) > 0) {
+    }
+    close(fd);
+    return errno == ENOSPC;
 }
 
 class SaveFolder : public testing::Test {
- protected:
-  void SetUp() override {
-    chmod(dir.root().c_str(), 0755);
-    dir.mkdir("disk");
-    dir.mkdir("disk/game");
-    dir.mkdir("disk/dat");
-    Orvex::setApplicationPath(dir.path("disk/game/quorls"));
-    GM::sections.clear();
-    GM::file_opened = false;
-    Randomizer::R = 777;
-  }
-  void TearDown() override {
-    // Read-only folders left by a case are opened again for the cleanup.
-    for (const char* folder : {"disk/dat", "disk/game"}) chmod(dir.path(folder).c_str(), 0755);
-    clearState();
-  }
+protected:
+    void SetUp() override {
+        chmod(dir.root().c_str(), 0755);
+        dir.mkdir("disk");
+        dir.mkdir("disk/game");
+        dir.mkdir("disk/dat");
+        Orvex::setApplicationPath(dir.path("disk/game/quorls"));
+        GM::sections.clear();
+        GM::file_opened = false;
+        Randomizer::R = 777;
+    }
+    void TearDown() override {
+        // Read-only folders left by a case are opened again for the cleanup.
+        for (const char* folder : {"disk/dat", "disk/game"}) chmod(dir.path(folder).c_str(), 0755);
+        clearState();
+    }
 
-  TempFolder dir;
+    TempFolder dir;
 };
 
 class SaveFaults : public SaveFolder, public testing::WithParamInterface<Fault> {
- protected:
-  // Forks; the child sets the fault up and saves. Answers the child's wait
-  // status and its standard output.
-  int saveInChild(const Fault& fault, std::string& log) {
-    int out[2];
-    if (pipe(out) != 0) return -1;
-    fflush(stdout);
-    pid_t child = fork();
-    if (child == 0) {
-      close(out[0]);
-      dup2(out[1], 1);
-      if (!fault.setUp(dir)) _exit(77);
-      if (fault.playsNobody && geteuid() == 0) {
-        chownTree(dir.path("disk"));
-        if (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0) _exit(91);
-      }
-      for (int i = 0; i < fault.saves; ++i) saveData();
-      fflush(stdout);
-      if (fault.ownDisk) {
-        // The tmpfs is this child's alone: what the save left is copied out.
-        std::error_code error;
-        fs::copy(dir.path("disk"), dir.path("seen"), fs::copy_options::recursive, error);
-        if (error) _exit(93);
-      }
-      _exit(0);
+protected:
+    // Forks; the child sets the fault up and saves. Answers the child's wait
+    // status and its standard output.
+    int saveInChild(const Fault& fault, std::string& log) {
+        int out[2];
+        if (pipe(out) != 0) return -1;
+        fflush(stdout);
+        pid_t child = fork();
+        if (child == 0) {
+            close(out[0]);
+            dup2(out[1], 1);
+            if (!fault.setUp(dir)) _exit(77);
+            if (fault.playsNobody && geteuid() == 0) {
+                chownTree(dir.path("disk"));
+                if (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0)
+                    _exit(91);
+            }
+            for (int i = 0; i < fault.saves; ++i) saveData();
+            fflush(stdout);
+            if (fault.ownDisk) {
+                // The tmpfs is this child's alone: what the save left is copied out.
+                std::error_code error;
+                fs::copy(dir.path("disk"), dir.path("seen"), fs::copy_options::recursive, error);
+                if (error) _exit(93);
+            }
+            _exit(0);
+        }
+        close(out[1]);
+        char chunk[512];
+        ssize_t k;
+        while ((k = read(out[0], chunk, sizeof chunk)) > 0) log.append(chunk, size_t(k));
+        close(out[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        return status;
     }
-    close(out[1]);
-    char chunk[512];
-    ssize_t k;
-    while ((k = read(out[0], chunk, sizeof chunk)) > 0) log.append(chunk, size_t(k));
-    close(out[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return status;
-  }
 };
 
 TEST_P(SaveFaults, OldFilesStayWholeAndTheNextStartLoadsTheLastGoodSave) {
-  const Fault& fault = GetParam();
-  setState(NEWER);
-  saveData();
-  const std::string newerCartridge = dir.read(CARTRIDGE), newerProgress = dir.read(PROGRESS);
-  setState(GOOD);
-  saveData();
-  const std::string goodCartridge = dir.read(CARTRIDGE), goodProgress = dir.read(PROGRESS);
-  ASSERT_NE(goodCartridge, newerCartridge);
-  ASSERT_NE(goodProgress, newerProgress);
+    const Fault& fault = GetParam();
+    setState(NEWER);
+    saveData();
+    const std::string newerCartridge = dir.read(CARTRIDGE), newerProgress = dir.read(PROGRESS);
+    setState(GOOD);
+    saveData();
+    const std::string goodCartridge = dir.read(CARTRIDGE), goodProgress = dir.read(PROGRESS);
+    ASSERT_NE(goodCartridge, newerCartridge);
+    ASSERT_NE(goodProgress, newerProgress);
 
-  setState(NEWER);
-  std::string log;
-  const int status = saveInChild(fault, log);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "needs root: " << fault.name;
-  if (fault.killed) {
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not cut short";
-  } else {
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "\n" << log;
-  }
-
-  if (fault.ownDisk) {
-    for (const char* file : {CARTRIDGE, PROGRESS}) {
-      std::string seen = dir.read(std::string("seen") + (file + 4));
-      dir.write(file, seen);
+    setState(NEWER);
+    std::string log;
+    const int status = saveInChild(fault, log);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "needs root: " << fault.name;
+    if (fault.killed) {
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not cut short";
+    } else {
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "\n"
+                                                                   << log;
     }
-    fs::remove(dir.path("seen/filler"));
-    for (const char* folder : {"disk/dat", "disk/game"}) fs::remove_all(dir.path(folder));
-    fs::rename(dir.path("seen/dat"), dir.path("disk/dat"));
-    fs::rename(dir.path("seen/game"), dir.path("disk/game"));
-  }
-  auto expectFile = [&](const char* file, const GameState* holds, const std::string& good,
-                        const std::string& newer) {
-    struct stat st;
-    if (holds == nullptr)
-      EXPECT_FALSE(stat(dir.path(file).c_str(), &st) == 0 && S_ISREG(st.st_mode)) << file;
-    else
-      EXPECT_EQ(dir.read(file), holds == &NEWER ? newer : good) << file;
-  };
-  expectFile(CARTRIDGE, fault.cartridge, goodCartridge, newerCartridge);
-  expectFile(PROGRESS, fault.progress, goodProgress, newerProgress);
-  std::string expected;
-  if (fault.rewrittenInPlace)
-    expected += "INI WARNING - ini_close(): No new file can be made beside " + dir.path(fault.rewrittenInPlace) +
-                ", so it is rewritten in place; a crash during a save can leave it empty\n";
-  for (const std::string& reason : fault.loggedReasons)
-    expected += "INI ERROR - ini_close(): Failed to write file " + dir.path(reason) + "\n";
-  EXPECT_EQ(log, expected);
-  // A failed save, even one cut short by a kill, leaves no temporary file.
-  for (const char* folder : {"disk/dat", "disk/game"})
-    for (const auto& entry : fs::directory_iterator(dir.path(folder)))
-      EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
 
-  TearDown();  // the folders readable again for the load
-  clearState();
-  testing::internal::CaptureStdout();
-  loadData();
-  testing::internal::GetCapturedStdout();
-  static const GameState NOTHING = {"BLANK", 63300, 0, 0, 0};
-  const GameState& cartridge = fault.cartridge ? *fault.cartridge : NOTHING;
-  EXPECT_EQ(_GLOBAL_PlayerName, cartridge.name);
-  EXPECT_EQ(_GLOBAL_x, cartridge.x);
-  if (fault.cartridge) {
-    EXPECT_EQ(_GLOBAL_y, cartridge.y);
-    EXPECT_EQ(_GLOBAL_4, cartridge.misc);
-  }
-  const int pizzas = fault.progress ? fault.progress->pizzas : 0;
-  for (int n = 1; n <= PIZZA_SLOT_COUNT; ++n)
-    ASSERT_EQ(*PROGRESS_SLOTS[4 + n], n <= pizzas ? pizzaMarker(n) : 0) << "pizza " << n;
+    if (fault.ownDisk) {
+        for (const char* file : {CARTRIDGE, PROGRESS}) {
+            std::string seen = dir.read(std::string("seen") + (file + 4));
+            dir.write(file, seen);
+        }
+        fs::remove(dir.path("seen/filler"));
+        for (const char* folder : {"disk/dat", "disk/game"}) fs::remove_all(dir.path(folder));
+        fs::rename(dir.path("seen/dat"), dir.path("disk/dat"));
+        fs::rename(dir.path("seen/game"), dir.path("disk/game"));
+    }
+    auto expectFile = [&](const char* file, const GameState* holds, const std::string& good,
+                          const std::string& newer) {
+        struct stat st;
+        if (holds == nullptr)
+            EXPECT_FALSE(stat(dir.path(file).c_str(), &st) == 0 && S_ISREG(st.st_mode)) << file;
+        else
+            EXPECT_EQ(dir.read(file), holds == &NEWER ? newer : good) << file;
+    };
+    expectFile(CARTRIDGE, fault.cartridge, goodCartridge, newerCartridge);
+    expectFile(PROGRESS, fault.progress, goodProgress, newerProgress);
+    std::string expected;
+    if (fault.rewrittenInPlace)
+        expected += "INI WARNING - ini_close(): No new file can be made beside " +
+                    dir.path(fault.rewrittenInPlace) +
+                    ", so it is rewritten in place; a crash during a save can leave it empty\n";
+    for (const std::string& reason : fault.loggedReasons)
+        expected += "INI ERROR - ini_close(): Failed to write file " + dir.path(reason) + "\n";
+    EXPECT_EQ(log, expected);
+    // A failed save, even one cut short by a kill, leaves no temporary file.
+    for (const char* folder : {"disk/dat", "disk/game"})
+        for (const auto& entry : fs::directory_iterator(dir.path(folder)))
+            EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+
+    TearDown();  // the folders readable again for the load
+    clearState();
+    testing::internal::CaptureStdout();
+    loadData();
+    testing::internal::GetCapturedStdout();
+    static const GameState NOTHING = {"BLANK", 63300, 0, 0, 0};
+    const GameState& cartridge = fault.cartridge ? *fault.cartridge : NOTHING;
+    EXPECT_EQ(_GLOBAL_PlayerName, cartridge.name);
+    EXPECT_EQ(_GLOBAL_x, cartridge.x);
+    if (fault.cartridge) {
+        EXPECT_EQ(_GLOBAL_y, cartridge.y);
+        EXPECT_EQ(_GLOBAL_4, cartridge.misc);
+    }
+    const int pizzas = fault.progress ? fault.progress->pizzas : 0;
+    for (int n = 1; n <= PIZZA_SLOT_COUNT; ++n)
+        ASSERT_EQ(*PROGRESS_SLOTS[4 + n], n <= pizzas ? pizzaMarker(n) : 0) << "pizza " << n;
 }
 
 // A size limit cuts every write beyond it short (with SIGXFSZ ignored) or
 // kills the process at that write (with its default action).
 std::function<bool(const TempFolder&)> fileSizeLimit(rlim_t bytes, bool kill) {
-  return [bytes, kill](const TempFolder&) {
-    signal(SIGXFSZ, kill ? SIG_DFL : SIG_IGN);
-    rlimit limit = {bytes, bytes};
-    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
-  };
+    return [bytes, kill](const TempFolder&) {
+        signal(SIGXFSZ, kill ? SIG_DFL : SIG_IGN);
+        rlimit limit = {bytes, bytes};
+        return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    };
 }
 
-std::string reason(const char* file, int error) { return std::string(file) + ": " + std::strerror(error); }
+std::string reason(const char* file, int error) {
+    return std::string(file) + ": " + std::strerror(error);
+}
 
 const Fault FAULTS[] = {
-    {"writes_cut_part_way", fileSizeLimit(64, false), &GOOD, &GOOD,
+    {"writes_cut_part_way",
+     fileSizeLimit(64, false),
+     &GOOD,
+     &GOOD,
      {reason(CARTRIDGE, EFBIG), reason(PROGRESS, EFBIG)}},
     {"killed_inside_the_first_file", fileSizeLimit(64, true), &GOOD, &GOOD, {}, true},
     // Past the whole first file, inside the second: the new shared file
@@ -258,62 +267,91 @@ const Fault FAULTS[] = {
     {"killed_inside_the_second_file", fileSizeLimit(400, true), &NEWER, &GOOD, {}, true},
     {"disk_full",
      [](const TempFolder& dir) {
-       // A 64 KiB tmpfs over the game tree, in this child's own namespace.
-       const std::string cartridge = dir.read(CARTRIDGE), progress = dir.read(PROGRESS);
-       if (unshare(CLONE_NEWNS) != 0) return false;
-       if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
-       if (mount("tmpfs", dir.path("disk").c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0) return false;
-       dir.mkdir("disk/game");
-       dir.mkdir("disk/dat");
-       dir.write(CARTRIDGE, cartridge);
-       dir.write(PROGRESS, progress);
-       if (!fillUp(dir.path("disk/filler"))) _exit(92);
-       return true;
+         // A 64 KiB tmpfs over the game tree, in this child's own namespace.
+         const std::string cartridge = dir.read(CARTRIDGE), progress = dir.read(PROGRESS);
+         if (unshare(CLONE_NEWNS) != 0) return false;
+         if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+         if (mount("tmpfs", dir.path("disk").c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0)
+             return false;
+         dir.mkdir("disk/game");
+         dir.mkdir("disk/dat");
+         dir.write(CARTRIDGE, cartridge);
+         dir.write(PROGRESS, progress);
+         if (!fillUp(dir.path("disk/filler"))) _exit(92);
+         return true;
      },
-     &GOOD, &GOOD, {reason(CARTRIDGE, ENOSPC), reason(PROGRESS, ENOSPC)}, false, false, true},
-    {"read_only_file", [](const TempFolder& dir) { return chmod(dir.path(CARTRIDGE).c_str(), 0444) == 0; },
-     &GOOD, &NEWER, {reason(CARTRIDGE, EACCES)}, false, true},
+     &GOOD,
+     &GOOD,
+     {reason(CARTRIDGE, ENOSPC), reason(PROGRESS, ENOSPC)},
+     false,
+     false,
+     true},
+    {"read_only_file",
+     [](const TempFolder& dir) { return chmod(dir.path(CARTRIDGE).c_str(), 0444) == 0; },
+     &GOOD,
+     &NEWER,
+     {reason(CARTRIDGE, EACCES)},
+     false,
+     true},
     // Written in place, as before: no new file can be made beside it. The
     // warning comes once, though both saves write it so.
     {"read_only_folder_writable_file",
-     [](const TempFolder& dir) { return chmod(dir.path("disk/dat").c_str(), 0555) == 0; }, &NEWER, &NEWER, {},
-     false, true, false, CARTRIDGE, 2},
+     [](const TempFolder& dir) { return chmod(dir.path("disk/dat").c_str(), 0555) == 0; },
+     &NEWER,
+     &NEWER,
+     {},
+     false,
+     true,
+     false,
+     CARTRIDGE,
+     2},
     {"read_only_folder_without_the_file",
      [](const TempFolder& dir) {
-       return unlink(dir.path(PROGRESS).c_str()) == 0 && chmod(dir.path("disk/game").c_str(), 0555) == 0;
+         return unlink(dir.path(PROGRESS).c_str()) == 0 &&
+                chmod(dir.path("disk/game").c_str(), 0555) == 0;
      },
-     &NEWER, nullptr, {reason(PROGRESS, EACCES)}, false, true},
+     &NEWER,
+     nullptr,
+     {reason(PROGRESS, EACCES)},
+     false,
+     true},
     {"a_folder_in_place_of_the_file",
      [](const TempFolder& dir) {
-       return unlink(dir.path(PROGRESS).c_str()) == 0 && mkdir(dir.path(PROGRESS).c_str(), 0755) == 0;
+         return unlink(dir.path(PROGRESS).c_str()) == 0 &&
+                mkdir(dir.path(PROGRESS).c_str(), 0755) == 0;
      },
-     &NEWER, nullptr, {reason(PROGRESS, EISDIR)}},
+     &NEWER,
+     nullptr,
+     {reason(PROGRESS, EISDIR)}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Saves, SaveFaults, testing::ValuesIn(FAULTS),
-                         [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Fault>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A pid no process has: a child's, once it has exited and been reaped.
 pid_t deadPid() {
-  const pid_t child = fork();
-  if (child == 0) _exit(0);
-  waitpid(child, nullptr, 0);
-  return child;
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
 }
 
 // A process killed inside a save leaves its temporary file beside the save
 // file. The next save removes those whose process is gone, once they are
 // over a minute old; nothing else in the folders is touched.
 TEST_F(SaveFolder, TheNextSaveRemovesTemporaryFilesOfDeadProcesses) {
-  enum Kind { REGULAR, SYMLINK, SUBFOLDER };
-  struct Leftover {
-    std::string path;
-    Kind kind;
-    int ageSeconds;
-    bool removed;
-  };
-  const std::string dead = std::to_string(deadPid()), live = std::to_string(getpid());
-  const Leftover leftovers[] = {
+    enum Kind { REGULAR, SYMLINK, SUBFOLDER };
+    struct Leftover {
+        std::string path;
+        Kind kind;
+        int ageSeconds;
+        bool removed;
+    };
+    const std::string dead = std::to_string(deadPid()), live = std::to_string(getpid());
+    const Leftover leftovers[] = {
+        // clang-format off
       {"disk/dat/.o_o.ini." + dead + ".7", REGULAR, 120, true},
       {"disk/dat/.o_o.ini." + dead + ".aZ09xy", REGULAR, 120, true},  // the named fallback's
       {"disk/game/.readme.ini." + dead + ".3", REGULAR, 3600, true},
@@ -328,108 +366,112 @@ TEST_F(SaveFolder, TheNextSaveRemovesTemporaryFilesOfDeadProcesses) {
       {"disk/dat/.o_o.ini.0" + dead + ".1", REGULAR, 120, false},
       {"disk/dat/.o_o.ini." + dead + ".9", SYMLINK, 120, false},
       {"disk/dat/.o_o.ini." + dead + ".10", SUBFOLDER, 120, false},
-  };
-  dir.write("disk/linked", "kept");
-  for (const Leftover& leftover : leftovers) {
-    const std::string path = dir.path(leftover.path);
-    if (leftover.kind == REGULAR) dir.write(leftover.path, "[Main]\r\n");
-    if (leftover.kind == SYMLINK) {
-      ASSERT_EQ(symlink("../linked", path.c_str()), 0);
+        // clang-format on
+    };
+    dir.write("disk/linked", "kept");
+    for (const Leftover& leftover : leftovers) {
+        const std::string path = dir.path(leftover.path);
+        if (leftover.kind == REGULAR) dir.write(leftover.path, "[Main]\r\n");
+        if (leftover.kind == SYMLINK) {
+            ASSERT_EQ(symlink("../linked", path.c_str()), 0);
+        }
+        if (leftover.kind == SUBFOLDER) dir.mkdir(leftover.path);
+        timespec times[2];
+        clock_gettime(CLOCK_REALTIME, &times[0]);
+        times[0].tv_sec -= leftover.ageSeconds;
+        times[1] = times[0];
+        ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0)
+            << leftover.path;
     }
-    if (leftover.kind == SUBFOLDER) dir.mkdir(leftover.path);
-    timespec times[2];
-    clock_gettime(CLOCK_REALTIME, &times[0]);
-    times[0].tv_sec -= leftover.ageSeconds;
-    times[1] = times[0];
-    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << leftover.path;
-  }
 
-  setState(GOOD);
-  testing::internal::CaptureStdout();
-  saveData();
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    setState(GOOD);
+    testing::internal::CaptureStdout();
+    saveData();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 
-  for (const Leftover& leftover : leftovers) {
-    struct stat st;
-    EXPECT_EQ(lstat(dir.path(leftover.path).c_str(), &st) != 0, leftover.removed) << leftover.path;
-  }
-  EXPECT_EQ(dir.read("disk/linked"), "kept");
-  clearState();
-  testing::internal::CaptureStdout();
-  loadData();
-  testing::internal::GetCapturedStdout();
-  EXPECT_EQ(_GLOBAL_PlayerName, GOOD.name);
+    for (const Leftover& leftover : leftovers) {
+        struct stat st;
+        EXPECT_EQ(lstat(dir.path(leftover.path).c_str(), &st) != 0, leftover.removed)
+            << leftover.path;
+    }
+    EXPECT_EQ(dir.read("disk/linked"), "kept");
+    clearState();
+    testing::internal::CaptureStdout();
+    loadData();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(_GLOBAL_PlayerName, GOOD.name);
 }
 
 // A start whose files need no rewrite writes nothing, but still removes what
 // a killed save left.
 TEST_F(SaveFolder, AStartThatWritesNothingStillRemovesDeadSavesLeftovers) {
-  setState(GOOD);
-  testing::internal::CaptureStdout();
-  saveData();
-  loadData();  // the files now read back as they stand
-  testing::internal::GetCapturedStdout();
-  const std::string dead = std::to_string(deadPid());
-  const std::string leftovers[] = {"disk/dat/.o_o.ini." + dead + ".4", "disk/game/.readme.ini." + dead + ".5"};
-  for (const std::string& leftover : leftovers) {
-    dir.write(leftover, "[Main]\r\n");
-    timespec times[2];
-    clock_gettime(CLOCK_REALTIME, &times[0]);
-    times[0].tv_sec -= 120;
-    times[1] = times[0];
-    ASSERT_EQ(utimensat(AT_FDCWD, dir.path(leftover).c_str(), times, 0), 0);
-  }
-  const std::string shared = dir.read("disk/dat/o_o.ini");
-  testing::internal::CaptureStdout();
-  loadData();
-  testing::internal::GetCapturedStdout();
-  EXPECT_EQ(dir.read("disk/dat/o_o.ini"), shared);
-  for (const std::string& leftover : leftovers) {
-    struct stat st;
-    EXPECT_NE(lstat(dir.path(leftover).c_str(), &st), 0) << leftover;
-  }
+    setState(GOOD);
+    testing::internal::CaptureStdout();
+    saveData();
+    loadData();  // the files now read back as they stand
+    testing::internal::GetCapturedStdout();
+    const std::string dead = std::to_string(deadPid());
+    const std::string leftovers[] = {"disk/dat/.o_o.ini." + dead + ".4",
+                                     "disk/game/.readme.ini." + dead + ".5"};
+    for (const std::string& leftover : leftovers) {
+        dir.write(leftover, "[Main]\r\n");
+        timespec times[2];
+        clock_gettime(CLOCK_REALTIME, &times[0]);
+        times[0].tv_sec -= 120;
+        times[1] = times[0];
+        ASSERT_EQ(utimensat(AT_FDCWD, dir.path(leftover).c_str(), times, 0), 0);
+    }
+    const std::string shared = dir.read("disk/dat/o_o.ini");
+    testing::internal::CaptureStdout();
+    loadData();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(dir.read("disk/dat/o_o.ini"), shared);
+    for (const std::string& leftover : leftovers) {
+        struct stat st;
+        EXPECT_NE(lstat(dir.path(leftover).c_str(), &st), 0) << leftover;
+    }
 }
 
 // A shared file kept elsewhere and linked into dat: the save replaces the
 // real file, keeps its mode, and the link stays a link.
 TEST_F(SaveFolder, ASymlinkedSharedFileIsReplacedAtItsRealPlace) {
-  dir.mkdir("shared");
-  setState(GOOD);
-  saveData();
-  const std::string good = dir.read(CARTRIDGE);
-  fs::rename(dir.path(CARTRIDGE), dir.path("shared/cart.ini"));
-  ASSERT_EQ(chmod(dir.path("shared/cart.ini").c_str(), 0640), 0);
-  ASSERT_EQ(symlink("../../shared/cart.ini", dir.path(CARTRIDGE).c_str()), 0);
+    dir.mkdir("shared");
+    setState(GOOD);
+    saveData();
+    const std::string good = dir.read(CARTRIDGE);
+    fs::rename(dir.path(CARTRIDGE), dir.path("shared/cart.ini"));
+    ASSERT_EQ(chmod(dir.path("shared/cart.ini").c_str(), 0640), 0);
+    ASSERT_EQ(symlink("../../shared/cart.ini", dir.path(CARTRIDGE).c_str()), 0);
 
-  setState(NEWER);
-  testing::internal::CaptureStdout();
-  saveData();
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    setState(NEWER);
+    testing::internal::CaptureStdout();
+    saveData();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 
-  struct stat st;
-  ASSERT_EQ(lstat(dir.path(CARTRIDGE).c_str(), &st), 0);
-  EXPECT_TRUE(S_ISLNK(st.st_mode));
-  ASSERT_EQ(stat(dir.path("shared/cart.ini").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
-  EXPECT_NE(dir.read("shared/cart.ini"), good);
-  for (const auto& entry : fs::directory_iterator(dir.path("shared")))
-    EXPECT_EQ(entry.path().filename(), "cart.ini");
+    struct stat st;
+    ASSERT_EQ(lstat(dir.path(CARTRIDGE).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(stat(dir.path("shared/cart.ini").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_NE(dir.read("shared/cart.ini"), good);
+    for (const auto& entry : fs::directory_iterator(dir.path("shared")))
+        EXPECT_EQ(entry.path().filename(), "cart.ini");
 
-  // A link to a file not there yet: the save creates it there.
-  fs::remove(dir.path(PROGRESS));
-  ASSERT_EQ(symlink("../../shared/numbers.ini", dir.path(PROGRESS).c_str()), 0);
-  saveData();
-  ASSERT_EQ(lstat(dir.path(PROGRESS).c_str(), &st), 0);
-  EXPECT_TRUE(S_ISLNK(st.st_mode));
-  EXPECT_NE(dir.read("shared/numbers.ini").find("TSCH2 = 0\r\n"), std::string::npos);
+    // A link to a file not there yet: the save creates it there.
+    fs::remove(dir.path(PROGRESS));
+    ASSERT_EQ(symlink("../../shared/numbers.ini", dir.path(PROGRESS).c_str()), 0);
+    saveData();
+    ASSERT_EQ(lstat(dir.path(PROGRESS).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_NE(dir.read("shared/numbers.ini").find("TSCH2 = 0\r\n"), std::string::npos);
 
-  clearState();
-  testing::internal::CaptureStdout();
-  loadData();
-  testing::internal::GetCapturedStdout();
-  EXPECT_EQ(_GLOBAL_PlayerName, NEWER.name);
-  EXPECT_EQ(_GLOBAL_x, NEWER.x);
-  EXPECT_EQ(*PROGRESS_SLOTS[4 + NEWER.pizzas], pizzaMarker(NEWER.pizzas));
+    clearState();
+    testing::internal::CaptureStdout();
+    loadData();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(_GLOBAL_PlayerName, NEWER.name);
+    EXPECT_EQ(_GLOBAL_x, NEWER.x);
+    EXPECT_EQ(*PROGRESS_SLOTS[4 + NEWER.pizzas], pizzaMarker(NEWER.pizzas));
 }
 
 }  // namespace

@@ -20,10 +20,10 @@
 #include "VANTU.h"
 #include "VANTUAPP_SHARING.h"
 #include "exchange/RecordFixture.h"
+#include "harness/EnterWorld.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "obj_terminal.h"
-#include "harness/EnterWorld.h"
 #include "scQuorlsRoom.h"
 
 namespace {
@@ -85,7 +85,9 @@ bool runApp(harness::Harness& h, bool send, const std::string& code, const std::
     tapCell(h, send ? 6 : 16, 40);
     const char* goal = send ? "#FAREWELL HANDSHAKE RECEIVED...#" : "#TRANSFER COMPLETE.#";
     // The log has ended once the connection is closed.
-    tickUntil(h, [&] { return app->exchangeMode != 'X' && app->peer == nullptr && app->listener == nullptr; });
+    tickUntil(h, [&] {
+        return app->exchangeMode != 'X' && app->peer == nullptr && app->listener == nullptr;
+    });
     h.tick(2);
     const std::string log = app->log;
     tapCell(h, 26, 40);  // EXIT saves
@@ -113,7 +115,8 @@ bool runTerminal(harness::Harness& h, bool send, const std::string& code, const 
     enterLine(h, "clear");  // every line saves
     writeResult(dir, "log.txt", text);
     copySaves(h, dir);
-    return text.find(send ? "#     DATA CONFIRMED.#" : "#     TRANSFER COMPLETE.#") != std::string::npos;
+    return text.find(send ? "#     DATA CONFIRMED.#" : "#     TRANSFER COMPLETE.#") !=
+           std::string::npos;
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "QUORLSSSprogram.h"
-#include "harness/TestNetwork.h"
 #include "harness/Harness.h"
+#include "harness/TestNetwork.h"
 
 namespace testnet {
 

@@ -23,7 +23,8 @@ struct RecordState {
 
     static RecordState current() {
         RecordState s;
-        for (int i = 0; i < WORLD_SWITCH_COUNT; ++i) s.switches[i] = *WORLD_SWITCHES[i].on ? "TRUE" : "FALSE";
+        for (int i = 0; i < WORLD_SWITCH_COUNT; ++i)
+            s.switches[i] = *WORLD_SWITCHES[i].on ? "TRUE" : "FALSE";
         s.x = _GLOBAL_x;
         s.y = _GLOBAL_y;
         s.name = _GLOBAL_PlayerName;
@@ -59,13 +60,15 @@ struct RecordState {
         lines.push_back("PlayerName = " + name + "\r\n");
         lines.push_back("MapX = " + std::to_string(x) + "\r\n");
         lines.push_back("MapY = " + std::to_string(y) + "\r\n");
-        for (int i = 0; i < 4; ++i) lines.push_back("Misc" + std::to_string(i) + " = " + std::to_string(misc[i]) + "\r\n");
+        for (int i = 0; i < 4; ++i)
+            lines.push_back("Misc" + std::to_string(i) + " = " + std::to_string(misc[i]) + "\r\n");
         return lines;
     }
     std::vector<std::string> progressLines() const {
         std::vector<std::string> lines;
         for (int i = 0; i < PROGRESS_SLOT_COUNT; ++i)
-            lines.push_back(std::string(PROGRESS_KEYS[i]) + " = " + std::to_string(progress[i]) + "\r\n");
+            lines.push_back(std::string(PROGRESS_KEYS[i]) + " = " + std::to_string(progress[i]) +
+                            "\r\n");
         return lines;
     }
 };
@@ -73,7 +76,8 @@ struct RecordState {
 // A state unlike the defaults in every field.
 inline RecordState senderState() {
     RecordState s;
-    const char* on[WORLD_SWITCH_COUNT] = {"TRUE", "FALSE", "TRUE", "TRUE", "FALSE", "TRUE", "FALSE", "TRUE"};
+    const char* on[WORLD_SWITCH_COUNT] = {"TRUE",  "FALSE", "TRUE",  "TRUE",
+                                          "FALSE", "TRUE",  "FALSE", "TRUE"};
     for (int i = 0; i < WORLD_SWITCH_COUNT; ++i) s.switches[i] = on[i];
     s.x = 517;
     s.y = 33;

@@ -16,11 +16,11 @@
 #include "QUORLSSSprogram.h"
 #include "VANTU.h"
 #include "VANTUAPP_SHARING.h"
-#include "exchange/RecordFixture.h"
 #include "exchange/NetworkGame.h"
-#include "harness/TestNetwork.h"
+#include "exchange/RecordFixture.h"
 #include "harness/Harness.h"
 #include "harness/OsTestSupport.h"
+#include "harness/TestNetwork.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ struct KeyCell {
     int col, row;
 };
 // Middle cells of the keypad's digits 0-9 and of the other buttons.
-const KeyCell DIGIT[10] = {{27, 27}, {3, 21}, {9, 21}, {15, 21}, {21, 21}, {27, 21}, {3, 27}, {9, 27}, {15, 27}, {21, 27}};
+const KeyCell DIGIT[10] = {{27, 27}, {3, 21}, {9, 21}, {15, 21}, {21, 21},
+                           {27, 21}, {3, 27}, {9, 27}, {15, 27}, {21, 27}};
 const KeyCell CLEAR_KEY = {15, 33};
 const KeyCell SEND_KEY = {6, 40};
 const KeyCell RECV_KEY = {16, 40};
@@ -90,7 +91,8 @@ TEST_F(SharingAppTest, KeypadKeepsTheLastFourDigitsAndAShortCodeStartsNothing) {
     auto block = [](int b) {
         std::vector<uint32_t> cells;
         for (int col = std::max(0, 8 * b - 1); col < 8 * b + 7; ++col)
-            for (int row = 4; row <= 13; ++row) cells.push_back(h->pixel(ostest::cellX(col), ostest::cellY(row)));
+            for (int row = 4; row <= 13; ++row)
+                cells.push_back(h->pixel(ostest::cellX(col), ostest::cellY(row)));
         return cells;
     };
     std::vector<uint32_t> empty[4];
@@ -131,7 +133,8 @@ TEST_F(SharingAppTest, SendBroadcastsTheCodeGrowsThePanelAndSendsTheRecord) {
     EXPECT_EQ(app->panelHeight, 36);
     EXPECT_EQ(app->lines[0], "") << "row 1 stays empty";
     EXPECT_FALSE(app->lines[1].empty());
-    EXPECT_EQ(std::string("APPLICATION INITALIZED...").rfind(app->lines[1], 0), 0u) << app->lines[1];
+    EXPECT_EQ(std::string("APPLICATION INITALIZED...").rfind(app->lines[1], 0), 0u)
+        << app->lines[1];
     catcher.drain();
     h->tick();
     EXPECT_TRUE(catcher.next(bytes, source, destination, 200)) << "the code goes out every frame";
@@ -167,7 +170,8 @@ TEST_F(SharingAppTest, APeerThatClosesFirstIsALostConnection) {
         const KeyCell* key;
         size_t readFirst;  // bytes the stand-in reads before it closes
     };
-    const std::vector<Case> cases = {{"before the record", &RECV_KEY, 0}, {"before the confirmation", &SEND_KEY, 347}};
+    const std::vector<Case> cases = {{"before the record", &RECV_KEY, 0},
+                                     {"before the confirmation", &SEND_KEY, 347}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         if (!VANTUINSTANCE->currentApp) {
@@ -196,7 +200,8 @@ TEST_F(SharingAppTest, RecvRefusesARecordThatIsNotWholeWithZeroAndSavesNothingOf
         const char* name;
         std::string record;
     };
-    const std::vector<Case> cases = {{"truncated", record.substr(0, 200)}, {"padded", record + std::string(2, '\0')}};
+    const std::vector<Case> cases = {{"truncated", record.substr(0, 200)},
+                                     {"padded", record + std::string(2, '\0')}};
     for (const Case& k : cases) {
         if (!VANTUINSTANCE->currentApp) {
             ASSERT_TRUE(ostest::tapDesktopEntry(*h, "SHARING.VANTU"));
@@ -235,9 +240,12 @@ TEST_F(SharingAppTest, RecvAppliesAWholeRecordAndExitSavesIt) {
     EXPECT_EQ(testnet::hex(answer(5)), "01 00 00 00 66");
     tickUntilLogged("#DATA RECEIVED.##SENDING CONFIRMATION...##TRANSFER COMPLETE.#");
     tap(EXIT_KEY);
-    const std::string cart = file(h->root() + "/dat/o_o.ini"), numbers = file(h->gameFolder() + "/readme.ini");
-    for (const std::string& line : sender.cartridgeLines()) EXPECT_NE(cart.find(line), std::string::npos) << line;
-    for (const std::string& line : sender.progressLines()) EXPECT_NE(numbers.find(line), std::string::npos) << line;
+    const std::string cart = file(h->root() + "/dat/o_o.ini"),
+                      numbers = file(h->gameFolder() + "/readme.ini");
+    for (const std::string& line : sender.cartridgeLines())
+        EXPECT_NE(cart.find(line), std::string::npos) << line;
+    for (const std::string& line : sender.progressLines())
+        EXPECT_NE(numbers.find(line), std::string::npos) << line;
     kept.apply();
     saveData();
 }

@@ -26,7 +26,9 @@ constexpr unsigned short PORT = 9044;
 
 class Sockets : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { networkError = testnet::enterPrivateNetwork("10.77.0.1/24", "10.77.0.2/24"); }
+    static void SetUpTestSuite() {
+        networkError = testnet::enterPrivateNetwork("10.77.0.1/24", "10.77.0.2/24");
+    }
     void SetUp() override { ASSERT_EQ(networkError, "") << "no private test network"; }
 
     // An engine socket connected to a plain listener; `peer` is the plain side.
@@ -48,7 +50,9 @@ protected:
 };
 std::string Sockets::networkError;
 
-std::string payloadOf(Orvex::Buffer* b) { return std::string(b->getbytes() ? b->getbytes() : "", b->getlength()); }
+std::string payloadOf(Orvex::Buffer* b) {
+    return std::string(b->getbytes() ? b->getbytes() : "", b->getlength());
+}
 
 // Polls until a message comes (or a few tries pass).
 Orvex::Buffer* receiveSoon(Orvex::TCPSocket& s) {
@@ -68,6 +72,7 @@ TEST(MessageFramer, DeliversWholeMessagesFromAnySplitAndRefusesOversizedLengths)
     };
     const std::string two = testnet::framed("ab") + testnet::framed("cde");
     const std::vector<Case> cases = {
+        // clang-format off
         {"one piece", {testnet::framed("hello")}, {"hello"}, false},
         {"byte by byte", {"\x02", std::string(1, '\0'), std::string(1, '\0'), std::string(1, '\0'), "x", "y"}, {"xy"}, false},
         {"length then payload later", {std::string("\x03\0\0\0", 4), "", "a", "bc"}, {"abc"}, false},
@@ -76,6 +81,7 @@ TEST(MessageFramer, DeliversWholeMessagesFromAnySplitAndRefusesOversizedLengths)
         {"exactly the limit", {std::string("\x00\x00\x10\x00", 4)}, {}, false},
         {"one over the limit", {std::string("\x01\x00\x10\x00", 4) + "zz"}, {}, true},
         {"far over the limit", {std::string("\xff\xff\xff\xff", 4)}, {}, true},
+        // clang-format on
     };
     for (const Case& c : cases) {
         Orvex::MessageFramer framer;
@@ -110,7 +116,8 @@ TEST_F(Sockets, MessagesGoOnTheWireAsLengthThenPayload) {
     message.setmode(Orvex::Buffer::WRITE);
     message.writestring("1234");
     EXPECT_TRUE(socket->send(&message));
-    EXPECT_EQ(testnet::hex(testnet::readSome(peer, 12, 1000)), "08 00 00 00 04 00 00 00 31 32 33 34");
+    EXPECT_EQ(testnet::hex(testnet::readSome(peer, 12, 1000)),
+              "08 00 00 00 04 00 00 00 31 32 33 34");
     Orvex::Buffer empty;
     EXPECT_TRUE(socket->send(&empty));
     EXPECT_EQ(testnet::hex(testnet::readSome(peer, 4, 1000)), "00 00 00 00");
@@ -184,14 +191,17 @@ TEST_F(Sockets, ConnectLogsItsStepsInOrderWhenItCompletesOrFails) {
         bool connected;
     };
     const std::vector<Case> cases = {
-        {"completes", true,
-         {"hello???", "STARTING TO DO THE CONNECT THING", "address: 127.0.0.1 ... port: 9044", "\tsuccess",
-          "TCPSocket::connect SUCCESS on socket", "walk successful on 1th step",
+        {"completes",
+         true,
+         {"hello???", "STARTING TO DO THE CONNECT THING", "address: 127.0.0.1 ... port: 9044",
+          "\tsuccess", "TCPSocket::connect SUCCESS on socket", "walk successful on 1th step",
           "RECV RIGHT AFTER CONNECTION RETURNS: -1"},
          true},
-        {"refused", false,
-         {"hello???", "STARTING TO DO THE CONNECT THING", "\tsuccess", "TCPSocket::connect tried on socket",
-          "walk successful on 1th step", "RECV RIGHT AFTER CONNECTION RETURNS: "},
+        {"refused",
+         false,
+         {"hello???", "STARTING TO DO THE CONNECT THING", "\tsuccess",
+          "TCPSocket::connect tried on socket", "walk successful on 1th step",
+          "RECV RIGHT AFTER CONNECTION RETURNS: "},
          false},
     };
     for (const Case& c : cases) {
@@ -208,7 +218,9 @@ TEST_F(Sockets, ConnectLogsItsStepsInOrderWhenItCompletesOrFails) {
         size_t at = 0;
         for (const std::string& line : c.inOrder) {
             const size_t found = out.find(line, at);
-            EXPECT_NE(found, std::string::npos) << c.name << ": \"" << line << "\" missing or out of order in\n" << out;
+            EXPECT_NE(found, std::string::npos)
+                << c.name << ": \"" << line << "\" missing or out of order in\n"
+                << out;
             if (found != std::string::npos) at = found + line.size();
         }
         EXPECT_EQ(socket.connected(), c.connected) << c.name;

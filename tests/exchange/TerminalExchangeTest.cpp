@@ -21,11 +21,11 @@
 #include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
 #include "VANTU.h"
-#include "exchange/RecordFixture.h"
 #include "exchange/NetworkGame.h"
-#include "harness/TestNetwork.h"
+#include "exchange/RecordFixture.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
+#include "harness/TestNetwork.h"
 #include "obj_terminal.h"
 #include "scQuorlsRoom.h"
 
@@ -98,7 +98,8 @@ protected:
 
     // The app's announcement; then ticks until the console connects back.
     bool handshake(const std::string& code, const char* from = nullptr) {
-        if (!testnet::sendDatagram(testnet::codeDatagram(code), "10.77.0.1", PORT, from)) return false;
+        if (!testnet::sendDatagram(testnet::codeDatagram(code), "10.77.0.1", PORT, from))
+            return false;
         for (int i = 0; i < 300 && peer < 0; ++i) {
             h->tick();
             if (testnet::readable(server, 1)) peer = accept(server, nullptr, nullptr);
@@ -121,7 +122,8 @@ protected:
         size_t at = 0;
         for (const std::string& line : lines) {
             const size_t found = c->text.find(line, at);
-            EXPECT_NE(found, std::string::npos) << "\"" << line << "\" missing or out of order in\n" << c->text;
+            EXPECT_NE(found, std::string::npos) << "\"" << line << "\" missing or out of order in\n"
+                                                << c->text;
             if (found != std::string::npos) at = found + line.size();
         }
     }
@@ -151,11 +153,13 @@ TEST_F(TerminalExchangeTest, DataSendSendsTheRecordAndReadsTheConfirmationThenLi
         EXPECT_TRUE(c->exchange.receiver.isOpen()) << "a second DATA listens again";
         ASSERT_TRUE(handshake("1234"));
         const std::string sent = answer(4 + expected.size());
-        EXPECT_EQ(testnet::hex(sent.substr(0, 4)), "57 01 00 00") << "the defaults' record is 343 bytes";
+        EXPECT_EQ(testnet::hex(sent.substr(0, 4)), "57 01 00 00")
+            << "the defaults' record is 343 bytes";
         EXPECT_EQ(sent.substr(4), expected);
         EXPECT_EQ(expected.size(), 343u);
-        expectInOrder({"#     WAITING FOR HANDSHAKE#", "#     HANDSHAKE RECEIVED#", "#     WAIT FOR CONNECT#",
-                       "#     DATA SENT.#", "#     AWAITING CONFIRMATION...#"});
+        expectInOrder({"#     WAITING FOR HANDSHAKE#", "#     HANDSHAKE RECEIVED#",
+                       "#     WAIT FOR CONNECT#", "#     DATA SENT.#",
+                       "#     AWAITING CONFIRMATION...#"});
         testnet::sendBytes(peer, k.answer);
         for (int i = 0; i < 100 && c->transferActive; ++i) h->tick();
         EXPECT_FALSE(c->transferActive);
@@ -177,7 +181,8 @@ TEST_F(TerminalExchangeTest, DataRecvAppliesAWholeRecordConfirmsAndTheNextSaveKe
     h->tick(6);
     EXPECT_FALSE(c->handshakeReceived);
     ASSERT_TRUE(handshake("1234"));
-    expectInOrder({"#     WAITING FOR HANDSHAKE#", "#     HANDSHAKE RECEIVED#", "#     WAITING FOR DATA#"});
+    expectInOrder(
+        {"#     WAITING FOR HANDSHAKE#", "#     HANDSHAKE RECEIVED#", "#     WAITING FOR DATA#"});
 
     // The record split over two polls.
     const std::string message = testnet::framed(sender.record());
@@ -187,15 +192,17 @@ TEST_F(TerminalExchangeTest, DataRecvAppliesAWholeRecordConfirmsAndTheNextSaveKe
     testnet::sendBytes(peer, message.substr(100));
     EXPECT_EQ(testnet::hex(answer(5)), "01 00 00 00 66");
     EXPECT_FALSE(c->transferActive);
-    expectInOrder({"#     WAITING FOR DATA#", "#     DATA RECEIVED.#", "#     SENDING CONFIRMATION...#",
-                   "#     TRANSFER COMPLETE.#"});
+    expectInOrder({"#     WAITING FOR DATA#", "#     DATA RECEIVED.#",
+                   "#     SENDING CONFIRMATION...#", "#     TRANSFER COMPLETE.#"});
     EXPECT_TRUE(_GLOBAL_bombs) << "the received switches are in the booleans";
     EXPECT_FALSE(_GLOBAL_waterfalls);
 
     enter("clear");  // every line saves
     const std::string cart = cartridge(), numbers = progress();
-    for (const std::string& line : sender.cartridgeLines()) EXPECT_NE(cart.find(line), std::string::npos) << line;
-    for (const std::string& line : sender.progressLines()) EXPECT_NE(numbers.find(line), std::string::npos) << line;
+    for (const std::string& line : sender.cartridgeLines())
+        EXPECT_NE(cart.find(line), std::string::npos) << line;
+    for (const std::string& line : sender.progressLines())
+        EXPECT_NE(numbers.find(line), std::string::npos) << line;
     defaults.apply();
     enter("clear");
 }
@@ -215,11 +222,13 @@ TEST_F(TerminalExchangeTest, ARefusedRecordIsAnsweredWithZeroAndChangesNoSave) {
     const std::string over(SAVE_RECORD_MAX_STRING + 1, 'N');
     longName.replace(at - 4, 4 + name.size(), std::string("\x41\0\0\0", 4) + over);
     const std::vector<Case> cases = {
+        // clang-format off
         {"truncated", testnet::framed(record.substr(0, record.size() - 3)), "01 00 00 00 00", "#     DATA ERROR.#"},
         {"name over the bound", testnet::framed(longName), "01 00 00 00 00", "#     DATA ERROR.#"},
         {"padded", testnet::framed(record + "x"), "01 00 00 00 00", "#     DATA ERROR.#"},
         {"empty", testnet::framed(""), "01 00 00 00 00", "#     DATA ERROR.#"},
         {"oversized length", std::string("\x01\x00\x10\x00", 4) + record, "", "#     CONNECTION LOST.#"},
+        // clang-format on
     };
     enter("clear");
     const std::string cartBefore = cartridge(), numbersBefore = progress();
@@ -258,7 +267,8 @@ TEST_F(TerminalExchangeTest, APeerThatResetsMidTransferEndsItWithConnectionLost)
         if (command[5] == 'r')
             testnet::sendBytes(peer, message.substr(0, message.size() / 2));
         else
-            EXPECT_EQ(answer(4 + defaults.record().size()).size(), 4 + defaults.record().size()) << command;
+            EXPECT_EQ(answer(4 + defaults.record().size()).size(), 4 + defaults.record().size())
+                << command;
         h->tick(2);
         linger abort = {1, 0};
         setsockopt(peer, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
@@ -302,14 +312,16 @@ TEST_F(TerminalExchangeTest, AConnectThatGoesNowhereEndsAfterFiveSecondsWhileFra
     EXPECT_EQ(frames, 50) << "gives up at 5 s";
     EXPECT_EQ(_GLOBAL_steps - stepsBefore, 50) << "the frames go on while it waits";
     EXPECT_FALSE(c->transferActive);
-    expectInOrder({"#     HANDSHAKE RECEIVED#", "#     WAITING FOR DATA#", "#     CONNECT ERROR.#", "#     TERMINATE.#"});
+    expectInOrder({"#     HANDSHAKE RECEIVED#", "#     WAITING FOR DATA#", "#     CONNECT ERROR.#",
+                   "#     TERMINATE.#"});
     EXPECT_FALSE(c->exchange.socket.isOpen());
 
     // A blackhole route refuses the connect at once: the same end, at once.
     ASSERT_EQ(testnet::ip("route add blackhole 10.98.0.0/24"), 0);
     c->text.clear();
     enter("data send 5555");
-    ASSERT_TRUE(testnet::sendDatagram(testnet::codeDatagram("5555"), "10.77.0.1", PORT, "10.98.0.5"));
+    ASSERT_TRUE(
+        testnet::sendDatagram(testnet::codeDatagram("5555"), "10.77.0.1", PORT, "10.98.0.5"));
     for (int i = 0; i < 30 && c->transferActive; ++i) h->tick();
     EXPECT_FALSE(c->transferActive);
     expectInOrder({"#     WAIT FOR CONNECT#", "#     CONNECT ERROR.#", "#     TERMINATE.#"});
@@ -348,7 +360,8 @@ TEST_F(TerminalExchangeTest, AnAppThatClosesBeforeTheConfirmationIsALostConnecti
     peer = -1;
     for (int i = 0; i < 100 && c->transferActive; ++i) h->tick();
     EXPECT_FALSE(c->transferActive);
-    expectInOrder({"#     AWAITING CONFIRMATION...#", "#     CONNECTION LOST.#", "#     TERMINATE.#"});
+    expectInOrder(
+        {"#     AWAITING CONFIRMATION...#", "#     CONNECTION LOST.#", "#     TERMINATE.#"});
     EXPECT_EQ(c->text.find("CONFIRMED"), std::string::npos);
     EXPECT_FALSE(c->exchange.socket.isOpen());
 }

@@ -27,7 +27,8 @@ std::string networkError;
 pid_t start(const std::string& role, const std::string& code, const std::string& dir) {
     const pid_t pid = fork();
     if (pid == 0) {
-        execl(EXCHANGE_COPY_PATH, EXCHANGE_COPY_PATH, role.c_str(), code.c_str(), dir.c_str(), (char*)nullptr);
+        execl(EXCHANGE_COPY_PATH, EXCHANGE_COPY_PATH, role.c_str(), code.c_str(), dir.c_str(),
+              (char*)nullptr);
         _exit(127);
     }
     return pid;
@@ -56,7 +57,9 @@ std::string file(const std::string& path) {
 
 class TwoCopies : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { networkError = testnet::enterPrivateNetwork("10.77.0.1/24", ""); }
+    static void SetUpTestSuite() {
+        networkError = testnet::enterPrivateNetwork("10.77.0.1/24", "");
+    }
     void SetUp() override {
         ASSERT_EQ(networkError, "") << "no private test network";
         char pattern[] = "/tmp/exchange-copies-XXXXXX";
@@ -67,20 +70,23 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(root); }
 
-    void exchange(const std::string& senderRole, const std::string& receiverRole, const std::string& code) {
+    void exchange(const std::string& senderRole, const std::string& receiverRole,
+                  const std::string& code) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(90);
         const pid_t receiver = start(receiverRole, code, root + "/receiver");
         const pid_t sender = start(senderRole, code, root + "/sender");
         const int receiverStatus = finish(receiver, until);
         const int senderStatus = finish(sender, until);
         EXPECT_EQ(senderStatus, 0) << senderRole << " log:\n" << file(root + "/sender/log.txt");
-        EXPECT_EQ(receiverStatus, 0) << receiverRole << " log:\n" << file(root + "/receiver/log.txt");
+        EXPECT_EQ(receiverStatus, 0) << receiverRole << " log:\n"
+                                     << file(root + "/receiver/log.txt");
 
         const exchangetest::RecordState sent = exchangetest::senderState();
         const std::string cart = file(root + "/receiver/o_o.ini");
         const std::string numbers = file(root + "/receiver/readme.ini");
         for (const std::string& line : sent.cartridgeLines())
-            EXPECT_NE(cart.find(line), std::string::npos) << receiverRole << ": " << line << "in\n" << cart;
+            EXPECT_NE(cart.find(line), std::string::npos) << receiverRole << ": " << line << "in\n"
+                                                          << cart;
         for (const std::string& line : sent.progressLines())
             EXPECT_NE(numbers.find(line), std::string::npos) << receiverRole << ": " << line;
         EXPECT_EQ(cart, file(root + "/sender/o_o.ini"));
@@ -90,8 +96,12 @@ protected:
     std::string root;
 };
 
-TEST_F(TwoCopies, TheAppSendsAndTheConsoleReceives) { exchange("app-send", "terminal-recv", "4321"); }
+TEST_F(TwoCopies, TheAppSendsAndTheConsoleReceives) {
+    exchange("app-send", "terminal-recv", "4321");
+}
 
-TEST_F(TwoCopies, TheConsoleSendsAndTheAppReceives) { exchange("terminal-send", "app-recv", "0246"); }
+TEST_F(TwoCopies, TheConsoleSendsAndTheAppReceives) {
+    exchange("terminal-send", "app-recv", "0246");
+}
 
 }  // namespace

@@ -7,7 +7,11 @@
 #include "Orvex-Functions.h"
 
 TEST(FilePlaces, CutRuleOnBundlePaths) {
-    struct Row { const char* exe; unsigned n; const char* expected; };
+    struct Row {
+        const char* exe;
+        unsigned n;
+        const char* expected;
+    };
     const Row rows[] = {
         {"/Apps/Demo.app/Contents/MacOS/Demo", 0, "/Apps/readme.ini"},
         {"/Apps/Demo.app/Contents/MacOS/Demo", 1, "/readme.ini"},
@@ -30,8 +34,10 @@ TEST(FilePlaces, LinuxPlacesFollowTheExecutable) {
     EXPECT_EQ(Orvex::GoUpFoldersResource("VANTU/", 0), "/games/root/quorls/VANTU/");
     EXPECT_EQ(Orvex::GoUpFoldersResource("x", 2), "/games/x");
     EXPECT_EQ(Orvex::GoUpFoldersResource("x", 4), "x");
-    EXPECT_EQ(Orvex::BundleResource(std::string("ROOMS/a.quorlsroom")), "/games/root/quorls/Resources/ROOMS/a.quorlsroom");
-    EXPECT_STREQ(Orvex::BundleResource("GRAPHICS/Shader.vsh"), "/games/root/quorls/Resources/GRAPHICS/Shader.vsh");
+    EXPECT_EQ(Orvex::BundleResource(std::string("ROOMS/a.quorlsroom")),
+              "/games/root/quorls/Resources/ROOMS/a.quorlsroom");
+    EXPECT_STREQ(Orvex::BundleResource("GRAPHICS/Shader.vsh"),
+                 "/games/root/quorls/Resources/GRAPHICS/Shader.vsh");
 }
 
 TEST(FilePlaces, CharacterResultsSurviveLaterCalls) {
@@ -48,7 +54,8 @@ TEST(FilePlaces, DocumentsFolder) {
     const char* oldHome = std::getenv("HOME");
     std::string savedHome = oldHome ? oldHome : "";
     setenv("XDG_DOCUMENTS_DIR", "/tmp/docs", 1);
-    EXPECT_EQ(Orvex::DocumentResource(std::string("beta_options.bin")), "/tmp/docs/beta_options.bin");
+    EXPECT_EQ(Orvex::DocumentResource(std::string("beta_options.bin")),
+              "/tmp/docs/beta_options.bin");
     unsetenv("XDG_DOCUMENTS_DIR");
     setenv("HOME", "/home/player", 1);
     EXPECT_STREQ(Orvex::DocumentResource("f"), "/home/player/Documents/f");

@@ -74,8 +74,15 @@ TEST_F(EnabledKeyboard, SwappedPairsAndCodeZeroKeys) {
 }
 
 TEST_F(EnabledKeyboard, TypedTextAndLastCharacter) {
-    struct Step { K::Key key; bool shift; const char* typed; const char* lastChar; int lastKey; };
+    struct Step {
+        K::Key key;
+        bool shift;
+        const char* typed;
+        const char* lastChar;
+        int lastKey;
+    };
     const Step steps[] = {
+        // clang-format off
         {K::A, false, "A", "A", 65},
         {K::B, true, "AB", "B", 66},
         {K::Num1, true, "AB1", "1", 49},
@@ -84,6 +91,7 @@ TEST_F(EnabledKeyboard, TypedTextAndLastCharacter) {
         {K::Return, false, "AB1", " ", 13},
         {K::Numpad5, false, "AB1", " ", 101},
         {K::Comma, false, "AB1", " ", 188},
+        // clang-format on
     };
     for (const Step& step : steps) {
         sf::Event e = keyEvent(step.key, true);

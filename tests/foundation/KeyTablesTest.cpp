@@ -16,18 +16,44 @@ std::map<int, int> expectedCodes() {
     for (int i = 0; i < 26; ++i) codes[K::A + i] = 65 + i;
     for (int i = 0; i < 10; ++i) codes[K::Num0 + i] = 48 + i;
     codes[K::Escape] = 27;
-    codes[K::LControl] = 162; codes[K::LShift] = 160; codes[K::LAlt] = 0; codes[K::LSystem] = 91;
-    codes[K::RControl] = 163; codes[K::RShift] = 161; codes[K::RAlt] = 0; codes[K::RSystem] = 92;
+    codes[K::LControl] = 162;
+    codes[K::LShift] = 160;
+    codes[K::LAlt] = 0;
+    codes[K::LSystem] = 91;
+    codes[K::RControl] = 163;
+    codes[K::RShift] = 161;
+    codes[K::RAlt] = 0;
+    codes[K::RSystem] = 92;
     codes[K::Menu] = 0;
-    codes[K::LBracket] = 219; codes[K::RBracket] = 221; codes[K::SemiColon] = 186;
-    codes[K::Comma] = 188; codes[K::Period] = 190; codes[K::Quote] = 222;
-    codes[K::Slash] = 220; codes[K::BackSlash] = 191; codes[K::Tilde] = 192;
-    codes[K::Equal] = 0; codes[K::Dash] = 0;
-    codes[K::Space] = 32; codes[K::Return] = 13; codes[K::BackSpace] = 8; codes[K::Tab] = 9;
-    codes[K::PageUp] = 34; codes[K::PageDown] = 33;
-    codes[K::End] = 35; codes[K::Home] = 36; codes[K::Insert] = 45; codes[K::Delete] = 46;
-    codes[K::Add] = 107; codes[K::Subtract] = 109; codes[K::Multiply] = 106; codes[K::Divide] = 111;
-    codes[K::Left] = 37; codes[K::Right] = 39; codes[K::Up] = 38; codes[K::Down] = 40;
+    codes[K::LBracket] = 219;
+    codes[K::RBracket] = 221;
+    codes[K::SemiColon] = 186;
+    codes[K::Comma] = 188;
+    codes[K::Period] = 190;
+    codes[K::Quote] = 222;
+    codes[K::Slash] = 220;
+    codes[K::BackSlash] = 191;
+    codes[K::Tilde] = 192;
+    codes[K::Equal] = 0;
+    codes[K::Dash] = 0;
+    codes[K::Space] = 32;
+    codes[K::Return] = 13;
+    codes[K::BackSpace] = 8;
+    codes[K::Tab] = 9;
+    codes[K::PageUp] = 34;
+    codes[K::PageDown] = 33;
+    codes[K::End] = 35;
+    codes[K::Home] = 36;
+    codes[K::Insert] = 45;
+    codes[K::Delete] = 46;
+    codes[K::Add] = 107;
+    codes[K::Subtract] = 109;
+    codes[K::Multiply] = 106;
+    codes[K::Divide] = 111;
+    codes[K::Left] = 37;
+    codes[K::Right] = 39;
+    codes[K::Up] = 38;
+    codes[K::Down] = 40;
     for (int i = 0; i < 10; ++i) codes[K::Numpad0 + i] = 96 + i;
     for (int i = 0; i < 15; ++i) codes[K::F1 + i] = 112 + i;
     codes[K::Pause] = 19;
@@ -62,14 +88,20 @@ TEST(KeyTables, EveryNonzeroCodeMapsBackToItsKey) {
 }
 
 TEST(KeyTables, CharactersToKeys) {
-    struct Row { char c; int code; };
+    struct Row {
+        char c;
+        int code;
+    };
     const Row rows[] = {
+        // clang-format off
         {'a', 65}, {'A', 65}, {'z', 90}, {'Z', 90}, {'0', 48}, {'9', 57}, {' ', 32},
         {'\'', 222}, {'*', 106}, {'+', 107}, {'-', 109}, {',', 188}, {'.', 190}, {'/', 220},
         {';', 186}, {'[', 219}, {'\\', 191}, {']', 221}, {'~', 192},
         {'!', -1}, {'=', -1}, {'#', -1}, {'\n', -1}, {'\0', -1}, {static_cast<char>(200), -1},
+        // clang-format on
     };
-    for (const Row& row : rows) EXPECT_EQ(Orvex::characterToKey(row.c), row.code) << "char " << int(row.c);
+    for (const Row& row : rows)
+        EXPECT_EQ(Orvex::characterToKey(row.c), row.code) << "char " << int(row.c);
 }
 
 TEST(KeyTables, TypedTextOfKeys) {

@@ -49,8 +49,9 @@ TEST_F(Lifecycle, RequestBecomesCurrentAtTheNextUpdate) {
     testing::internal::CaptureStdout();
     program.update();
     out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out, "program::update()\na new scene has been set\n"
-                   "old scene terminated. new scene has taken its place.\nscene::update()\n");
+    EXPECT_EQ(out,
+              "program::update()\na new scene has been set\n"
+              "old scene terminated. new scene has taken its place.\nscene::update()\n");
     EXPECT_EQ(journal, (std::vector<std::string>{"a.begin", "a.update"}));
     EXPECT_EQ(program.getScene(), a);
     EXPECT_EQ(program.getNextScene(), a);

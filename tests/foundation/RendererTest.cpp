@@ -12,9 +12,13 @@
 
 namespace {
 
-struct Box { int x, y, w, h; };
+struct Box {
+    int x, y, w, h;
+};
 
-bool operator==(const Box& a, const Box& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool operator==(const Box& a, const Box& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
 
 std::ostream& operator<<(std::ostream& out, const Box& b) {
     return out << "(" << b.x << ", " << b.y << ", " << b.w << ", " << b.h << ")";
@@ -47,7 +51,12 @@ struct RendererOnWindow : ::testing::Test {
 TEST_F(RendererOnWindow, VirtualTargetsFlipAgainstTheReferenceHeight) {
     ASSERT_EQ(renderer->getDisplaySize().y, 480);
     Orvex::RenderTarget big(renderer, 512, 512);
-    struct Row { Orvex::VirtualRenderTarget target; bool recorded; bool boundOnly; Box expected; };
+    struct Row {
+        Orvex::VirtualRenderTarget target;
+        bool recorded;
+        bool boundOnly;
+        Box expected;
+    };
     const Row rows[] = {
         {{0, 0, 320, 480, 320, 480}, false, false, {0, 0, 320, 480}},
         {{10, 20, 100, 50, 100, 50}, false, false, {10, 410, 100, 50}},
@@ -63,8 +72,9 @@ TEST_F(RendererOnWindow, VirtualTargetsFlipAgainstTheReferenceHeight) {
         EXPECT_EQ(scissor(), row.expected);
         EXPECT_EQ(viewport(), row.expected);
         const Orvex::VirtualRenderTarget& t = row.target;
-        EXPECT_EQ(h.outputSinceMark(), "Renderer::setVirtualRenderTarget(" + std::to_string(t.x) + "," +
-                                           std::to_string(t.y) + "," + std::to_string(t.width) + "," +
+        EXPECT_EQ(h.outputSinceMark(), "Renderer::setVirtualRenderTarget(" + std::to_string(t.x) +
+                                           "," + std::to_string(t.y) + "," +
+                                           std::to_string(t.width) + "," +
                                            std::to_string(t.height) + ")\n");
         EXPECT_EQ(renderer->getVirtualRenderTarget().virtualHeight, t.virtualHeight);
         renderer->resetRenderTarget();
@@ -88,22 +98,30 @@ TEST_F(RendererOnWindow, ResetMakesTheWholeDisplayCurrent) {
 }
 
 TEST_F(RendererOnWindow, OpenGL2NeedsTheVersionAndTheEntryPoints) {
-    bool expected = Orvex::versionStringIsGL2(reinterpret_cast<const char*>(glGetString(GL_VERSION))) &&
-                    Orvex::GL::hasShaders() && Orvex::GL::hasVertexArrays() &&
-                    Orvex::GL::hasFramebufferObjects();
+    bool expected =
+        Orvex::versionStringIsGL2(reinterpret_cast<const char*>(glGetString(GL_VERSION))) &&
+        Orvex::GL::hasShaders() && Orvex::GL::hasVertexArrays() &&
+        Orvex::GL::hasFramebufferObjects();
     EXPECT_EQ(Orvex::OpenGL2(), expected);
     EXPECT_TRUE(Orvex::OpenGL2());  // Mesa offers all of it
     EXPECT_EQ(renderer->getGLVersion(), 2);
 }
 
 TEST(VersionString, LeadingNumberDecides) {
-    struct Row { const char* version; bool gl2; };
+    struct Row {
+        const char* version;
+        bool gl2;
+    };
     const Row rows[] = {
+        // clang-format off
         {"2.1 Mesa 22.3.6", true}, {"2.0", true}, {"4.5 (Compatibility Profile) Mesa", true},
         {"10.0", true}, {"1.5", false}, {"1.99", false}, {"", false}, {"OpenGL ES 2.0", false},
         {nullptr, false},
+        // clang-format on
     };
-    for (const Row& row : rows) EXPECT_EQ(Orvex::versionStringIsGL2(row.version), row.gl2) << (row.version ? row.version : "null");
+    for (const Row& row : rows)
+        EXPECT_EQ(Orvex::versionStringIsGL2(row.version), row.gl2)
+            << (row.version ? row.version : "null");
 }
 
 TEST_F(RendererOnWindow, VertexArrayCacheSkipsRepeatedBinds) {
@@ -209,7 +227,8 @@ TEST_F(RendererOnWindow, ANewContextRebuildsTheRenderTargetAndResetsTheCaches) {
     Orvex::GL::BindVertexArray(vao);
     // Bypasses the in-place re-creation: a real new window and context.
     sf::Window& plain = *program.getSFMLWindow();
-    plain.create(sf::VideoMode(320, 480), "again", sf::Style::Titlebar, sf::ContextSettings(24, 0, 0, 2, 0));
+    plain.create(sf::VideoMode(320, 480), "again", sf::Style::Titlebar,
+                 sf::ContextSettings(24, 0, 0, 2, 0));
     EXPECT_EQ(Orvex::GL::ContextGeneration(), generation + 1);
     EXPECT_EQ(Orvex::GL::Orvex_BindVertexArrayValue, 0u);
     GLboolean blending = glIsEnabled(GL_BLEND);

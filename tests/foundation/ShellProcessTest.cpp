@@ -37,7 +37,8 @@ TEST(ShellProcess, WindowTickRateAndCloseRequest) {
     Display* d = XOpenDisplay(nullptr);
     ASSERT_NE(d, nullptr) << "needs an X display";
     XSetErrorHandler(ignoreXErrors);
-    std::string folder = std::filesystem::temp_directory_path() / ("quorls-shell-" + std::to_string(getpid()));
+    std::string folder =
+        std::filesystem::temp_directory_path() / ("quorls-shell-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     std::string outPath = folder + "/stdout.txt";
 
@@ -77,7 +78,8 @@ TEST(ShellProcess, WindowTickRateAndCloseRequest) {
     std::this_thread::sleep_for(std::chrono::seconds(3));
     unsigned long after = lastTick(readAll(outPath));
     double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    std::printf("shell ticks: %lu in %.2f s (%.1f per second)\n", after - before, seconds, (after - before) / seconds);
+    std::printf("shell ticks: %lu in %.2f s (%.1f per second)\n", after - before, seconds,
+                (after - before) / seconds);
     ::testing::Test::RecordProperty("ticks_in_3s", static_cast<int>(after - before));
     EXPECT_GT(after, before);
 

@@ -227,8 +227,8 @@ TEST(Shell, FullScreenRoundTripKeepsDrawingWorking) {
     // full-screen style at the desktop size, then the toggle.
     Orvex::Point<int> desktop = program.getRenderer()->getScreenSize();
     Orvex::Renderer::setFullscreen(!Orvex::Renderer::getFullscreen());
-    program.getSFMLWindow()->create(sf::VideoMode(desktop.x, desktop.y, 32), "quorls", sf::Style::Fullscreen,
-                                    sf::ContextSettings(0, 0, 0, 2, 0));
+    program.getSFMLWindow()->create(sf::VideoMode(desktop.x, desktop.y, 32), "quorls",
+                                    sf::Style::Fullscreen, sf::ContextSettings(0, 0, 0, 2, 0));
     ORVEX_OSX_FORCE_FULLSCREEN(true);
     h.markOutput();
     h.tick();
@@ -239,8 +239,10 @@ TEST(Shell, FullScreenRoundTripKeepsDrawingWorking) {
     std::string log = h.errorsSinceMark();
     EXPECT_NE(log.find("windowWillEnterFullScreen:\n"), std::string::npos) << log;
     EXPECT_NE(log.find("windowDidEnterFullScreen:\n"), std::string::npos) << log;
-    EXPECT_NE(log.find("Set size to " + std::to_string(desktop.x) + ", " + std::to_string(desktop.y) + "\n"),
-              std::string::npos) << log;
+    EXPECT_NE(log.find("Set size to " + std::to_string(desktop.x) + ", " +
+                       std::to_string(desktop.y) + "\n"),
+              std::string::npos)
+        << log;
     h.tick();
     EXPECT_EQ(h.frameWidth(), desktop.x);
     EXPECT_EQ(h.pixel(80, 240), 0xFF00FF00u);  // targets stay at the top left
@@ -274,7 +276,8 @@ TEST(Shell, HarnessFolders) {
     harness::Harness h(&program);
     EXPECT_EQ(Orvex::GoUpFoldersResource("readme.ini", 0), h.gameFolder() + "/readme.ini");
     EXPECT_EQ(Orvex::GoUpFoldersResource("dat/o_o.ini", 1), h.root() + "/dat/o_o.ini");
-    EXPECT_EQ(Orvex::BundleResource(std::string("GRAPHICS/x.png")), h.gameFolder() + "/Resources/GRAPHICS/x.png");
+    EXPECT_EQ(Orvex::BundleResource(std::string("GRAPHICS/x.png")),
+              h.gameFolder() + "/Resources/GRAPHICS/x.png");
     h.writeFile("VANTU/A.VANTU", "print(1)");
     EXPECT_EQ(h.readFile("VANTU/A.VANTU"), "print(1)");
 }

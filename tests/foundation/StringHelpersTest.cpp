@@ -4,25 +4,39 @@
 #include "GM.h"
 
 TEST(StringHelpers, CharAt) {
-    struct Row { const char* str; unsigned pos; const char* expected; };
-    const Row rows[] = {
-        {"PQR", 0, "P"}, {"PQR", 1, "P"}, {"PQR", 2, "Q"}, {"PQR", 3, "R"}, {"PQR", 4, " "},
-        {"PQR", 0xFFFFFFFFu, " "}, {"", 0, " "}, {"", 1, " "}, {"", 7, " "},
+    struct Row {
+        const char* str;
+        unsigned pos;
+        const char* expected;
     };
-    for (const Row& r : rows) EXPECT_EQ(GM::string_char_at(r.str, r.pos), r.expected) << r.str << " " << r.pos;
+    const Row rows[] = {
+        {"PQR", 0, "P"}, {"PQR", 1, "P"}, {"PQR", 2, "Q"},
+        {"PQR", 3, "R"}, {"PQR", 4, " "}, {"PQR", 0xFFFFFFFFu, " "},
+        {"", 0, " "},    {"", 1, " "},    {"", 7, " "},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(GM::string_char_at(r.str, r.pos), r.expected) << r.str << " " << r.pos;
 }
 
 TEST(StringHelpers, Delete) {
-    struct Row { const char* str; unsigned pos; unsigned count; const char* expected; };
+    struct Row {
+        const char* str;
+        unsigned pos;
+        unsigned count;
+        const char* expected;
+    };
     const Row rows[] = {
+        // clang-format off
         {"ABC", 3, 1, "AB"}, {"ABC", 1, 1, "BC"}, {"ABC", 2, 2, "A"}, {"ABC", 0, 1, "BC"},
         {"ABC", 3, 0, "ABC"}, {"ABC", 1, 4, "ABC"}, {"ABC", 1, 3, ""},
         {"ABC", 3, 3, "AB"},            // range past the end is cut at the end
         {"ABC", 4, 1, "ABC"}, {"ABC", 99, 1, "ABC"}, {"ABC", 0xFFFFFFFFu, 1, "ABC"},  // past the end
         {"", 1, 1, ""},
+        // clang-format on
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(GM::string_delete(r.str, r.pos, r.count), r.expected) << r.str << " " << r.pos << " " << r.count;
+        EXPECT_EQ(GM::string_delete(r.str, r.pos, r.count), r.expected)
+            << r.str << " " << r.pos << " " << r.count;
     }
 }
 
@@ -52,9 +66,12 @@ TEST(StringHelpers, Count) {
 }
 
 TEST(StringHelpers, CaseChangesTouchOnlyAsciiLetters) {
-    const std::string mixed = std::string("aZ09!@[`{") + static_cast<char>(0xE9) + static_cast<char>(0xC9);
-    EXPECT_EQ(GM::string_upper(mixed), std::string("AZ09!@[`{") + static_cast<char>(0xE9) + static_cast<char>(0xC9));
-    EXPECT_EQ(GM::string_lower(mixed), std::string("az09!@[`{") + static_cast<char>(0xE9) + static_cast<char>(0xC9));
+    const std::string mixed =
+        std::string("aZ09!@[`{") + static_cast<char>(0xE9) + static_cast<char>(0xC9);
+    EXPECT_EQ(GM::string_upper(mixed),
+              std::string("AZ09!@[`{") + static_cast<char>(0xE9) + static_cast<char>(0xC9));
+    EXPECT_EQ(GM::string_lower(mixed),
+              std::string("az09!@[`{") + static_cast<char>(0xE9) + static_cast<char>(0xC9));
 }
 
 TEST(StringHelpers, PointDistance) {

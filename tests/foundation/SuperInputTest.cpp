@@ -42,13 +42,21 @@ TEST_F(LogicalInputs, FirstAddKeyReturnsSlotOne) {
 }
 
 TEST_F(LogicalInputs, PressedHeldReleasedAcrossFrames) {
-    struct Frame { bool down; bool up; bool check; bool pressed; bool released; };
+    struct Frame {
+        bool down;
+        bool up;
+        bool check;
+        bool pressed;
+        bool released;
+    };
     const Frame frames[] = {
+        // clang-format off
         {false, false, false, false, false},
         {true, false, true, true, false},    // goes down
         {false, false, true, false, false},  // held
         {false, true, false, false, true},   // goes up
         {false, false, false, false, false},
+        // clang-format on
     };
     int n = 0;
     for (const Frame& f : frames) {

@@ -45,8 +45,8 @@ struct DrawingState {
     // Every switch on, alpha blending, the viewport over a w x h window.
     bool isEngineStateFor(int w, int h) const {
         return scissor && texture2D && blend && vertexArray && textureCoordArray && colorArray &&
-               blendSource == GL_SRC_ALPHA && blendDestination == GL_ONE_MINUS_SRC_ALPHA && viewport[0] == 0 &&
-               viewport[1] == 0 && viewport[2] == w && viewport[3] == h;
+               blendSource == GL_SRC_ALPHA && blendDestination == GL_ONE_MINUS_SRC_ALPHA &&
+               viewport[0] == 0 && viewport[1] == 0 && viewport[2] == w && viewport[3] == h;
     }
 };
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "os/PatternCompare.h"
 #include "fuzz/FuzzReach.h"
+#include "os/PatternCompare.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static patterncompare::Comparer compare(200000);
@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (std::string(function) == "find" && ours.rfind("ok: ", 0) == 0 && ours != "ok: nil")
             fuzzreach::reached();
         if (ours != stock) {
-            std::fprintf(stderr, "%s differs:\n  ours:  %s\n  stock: %s\n", function, ours.c_str(), stock.c_str());
+            std::fprintf(stderr, "%s differs:\n  ours:  %s\n  stock: %s\n", function, ours.c_str(),
+                         stock.c_str());
             __builtin_trap();
         }
     }

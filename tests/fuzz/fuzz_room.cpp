@@ -10,8 +10,8 @@
 
 #include "Orvex-Functions.h"
 #include "RoomNames.h"
-#include "scQuorlsRoom.h"
 #include "fuzz/FuzzReach.h"
+#include "scQuorlsRoom.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzreach::input("the room loader");

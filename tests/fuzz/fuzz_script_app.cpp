@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Each input is one frame: launched (chunk and open), then run and close.
     startScriptFrame();
     VANTUAPP* app = new VANTUAPP(path.c_str());
-    const bool reaches = shell->dialogState == 0 && shell->scriptState && definesCallback(shell->scriptState);
+    const bool reaches =
+        shell->dialogState == 0 && shell->scriptState && definesCallback(shell->scriptState);
     shell->currentApp = app;
     app->open();
     startScriptFrame();

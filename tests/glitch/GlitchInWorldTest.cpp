@@ -9,8 +9,8 @@
 
 #include "Game.h"
 #include "GameGlobals.h"
-#include "Markers.h"
 #include "GlitchWarpTable.h"
+#include "Markers.h"
 #include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
 #include "RoomNavigation.h"
@@ -19,7 +19,6 @@
 #include "VornsCrazyOutsideOfRoomCode.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
-#include "world/InWorld.h"
 #include "obj_NOISEBLOCK.h"
 #include "obj_VANTUatlas.h"
 #include "obj_VANTUcall.h"
@@ -37,6 +36,7 @@
 #include "obj_ropelength.h"
 #include "obj_scientist4.h"
 #include "scQuorlsRoom.h"
+#include "world/InWorld.h"
 
 namespace {
 
@@ -69,7 +69,6 @@ protected:
     }
     static Entity* add(float x, float y, Entity* e) { return instance_create(x, y, e); }
     static std::string cartridge() { return h->readFile("../dat/o_o.ini"); }
-
 };
 
 // The flashes share the four channels; each ends with all four at 0 (also in
@@ -84,14 +83,19 @@ TEST_F(GlitchInWorld, ColourFlashesEndOnTheirOwnStepAndLeaveTheChannelsAtZero) {
     saveData();
     ASSERT_NE(cartridge().find("Misc0 = 7"), std::string::npos);
 
-    const struct { const char* what; unsigned short kind; int steps; } flashes[] = {
+    const struct {
+        const char* what;
+        unsigned short kind;
+        int steps;
+    } flashes[] = {
         {"colour screen", KIND_COLORSCREEN, 6},
         {"second colour screen", KIND_COLORSCREEN2, 11},
     };
     for (const auto& f : flashes) {
         player()->depth = -4;
-        Entity* e = add(0, 0, f.kind == KIND_COLORSCREEN ? new obj_colorscreen(__quorlsroom)
-                                                         : new obj_colorscreen2(__quorlsroom));
+        Entity* e = add(0, 0,
+                        f.kind == KIND_COLORSCREEN ? new obj_colorscreen(__quorlsroom)
+                                                   : new obj_colorscreen2(__quorlsroom));
         ASSERT_EQ(e->depth, -2);
         EXPECT_EQ(_GLOBAL_1, 1);
         EXPECT_EQ(_GLOBAL_3, 255);
@@ -100,7 +104,8 @@ TEST_F(GlitchInWorld, ColourFlashesEndOnTheirOwnStepAndLeaveTheChannelsAtZero) {
         // The whole screen in this step's colour (the room name aside).
         const unsigned colour = static_cast<obj_colorscreen*>(e)->colour;
         for (int y : {40, 240, 470})
-            for (int x : {5, 160, 315}) EXPECT_EQ(h->pixel(x, y), colour) << f.what << " at " << x << ", " << y;
+            for (int x : {5, 160, 315})
+                EXPECT_EQ(h->pixel(x, y), colour) << f.what << " at " << x << ", " << y;
         EXPECT_EQ(_GLOBAL_1, 1 + (f.steps - 1) * (f.kind == KIND_COLORSCREEN ? 50 : 25)) << f.what;
         EXPECT_EQ(player()->depth, -4) << f.what;
         h->tick();
@@ -258,12 +263,17 @@ TEST_F(GlitchInWorld, ThePortalThrowsThePlayerAndTakesTheHooksAway) {
 TEST_F(GlitchInWorld, GlitchObjectsPickANewSpriteEverySecondStep) {
     enterRoom(40);
     h->tick(6);
-    const struct { const char* what; unsigned short kind; } kinds[] = {
+    const struct {
+        const char* what;
+        unsigned short kind;
+    } kinds[] = {
         {"wave", KIND_GLITCHWAVE}, {"portal", KIND_GLITCHPORTAL}, {"warp", KIND_GLITCHWARP}};
     for (const auto& k : kinds) {
-        Entity* e = add(200, 100, k.kind == KIND_GLITCHWAVE     ? static_cast<Entity*>(new obj_glitchwave(__quorlsroom))
-                                  : k.kind == KIND_GLITCHPORTAL ? static_cast<Entity*>(new obj_glitchportal(__quorlsroom))
-                                                                : static_cast<Entity*>(new obj_glitchwarp(__quorlsroom)));
+        Entity* e = add(
+            200, 100,
+            k.kind == KIND_GLITCHWAVE     ? static_cast<Entity*>(new obj_glitchwave(__quorlsroom))
+            : k.kind == KIND_GLITCHPORTAL ? static_cast<Entity*>(new obj_glitchportal(__quorlsroom))
+                                          : static_cast<Entity*>(new obj_glitchwarp(__quorlsroom)));
         ASSERT_NE(e->sprite, nullptr) << k.what;
         const Orvex::Sprite* previous = e->sprite;
         int changes = 0;
@@ -305,7 +315,10 @@ TEST_F(GlitchInWorld, NoiseBlocksMarkOnlyTheirRoomsCells) {
 
 TEST_F(GlitchInWorld, WhiteBlocksFallAndWrap) {
     enterRoom(40);
-    const struct { float y; float after; } cases[] = {{470, 480}, {480, -10}, {-10, 0}, {100, 110}};
+    const struct {
+        float y;
+        float after;
+    } cases[] = {{470, 480}, {480, -10}, {-10, 0}, {100, 110}};
     for (const auto& c : cases) {
         Entity* b = add(100, c.y, new obj_WHITEBLOCK(__quorlsroom));
         h->tick();
@@ -355,7 +368,8 @@ TEST_F(GlitchInWorld, TheKillKeyLeavesAPastSelfBurstAtTheDeathPoint) {
         if (e->kind == KIND_PASTSELFBIT && !e->destroyed)
             near += std::fabs(e->x - px) <= 1 + 4.01f && std::fabs(e->y - py) <= 1 + 4.01f;
         // A wave centred on the corner of a cell the bits started in.
-        if (e->kind == KIND_GLITCHWAVE && std::fabs(e->x + 5 - px) <= 11 && std::fabs(e->y + 5 - py) <= 11)
+        if (e->kind == KIND_GLITCHWAVE && std::fabs(e->x + 5 - px) <= 11 &&
+            std::fabs(e->y + 5 - py) <= 11)
             waveAtPoint = true;
     }
     EXPECT_EQ(near, 128);  // one step of 4 pixels from within a pixel of the point
@@ -458,7 +472,8 @@ TEST_F(GlitchInWorld, TheAtlasTakesThePlayerAndTheKillKeyRestartsRoom74) {
     EXPECT_EQ(h->pixel(315, 300), 0xFF000000u);
     int lit = 0;
     for (int y = static_cast<int>(atlas->y) - 25; y < atlas->y + 25; ++y)
-        for (int x = static_cast<int>(atlas->x) - 25; x < atlas->x + 25; ++x) lit += (h->pixel(x, y) & 0xFFFFFF) != 0;
+        for (int x = static_cast<int>(atlas->x) - 25; x < atlas->x + 25; ++x)
+            lit += (h->pixel(x, y) & 0xFFFFFF) != 0;
     EXPECT_GT(lit, 0);
     // A bit lives 5 steps: over four steps two sprays come, and the spray
     // of the step before them, if there was one, goes.

@@ -1,8 +1,8 @@
 // Frame-stepping test harness (see Harness.h).
 #include "harness/Harness.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -48,7 +48,8 @@ long long steppedTicks = 0;
 std::chrono::steady_clock::time_point steppedNow() {
     const auto interval = std::chrono::duration<double>(ORVEX_TICK_INTERVAL);
     return std::chrono::steady_clock::time_point(
-        std::chrono::duration_cast<std::chrono::steady_clock::duration>(interval * double(steppedTicks)));
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(interval *
+                                                                        double(steppedTicks)));
 }
 
 bool keepFolders() {
@@ -76,8 +77,9 @@ public:
     explicit FailureEcho(int realOutput) : fd(realOutput) {}
     void OnTestPartResult(const ::testing::TestPartResult& result) override {
         if (!result.failed()) return;
-        const std::string text = std::string(result.file_name() ? result.file_name() : "unknown file") + ":" +
-                                 std::to_string(result.line_number()) + ": Failure\n" + result.message() + "\n";
+        const std::string text =
+            std::string(result.file_name() ? result.file_name() : "unknown file") + ":" +
+            std::to_string(result.line_number()) + ": Failure\n" + result.message() + "\n";
         if (write(fd, text.data(), text.size()) < 0) return;  // nowhere else to say it
     }
 

@@ -22,13 +22,13 @@
 #include "VANTU.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
-#include "world/InWorld.h"
 #include "obj_computer.h"
 #include "obj_ghost.h"
 #include "obj_ghostBlast.h"
 #include "obj_player.h"
 #include "obj_terminal.h"
 #include "scQuorlsRoom.h"
+#include "world/InWorld.h"
 
 namespace {
 
@@ -91,7 +91,8 @@ protected:
 
     static bool touchingComputer() {
         obj_player* p = player();
-        return p && p->collision_rectangle(p->x - 2, p->y - 4, p->x + 2, p->y + 4, KIND_COMPUTER, false);
+        return p &&
+               p->collision_rectangle(p->x - 2, p->y - 4, p->x + 2, p->y + 4, KIND_COMPUTER, false);
     }
     // Walks the player towards the room's computer (a few steps from the
     // entry-9 marker) until it touches it, then waits for it to stand still.
@@ -135,11 +136,11 @@ protected:
         enterRoom(41);
         h->tick(6);
         EXPECT_NE(player(), nullptr);
-        auto* g = static_cast<obj_ghost*>(instance_create(player()->x, player()->y, new obj_ghost(__quorlsroom)));
+        auto* g = static_cast<obj_ghost*>(
+            instance_create(player()->x, player()->y, new obj_ghost(__quorlsroom)));
         h->tick();
         return g;
     }
-
 };
 
 TEST_F(HauntingInWorld, ActionAtTheComputerOfRoom20FindsItsTerminalAndOpensOneConsole) {
@@ -165,7 +166,8 @@ TEST_F(HauntingInWorld, ActionAtTheComputerOfRoom20FindsItsTerminalAndOpensOneCo
 
     // Back in the room at entry 9: the close set the ghost timer, and while
     // it runs down the computer gives off ghost bits, two on even steps.
-    for (int i = 0; i < 4 && !(inworld::freshRoom() && room == 20 && _GLOBAL_GHOSTTIMER < 30); ++i) h->tick();
+    for (int i = 0; i < 4 && !(inworld::freshRoom() && room == 20 && _GLOBAL_GHOSTTIMER < 30); ++i)
+        h->tick();
     int most = 0, stepsWithBits = 0;
     for (int i = 0; i < 45; ++i) {
         h->tick();
@@ -208,7 +210,8 @@ TEST_F(HauntingInWorld, EveryTerminalRoomsComputerIsAWalkFromTheEntry9Marker) {
 TEST_F(HauntingInWorld, ComputersOpenOneConsoleAndMarkOnlyTheTerminalsOfTheTable) {
     // Two computers activated in one room.
     enterRoom(20, 9);
-    auto* second = static_cast<obj_computer*>(instance_create(200, 440, new obj_computer(__quorlsroom)));
+    auto* second =
+        static_cast<obj_computer*>(instance_create(200, 440, new obj_computer(__quorlsroom)));
     computer()->activated = second->activated = 1;
     _GLOBAL_COMPUTING = true;
     h->tick();
@@ -401,7 +404,8 @@ TEST_F(HauntingInWorld, ACatchWhileComputingHoldsWithoutTheCryOrTheShake) {
     ss_stopsound(_GLOBAL_ghostahh);
     _GLOBAL_COMPUTING = true;
     instance_create(0, 0, new ShakeWatch(__quorlsroom));
-    auto* g = static_cast<obj_ghost*>(instance_create(player()->x, player()->y, new obj_ghost(__quorlsroom)));
+    auto* g = static_cast<obj_ghost*>(
+        instance_create(player()->x, player()->y, new obj_ghost(__quorlsroom)));
     g->pauseTimer = 0;
     h->tick();
     EXPECT_EQ(player()->ghost, 1);
@@ -439,7 +443,8 @@ TEST_F(HauntingInWorld, GameReplaysKvvvohhhAtGhostTimer30OnlyWithAGhost) {
 TEST_F(HauntingInWorld, TheGhostsSwitchTurnedOffFromAConsoleFreesThePlayer) {
     enterRoom(20, 9);
     walkToComputer();
-    auto* g = static_cast<obj_ghost*>(instance_create(player()->x, player()->y, new obj_ghost(__quorlsroom)));
+    auto* g = static_cast<obj_ghost*>(
+        instance_create(player()->x, player()->y, new obj_ghost(__quorlsroom)));
     h->tick(2);
     ASSERT_EQ(player()->ghost, 1);
     // A console made while ehh loops and the timer is 0 would shut at once.
@@ -486,7 +491,8 @@ TEST_F(HauntingInWorld, InTheGhostLoopRoomsGhostsFlyToTheNearestComputerAndBurst
     // A burst pitches kvvvohhh by a share of its base, never so low that it
     // would never end; with more than 9 blasts in the room it makes none.
     for (int i = 0; i < 24; ++i) {
-        for (int k = 0; k < 10; ++k) instance_create(10, 200, new Probe(__quorlsroom, KIND_GHOSTBLAST));
+        for (int k = 0; k < 10; ++k)
+            instance_create(10, 200, new Probe(__quorlsroom, KIND_GHOSTBLAST));
         const int blasts = count(KIND_GHOSTBLAST);
         instance_create(c->x + 5, c->y + 5, new obj_ghost(__quorlsroom));
         h->tick();

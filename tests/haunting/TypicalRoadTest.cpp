@@ -15,8 +15,8 @@
 #include "VANTU.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
-#include "obj_terminal.h"
 #include "harness/OsTestSupport.h"
+#include "obj_terminal.h"
 #include "scQuorlsRoom.h"
 
 namespace {
@@ -31,7 +31,8 @@ void typeLine(harness::Harness& h, const std::string& line) {
 }
 
 bool touchingComputer(Entity* p) {
-    return p->collision_rectangle(p->x - 2, p->y - 4, p->x + 2, p->y + 4, KIND_COMPUTER, false) != nullptr;
+    return p->collision_rectangle(p->x - 2, p->y - 4, p->x + 2, p->y + 4, KIND_COMPUTER, false) !=
+           nullptr;
 }
 
 TEST(TypicalRoad, FromTheDesktopThroughAComputersConsoleToAnotherTerminal) {

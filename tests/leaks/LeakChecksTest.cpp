@@ -20,7 +20,8 @@
 #include "harness/Harness.h"
 
 // The sanitizer runtime's allocation hooks; GCC ships no header declaring them.
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onAllocate)(const volatile void*, size_t),
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onAllocate)(const volatile void*,
+                                                                            size_t),
                                                          void (*onFree)(const volatile void*));
 
 namespace {
@@ -58,7 +59,8 @@ bool allocatedByOurCode(const volatile void* block) {
     int thread = 0;
     if (__asan_get_alloc_stack(const_cast<void*>(block), trace, 2, &thread) < 2) return true;
     Dl_info caller, self;
-    if (!dladdr(trace[1], &caller) || !dladdr(reinterpret_cast<void*>(&allocatedByOurCode), &self)) return true;
+    if (!dladdr(trace[1], &caller) || !dladdr(reinterpret_cast<void*>(&allocatedByOurCode), &self))
+        return true;
     return caller.dli_fbase == self.dli_fbase;
 }
 

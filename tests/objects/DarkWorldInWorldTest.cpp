@@ -22,13 +22,13 @@
 #include "VANTU.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
-#include "world/InWorld.h"
 #include "harness/OsTestSupport.h"
 #include "obj_PIZZAA.h"
 #include "obj_VANTUatlas.h"
 #include "obj_dimensiondoor.h"
 #include "obj_player.h"
 #include "scQuorlsRoom.h"
+#include "world/InWorld.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ int litPixels(harness::Harness& h, int x0, int y0, int x1, int y1) {
 int litPixelsApartFromBits(harness::Harness& h, int x0, int y0, int x1, int y1) {
     auto nearABit = [](int x, int y) {
         for (Entity* e = __quorlsroom->head; e; e = e->next)
-            if (e->kind == KIND_UPLOADINGBIT && e->visible && std::fabs(e->x - x) <= 4 && std::fabs(e->y - y) <= 4)
+            if (e->kind == KIND_UPLOADINGBIT && e->visible && std::fabs(e->x - x) <= 4 &&
+                std::fabs(e->y - y) <= 4)
                 return true;
         return false;
     };
@@ -67,7 +68,8 @@ int litPixelsApartFromBits(harness::Harness& h, int x0, int y0, int x1, int y1) 
 
 size_t occurrences(const std::string& text, const std::string& needle) {
     size_t n = 0;
-    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1))
+        ++n;
     return n;
 }
 
@@ -97,7 +99,8 @@ protected:
     }
     static Counts counts() {
         Counts c;
-        for (unsigned short k = 1; k <= KIND_LAST_OBJECT; ++k) c[k] = __quorlsroom->instance_number(k);
+        for (unsigned short k = 1; k <= KIND_LAST_OBJECT; ++k)
+            c[k] = __quorlsroom->instance_number(k);
         c[KIND_NONE] = __quorlsroom->instance_number(KIND_NONE);
         return c;
     }
@@ -135,7 +138,6 @@ protected:
         fflush(stdout);
         return h->outputSinceMark();
     }
-
 };
 
 TEST_F(DarkWorldInWorld, TheDoorsSwitchConjuresADoorInThePlayersCellAndAWarpsEndRelocksIt) {
@@ -185,7 +187,8 @@ TEST_F(DarkWorldInWorld, TheDoorPutsTheRoomAsideAndBringsItBackExactly) {
         EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "WALKING");
         const Counts dark = counts();
         for (const auto& [kind, count] : dark) {
-            const bool kept = kind == KIND_DIMENSIONDOOR || kind == KIND_PLAYER || kind == KIND_PIZZAPRIZE;
+            const bool kept =
+                kind == KIND_DIMENSIONDOOR || kind == KIND_PLAYER || kind == KIND_PIZZAPRIZE;
             EXPECT_EQ(count, kept ? (kind == KIND_DIMENSIONDOOR ? 1 : before.at(kind)) : 0)
                 << "kind " << kind << " in round " << round;
         }
@@ -199,7 +202,8 @@ TEST_F(DarkWorldInWorld, TheDoorPutsTheRoomAsideAndBringsItBackExactly) {
         frame(true);
         EXPECT_FALSE(_GLOBAL_DARKWORLD) << "round " << round;
         EXPECT_EQ(door->destroyed, 1);
-        EXPECT_EQ(__quorlsroom->instance_number(KIND_HOOKSHOT), 0) << "the same press fires no tool";
+        EXPECT_EQ(__quorlsroom->instance_number(KIND_HOOKSHOT), 0)
+            << "the same press fires no tool";
         EXPECT_EQ(__quorlsroom->getTile(21, 30), TILE_EMPTY);
         EXPECT_EQ(__quorlsroom->getTile(20, 30), 4688);
         h->tick();
@@ -225,7 +229,8 @@ TEST_F(DarkWorldInWorld, TheDoorPlaysItsVoicesAtTheArpeggioPitch) {
             if (f == last[i]) continue;
             last[i] = f;
             ++played;
-            EXPECT_NEAR(f, (_GLOBAL_ARPOPITCH + _GLOBAL_ARPOPITCH2) * _GLOBAL_arpoFreq, 1.0) << "voice " << i + 1;
+            EXPECT_NEAR(f, (_GLOBAL_ARPOPITCH + _GLOBAL_ARPOPITCH2) * _GLOBAL_arpoFreq, 1.0)
+                << "voice " << i + 1;
         }
     }
     EXPECT_GE(played, 5) << "each voice plays within its first wait";
@@ -235,7 +240,8 @@ TEST_F(DarkWorldInWorld, TheDoorPlaysItsVoicesAtTheArpeggioPitch) {
     for (int i = 0; i < 5; ++i) ss_playsound(darkworld::arpeggioVoice(i));
     frame(true);
     EXPECT_FALSE(_GLOBAL_DARKWORLD);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(ss_isplaying(darkworld::arpeggioVoice(i)), 0) << "voice " << i + 1;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(ss_isplaying(darkworld::arpeggioVoice(i)), 0) << "voice " << i + 1;
 }
 
 TEST_F(DarkWorldInWorld, TakingThePrizeMarksItsSlotAndTheBlackoutEndsTheDarkWorld) {
@@ -263,7 +269,8 @@ TEST_F(DarkWorldInWorld, TakingThePrizeMarksItsSlotAndTheBlackoutEndsTheDarkWorl
     int blocks = 0;
     for (Entity* e = __quorlsroom->head; e; e = e->next) blocks += e->kind == KIND_PIZZABLOCK;
     EXPECT_EQ(blocks, covered) << "one block a blackout-set cell";
-    EXPECT_EQ(occurrences(outputSinceMark(), "PIZZABLOCK: Original tile is "), static_cast<size_t>(covered));
+    EXPECT_EQ(occurrences(outputSinceMark(), "PIZZABLOCK: Original tile is "),
+              static_cast<size_t>(covered));
     const float frozenX = p->x;
     h->tick();
     ostest::saveScreenshot(*h, "blackout");
@@ -282,11 +289,14 @@ TEST_F(DarkWorldInWorld, TakingThePrizeMarksItsSlotAndTheBlackoutEndsTheDarkWorl
     h->tick(12);  // the last pizza screen ends
     before[KIND_PIZZAPRIZE] = 0;
     EXPECT_EQ(counts(), before);
-    EXPECT_EQ(__quorlsroom->getTile(2, 45), 4682) << "the blackout's tiles stay while the room lasts";
+    EXPECT_EQ(__quorlsroom->getTile(2, 45), 4682)
+        << "the blackout's tiles stay while the room lasts";
 
     saveData();
     const std::string progress = h->readFile("readme.ini");
-    EXPECT_NE(progress.find("TUUAA = " + std::to_string(pizzaMarker(PRIZE_SLOT))), std::string::npos) << progress;
+    EXPECT_NE(progress.find("TUUAA = " + std::to_string(pizzaMarker(PRIZE_SLOT))),
+              std::string::npos)
+        << progress;
 
     enterRoom(PRIZE_ROOM, 0);
     EXPECT_EQ(__quorlsroom->instance_number(KIND_PIZZAPRIZE), 0) << "a found prize stays found";
@@ -298,7 +308,8 @@ TEST_F(DarkWorldInWorld, TakingThePrizeMarksItsSlotAndTheBlackoutEndsTheDarkWorl
 TEST_F(DarkWorldInWorld, ThePlayerStuckRidingInTheDarkWorldIsFreedByTheKillKey) {
     obj_player* p = inPrizeRoom();
     ASSERT_NE(p, nullptr);
-    auto* door = static_cast<obj_dimensiondoor*>(instance_create(40, 440, new obj_dimensiondoor(__quorlsroom)));
+    auto* door = static_cast<obj_dimensiondoor*>(
+        instance_create(40, 440, new obj_dimensiondoor(__quorlsroom)));
     h->tick(30);
     ASSERT_EQ(door->actionGrace, 0);
     p->travel = 1;
@@ -365,7 +376,8 @@ TEST_F(DarkWorldInWorld, TheUploadBurstsRevealsTheMapAndTheKillKeyBringsAPlayerB
     h->tick();
     EXPECT_EQ(__quorlsroom->instance_number(KIND_PLAYER), 0);
     EXPECT_EQ(__quorlsroom->instance_number(KIND_UPLOADSELF), 1);
-    EXPECT_EQ(litPixelsApartFromBits(*h, 0, 450, 320, 480), 0) << "the armed atlas blacks out the screen and its tiles";
+    EXPECT_EQ(litPixelsApartFromBits(*h, 0, 450, 320, 480), 0)
+        << "the armed atlas blacks out the screen and its tiles";
     EXPECT_EQ(figure->armed, 1);
     int frames = 1;
     while (__quorlsroom->instance_number(KIND_UPLOADSELF) && frames < 100) {
@@ -380,7 +392,8 @@ TEST_F(DarkWorldInWorld, TheUploadBurstsRevealsTheMapAndTheKillKeyBringsAPlayerB
     EXPECT_EQ(figure->shown, 0);
     EXPECT_EQ(figure->armed, 1);
     for (const auto& [kind, count] : counts()) {
-        if (kind == KIND_VANTUATLAS || kind == KIND_UPLOADSELFBIT || (kind >= KIND_PIZZAMARKER && kind <= KIND_HOUSEGRID))
+        if (kind == KIND_VANTUATLAS || kind == KIND_UPLOADSELFBIT ||
+            (kind >= KIND_PIZZAMARKER && kind <= KIND_HOUSEGRID))
             continue;
         EXPECT_EQ(count, 0) << "kind " << kind << " is put aside";
     }
@@ -398,17 +411,22 @@ TEST_F(DarkWorldInWorld, TheUploadBurstsRevealsTheMapAndTheKillKeyBringsAPlayerB
     h->tick(20);
     ostest::saveScreenshot(*h, "pizza-map");  // with QUORLS_SCREENSHOT_DIR set
     int markersSeen = 0;
-    for (const PizzaSlot& slot : PIZZA_SLOTS) markersSeen += litPixels(*h, slot.mapX - 6, slot.mapY - 6, slot.mapX + 6, slot.mapY + 6) > 0;
-    EXPECT_GT(markersSeen, PIZZA_SLOTS_COUNT / 2) << "the revealed markers flicker on the black screen";
+    for (const PizzaSlot& slot : PIZZA_SLOTS)
+        markersSeen +=
+            litPixels(*h, slot.mapX - 6, slot.mapY - 6, slot.mapX + 6, slot.mapY + 6) > 0;
+    EXPECT_GT(markersSeen, PIZZA_SLOTS_COUNT / 2)
+        << "the revealed markers flicker on the black screen";
     EXPECT_EQ(litPixelsApartFromBits(*h, 0, 450, 320, 480), 0);
-    EXPECT_EQ(__quorlsroom->instance_number(KIND_PLAYER), 0) << "nothing brings a player back by itself";
+    EXPECT_EQ(__quorlsroom->instance_number(KIND_PLAYER), 0)
+        << "nothing brings a player back by itself";
 
     h->pressKey(KEY_K);
     h->tick();
     h->releaseKey(KEY_K);
     h->tick(3);
     EXPECT_EQ(room, 74);
-    EXPECT_EQ(__quorlsroom->instance_number(KIND_PLAYER), 1) << "the kill key rebuilds the room with its player";
+    EXPECT_EQ(__quorlsroom->instance_number(KIND_PLAYER), 1)
+        << "the kill key rebuilds the room with its player";
     EXPECT_EQ(__quorlsroom->instance_number(KIND_UPLOADSELFBIT), 0);
 }
 

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <string>
 
+#include "DarkWorld.h"
 #include "GameGlobals.h"
 #include "Markers.h"
 #include "PizzaSlots.h"
+#include "Randomizer.h"
 #include "obj_BLACKBLOCK.h"
 #include "obj_VANTUatlas.h"
-#include "Randomizer.h"
-#include "DarkWorld.h"
 #include "obj_boatMarker.h"
 #include "obj_dimensiondoor.h"
 #include "obj_glitchwave.h"
@@ -38,7 +38,8 @@ int countOf(RoomFixture& f, unsigned short kind) { return f.scene->instance_numb
 
 // Without sprites the bits have no box; give them the particle's 1 x 1 box.
 obj_uploadSelfBit* uploadBitAt(float x, float y) {
-    auto* bit = static_cast<obj_uploadSelfBit*>(instance_create(x, y, new obj_uploadSelfBit(__quorlsroom)));
+    auto* bit =
+        static_cast<obj_uploadSelfBit*>(instance_create(x, y, new obj_uploadSelfBit(__quorlsroom)));
     bit->hitbox = Orvex::Hitbox(0, 0, 1, 1);
     return bit;
 }
@@ -71,7 +72,8 @@ TEST_F(DarkWorldUnits, MarkersLeaveTheMapWhenTheirSlotIsMarked) {
     EXPECT_EQ(offPoint->visible, 0);
 
     for (int n = 1; n <= 43; ++n) markPizzaSlot(n);
-    EXPECT_EQ(instance_create(20, 190, new obj_boatMarker(f.scene))->destroyed, 1) << "43 of 44 found";
+    EXPECT_EQ(instance_create(20, 190, new obj_boatMarker(f.scene))->destroyed, 1)
+        << "43 of 44 found";
     markPizzaSlot(44);
     Entity* boat = instance_create(20, 190, new obj_boatMarker(f.scene));
     EXPECT_EQ(boat->destroyed, 0);
@@ -80,8 +82,10 @@ TEST_F(DarkWorldUnits, MarkersLeaveTheMapWhenTheirSlotIsMarked) {
 
 TEST_F(DarkWorldUnits, ARevealedMarkerFadesInAndThrowsBitsOnItsNinthStep) {
     RoomFixture f;
-    auto* marker = static_cast<obj_pizzaMarker*>(instance_create(100, 100, new obj_pizzaMarker(f.scene)));
-    auto* grid = static_cast<obj_markerGrid*>(instance_create(200, 200, new obj_markerGrid(f.scene)));
+    auto* marker =
+        static_cast<obj_pizzaMarker*>(instance_create(100, 100, new obj_pizzaMarker(f.scene)));
+    auto* grid =
+        static_cast<obj_markerGrid*>(instance_create(200, 200, new obj_markerGrid(f.scene)));
     f.scene->update();
     EXPECT_EQ(marker->revealed, 0);
     obj_uploadSelfBit* bit = uploadBitAt(101, 101);
@@ -116,9 +120,12 @@ TEST_F(DarkWorldUnits, ARevealedMarkerFadesInAndThrowsBitsOnItsNinthStep) {
 // puts the first one's bits aside, and nothing breaks.
 TEST_F(DarkWorldUnits, TheBurstOfTwoAtlasesLeavesTheSecondOnesBits) {
     RoomFixture f;
-    auto* first = static_cast<obj_VANTUatlas*>(instance_create(100, 100, new obj_VANTUatlas(f.scene)));
-    auto* second = static_cast<obj_VANTUatlas*>(instance_create(200, 300, new obj_VANTUatlas(f.scene)));
-    auto* upload = static_cast<obj_uploadSelf*>(instance_create(150, 400, new obj_uploadSelf(f.scene)));
+    auto* first =
+        static_cast<obj_VANTUatlas*>(instance_create(100, 100, new obj_VANTUatlas(f.scene)));
+    auto* second =
+        static_cast<obj_VANTUatlas*>(instance_create(200, 300, new obj_VANTUatlas(f.scene)));
+    auto* upload =
+        static_cast<obj_uploadSelf*>(instance_create(150, 400, new obj_uploadSelf(f.scene)));
     EXPECT_EQ(first->armed, 1);
     EXPECT_EQ(second->armed, 1);
     // Without sprites the animation pass leaves the frame alone: wrap it here.
@@ -170,24 +177,30 @@ TEST_F(DarkWorldUnits, AnUploadingBitRisesAtTheHeadingItsDrawPicksForFiveSteps) 
         const unsigned index = Randomizer::randomi(7);
         picked[index] = true;
         Randomizer::R = seed;
-        auto* bit = static_cast<obj_uploadingBit*>(instance_create(100, 200, new obj_uploadingBit(f.scene)));
+        auto* bit = static_cast<obj_uploadingBit*>(
+            instance_create(100, 200, new obj_uploadingBit(f.scene)));
         const double heading = (90 + offsets[index]) * 3.141592653589793 / 180;
         for (int step = 1; step <= 5; ++step) {
             f.scene->update();
-            EXPECT_NEAR(bit->x, 100 + step * 4 * std::cos(heading), 1e-3) << "seed " << seed << " step " << step;
-            EXPECT_NEAR(bit->y, 200 - step * 4 * std::sin(heading), 1e-3) << "seed " << seed << " step " << step;
+            EXPECT_NEAR(bit->x, 100 + step * 4 * std::cos(heading), 1e-3)
+                << "seed " << seed << " step " << step;
+            EXPECT_NEAR(bit->y, 200 - step * 4 * std::sin(heading), 1e-3)
+                << "seed " << seed << " step " << step;
             EXPECT_EQ(bit->destroyed, step == 5 ? 1 : 0) << "seed " << seed << " step " << step;
         }
         f.scene->update();
     }
-    for (int i = 0; i < 7; ++i) EXPECT_TRUE(picked[i]) << "offset " << offsets[i] << " drawn by some seed";
+    for (int i = 0; i < 7; ++i)
+        EXPECT_TRUE(picked[i]) << "offset " << offsets[i] << " drawn by some seed";
 }
 
 TEST_F(DarkWorldUnits, AtMostFourBitsLeftRevealTheWholeMapButTheHouseGrid) {
     RoomFixture f;
     for (int n = 1; n <= PIZZA_SLOTS_COUNT; ++n) markPizzaSlot(n);
-    auto* marker = static_cast<obj_pizzaMarker*>(instance_create(61, 151, new obj_pizzaMarker(f.scene)));
-    auto* boat = static_cast<PizzaMapMarker*>(instance_create(20, 190, new obj_boatMarker(f.scene)));
+    auto* marker =
+        static_cast<obj_pizzaMarker*>(instance_create(61, 151, new obj_pizzaMarker(f.scene)));
+    auto* boat =
+        static_cast<PizzaMapMarker*>(instance_create(20, 190, new obj_boatMarker(f.scene)));
     auto* grid = static_cast<PizzaMapGrid*>(instance_create(140, 110, new obj_markerGrid(f.scene)));
     auto* house = static_cast<PizzaMapGrid*>(instance_create(60, 150, new obj_houseGrid(f.scene)));
     for (int i = 0; i < 6; ++i) uploadBitAt(100, 400 + i)->life = i < 1 ? 1 : 100;
@@ -224,7 +237,8 @@ TEST_F(DarkWorldUnits, ABlackoutOutsideTheDarkWorldEndsInItsSecondStep) {
     EXPECT_EQ(blackout->destroyed, 1);
     EXPECT_NE(out.find("NO PIZZABLOCKS!"), std::string::npos);
     EXPECT_FALSE(_GLOBAL_COMPUTING);
-    EXPECT_EQ(countOf(f, KIND_PIZZASCREEN), 2) << "the first screen's 11 steps are not over; the end adds one";
+    EXPECT_EQ(countOf(f, KIND_PIZZASCREEN), 2)
+        << "the first screen's 11 steps are not over; the end adds one";
 }
 
 // In the dark world the blocks turn their cells into blocks; they go in
@@ -281,7 +295,8 @@ TEST_F(DarkWorldUnits, BlocksGoInRingsWhileThePitchClimbs) {
     EXPECT_EQ(_GLOBAL_ARPOPITCH, 1.0f);
     EXPECT_GT(steps, 95);
     EXPECT_NE(out.find("NO PIZZABLOCKS!"), std::string::npos);
-    EXPECT_EQ(f.scene->getTile(14, 10), 4682) << "the blackout leaves its tiles for the room's life";
+    EXPECT_EQ(f.scene->getTile(14, 10), 4682)
+        << "the blackout leaves its tiles for the room's life";
     EXPECT_EQ(f.scene->getTile(0, 47), 4682);
 }
 
@@ -294,7 +309,8 @@ namespace {
 // another factor tell them apart.
 TEST_F(DarkWorldUnits, TheDoorsHumDrawsItsFactorBeforeItsFraction) {
     RoomFixture f;
-    auto* door = static_cast<obj_dimensiondoor*>(instance_create(100, 100, new obj_dimensiondoor(f.scene)));
+    auto* door =
+        static_cast<obj_dimensiondoor*>(instance_create(100, 100, new obj_dimensiondoor(f.scene)));
     const float factors[3] = {1.0f, 0.9f, 1.1f};
     int told = 0;
     for (unsigned seed = 1; seed <= 40; ++seed) {
@@ -309,7 +325,8 @@ TEST_F(DarkWorldUnits, TheDoorsHumDrawsItsFactorBeforeItsFraction) {
         Randomizer::R = seed;
         darkworld::signedJitter(0.5);
         const double fractionFirst = randomf(0.1);
-        const float otherOrder = static_cast<float>(factors[Randomizer::randomi(3)] + fractionFirst);
+        const float otherOrder =
+            static_cast<float>(factors[Randomizer::randomi(3)] + fractionFirst);
         told += otherOrder != expected;
 
         Randomizer::R = seed;

@@ -24,8 +24,11 @@ int arrivalEntry(const char* mode) {
 }  // namespace
 
 TEST(ExitTable, EdgesHaveContiguousRowsFromRoomTwo) {
-    const struct { ExitEdge edge; int last; int modes; } edges[] = {
-        {EXIT_RIGHT, 77, 3}, {EXIT_LEFT, 77, 2}, {EXIT_TOP, 74, 3}, {EXIT_BOTTOM, 77, 2}};
+    const struct {
+        ExitEdge edge;
+        int last;
+        int modes;
+    } edges[] = {{EXIT_RIGHT, 77, 3}, {EXIT_LEFT, 77, 2}, {EXIT_TOP, 74, 3}, {EXIT_BOTTOM, 77, 2}};
     for (const auto& e : edges) {
         const ExitEdgeTable& t = exit_edge_table(e.edge);
         ASSERT_EQ(t.rowCount, static_cast<size_t>(e.last - 1)) << t.name;
@@ -44,26 +47,30 @@ TEST(ExitTable, MovesGoToKnownRoomsByTheirModesEntry) {
         for (size_t i = 0; i < t.rowCount; ++i) {
             for (int m = 0; m < EXIT_MODES_PER_EDGE && t.modes[m]; ++m) {
                 const ExitCell& c = t.rows[i].cells[m];
-                std::string where = std::string(t.name) + " room " + std::to_string(t.rows[i].room) + " " + t.modes[m];
+                std::string where = std::string(t.name) + " room " +
+                                    std::to_string(t.rows[i].room) + " " + t.modes[m];
                 switch (c.action) {
                     case ExitAction::Goto:
                     case ExitAction::FerryGoto:
                         EXPECT_GE(c.room, 2) << where;
                         EXPECT_LT(c.room, static_cast<int>(QUORLS_ROOM_COUNT)) << where;
-                        EXPECT_NE(quorls_room_table_name(c.room), std::string("undefined")) << where;
-                        EXPECT_NE(c.room, t.rows[i].room) << where << ": a move to itself would be a restart";
+                        EXPECT_NE(quorls_room_table_name(c.room), std::string("undefined"))
+                            << where;
+                        EXPECT_NE(c.room, t.rows[i].room)
+                            << where << ": a move to itself would be a restart";
                         [[fallthrough]];
                     case ExitAction::Restart:
                         EXPECT_EQ(c.value, arrivalEntry(t.modes[m])) << where;
                         break;
                     case ExitAction::SetX:
-                        EXPECT_TRUE(edge == EXIT_RIGHT ? c.value == 0 : edge == EXIT_LEFT && c.value == 320) << where;
+                        EXPECT_TRUE(edge == EXIT_RIGHT ? c.value == 0
+                                                       : edge == EXIT_LEFT && c.value == 320)
+                            << where;
                         break;
                     case ExitAction::SetY:
                         EXPECT_TRUE(edge == EXIT_BOTTOM && c.value == 0) << where;
                         break;
-                    default:
-                        break;
+                    default: break;
                 }
             }
         }
@@ -79,7 +86,8 @@ TEST(ExitTable, SpecialCellsStandOnlyInTheRightEdgesFerryColumn) {
                 ExitAction a = t.rows[i].cells[m].action;
                 bool special = a == ExitAction::FerryGoto || a == ExitAction::ColorScreen2;
                 if (!special) continue;
-                EXPECT_TRUE(edge == EXIT_RIGHT && std::string(t.modes[m]) == "FERRY") << t.name << " " << i;
+                EXPECT_TRUE(edge == EXIT_RIGHT && std::string(t.modes[m]) == "FERRY")
+                    << t.name << " " << i;
                 (a == ExitAction::FerryGoto ? ferryRooms : colourRooms).insert(t.rows[i].room);
             }
     }
@@ -88,7 +96,14 @@ TEST(ExitTable, SpecialCellsStandOnlyInTheRightEdgesFerryColumn) {
 }
 
 TEST(ExitTable, CellsReadAsWritten) {
-    const struct { ExitEdge edge; int room; const char* mode; ExitAction action; int toRoom; int value; } cases[] = {
+    const struct {
+        ExitEdge edge;
+        int room;
+        const char* mode;
+        ExitAction action;
+        int toRoom;
+        int value;
+    } cases[] = {
         {EXIT_RIGHT, 3, "WALKING", ExitAction::Goto, 19, 4},
         {EXIT_RIGHT, 2, "WALKING", ExitAction::SetX, 0, 0},
         {EXIT_RIGHT, 2, "MAGIC", ExitAction::Restart, 0, 5},
@@ -113,7 +128,8 @@ TEST(ExitTable, CellsReadAsWritten) {
     };
     for (const auto& c : cases) {
         const ExitCell* cell = exit_table_cell(c.edge, c.room, c.mode);
-        std::string where = std::string(exit_edge_table(c.edge).name) + " " + std::to_string(c.room) + " " + c.mode;
+        std::string where =
+            std::string(exit_edge_table(c.edge).name) + " " + std::to_string(c.room) + " " + c.mode;
         ASSERT_NE(cell, nullptr) << where;
         EXPECT_EQ(cell->action, c.action) << where;
         if (c.action == ExitAction::Goto || c.action == ExitAction::FerryGoto) {
@@ -126,7 +142,11 @@ TEST(ExitTable, CellsReadAsWritten) {
 }
 
 TEST(ExitTable, RoomsAndModesOutsideAnEdgeHaveNoCell) {
-    const struct { ExitEdge edge; int room; const char* mode; } cases[] = {
+    const struct {
+        ExitEdge edge;
+        int room;
+        const char* mode;
+    } cases[] = {
         {EXIT_RIGHT, 1, "WALKING"},  {EXIT_RIGHT, 78, "WALKING"}, {EXIT_LEFT, 0, "MAGIC"},
         {EXIT_TOP, 75, "WALKING"},   {EXIT_TOP, 78, "HOOKSHOT"},  {EXIT_BOTTOM, -1, "WALKING"},
         {EXIT_RIGHT, 3, "HOOKSHOT"}, {EXIT_LEFT, 3, "FERRY"},     {EXIT_TOP, 3, "FERRY"},

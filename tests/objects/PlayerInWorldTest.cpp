@@ -19,17 +19,17 @@
 #include "VornsCrazyOutsideOfRoomCode.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
-#include "world/InWorld.h"
 #include "obj_hookshot.h"
 #include "obj_instantrope.h"
 #include "obj_instantshot.h"
 #include "obj_magicropelength.h"
+#include "obj_player.h"
 #include "obj_player1.h"
 #include "obj_player2.h"
 #include "obj_player4.h"
-#include "obj_player.h"
 #include "obj_shinyferry.h"
 #include "scQuorlsRoom.h"
+#include "world/InWorld.h"
 
 namespace {
 
@@ -82,7 +82,6 @@ protected:
         fflush(stdout);
         return h->outputSinceMark();
     }
-
 };
 
 TEST_F(PlayerInWorld, SpawnMarkersMakeThePlayerOfTheirEntryPosition) {
@@ -155,7 +154,10 @@ TEST_F(PlayerInWorld, FallsTwoThenFourPixelsAStepAndLandsOnTheFloor) {
 }
 
 TEST_F(PlayerInWorld, AnOccupiedOrHauntedPlayerNeitherWalksNorDies) {
-    const struct { const char* what; bool computing, ghost; } cases[] = {
+    const struct {
+        const char* what;
+        bool computing, ghost;
+    } cases[] = {
         {"at a computer", true, false},
         {"held by a ghost", false, true},
     };
@@ -342,7 +344,12 @@ TEST_F(PlayerInWorld, ActionLaunchesWhatTheSwitchesChoose) {
 }
 
 TEST_F(PlayerInWorld, AWarpEndsThreeTimesAsFarFromItsStart) {
-    const struct { const char* what; int key; int steps; float dx, dy; } cases[] = {
+    const struct {
+        const char* what;
+        int key;
+        int steps;
+        float dx, dy;
+    } cases[] = {
         {"ended at the start", 0, 0, 0, 0},
         {"20 pixels right", KEY_RIGHT, 20, 60, 0},
         {"10 pixels up", KEY_UP, 10, 0, -30},
@@ -355,7 +362,7 @@ TEST_F(PlayerInWorld, AWarpEndsThreeTimesAsFarFromItsStart) {
         EXPECT_EQ(p->warpStartY, 445);
         EXPECT_EQ(p->depth, -4);
         EXPECT_EQ(__quorlsroom->warpGrid[44 * 32 + 15], 0);  // the start's own cell is free
-        EXPECT_EQ(__quorlsroom->warpGrid[0], 1);              // far corners are thin noise
+        EXPECT_EQ(__quorlsroom->warpGrid[0], 1);             // far corners are thin noise
         if (c.key) inworld::hold(*h, c.key, c.steps);
         h->tick();
         EXPECT_EQ(p->x, 155 + c.dx / 3);
@@ -372,7 +379,8 @@ TEST_F(PlayerInWorld, AWarpEndsThreeTimesAsFarFromItsStart) {
         for (Entity* e = __quorlsroom->head; e; e = e->next) {
             if (e->kind != 8) continue;
             // Made at a cell centre; a portal moves itself back to the cell's corner.
-            float ox = e->x - static_cast<int>(p->x) / 10 * 10, oy = e->y - static_cast<int>(p->y) / 10 * 10;
+            float ox = e->x - static_cast<int>(p->x) / 10 * 10,
+                  oy = e->y - static_cast<int>(p->y) / 10 * 10;
             EXPECT_TRUE(std::fabs(ox) >= 10 && std::fabs(ox) <= 50 && std::fmod(ox, 10) == 0) << ox;
             EXPECT_TRUE(std::fabs(oy) >= 10 && std::fabs(oy) <= 50 && std::fmod(oy, 10) == 0) << oy;
         }
@@ -514,7 +522,7 @@ struct EdgeCase {
     int room;
     const char* mode;
     float x, y;
-    int nextRoom, entry;  // Game's afterwards (-1: unchanged)
+    int nextRoom, entry;   // Game's afterwards (-1: unchanged)
     float afterX, afterY;  // the probe's position afterwards
     int storedX, storedY;
     bool left, up, down;
@@ -523,6 +531,7 @@ struct EdgeCase {
 
 TEST_F(PlayerInWorld, EdgeCrossingsFollowTheTable) {
     const EdgeCase cases[] = {
+        // clang-format off
         {"x = 320 is no exit", 3, "WALKING", 320, 445, -1, -1, 320, 445, -99, -99, false, false, false, false},
         {"x = 320.5 stores 320", 3, "WALKING", 320.5f, 445, 19, 4, 320.5f, 445, 320, 445, false, false, false, false},
         {"x = -0.5 stores 0", 3, "WALKING", -0.5f, 445, 4, 4, -0.5f, 445, 0, 445, true, false, false, false},
@@ -534,6 +543,7 @@ TEST_F(PlayerInWorld, EdgeCrossingsFollowTheTable) {
         {"hookshot at the right does nothing", 3, "HOOKSHOT", 321, 445, -1, -1, 321, 445, 321, 445, false, false, false, false},
         {"room 18's right does nothing", 18, "FERRY", 321, 445, -1, -1, 321, 445, 321, 445, false, false, false, false},
         {"by boat from room 8", 8, "FERRY", 321, 445, 9, 6, 321, 445, 321, 445, false, false, false, false},
+        // clang-format on
     };
     for (const EdgeCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -559,7 +569,8 @@ TEST_F(PlayerInWorld, EdgeCrossingsFollowTheTable) {
         }
         EXPECT_EQ(out.find("room restart()") != std::string::npos, c.restarts) << out;
         if (c.up) {
-            EXPECT_NE(out.find("End of going up.\n\t_POSITION = 4\n\t_MODEOFTRAVEL = WALKING"), std::string::npos);
+            EXPECT_NE(out.find("End of going up.\n\t_POSITION = 4\n\t_MODEOFTRAVEL = WALKING"),
+                      std::string::npos);
         }
         probe->instance_destroy();
         game->nextRoom = room;
@@ -583,7 +594,8 @@ TEST_F(PlayerInWorld, EdgeCrossingsFollowTheTable) {
 TEST_F(PlayerInWorld, BoatsAtTheRightEdge) {
     // A shiny ferry in room 8: onward to room 9's spawn marker.
     enterRoom(8, 0);
-    for (int n = 1; n <= PIZZA_SLOT_COUNT; ++n) *PROGRESS_SLOTS[4 + n] = pizzaMarker(n);  // the shiny boat's condition
+    for (int n = 1; n <= PIZZA_SLOT_COUNT; ++n)
+        *PROGRESS_SLOTS[4 + n] = pizzaMarker(n);  // the shiny boat's condition
     instance_create(200, 440, new obj_shinyferry(__quorlsroom));
     for (int n = 1; n <= PIZZA_SLOT_COUNT; ++n) *PROGRESS_SLOTS[4 + n] = 0;
     Entity* probe = instance_create(321, 445, new Probe(__quorlsroom));

@@ -12,34 +12,34 @@
 #include "DoorActions.h"
 #include "Game.h"
 #include "GameGlobals.h"
+#include "Markers.h"
+#include "ObjectFactory.h"
 #include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
 #include "RoomNavigation.h"
 #include "VANTU.h"
-#include "Markers.h"
-#include "ObjectFactory.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
-#include "world/InWorld.h"
 #include "obj_bigexplosion.h"
+#include "obj_door.h"
 #include "obj_ferry.h"
 #include "obj_hookshot.h"
+#include "obj_housedoor.h"
 #include "obj_laserL.h"
 #include "obj_laserR.h"
 #include "obj_laserbit.h"
 #include "obj_magic.h"
 #include "obj_magicropelength.h"
 #include "obj_mine.h"
-#include "obj_shinyferry.h"
-#include "obj_smallexplosion.h"
-#include "obj_door.h"
-#include "obj_housedoor.h"
+#include "obj_pizzatrail.h"
 #include "obj_player.h"
 #include "obj_secretdoor.h"
-#include "obj_pizzatrail.h"
+#include "obj_shinyferry.h"
+#include "obj_smallexplosion.h"
 #include "obj_spacegate.h"
 #include "obj_wordgate.h"
 #include "scQuorlsRoom.h"
+#include "world/InWorld.h"
 
 namespace {
 
@@ -47,7 +47,8 @@ constexpr unsigned short LUMP = 4688, EMPTY = 4660, WATER = 4680, WALL = 4661, B
 
 // Marks every pizza slot found (or none), for the shiny boat.
 void setPizzasFound(int count) {
-    for (int n = 1; n <= PIZZA_SLOT_COUNT; ++n) *PROGRESS_SLOTS[4 + n] = n <= count ? pizzaMarker(n) : 0;
+    for (int n = 1; n <= PIZZA_SLOT_COUNT; ++n)
+        *PROGRESS_SLOTS[4 + n] = n <= count ? pizzaMarker(n) : 0;
 }
 
 using inworld::KIND_PROBE;
@@ -95,7 +96,6 @@ protected:
         fflush(stdout);
         return h->outputSinceMark();
     }
-
 };
 
 // ------------------------------------------------------------------ doors
@@ -103,14 +103,19 @@ protected:
 TEST_F(Traversal, ADoorOpensOnActionFromItsFifthStepAndOnlyToAPlayerInside) {
     // Room 10 has no row in the door table: an opening logs and sounds but
     // leaves Game's next room alone.
-    const struct { int pressStep; float playerX; bool opens; } cases[] = {
+    const struct {
+        int pressStep;
+        float playerX;
+        bool opens;
+    } cases[] = {
         {4, 105, false},  // the grace still runs
         {5, 105, true},   // the step in which it reaches 0 counts
         {5, 109, true},   // the hitbox meets only the column x + 8
         {5, 110, false},  // meets nothing of it
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE("press in step " + std::to_string(c.pressStep) + " at x = " + std::to_string(c.playerX));
+        SCOPED_TRACE("press in step " + std::to_string(c.pressStep) +
+                     " at x = " + std::to_string(c.playerX));
         enterRoom(10, 0);
         clearPatch(8, 14, 40, 44, 45);
         newPlayer(c.playerX, 445);
@@ -203,7 +208,12 @@ std::string doorLines(const std::string& log) {
 // and leads on by its own table; room 40 is in the door's and the secret
 // door's tables, not the house door's.
 TEST_F(Traversal, EachDoorLogsItsOwnLinesOnOpening) {
-    const struct { const char* name; unsigned short kind; const char* log; int nextRoom, entry; } cases[] = {
+    const struct {
+        const char* name;
+        unsigned short kind;
+        const char* log;
+        int nextRoom, entry;
+    } cases[] = {
         {"door", KIND_DOOR, "room = 40\n", 39, 1},
         {"house door", KIND_HOUSEDOOR, "DO THE DOOR\nroom = 40\n", 40, 0},
         {"secret door", KIND_SECRETDOOR, "", 42, 0},
@@ -249,10 +259,16 @@ TEST_F(Traversal, TheAmbientVolumesFollowTheDistanceToThePlayer) {
     h->tick();
     auto* door = make<obj_door>(100, 100);
     // With no player distance_to_object answers 0, which is not "on the spot".
-    for (AmbientCurve curve : {AmbientCurve::Door, AmbientCurve::SecretDoor, AmbientCurve::Gate, AmbientCurve::Trail})
+    for (AmbientCurve curve :
+         {AmbientCurve::Door, AmbientCurve::SecretDoor, AmbientCurve::Gate, AmbientCurve::Trail})
         EXPECT_EQ(ambient_volume(curve, door), 0.0f);
     obj_player* p = newPlayer(100, 100);
-    const struct { AmbientCurve curve; float d; float volume; } cases[] = {
+    const struct {
+        AmbientCurve curve;
+        float d;
+        float volume;
+    } cases[] = {
+        // clang-format off
         {AmbientCurve::Door, 0, 9000},        {AmbientCurve::Door, 100, 8000},
         {AmbientCurve::Door, 899.95f, 0},     {AmbientCurve::Door, 1000, 0},
         {AmbientCurve::SecretDoor, 0, 8000},  {AmbientCurve::SecretDoor, 10.5f, 7475},
@@ -260,16 +276,23 @@ TEST_F(Traversal, TheAmbientVolumesFollowTheDistanceToThePlayer) {
         {AmbientCurve::Gate, 0, 9000},        {AmbientCurve::Gate, 100.5f, 8497.5f},
         {AmbientCurve::Gate, 2000, 0},        {AmbientCurve::Trail, 0, 10000},
         {AmbientCurve::Trail, 50.5f, 4950},   {AmbientCurve::Trail, 100, 0},
+        // clang-format on
     };
     for (const auto& c : cases) {
         p->x = 100 + c.d;
-        EXPECT_EQ(ambient_volume(c.curve, door), c.volume) << static_cast<int>(c.curve) << " at " << c.d;
+        EXPECT_EQ(ambient_volume(c.curve, door), c.volume)
+            << static_cast<int>(c.curve) << " at " << c.d;
     }
 
     // Each object sets its own track in its own rooms; blocked by a warp
     // they leave it alone, except the house door of room 24 (silenced) and
     // the pizza trail (never blocked).
-    struct Row { int room; unsigned short kind; double* track; float expected, whileWarping; };
+    struct Row {
+        int room;
+        unsigned short kind;
+        double* track;
+        float expected, whileWarping;
+    };
     const Row rows[] = {
         {28, KIND_DOOR, &_GLOBAL_xpillpops, 8000, 1234},
         {20, KIND_DOOR, &_GLOBAL_xsciencehymn, 8000, 1234},
@@ -327,7 +350,11 @@ TEST_F(Traversal, TheStartRoomsDoorIsDrawn) {
 // ------------------------------------------------------------ magic block
 
 TEST_F(Traversal, AMagicBlockRisesSixtyPixelsLayingLinksAndBecomesTheRoomsTile) {
-    const struct { int room; unsigned short tile; const char* line; } cases[] = {
+    const struct {
+        int room;
+        unsigned short tile;
+        const char* line;
+    } cases[] = {
         {2, WALL, "Placing center interior wall."},
         {10, BLOCK, "Placing \"BLOCK\""},
         {28, LUMP, "Placing lump."},
@@ -346,7 +373,8 @@ TEST_F(Traversal, AMagicBlockRisesSixtyPixelsLayingLinksAndBecomesTheRoomsTile) 
         h->markOutput();
         h->tick();
         EXPECT_EQ(block->destroyed, 1);
-        EXPECT_EQ(countOfKind(KIND_MAGICROPELENGTH), 0) << "the sixth link and the others go with the block";
+        EXPECT_EQ(countOfKind(KIND_MAGICROPELENGTH), 0)
+            << "the sixth link and the others go with the block";
         EXPECT_EQ(__quorlsroom->getTile(12, 34), c.tile) << "six cells above its start";
         EXPECT_NE(outputSinceMark().find(c.line), std::string::npos);
         EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "WALKING");
@@ -355,7 +383,10 @@ TEST_F(Traversal, AMagicBlockRisesSixtyPixelsLayingLinksAndBecomesTheRoomsTile) 
 }
 
 TEST_F(Traversal, AMagicBlockStopsOneFreeRowUnderACeiling) {
-    const struct { int ceilingRow; float topY; } cases[] = {
+    const struct {
+        int ceilingRow;
+        float topY;
+    } cases[] = {
         {34, 360},  // a free row between it and the ceiling
         {39, 400},  // directly above: blocked in its first step
         {38, 400},  // one row higher: blocked as well
@@ -427,7 +458,11 @@ TEST_F(Traversal, ABoatSinksToTheFloorOrWaterAndFloatsThere) {
 }
 
 TEST_F(Traversal, ABoatSailsAtItsRoomsSpeedWithItsRoomsFanfareAndStopsAtAWall) {
-    const struct { int room; float speed; double pitches[3]; } cases[] = {
+    const struct {
+        int room;
+        float speed;
+        double pitches[3];
+    } cases[] = {
         {10, 4, {1.4, 1.6, 1.8}},
         {20, 2, {1.0, 1.2, 1.4}},
         {17, 6, {2.2, 2.4, 2.6}},
@@ -451,7 +486,8 @@ TEST_F(Traversal, ABoatSailsAtItsRoomsSpeedWithItsRoomsFanfareAndStopsAtAWall) {
         EXPECT_EQ(p->y, boat->y + 4);
         const double freq = ss_getfreq(_GLOBAL_fanfare);
         bool known = false;
-        for (double k : c.pitches) known = known || std::fabs(freq - std::floor(k * _GLOBAL_fanfareFreq)) < 1;
+        for (double k : c.pitches)
+            known = known || std::fabs(freq - std::floor(k * _GLOBAL_fanfareFreq)) < 1;
         EXPECT_TRUE(known) << freq << " Hz against a base of " << _GLOBAL_fanfareFreq;
         h->tick(120);
         EXPECT_GE(boat->x + 12, 250.0f) << "stopped with the wall at its bow";
@@ -487,7 +523,8 @@ TEST_F(Traversal, ABoatWrapsInRoomFortyTwoAndDriftsInRoomEighteen) {
     EXPECT_EQ(p->travel, 1) << "held on a boat that goes nowhere";
     h->markOutput();
     inworld::tap(*h, KEY_K);
-    EXPECT_NE(outputSinceMark().find("room restart()"), std::string::npos) << "the kill key still frees it";
+    EXPECT_NE(outputSinceMark().find("room restart()"), std::string::npos)
+        << "the kill key still frees it";
     h->tick(2);
 
     // A room rebuilt for a boat arrival after a wrap through its left edge
@@ -517,7 +554,8 @@ TEST_F(Traversal, ABoatWrapsInRoomFortyTwoAndDriftsInRoomEighteen) {
     EXPECT_EQ(p->travel, 1);
     const double freq = ss_getfreq(_GLOBAL_fanfare);
     bool known = false;
-    for (double k : {0.2, 0.4, 0.6}) known = known || std::fabs(freq - std::floor(k * _GLOBAL_fanfareFreq)) < 1;
+    for (double k : {0.2, 0.4, 0.6})
+        known = known || std::fabs(freq - std::floor(k * _GLOBAL_fanfareFreq)) < 1;
     EXPECT_TRUE(known) << freq;
     // The pizza hunt's end stops it; the player stays seated.
     instance_create(0, 0, createObjectOfKind(KIND_PIZZAEND, __quorlsroom));
@@ -529,7 +567,11 @@ TEST_F(Traversal, ABoatWrapsInRoomFortyTwoAndDriftsInRoomEighteen) {
 
 TEST_F(Traversal, ABoatSpawnPointMakesItsBoatOnlyAtItsEntryPosition) {
     setPizzasFound(44);  // or the shiny boat would leave at once
-    const struct { unsigned short code; int entry; unsigned short boat; } points[] = {
+    const struct {
+        unsigned short code;
+        int entry;
+        unsigned short boat;
+    } points[] = {
         {KIND_FERRY1, 0, KIND_FERRY},
         {KIND_FERRY2, 1, KIND_FERRY},
         {KIND_SHINYFERRY1, 0, KIND_SHINYFERRY},
@@ -540,7 +582,8 @@ TEST_F(Traversal, ABoatSpawnPointMakesItsBoatOnlyAtItsEntryPosition) {
     destroyAll(KIND_SHINYFERRY);
     for (const auto& pt : points) {
         for (int entry : {0, 1, 2}) {
-            SCOPED_TRACE("room-file code " + std::to_string(pt.code) + " entered at " + std::to_string(entry));
+            SCOPED_TRACE("room-file code " + std::to_string(pt.code) + " entered at " +
+                         std::to_string(entry));
             game->entryPosition = entry;  // as if the room were loading for it
             Entity* point = instance_create(100, 440, createObjectOfKind(pt.code, __quorlsroom));
             game->entryPosition = 9;
@@ -602,7 +645,8 @@ TEST_F(Traversal, AShinyBoatElsewhereSinksUntouchedThenSailsAndStopsAtAWall) {
     EXPECT_EQ(p->y, boat->y + 4);
     const double freq = ss_getfreq(_GLOBAL_fanfare);
     bool known = false;
-    for (double k : {1.4, 1.6, 1.8}) known = known || std::fabs(freq - std::floor(k * _GLOBAL_fanfareFreq)) < 1;
+    for (double k : {1.4, 1.6, 1.8})
+        known = known || std::fabs(freq - std::floor(k * _GLOBAL_fanfareFreq)) < 1;
     EXPECT_TRUE(known) << freq;
     h->tick(60);
     EXPECT_GE(boat->x + 12, 250.0f) << "stopped with the wall at its bow";
@@ -636,7 +680,8 @@ TEST_F(Traversal, ActionAboardLaunchesTheRidersToolFromTheDeck) {
         } else {
             Entity* hook = __quorlsroom->instance_nearest(0, 0, KIND_HOOKSHOT);
             ASSERT_NE(hook, nullptr);
-            EXPECT_EQ(static_cast<int>(hook->x) % 10, 5) << "from the middle of the player's column";
+            EXPECT_EQ(static_cast<int>(hook->x) % 10, 5)
+                << "from the middle of the player's column";
             EXPECT_EQ(p->x, hook->x);
             EXPECT_EQ(countOfKind(KIND_MINE), 1);
         }
@@ -718,7 +763,10 @@ TEST_F(Traversal, AMineSinksAndOnItsFortyFifthStepBlowsACrossAndBreaksItsTile) {
     EXPECT_EQ(__quorlsroom->getTile(12, 45), EMPTY) << "a lump breaks";
     EXPECT_EQ(__quorlsroom->getTile(20, 45), WALL) << "a wall stays";
     // The plus around the grounded mine's point, its arms by their places.
-    const struct { float dx, dy; const char* arm; } plus[] = {
+    const struct {
+        float dx, dy;
+        const char* arm;
+    } plus[] = {
         {-5, -15, "UP"}, {-5, 5, "DOWN"}, {-15, -5, "LEFT"}, {5, -5, "RIGHT"}, {-5, -5, "CENTER"}};
     for (const auto& f : plus) {
         bool found = false;

@@ -20,8 +20,8 @@
 #include "VornsCrazyOutsideOfRoomCode.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
-#include "obj_player.h"
 #include "harness/OsTestSupport.h"
+#include "obj_player.h"
 #include "scQuorlsRoom.h"
 
 namespace {
@@ -33,7 +33,9 @@ void walkTo(harness::Harness& h, float x) {
     ASSERT_NE(game->player, nullptr);
     const int key = game->player->x < x ? KEY_RIGHT : KEY_LEFT;
     h.pressKey(key);
-    for (int i = 0; i < 400 && game->player && (key == KEY_RIGHT ? game->player->x < x : game->player->x > x); ++i)
+    for (int i = 0;
+         i < 400 && game->player && (key == KEY_RIGHT ? game->player->x < x : game->player->x > x);
+         ++i)
         h.tick();
     h.releaseKey(key);
     h.tick(6);  // the door's grace, if it was just made
@@ -45,14 +47,17 @@ void walkTo(harness::Harness& h, float x) {
 // until `done`, checking every room change against the exit table by the
 // edge the player left by and its mode of travel.
 template <class Done>
-void tour(harness::Harness& h, const harness::Options& options, Done done, std::vector<int>& visited) {
+void tour(harness::Harness& h, const harness::Options& options, Done done,
+          std::vector<int>& visited) {
     bool holding = false;
     for (int i = 0; i < 8000 && !done(); ++i) {
         auto* player = static_cast<obj_player*>(game->player);
         bool walk = !(player && player->falling);
         if (walk != holding) {
-            if (walk) h.pressKey(KEY_RIGHT);
-            else h.releaseKey(KEY_RIGHT);
+            if (walk)
+                h.pressKey(KEY_RIGHT);
+            else
+                h.releaseKey(KEY_RIGHT);
             holding = walk;
         }
         const int before = room;
@@ -60,12 +65,16 @@ void tour(harness::Harness& h, const harness::Options& options, Done done, std::
         h.tick();
         if (room == before) continue;
         // Which edge the player left by: the edge flags say.
-        ExitEdge edge = _GLOBAL_DOWN ? EXIT_BOTTOM : _GLOBAL_UP ? EXIT_TOP : _GLOBAL_LEFT ? EXIT_LEFT : EXIT_RIGHT;
-        const std::string where = "from room " + std::to_string(before) + " by its " + exit_edge_table(edge).name +
-                                  " edge, " + mode;
+        ExitEdge edge = _GLOBAL_DOWN   ? EXIT_BOTTOM
+                        : _GLOBAL_UP   ? EXIT_TOP
+                        : _GLOBAL_LEFT ? EXIT_LEFT
+                                       : EXIT_RIGHT;
+        const std::string where = "from room " + std::to_string(before) + " by its " +
+                                  exit_edge_table(edge).name + " edge, " + mode;
         const ExitCell* cell = exit_table_cell(edge, before, mode.c_str());
         ASSERT_NE(cell, nullptr) << where;
-        EXPECT_TRUE(cell->action == ExitAction::Goto || cell->action == ExitAction::FerryGoto) << where;
+        EXPECT_TRUE(cell->action == ExitAction::Goto || cell->action == ExitAction::FerryGoto)
+            << where;
         EXPECT_EQ(cell->room, room) << where;
         EXPECT_EQ(game->entryPosition, mode == "FERRY" ? 6 : 4) << where;
         visited.push_back(room);
@@ -102,7 +111,8 @@ TEST(WalkingTour, FromTheDesktopAcrossTwelveScreensByTheirEdges) {
     ASSERT_TRUE(ostest::tapDesktopEntry(h, "QUORLS.VANTU"));
     h.tick();
     ostest::tapCell(h, 10, 4);  // INIT
-    for (int i = 0; i < 80 && !(VANTUINSTANCE->worldActive && room == 2 && __quorlsroom); ++i) h.tick();
+    for (int i = 0; i < 80 && !(VANTUINSTANCE->worldActive && room == 2 && __quorlsroom); ++i)
+        h.tick();
     ASSERT_TRUE(VANTUINSTANCE->worldActive);
     ASSERT_EQ(room, 2);
     for (int i = 0; i < 4 && !game->player; ++i) h.tick();
@@ -130,7 +140,9 @@ TEST(WalkingTour, FromTheDesktopAcrossTwelveScreensByTheirEdges) {
     ASSERT_EQ(room, 46);
     h.markOutput();
     std::vector<int> visited = {room};
-    tour(h, options, [] { return room == 17 && __quorlsroom->instance_exists(KIND_COLORSCREEN2); }, visited);
+    tour(
+        h, options, [] { return room == 17 && __quorlsroom->instance_exists(KIND_COLORSCREEN2); },
+        visited);
     EXPECT_EQ(visited, (std::vector<int>{46, 8, 9, 10, 12, 15, 16, 17}));
     EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "FERRY");
 
@@ -144,7 +156,8 @@ TEST(WalkingTour, FromTheDesktopAcrossTwelveScreensByTheirEdges) {
     for (int i = 0; i < 6 && room != 16; ++i) h.tick();
     ASSERT_EQ(room, 16);
     visited = {room};
-    tour(h, options, [] { return room == 72; }, visited);
+    tour(
+        h, options, [] { return room == 72; }, visited);
     EXPECT_EQ(visited, (std::vector<int>{16, 60, 65, 66, 67, 68, 72}));
 
     fflush(stdout);

@@ -49,23 +49,24 @@ public:
     Comparer& operator=(const Comparer&) = delete;
 
     // `extra` is Lua source for the arguments after the pattern (", 3, true").
-    std::string runOurs(const std::string& function, const std::string& subject, const std::string& pattern,
-                        const std::string& extra) {
+    std::string runOurs(const std::string& function, const std::string& subject,
+                        const std::string& pattern, const std::string& extra) {
         budget.used = 0;
         return call("string", function, subject, pattern, extra);
     }
 
-    std::string runStock(const std::string& function, const std::string& subject, const std::string& pattern,
-                         const std::string& extra) {
+    std::string runStock(const std::string& function, const std::string& subject,
+                         const std::string& pattern, const std::string& extra) {
         // The library's argument errors name the table the function was found in.
         std::string out = call("stock", function, subject, pattern, extra);
         if (out.rfind("error: ", 0) != 0) return out;  // a result may hold the text itself
-        for (size_t at; (at = out.find("'stock.")) != std::string::npos;) out.replace(at, 7, "'string.");
+        for (size_t at; (at = out.find("'stock.")) != std::string::npos;)
+            out.replace(at, 7, "'string.");
         return out;
     }
 
-    Outcomes run(const std::string& function, const std::string& subject, const std::string& pattern,
-                 const std::string& extra) {
+    Outcomes run(const std::string& function, const std::string& subject,
+                 const std::string& pattern, const std::string& extra) {
         Outcomes both;
         both.ours = runOurs(function, subject, pattern, extra);
         both.stock = runStock(function, subject, pattern, extra);
@@ -75,8 +76,9 @@ public:
     StepBudget budget;
 
 private:
-    std::string call(const std::string& library, const std::string& function, const std::string& subject,
-                     const std::string& pattern, const std::string& extra) {
+    std::string call(const std::string& library, const std::string& function,
+                     const std::string& subject, const std::string& pattern,
+                     const std::string& extra) {
         std::string source = "local lib, s, p = ... return describe(";
         if (function == "gmatch")
             source += "pcall(allMatches, lib.gmatch, s, p))";

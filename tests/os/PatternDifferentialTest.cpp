@@ -98,16 +98,28 @@ TEST_F(PatternDifferential, SameResultsAndErrorsAsTheStockLibrary) {
             std::string extra = row.extra;
             if (std::string(f) == "gmatch") extra = "";
             if (std::string(f) == "gsub") extra = ", '<%0>'";
-            SCOPED_TRACE(std::string(f) + " '" + row.pattern + "' on '" + row.subject + "'" + extra);
+            SCOPED_TRACE(std::string(f) + " '" + row.pattern + "' on '" + row.subject + "'" +
+                         extra);
             auto both = compare->run(f, row.subject, row.pattern, extra);
             EXPECT_EQ(both.ours, both.stock);
         }
     }
     // gsub's replacements: strings with captures, tables, functions, counts and errors.
     const char* replacements[] = {
-        "'%1-%1'", "'%%'", "'%2'", "'%x'", "'%0%0'", "{hello='HI', world=false}",
-        "function(a) return a:upper() end", "function() return {} end", "function() end",
-        "'[%0]', 1", "'[%0]', 0", "'[%0]', -1", "12", "nil",
+        "'%1-%1'",
+        "'%%'",
+        "'%2'",
+        "'%x'",
+        "'%0%0'",
+        "{hello='HI', world=false}",
+        "function(a) return a:upper() end",
+        "function() return {} end",
+        "function() end",
+        "'[%0]', 1",
+        "'[%0]', 0",
+        "'[%0]', -1",
+        "12",
+        "nil",
     };
     for (const char* repl : replacements) {
         SCOPED_TRACE(repl);
@@ -116,12 +128,16 @@ TEST_F(PatternDifferential, SameResultsAndErrorsAsTheStockLibrary) {
     }
     // A few outcomes spelled out, so a comparer that always agrees would show.
     EXPECT_EQ(compare->run("gsub", "abc", "%w", ", '%1'").ours, "ok: abc 3");
-    EXPECT_EQ(compare->run("find", "key = value", "(%w+)%s*=%s*(%w+)", "").ours, "ok: 1 11 key value");
-    EXPECT_EQ(compare->run("gmatch", "THE (quick) fox", "()(%a+)", "").ours, "ok: 1,THE;6,quick;13,fox");
-    EXPECT_EQ(compare->run("match", "abc", "[a", "").ours, "error: malformed pattern (missing ']')");
+    EXPECT_EQ(compare->run("find", "key = value", "(%w+)%s*=%s*(%w+)", "").ours,
+              "ok: 1 11 key value");
+    EXPECT_EQ(compare->run("gmatch", "THE (quick) fox", "()(%a+)", "").ours,
+              "ok: 1,THE;6,quick;13,fox");
+    EXPECT_EQ(compare->run("match", "abc", "[a", "").ours,
+              "error: malformed pattern (missing ']')");
     std::string deep;
     for (int i = 0; i < 250; ++i) deep += "a?";
-    EXPECT_EQ(compare->run("match", std::string(300, 'a'), deep, "").ours, "error: pattern too complex");
+    EXPECT_EQ(compare->run("match", std::string(300, 'a'), deep, "").ours,
+              "error: pattern too complex");
 }
 
 TEST_F(PatternDifferential, BacktrackingEndsInTheBudgetNotInAFreeze) {
@@ -133,14 +149,16 @@ TEST_F(PatternDifferential, BacktrackingEndsInTheBudgetNotInAFreeze) {
     pattern += "b";
     for (const char* f : {"find", "match", "gmatch", "gsub"}) {
         SCOPED_TRACE(f);
-        const std::string outcome = small.runOurs(f, aaa, pattern, f == std::string("gsub") ? ", ''" : "");
+        const std::string outcome =
+            small.runOurs(f, aaa, pattern, f == std::string("gsub") ? ", ''" : "");
         EXPECT_EQ(outcome.substr(0, 7), "error: ");
         EXPECT_NE(outcome.find("script ran too long"), std::string::npos) << outcome;
         EXPECT_GT(small.budget.used, small.budget.limit);
     }
     // Plain finds pay for their comparisons too.
-    EXPECT_EQ(small.runOurs("find", std::string(200000, 'a'), std::string(5000, 'a') + "b", ", 1, true"),
-              "error: script ran too long");
+    EXPECT_EQ(
+        small.runOurs("find", std::string(200000, 'a'), std::string(5000, 'a') + "b", ", 1, true"),
+        "error: script ran too long");
     // The same budget lets ordinary work through.
     EXPECT_EQ(small.runOurs("find", aaa + "b", "a-b", ""), "ok: 1 3001");
 }

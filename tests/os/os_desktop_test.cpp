@@ -17,6 +17,11 @@
 #include "AllSprites.h"
 #include "Game.h"
 #include "GameGlobals.h"
+#include "Orvex-GL.h"
+#include "Orvex-Quicky.h"
+#include "Orvex-Renderer.h"
+#include "Orvex-Shader.h"
+#include "Orvex-Texture.h"
 #include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
 #include "VANTU.h"
@@ -24,11 +29,6 @@
 #include "VANTUAPP_JUKEBOX.h"
 #include "VANTUAPP_QUORLS.h"
 #include "VANTUAPP_SHARING.h"
-#include "Orvex-GL.h"
-#include "Orvex-Quicky.h"
-#include "Orvex-Renderer.h"
-#include "Orvex-Shader.h"
-#include "Orvex-Texture.h"
 #include "VANTU_437.h"
 #include "VANTU_API.h"
 #include "VANTU_RestingFrame.h"
@@ -86,9 +86,16 @@ TEST_F(OsDesktop, BootsThroughTheLoadingSceneToTheDesktop) {
     EXPECT_EQ(h->pixel(150, 465), 0xFFFFFFFFu);
     ostest::saveScreenshot(*h, "loading");
     EXPECT_EQ(ss_getnextsoundid(), 92);
-    struct IdCase { double id; double expected; };
-    for (IdCase c : {IdCase{_GLOBAL_rope1, 0}, {_GLOBAL_walk, 3}, {_GLOBAL_glorp, 22},
-                     {_GLOBAL_glorp5, 27}, {_GLOBAL_yum, 72}, {_GLOBAL_strangeclimes, 73},
+    struct IdCase {
+        double id;
+        double expected;
+    };
+    for (IdCase c : {IdCase{_GLOBAL_rope1, 0},
+                     {_GLOBAL_walk, 3},
+                     {_GLOBAL_glorp, 22},
+                     {_GLOBAL_glorp5, 27},
+                     {_GLOBAL_yum, 72},
+                     {_GLOBAL_strangeclimes, 73},
                      {_GLOBAL_xssspaceburial, 91}})
         EXPECT_EQ(c.id, c.expected);
     EXPECT_EQ(_GLOBAL_walkFreq, 44100);
@@ -295,6 +302,7 @@ TEST_F(OsDesktop, EachInputOfTheRestingFrameChangedAloneMakesItDrawn) {
         void (*change)(Inputs&, GLuint otherTexture, GLuint otherProgram, GLuint otherFramebuffer);
     };
     const Row rows[] = {
+        // clang-format off
         {"vertices", [](Inputs& in, GLuint, GLuint, GLuint) { in.colour = 0xFF55FF55u; }},
         {"texture", [](Inputs& in, GLuint texture, GLuint, GLuint) { in.texture = texture; }},
         {"program", [](Inputs& in, GLuint, GLuint program, GLuint) { in.program = program; }},
@@ -304,6 +312,7 @@ TEST_F(OsDesktop, EachInputOfTheRestingFrameChangedAloneMakesItDrawn) {
         {"scissor", [](Inputs& in, GLuint, GLuint, GLuint) { in.scissor[3] = 449; }},
         {"framebuffer", [](Inputs& in, GLuint, GLuint, GLuint framebuffer) { in.framebuffer = framebuffer; }},
         {"clear colour", [](Inputs& in, GLuint, GLuint, GLuint) { in.clearColor[2] = 0.5f; }},
+        // clang-format on
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.input);
@@ -340,13 +349,16 @@ std::string evalInScript(const std::string& chunk) {
     std::string out = "(" + std::to_string(n) + ")";
     for (int i = 1; i <= n; ++i) {
         out += i == 1 ? " " : ",";
-        if (lua_isnil(L, i)) out += "nil";
-        else if (lua_isboolean(L, i)) out += lua_toboolean(L, i) ? "true" : "false";
+        if (lua_isnil(L, i))
+            out += "nil";
+        else if (lua_isboolean(L, i))
+            out += lua_toboolean(L, i) ? "true" : "false";
         else if (lua_type(L, i) == LUA_TNUMBER) {
             char number[32];
             snprintf(number, sizeof number, "%.14g", lua_tonumber(L, i));
             out += number;
-        } else out += lua_tostring(L, i) ? lua_tostring(L, i) : "?";
+        } else
+            out += lua_tostring(L, i) ? lua_tostring(L, i) : "?";
     }
     lua_settop(L, 0);
     return out;
@@ -357,8 +369,12 @@ const char* const IDLE_APP = "function open() end\nfunction run() end\nfunction 
 TEST_F(OsDesktop, ScriptBindingsCheckCountsRangesKeysAndClamps) {
     launchScript("probe.vantu", IDLE_APP);
     h->tick();
-    struct Case { const char* chunk; const char* expected; };
+    struct Case {
+        const char* chunk;
+        const char* expected;
+    };
     const Case cases[] = {
+        // clang-format off
         // Plain 5.2: the compatibility leftovers are gone, the five libraries only.
         {"return unpack, loadstring, math.log10, table.maxn, module", "(5) nil,nil,nil,nil,nil"},
         {"return io, os, package, coroutine, debug", "(5) nil,nil,nil,nil,nil"},
@@ -400,6 +416,7 @@ TEST_F(OsDesktop, ScriptBindingsCheckCountsRangesKeysAndClamps) {
         {"return select('#', VANTUGET(nil)) + select('#', VANTUGET())", "(1) 0"},
         {"VANTUSET(nil, 1) VANTUSET('MAPY', 9, 9) return VANTUGET('MAPY')", "(1) 0"},
         {"VANTUSET('SWITCH5', nil) return VANTUGET('SWITCH5')", "(1) FALSE"},
+        // clang-format on
     };
     for (const Case& c : cases) EXPECT_EQ(evalInScript(c.chunk), c.expected) << c.chunk;
 
@@ -431,27 +448,34 @@ TEST_F(OsDesktop, ScriptFailuresShowTheirNotificationAndTheDesktopGoesOn) {
         std::vector<std::string> lines;  // notification lines 0 to 7
     };
     auto failedCall = [](const char* function) {
-        return std::vector<std::string>{"ERROR ATTEMPTING TO", "CALL FUNCTION NAMED:", "",
-                                        function, "", "UNABLE TO CONTINUE", "EXECUTION OF PROGRAM",
-                                        ""};
+        return std::vector<std::string>{
+            "ERROR ATTEMPTING TO", "CALL FUNCTION NAMED:", "", function, "",
+            "UNABLE TO CONTINUE",  "EXECUTION OF PROGRAM", ""};
     };
     const Case cases[] = {
-        {"syntax.vantu", std::string(11, '\n') + "x = = 1\n",
+        {"syntax.vantu",
+         std::string(11, '\n') + "x = = 1\n",
          {"SYNTAX ERROR AT LINE", "12:", "", "unexpected symbol ne", "ar '='", "", "", ""}},
-        {"longerror.vantu", "error('" + longText + "', 0)\n",
+        {"longerror.vantu",
+         "error('" + longText + "', 0)\n",
          {"SYNTAX ERROR AT LINE", "", "", std::string(20, 'x'), std::string(20, 'x'),
           std::string(20, 'x'), std::string(20, 'x'), std::string(20, 'x')}},
-        {"tablechunk.vantu", "error({})\n",
+        {"tablechunk.vantu",
+         "error({})\n",
+         // clang-format off
          {"SYNTAX ERROR AT LINE", "", "", "", "", "", "", ""}},
         {"norun.vantu", "function open() end\nfunction close() end\n", failedCall("run")},
         {"tableerror.vantu", "function open() end\nfunction run() error({}) end\n", failedCall("run")},
         {"nilerror.vantu", "function open() error(nil) end\n", failedCall("open")},
         {"spin.vantu", "function open() end\nfunction run() while true do end end\n", failedCall("run")},
-        {"topspin.vantu", "while true do end\n",
+        // clang-format on
+        {"topspin.vantu",
+         "while true do end\n",
          {"SYNTAX ERROR AT LINE", "1:", "", "script ran too long", "", "", "", ""}},
-        {"binary.vantu", std::string("\x1bLua\x52\x00\x01\x04\x08\x04\x08\x00", 12),
-         {"SYNTAX ERROR AT LINE", "", "", "attempt to load a bi", "nary chunk (mode is ",
-          "'t')", "", ""}},
+        {"binary.vantu",
+         std::string("\x1bLua\x52\x00\x01\x04\x08\x04\x08\x00", 12),
+         {"SYNTAX ERROR AT LINE", "", "", "attempt to load a bi", "nary chunk (mode is ", "'t')",
+          "", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -507,7 +531,8 @@ TEST_F(OsDesktop, ForceQuitDialogAsksAndClosesOnYes) {
 }
 
 TEST_F(OsDesktop, ScriptExitInOpenClosesInTheLaunchFrame) {
-    h->writeFile("VANTU/quick.vantu", "function open() EXIT() end\nfunction run() error('ran') end\n");
+    h->writeFile("VANTU/quick.vantu",
+                 "function open() EXIT() end\nfunction run() error('ran') end\n");
     VANTUINSTANCE->refreshApplicationList();
     ASSERT_TRUE(ostest::tapDesktopEntry(*h, "quick.vantu"));
     EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);  // closed at the end of that frame
@@ -545,9 +570,16 @@ TEST_F(OsDesktop, SharingOpensIdleAndExitClosesIt) {
 }
 
 TEST_F(OsDesktop, JukeboxStepsWrapAndFrequenciesComeBack) {
-    struct Step { int from, delta, to; };
-    for (Step s : {Step{0, -1, 72}, {0, -10, 63}, {72, 1, 0}, {72, 10, 9}, {5, -10, 68},
-                   {70, 10, 7}, {7, 1, 8}})
+    struct Step {
+        int from, delta, to;
+    };
+    for (Step s : {Step{0, -1, 72},
+                   {0, -10, 63},
+                   {72, 1, 0},
+                   {72, 10, 9},
+                   {5, -10, 68},
+                   {70, 10, 7},
+                   {7, 1, 8}})
         EXPECT_EQ(jukeboxStep(s.from, s.delta), s.to) << s.from << " " << s.delta;
     EXPECT_EQ(jukeboxLowerFrequency(1), 1);
     EXPECT_EQ(jukeboxRaiseFrequency(1e6), 1e6);

@@ -5,9 +5,9 @@
 #include "Game.h"
 #include "GameGlobals.h"
 #include "Markers.h"
-#include "harness/OsTestSupport.h"
 #include "QUORLSSSprogram.h"
 #include "VANTU.h"
+#include "harness/OsTestSupport.h"
 
 namespace {
 

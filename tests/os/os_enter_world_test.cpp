@@ -1,8 +1,8 @@
 // The helper other tests use to reach the world from the desktop.
 #include <gtest/gtest.h>
 
-#include "harness/EnterWorld.h"
 #include "QUORLSSSprogram.h"
+#include "harness/EnterWorld.h"
 
 TEST(OsEnterWorld, HelperReachesTheStartRoomAtEntryZero) {
     harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM);
@@ -28,5 +28,6 @@ TEST(OsEnterWorld, TheWorldIsDrawnOverBlack) {
             black += p == 0xFF000000u;
             white += p == 0xFFFFFFFFu;
         }
-    EXPECT_GT(black, 4 * white) << black << " black and " << white << " white pixels of " << (120 * 80);
+    EXPECT_GT(black, 4 * white) << black << " black and " << white << " white pixels of "
+                                << (120 * 80);
 }

@@ -5,10 +5,10 @@
 
 #include "Game.h"
 #include "GameGlobals.h"
-#include "harness/OsTestSupport.h"
 #include "QUORLSSSprogram.h"
 #include "VANTU.h"
 #include "VANTUAPP_QUORLS.h"
+#include "harness/OsTestSupport.h"
 
 namespace {
 

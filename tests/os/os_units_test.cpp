@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "AllSprites.h"
-#include "harness/OsTestSupport.h"
 #include "Orvex-SpriteBatch.h"
 #include "QUORLSSSprogram.h"
 #include "RoomNames.h"
@@ -25,6 +24,7 @@
 #include "VANTU_API.h"
 #include "VANTU_BigNumber.h"
 #include "VANTUloading.h"
+#include "harness/OsTestSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -52,7 +52,8 @@ std::vector<Quad> quads() {
             x1 = std::min(x1, v[i + k].x), y1 = std::min(y1, v[i + k].y);
             x2 = std::max(x2, v[i + k].x), y2 = std::max(y2, v[i + k].y);
         }
-        uint32_t c = (uint32_t)v[i].a << 24 | (uint32_t)v[i].r << 16 | (uint32_t)v[i].g << 8 | v[i].b;
+        uint32_t c =
+            (uint32_t)v[i].a << 24 | (uint32_t)v[i].r << 16 | (uint32_t)v[i].g << 8 | v[i].b;
         out.push_back({x1, y1, x2, y2, c});
     }
     return out;
@@ -103,7 +104,9 @@ harness::Harness* OsUnits::h = nullptr;
 std::string OsUnits::resources;
 
 TEST_F(OsUnits, TitleBarTextIsPaddedToThirtyTwo) {
-    struct Case { std::string text, expected; };
+    struct Case {
+        std::string text, expected;
+    };
     const std::string t29(29, 'a'), t30(30, 'b'), t31(31, 'c'), t32(32, 'd'), t40(40, 'e');
     const Case cases[] = {
         {"VANTU III.I", pads(9) + " VANTU III.I " + pads(10)},
@@ -124,12 +127,17 @@ TEST_F(OsUnits, TitleBarTextIsPaddedToThirtyTwo) {
 }
 
 TEST_F(OsUnits, PaletteWrapsAndGivesRandomColoursForNegativeRemainders) {
-    struct Case { int index; uint32_t expected; };
+    struct Case {
+        int index;
+        uint32_t expected;
+    };
     const Case cases[] = {
+        // clang-format off
         {0, SHARECARTCOLORS[0]},   {15, SHARECARTCOLORS[15]}, {16, SHARECARTCOLORS[0]},
         {1016, SHARECARTCOLORS[8]}, {-16, SHARECARTCOLORS[0]}, {INT32_MIN, SHARECARTCOLORS[0]},
         {1000, 0xFF000000u},        {1006, 0xFFAA5500u},       {1015, 0xFFFFFFFFu},
         {999, SHARECARTCOLORS[7]},  {INT32_MAX, SHARECARTCOLORS[15]},
+        // clang-format on
     };
     for (const Case& c : cases) EXPECT_EQ(COLORFUNCTION(c.index), c.expected) << c.index;
     for (int i = 0; i < 200; ++i) {
@@ -171,17 +179,17 @@ TEST_F(OsUnits, CheckBoxAndDialogsPlaceTheirParts) {
     __437_BATCH->clear();
     draw_437dialogboxYESNO(4, 12, 24, 17, "SYSTEM NOTIFICATION", "FORCE QUIT PROGRAM?");
     std::vector<Quad> yesno = quads();
-    EXPECT_TRUE(hasQuad(yesno, 40, 120, 280, 290));  // the body
-    EXPECT_TRUE(hasQuad(yesno, 60, 140, 70, 150));   // title at (6, 14)
-    EXPECT_TRUE(hasQuad(yesno, 40, 160, 50, 170));   // separator's left end on row 16
-    EXPECT_TRUE(hasQuad(yesno, 60, 180, 70, 190));   // message at (6, 18)
-    EXPECT_TRUE(hasQuad(yesno, 60, 210, 130, 260));  // YES at (6, 21), 7 x 5
-    EXPECT_TRUE(hasQuad(yesno, 190, 210, 250, 260)); // NO at (19, 21), 6 x 5
+    EXPECT_TRUE(hasQuad(yesno, 40, 120, 280, 290));   // the body
+    EXPECT_TRUE(hasQuad(yesno, 60, 140, 70, 150));    // title at (6, 14)
+    EXPECT_TRUE(hasQuad(yesno, 40, 160, 50, 170));    // separator's left end on row 16
+    EXPECT_TRUE(hasQuad(yesno, 60, 180, 70, 190));    // message at (6, 18)
+    EXPECT_TRUE(hasQuad(yesno, 60, 210, 130, 260));   // YES at (6, 21), 7 x 5
+    EXPECT_TRUE(hasQuad(yesno, 190, 210, 250, 260));  // NO at (19, 21), 6 x 5
 
     __437_BATCH->clear();
     draw_437dialogboxOK(4, 5, 24, 23, "T", "M");
-    EXPECT_TRUE(hasQuad(quads(), 60, 110, 70, 120));   // message at row 11
-    EXPECT_TRUE(hasQuad(quads(), 130, 200, 190, 250)); // OK at (13, 20)
+    EXPECT_TRUE(hasQuad(quads(), 60, 110, 70, 120));    // message at row 11
+    EXPECT_TRUE(hasQuad(quads(), 130, 200, 190, 250));  // OK at (13, 20)
     __437_BATCH->clear();
     draw_437dialogboxOK(0, 0, 5, 5, "T", "M");
     EXPECT_TRUE(hasQuad(quads(), 0, 0, 110, 160));   // raised to 11 x 16
@@ -222,8 +230,8 @@ TEST_F(OsUnits, SyntaxErrorParserFallsBackOnOddMessages) {
         std::string line1, line3, line4;
     };
     const Case cases[] = {
-        {"/g/VANTU/bad.vantu", "/g/VANTU/bad.vantu:12: unexpected symbol near '='", "12:",
-         "unexpected symbol ne", "ar '='"},
+        {"/g/VANTU/bad.vantu", "/g/VANTU/bad.vantu:12: unexpected symbol near '='",
+         "12:", "unexpected symbol ne", "ar '='"},
         {"/g/VANTU/bad.vantu", "...ANTU/bad.vantu:3: x", "3:", "x", ""},
         {"/g/VANTU/bad.vantu", "/g/VANTU/bad.vantu:12:", "12:", "", ""},
         {"/g/VANTU/bad.vantu", "/g/VANTU/bad.vantu:12", "", "/g/VANTU/bad.vantu:1", "2"},
@@ -265,7 +273,10 @@ TEST_F(OsUnits, DesktopOrderIsTheExchangeSortOnLowerCasedPaths) {
 }
 
 TEST_F(OsUnits, LoadingBarAndFileNames) {
-    struct Case { size_t names; int fill; };
+    struct Case {
+        size_t names;
+        int fill;
+    };
     for (Case c : {Case{0, 0}, {3, 1}, {25, 10}, {73, 29}, {74, 30}, {92, 30}})
         EXPECT_EQ(loadingBarFill(c.names), c.fill) << c.names;
     EXPECT_EQ(get_fname("/x/Resources/SOUNDS/thwip.ogg"), "THWIP.OGG");

@@ -15,7 +15,8 @@ namespace {
 TEST(SpareTerminals, BothAreConsoleKindAtDepthMinusTen) {
     roomtest::RoomFixture f;
     room = 17;
-    auto* touch = static_cast<obj_terminal_iOS*>(instance_create(0, 0, new obj_terminal_iOS(f.scene)));
+    auto* touch =
+        static_cast<obj_terminal_iOS*>(instance_create(0, 0, new obj_terminal_iOS(f.scene)));
     auto* stub = instance_create(0, 0, new obj_terminal_VORN(f.scene));
     for (Entity* e : {static_cast<Entity*>(touch), stub}) {
         EXPECT_EQ(e->kind, KIND_TERMINAL);

@@ -94,7 +94,8 @@ bool drawDesktop(bool standalone, const std::string& frameFile, Frame& frame) {
 
 int differingPixels(const Frame& a, const Frame& b) {
     int n = 0;
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += (a[i] & 0xFFFFFF) != (b[i] & 0xFFFFFF);
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        n += (a[i] & 0xFFFFFF) != (b[i] & 0xFFFFFF);
     return n;
 }
 

@@ -55,8 +55,10 @@ private:
         if (value) into = value;
     }
     static void restore(const char* name, const std::optional<std::string>& value) {
-        if (value) setenv(name, value->c_str(), 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
     }
 };
 
@@ -66,6 +68,7 @@ TEST_F(OptionsFile, EachByteGivesItsSettingOrZero) {
         int newTerminal, controlMode;
     };
     const Case cases[] = {
+        // clang-format off
         {std::string("BC"), 1, 2},
         {std::string("AZ"), 0, 0},
         {std::string("C"), 2, 0},
@@ -73,6 +76,7 @@ TEST_F(OptionsFile, EachByteGivesItsSettingOrZero) {
         {std::string("CA\x01"), 2, 0},  // bytes past the second are not read
         {std::string("@D"), 0, 0},       // just outside 'A' to 'C' on both sides
         {std::nullopt, 7, 9},            // unchanged
+        // clang-format on
     };
     for (const Case& c : cases) {
         fs::remove(file());
@@ -129,8 +133,8 @@ TEST(TitleTransitions, EndWithinTheTolerance) {
         bool ends;
     };
     const Case cases[] = {
-        {1.9f, 0.9f, true}, {-1.9f, -0.9f, true}, {0, 0, true},
-        {2, 0, false},      {-2, 0, false},       {0, 1, false}, {0, -1, false},
+        {1.9f, 0.9f, true}, {-1.9f, -0.9f, true}, {0, 0, true},   {2, 0, false},
+        {-2, 0, false},     {0, 1, false},        {0, -1, false},
     };
     for (const Case& c : cases) {
         scTitle title;
@@ -185,7 +189,7 @@ TEST(TitleTweens, StepTowardsTheTarget) {
     EXPECT_EQ(tweenINT(&v, 10, 0.25f), 3);  // ceil(2.5)
     EXPECT_EQ(tweenINT(&v, 10, 0.25f), 5);  // ceil(1.75)
     v = 10;
-    EXPECT_EQ(tweenINT(&v, 0, 0.01f), 9);   // never a zero step
+    EXPECT_EQ(tweenINT(&v, 0, 0.01f), 9);  // never a zero step
     EXPECT_EQ(tweenINT(&v, 9, 0.5f), 9);
     float f = 0;
     EXPECT_FLOAT_EQ(tweenFLOAT(&f, 10, 0.5f), 5);

@@ -15,10 +15,10 @@
 #include "Orvex-DummyInput.h"
 #include "Orvex-Quicky.h"
 #include "QUORLSSSprogram.h"
-#include "harness/Harness.h"
-#include "obj_terminal_iOS.h"
 #include "harness/EnterWorld.h"
+#include "harness/Harness.h"
 #include "harness/OsTestSupport.h"
+#include "obj_terminal_iOS.h"
 #include "scQuorlsRoom.h"
 
 namespace {
@@ -52,8 +52,8 @@ int mainIconX(int i) { return 35 + 95 * i + 30; }
 int gridX(int i) { return 16 + 76 * (i % 4) + 30; }
 int gridY(int i) { return 28 + 76 * (i / 4) + 30; }
 
-bool* const SET_ORDER[7] = {&_GLOBAL_bombs, &_GLOBAL_waterfalls, &_GLOBAL_ladders, &_GLOBAL_magic,
-                            &_GLOBAL_ghosts, &_GLOBAL_doors,     &_GLOBAL_warp};
+bool* const SET_ORDER[7] = {&_GLOBAL_bombs,  &_GLOBAL_waterfalls, &_GLOBAL_ladders, &_GLOBAL_magic,
+                            &_GLOBAL_ghosts, &_GLOBAL_doors,      &_GLOBAL_warp};
 
 class TouchTerminal : public ::testing::Test {
 protected:
@@ -87,7 +87,8 @@ protected:
     // The touch terminal in the room, unless it was destroyed.
     static obj_terminal_iOS* present() {
         for (Entity* e = __quorlsroom ? __quorlsroom->head : nullptr; e; e = e->next)
-            if (e->kind == KIND_TERMINAL && !e->destroyed) return dynamic_cast<obj_terminal_iOS*>(e);
+            if (e->kind == KIND_TERMINAL && !e->destroyed)
+                return dynamic_cast<obj_terminal_iOS*>(e);
         return nullptr;
     }
     std::string readAll(const std::string& path) {
@@ -143,7 +144,8 @@ TEST_F(TouchTerminal, TheSetPageFlipsSevenSwitchesButNotTheFerry) {
         bool ferry = _GLOBAL_ferry;
         tapAt(gridX(c), gridY(c));
         for (int k = 0; k < 7; ++k)
-            EXPECT_EQ(*SET_ORDER[k], k == c ? !before[k] : before[k]) << "icon " << c << ", switch " << k;
+            EXPECT_EQ(*SET_ORDER[k], k == c ? !before[k] : before[k])
+                << "icon " << c << ", switch " << k;
         EXPECT_EQ(_GLOBAL_ferry, ferry);
     }
     EXPECT_NE(h->outputSinceMark().find("MENU:\tSET\n"), std::string::npos);

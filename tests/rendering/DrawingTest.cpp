@@ -19,15 +19,14 @@ namespace {
 const Rgb BLACK{0, 0, 0}, WHITE{255, 255, 255}, RED{255, 0, 0}, GREEN{0, 255, 0}, BLUE{0, 0, 255},
     YELLOW{255, 255, 0}, CYAN{0, 255, 255};
 
-bool near(const Rgb& a, const Rgb& b, int tolerance = 2)
-{
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+bool near(const Rgb& a, const Rgb& b, int tolerance = 2) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 class Drawing : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         GLTestContext::get();
         spriteShader = GLTestContext::buildShader("Shader");
         batchShader = GLTestContext::buildShader("XTremeBatch");
@@ -36,8 +35,7 @@ protected:
         batch = new Orvex::SpriteBatch(unsigned(batchShader->getUniformIDFromName("supermatrix")));
     }
 
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(Orvex::OpenGL2());
         ASSERT_NE(spriteShader, nullptr);
         ASSERT_NE(batchShader, nullptr);
@@ -51,8 +49,7 @@ protected:
     static GLTestContext& ctx() { return GLTestContext::get(); }
 
     // The four-quadrant frame, 8 x 8, at (x, y).
-    Orvex::Sprite* quadSprite(float x, float y)
-    {
+    Orvex::Sprite* quadSprite(float x, float y) {
         sprite.reset(new Orvex::Sprite(ctx().renderer()));
         sprite->setTexture(atlas);
         sprite->setSize(8, 8);
@@ -63,8 +60,7 @@ protected:
     }
 
     // Draws one sprite the way the game does for the given path.
-    void drawOne(Orvex::Sprite* s, bool batched)
-    {
+    void drawOne(Orvex::Sprite* s, bool batched) {
         if (batched) {
             Orvex::Sprite::BeginBatch();
             s->draw();
@@ -89,8 +85,7 @@ Orvex::Shader* Drawing::batchShader = nullptr;
 Orvex::Texture* Drawing::atlas = nullptr;
 Orvex::SpriteBatch* Drawing::batch = nullptr;
 
-TEST_F(Drawing, SingleSpriteLandsOnWholePixels)
-{
+TEST_F(Drawing, SingleSpriteLandsOnWholePixels) {
     drawOne(quadSprite(10.7f, 20.2f), false);
     EXPECT_EQ(ctx().pixel(10, 20), RED);
     EXPECT_EQ(ctx().pixel(13, 23), RED);
@@ -102,8 +97,7 @@ TEST_F(Drawing, SingleSpriteLandsOnWholePixels)
     EXPECT_EQ(ctx().pixel(10, 28), BLACK);
 }
 
-TEST_F(Drawing, OffsetScaleAndShakeOnTheDirectPath)
-{
+TEST_F(Drawing, OffsetScaleAndShakeOnTheDirectPath) {
     Orvex::Sprite* s = quadSprite(100, 100);
     s->setOffset(4, 4);
     s->setScale(2, 2);
@@ -119,8 +113,7 @@ TEST_F(Drawing, OffsetScaleAndShakeOnTheDirectPath)
     EXPECT_EQ(ctx().pixel(111, 105), BLACK);
 }
 
-TEST_F(Drawing, BatchedSpriteUsesThePositionUnchanged)
-{
+TEST_F(Drawing, BatchedSpriteUsesThePositionUnchanged) {
     Orvex::Sprite* s = quadSprite(40, 60);
     Orvex::Sprite::STATICXOFFSET = 5;  // ignored by the batch
     drawOne(s, true);
@@ -133,13 +126,14 @@ TEST_F(Drawing, BatchedSpriteUsesThePositionUnchanged)
     EXPECT_EQ(ctx().pixel(48, 67), BLACK);
 }
 
-TEST_F(Drawing, FlipsOnBothPaths)
-{
+TEST_F(Drawing, FlipsOnBothPaths) {
     struct Case {
         bool flipX, flipY;
         Rgb topLeft, bottomRight;
-    } cases[] = {
-        {false, false, RED, YELLOW}, {true, false, GREEN, BLUE}, {false, true, BLUE, GREEN}, {true, true, YELLOW, RED}};
+    } cases[] = {{false, false, RED, YELLOW},
+                 {true, false, GREEN, BLUE},
+                 {false, true, BLUE, GREEN},
+                 {true, true, YELLOW, RED}};
     for (bool batched : {false, true}) {
         for (const Case& c : cases) {
             ctx().beginFrame();
@@ -155,20 +149,21 @@ TEST_F(Drawing, FlipsOnBothPaths)
     }
 }
 
-TEST_F(Drawing, ColourAndAlpha)
-{
+TEST_F(Drawing, ColourAndAlpha) {
     struct Case {
         unsigned color;
         float alpha;
         bool batched;
         Rgb expected;
     } cases[] = {
+        // clang-format off
         {0xFF808080u, 1.0f, false, {128, 0, 0}},   // tint
         {0xFFFFFFFFu, 0.5f, false, {128, 0, 0}},   // alpha over black
         {0x00FFFFFFu, 1.0f, false, {255, 0, 0}},   // the colour's alpha byte is not used directly
         {0xFF808080u, 1.0f, true, {128, 0, 0}},
         {0x80FFFFFFu, 1.0f, true, {128, 0, 0}},    // the batch's alpha is the colour's
         {0xFFFFFFFFu, 0.5f, true, {127, 0, 0}},    // times the factor
+        // clang-format on
     };
     for (const Case& c : cases) {
         ctx().beginFrame();
@@ -182,8 +177,7 @@ TEST_F(Drawing, ColourAndAlpha)
     }
 }
 
-TEST_F(Drawing, VirtualRenderTargetMapsAndClips)
-{
+TEST_F(Drawing, VirtualRenderTargetMapsAndClips) {
     ctx().renderer()->setVirtualRenderTarget(Orvex::VirtualRenderTarget(10, 20, 100, 50, 100, 50));
     GLint viewport[4], scissor[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -214,8 +208,7 @@ TEST_F(Drawing, VirtualRenderTargetMapsAndClips)
     EXPECT_EQ(ctx().pixel(36, 36), BLACK);
 }
 
-TEST_F(Drawing, EmptyBatchDrawsNothing)
-{
+TEST_F(Drawing, EmptyBatchDrawsNothing) {
     batch->clear();
     batch->update();
     batchShader->makeActive();
@@ -224,8 +217,7 @@ TEST_F(Drawing, EmptyBatchDrawsNothing)
     EXPECT_EQ(ctx().pixel(160, 240), BLACK);
 }
 
-TEST_F(Drawing, BatchRendersWhatWasUploaded)
-{
+TEST_F(Drawing, BatchRendersWhatWasUploaded) {
     const float u = WHITE_X / 64.0f, v = WHITE_Y / 64.0f, w = 8 / 64.0f;
     batch->clear();
     batch->pushsprite(0, 0, 10, 10, 0xFFFFFFFFu, 1, u, v, w, w);
@@ -240,15 +232,15 @@ TEST_F(Drawing, BatchRendersWhatWasUploaded)
 
 // A full batch, far longer than the pieces a driver may cut a draw into:
 // every quad lands, and the last quad still covers the first.
-TEST_F(Drawing, FullBatchDrawsEveryQuadInOrder)
-{
+TEST_F(Drawing, FullBatchDrawsEveryQuadInOrder) {
     const float u = WHITE_X / 64.0f, v = WHITE_Y / 64.0f, w = 8 / 64.0f;
     const int VERTICES = Orvex::SpriteBatch::CAPACITY, QUADS = VERTICES / 6;
     auto corner = [](int k) { return std::make_pair(float(k % 160 * 2), float(k / 160 * 2)); };
     batch->clear();
     for (int k = 0; k + 1 < QUADS; ++k) {
         const auto at = corner(k);
-        batch->pushsprite(at.first, at.second, at.first + 2, at.second + 2, 0xFFFFFFFFu, 1, u, v, w, w);
+        batch->pushsprite(at.first, at.second, at.first + 2, at.second + 2, 0xFFFFFFFFu, 1, u, v, w,
+                          w);
     }
     batch->pushsprite(0, 0, 2, 2, 0xFFFF0000u, 1, u, v, w, w);  // the last, over the first
     ASSERT_EQ(batch->getVertexCount(), VERTICES);
@@ -259,16 +251,14 @@ TEST_F(Drawing, FullBatchDrawsEveryQuadInOrder)
     int missing = 0;
     for (int k = 1; k + 1 < QUADS; ++k) {
         const auto at = corner(k);
-        if (!(ctx().pixel(int(at.first) + 1, int(at.second) + 1) == WHITE))
-            ++missing;
+        if (!(ctx().pixel(int(at.first) + 1, int(at.second) + 1) == WHITE)) ++missing;
     }
     EXPECT_EQ(missing, 0);
     const auto last = corner(QUADS - 1);  // its own place stays empty
     EXPECT_EQ(ctx().pixel(int(last.first), int(last.second)), BLACK);
 }
 
-TEST_F(Drawing, RenderTargetReceivesDrawing)
-{
+TEST_F(Drawing, RenderTargetReceivesDrawing) {
     Orvex::RenderTarget target(ctx().renderer(), 64, 64);
     ASSERT_TRUE(target.isAvailable());
     ctx().renderer()->setRenderTarget(&target);
@@ -302,8 +292,7 @@ TEST_F(Drawing, RenderTargetReceivesDrawing)
     EXPECT_EQ(ctx().pixel(207, 207), YELLOW);
 }
 
-TEST_F(Drawing, LinesSampleTheFixedTexelInCyan)
-{
+TEST_F(Drawing, LinesSampleTheFixedTexelInCyan) {
     Orvex::LineDrawer lines(ctx().renderer(), batchShader);
     EXPECT_EQ(lines.getUniformLocation(), batchShader->getUniformIDFromName("supermatrix"));
     lines.addPoint(20, 100.5f);
@@ -318,8 +307,7 @@ TEST_F(Drawing, LinesSampleTheFixedTexelInCyan)
     EXPECT_EQ(ctx().pixel(160, 300), BLACK);
 }
 
-TEST_F(Drawing, LineDrawerDropsPointsBeyondItsCapacity)
-{
+TEST_F(Drawing, LineDrawerDropsPointsBeyondItsCapacity) {
     Orvex::LineDrawer lines(ctx().renderer(), batchShader);
     testing::internal::CaptureStdout();
     lines.addCircle(100, 100, 10, 1000);  // 2000 points
@@ -335,8 +323,7 @@ TEST_F(Drawing, LineDrawerDropsPointsBeyondItsCapacity)
     EXPECT_EQ(lines.getPointCount(), 0);
 }
 
-TEST_F(Drawing, VertexArraysAreMadeAnewInANewContext)
-{
+TEST_F(Drawing, VertexArraysAreMadeAnewInANewContext) {
     Orvex::Sprite* s = quadSprite(10, 10);
     drawOne(s, false);  // frame objects made and used in the first context
     Orvex::LineDrawer lines(ctx().renderer(), batchShader);

@@ -18,25 +18,21 @@ const Rgb BLACK{0, 0, 0}, RED{255, 0, 0}, GREEN{0, 255, 0}, BLUE{0, 0, 255}, YEL
 
 class GL1 : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         GLTestContext::get();
         atlas = new Orvex::Texture(writeTestAtlas());
     }
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_FALSE(Orvex::OpenGL2()) << "run with MESA_GL_VERSION_OVERRIDE=1.5";
         GLTestContext::get().beginFrame();
         atlas->bind();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Orvex::Sprite::STATICXOFFSET = 0;
         Orvex::Sprite::SetBatcher(nullptr);
     }
 
-    static Orvex::Sprite* quadSprite(float x, float y)
-    {
+    static Orvex::Sprite* quadSprite(float x, float y) {
         Orvex::Sprite* s = new Orvex::Sprite(GLTestContext::get().renderer());
         s->setTexture(atlas);
         s->setSize(8, 8);
@@ -53,8 +49,7 @@ protected:
 
 Orvex::Texture* GL1::atlas = nullptr;
 
-TEST_F(GL1, ShadersRefuseWithTheVersionLine)
-{
+TEST_F(GL1, ShadersRefuseWithTheVersionLine) {
     EXPECT_EQ(GLTestContext::get().renderer()->getGLVersion(), 1);
     testing::internal::CaptureStdout();
     Orvex::Shader* shader = GLTestContext::buildShader("Shader");
@@ -75,8 +70,7 @@ TEST_F(GL1, ShadersRefuseWithTheVersionLine)
     EXPECT_TRUE(empty.isActive());
 }
 
-TEST_F(GL1, SpriteDrawsFromClientArrays)
-{
+TEST_F(GL1, SpriteDrawsFromClientArrays) {
     std::unique_ptr<Orvex::Sprite> s(quadSprite(10, 20));
     EXPECT_FALSE(s->isOpenGL2());
     s->draw();
@@ -88,8 +82,7 @@ TEST_F(GL1, SpriteDrawsFromClientArrays)
     EXPECT_EQ(pixel(18, 27), BLACK);
 }
 
-TEST_F(GL1, MarkedSpriteFollowsTheShakeOffsetAtEveryDraw)
-{
+TEST_F(GL1, MarkedSpriteFollowsTheShakeOffsetAtEveryDraw) {
     std::unique_ptr<Orvex::Sprite> s(quadSprite(10, 20));
     s->draw();
     GLTestContext::get().beginFrame();
@@ -100,8 +93,7 @@ TEST_F(GL1, MarkedSpriteFollowsTheShakeOffsetAtEveryDraw)
     EXPECT_EQ(pixel(10, 20), BLACK);
 }
 
-TEST_F(GL1, FlipsTintAndAlpha)
-{
+TEST_F(GL1, FlipsTintAndAlpha) {
     std::unique_ptr<Orvex::Sprite> s(quadSprite(50, 50));
     s->setFlipX(true);
     s->setFlipY(true);
@@ -115,8 +107,7 @@ TEST_F(GL1, FlipsTintAndAlpha)
     EXPECT_EQ(topLeft.b, 0);
 }
 
-TEST_F(GL1, BatchDrawsThroughTheOrthographicMatrix)
-{
+TEST_F(GL1, BatchDrawsThroughTheOrthographicMatrix) {
     Orvex::SpriteBatch batch(0);
     Orvex::Sprite::SetBatcher(&batch);
     std::unique_ptr<Orvex::Sprite> s(quadSprite(100, 200));

@@ -21,15 +21,13 @@ struct Rgb {
     bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
 };
 
-inline std::ostream& operator<<(std::ostream& out, const Rgb& c)
-{
+inline std::ostream& operator<<(std::ostream& out, const Rgb& c) {
     return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
 }
 
 class GLTestContext {
 public:
-    static GLTestContext& get()
-    {
+    static GLTestContext& get() {
         static GLTestContext context;
         return context;
     }
@@ -38,23 +36,20 @@ public:
     void activate() { window_.setActive(true); }
 
     // The shell's per-frame start: the whole window, black.
-    void beginFrame()
-    {
+    void beginFrame() {
         renderer_->resetVirtualRenderTarget();
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
 
-    Rgb pixel(int x, int y)
-    {
+    Rgb pixel(int x, int y) {
         glFinish();
         unsigned char p[4] = {0, 0, 0, 0};
         glReadPixels(x, 480 - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
         return Rgb{p[0], p[1], p[2]};
     }
 
-    static Orvex::Shader* buildShader(const std::string& name)
-    {
+    static Orvex::Shader* buildShader(const std::string& name) {
         const std::string dir = std::string(QUORLS_SOURCE_DIR) + "/data/shaders/";
         return Orvex::ShaderBuilder::BuildSpriteShader(dir + name + ".vsh", dir + name + ".fsh");
     }
@@ -62,8 +57,7 @@ public:
 private:
     GLTestContext()
         : window_(sf::VideoMode(320, 480), "rendering test", sf::Style::Titlebar,
-                  sf::ContextSettings(24, 0, 0, 2, 0))
-    {
+                  sf::ContextSettings(24, 0, 0, 2, 0)) {
         window_.setActive(true);
         renderer_ = new Orvex::Renderer(nullptr, Orvex::OpenGL2() ? 2 : 1);
         renderer_->forceDisplaySize(320, 480);

@@ -15,15 +15,13 @@ namespace {
 
 class GMLayer : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         GLTestContext::get();
         GM::__GM_ORVEX_RENDERER = GLTestContext::get().renderer();
     }
 };
 
-TEST_F(GMLayer, TextureHandlesAreHandedOutInOrder)
-{
+TEST_F(GMLayer, TextureHandlesAreHandedOutInOrder) {
     const int first = GM::texture_add();
     const int second = GM::texture_add();
     EXPECT_EQ(second, first + 1);
@@ -40,8 +38,7 @@ TEST_F(GMLayer, TextureHandlesAreHandedOutInOrder)
     EXPECT_EQ(GM::texture_get_height(null), -1);
 }
 
-TEST_F(GMLayer, SpritesOnOneTextureShareItsHandle)
-{
+TEST_F(GMLayer, SpritesOnOneTextureShareItsHandle) {
     Orvex::Texture one, other;
     auto onTexture = [](Orvex::Texture* t) {
         Orvex::Sprite* s = new Orvex::Sprite(GM::__GM_ORVEX_RENDERER);
@@ -64,8 +61,7 @@ TEST_F(GMLayer, SpritesOnOneTextureShareItsHandle)
     EXPECT_EQ(GM::sprite_get_texture(bare), GM::sprite_get_texture(c));
 }
 
-TEST_F(GMLayer, SubimageAccessChecksHandleAndFrame)
-{
+TEST_F(GMLayer, SubimageAccessChecksHandleAndFrame) {
     Orvex::Texture atlas;
     atlas.setApparentSize(1024, 1024);
     const int t = GM::texture_create_from_orvex(&atlas);
@@ -101,8 +97,7 @@ TEST_F(GMLayer, SubimageAccessChecksHandleAndFrame)
     EXPECT_EQ(GM::sprite_get_height(h), 7);
 }
 
-TEST(SpriteSheet, OutOfRangeEntries)
-{
+TEST(SpriteSheet, OutOfRangeEntries) {
     Orvex::SpriteSheet sheet;
     sheet.set(3, 1, 2, 3, 4);
     sheet.set(1023, Orvex::Rectangle<int>(5, 6, 7, 8));
@@ -111,7 +106,8 @@ TEST(SpriteSheet, OutOfRangeEntries)
     EXPECT_EQ((std::vector<int>{r.x, r.y, r.width, r.height}), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(sheet.get(1023).height, 8);
     const auto out = sheet.get(1024);
-    EXPECT_EQ((std::vector<int>{out.x, out.y, out.width, out.height}), (std::vector<int>{0, 0, 1, 1}));
+    EXPECT_EQ((std::vector<int>{out.x, out.y, out.width, out.height}),
+              (std::vector<int>{0, 0, 1, 1}));
 }
 
 }  // namespace

@@ -11,17 +11,17 @@ using namespace rendering_test;
 
 namespace {
 
-std::string dataShader(const std::string& file) { return std::string(QUORLS_SOURCE_DIR) + "/data/shaders/" + file; }
+std::string dataShader(const std::string& file) {
+    return std::string(QUORLS_SOURCE_DIR) + "/data/shaders/" + file;
+}
 
-std::string writeText(const std::string& name, const std::string& text)
-{
+std::string writeText(const std::string& name, const std::string& text) {
     const std::string path = scratchDir() + "/" + name;
     std::ofstream(path) << text;
     return path;
 }
 
-GLint currentGLProgram()
-{
+GLint currentGLProgram() {
     GLint program = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &program);
     return program;
@@ -29,15 +29,13 @@ GLint currentGLProgram()
 
 class ShaderTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         GLTestContext::get();
         ASSERT_TRUE(Orvex::OpenGL2());
     }
 };
 
-TEST_F(ShaderTest, BothShipShadersBuildWithTheirMatrixUniform)
-{
+TEST_F(ShaderTest, BothShipShadersBuildWithTheirMatrixUniform) {
     for (const char* name : {"Shader", "XTremeBatch"}) {
         testing::internal::CaptureStdout();
         Orvex::Shader* shader = GLTestContext::buildShader(name);
@@ -53,8 +51,7 @@ TEST_F(ShaderTest, BothShipShadersBuildWithTheirMatrixUniform)
     }
 }
 
-TEST_F(ShaderTest, MakeActiveSkipsTheProgramAlreadyRecorded)
-{
+TEST_F(ShaderTest, MakeActiveSkipsTheProgramAlreadyRecorded) {
     Orvex::Shader* shader = GLTestContext::buildShader("Shader");
     ASSERT_NE(shader, nullptr);
     Orvex::Shader::currentProgram = 99999;
@@ -80,8 +77,7 @@ TEST_F(ShaderTest, MakeActiveSkipsTheProgramAlreadyRecorded)
     EXPECT_EQ(currentGLProgram(), 0);
 }
 
-TEST_F(ShaderTest, UniformTableKeepsTheFirstLocationAndAnswersMinusOneForUnknownNames)
-{
+TEST_F(ShaderTest, UniformTableKeepsTheFirstLocationAndAnswersMinusOneForUnknownNames) {
     Orvex::ShaderBuilder builder;
     builder.loadVertexShader(dataShader("Shader.vsh"));
     builder.loadFragmentShader(dataShader("Shader.fsh"));
@@ -101,18 +97,19 @@ TEST_F(ShaderTest, UniformTableKeepsTheFirstLocationAndAnswersMinusOneForUnknown
     testing::internal::CaptureStdout();
     shader->getUniform_f("notInTheProgram", value);
     fflush(stdout);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Uniform with name notInTheProgram not found\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Uniform with name notInTheProgram not found\n");
     EXPECT_EQ(value[0], 42);
 }
 
-TEST_F(ShaderTest, AMissingFragmentShaderBuildsTheVertexStageAlone)
-{
+TEST_F(ShaderTest, AMissingFragmentShaderBuildsTheVertexStageAlone) {
     Orvex::ShaderBuilder builder;
     EXPECT_TRUE(builder.loadVertexShader(dataShader("Shader.vsh")));
     testing::internal::CaptureStdout();
     EXPECT_FALSE(builder.loadFragmentShader("/nonexistent/Shader.fsh"));
     fflush(stdout);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("Failed to load fragment shader: /nonexistent/Shader.fsh\n"),
+    EXPECT_NE(testing::internal::GetCapturedStdout().find(
+                  "Failed to load fragment shader: /nonexistent/Shader.fsh\n"),
               std::string::npos);
     builder.addUniform("supermatrix");
     testing::internal::CaptureStdout();
@@ -126,8 +123,7 @@ TEST_F(ShaderTest, AMissingFragmentShaderBuildsTheVertexStageAlone)
     EXPECT_EQ(attached, 0);  // detached and deleted after the link
 }
 
-TEST_F(ShaderTest, CompileErrorsAnswerNullWithTheirLines)
-{
+TEST_F(ShaderTest, CompileErrorsAnswerNullWithTheirLines) {
     struct Case {
         const char* vertex;
         const char* fragment;
@@ -138,8 +134,10 @@ TEST_F(ShaderTest, CompileErrorsAnswerNullWithTheirLines)
     };
     for (const Case& c : cases) {
         Orvex::ShaderBuilder builder;
-        builder.loadVertexShader(c.vertex ? writeText("bad.vsh", c.vertex) : dataShader("Shader.vsh"));
-        builder.loadFragmentShader(c.fragment ? writeText("bad.fsh", c.fragment) : dataShader("Shader.fsh"));
+        builder.loadVertexShader(c.vertex ? writeText("bad.vsh", c.vertex)
+                                          : dataShader("Shader.vsh"));
+        builder.loadFragmentShader(c.fragment ? writeText("bad.fsh", c.fragment)
+                                              : dataShader("Shader.fsh"));
         testing::internal::CaptureStdout();
         Orvex::Shader* shader = builder.generate();
         fflush(stdout);
@@ -150,8 +148,7 @@ TEST_F(ShaderTest, CompileErrorsAnswerNullWithTheirLines)
     }
 }
 
-TEST_F(ShaderTest, ASourceRemovedAfterRecordingFailsAtCompileTime)
-{
+TEST_F(ShaderTest, ASourceRemovedAfterRecordingFailsAtCompileTime) {
     const std::string path = writeText("gone.vsh", "void main() { gl_Position = vec4(0.0); }");
     Orvex::ShaderBuilder builder;
     ASSERT_TRUE(builder.loadVertexShader(path));
@@ -160,7 +157,8 @@ TEST_F(ShaderTest, ASourceRemovedAfterRecordingFailsAtCompileTime)
     EXPECT_EQ(builder.generate(), nullptr);
     fflush(stdout);
     const std::string log = testing::internal::GetCapturedStdout();
-    EXPECT_NE(log.find("Failed to open file for reading. " + path + "\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("Failed to open file for reading. " + path + "\n"), std::string::npos)
+        << log;
 }
 
 }  // namespace

@@ -16,8 +16,7 @@ namespace {
 
 class SpriteTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         GLTestContext::get();
         ASSERT_TRUE(Orvex::OpenGL2());
         static Orvex::Shader* spriteShader = GLTestContext::buildShader("Shader");
@@ -30,16 +29,14 @@ protected:
         Orvex::Sprite::SetBatcher(nullptr);
         atlas.setApparentSize(1024, 1024);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Orvex::Sprite::static_batching = false;
         Orvex::Sprite::SetBatcher(nullptr);
         Orvex::Sprite::STATICXOFFSET = 0;
         Orvex::Sprite::STATICYOFFSET = 0;
     }
 
-    Orvex::Sprite* sprite()
-    {
+    Orvex::Sprite* sprite() {
         sprites.emplace_back(new Orvex::Sprite(GLTestContext::get().renderer()));
         sprites.back()->setTexture(&atlas);
         return sprites.back().get();
@@ -53,8 +50,7 @@ protected:
 
 // The worked sprite: at (10.5, 20.9), offset (5, 5), 10 x 10, alpha 1/2,
 // colour 0xFF80FF00.
-Orvex::Sprite* makeWorkedSprite(Orvex::Sprite* s)
-{
+Orvex::Sprite* makeWorkedSprite(Orvex::Sprite* s) {
     s->setX(10.5f);
     s->setY(20.9f);
     s->setOffset(5, 5);
@@ -64,8 +60,7 @@ Orvex::Sprite* makeWorkedSprite(Orvex::Sprite* s)
     return s;
 }
 
-TEST_F(SpriteTest, DirectDrawUploadsTheUniformBlock)
-{
+TEST_F(SpriteTest, DirectDrawUploadsTheUniformBlock) {
     Orvex::Sprite* s = makeWorkedSprite(sprite());
     EXPECT_EQ(s->getUniformLocation(), spriteShader->getUniformIDFromName("supermatrix"));
     Orvex::Sprite::STATICXOFFSET = 2;
@@ -74,7 +69,8 @@ TEST_F(SpriteTest, DirectDrawUploadsTheUniformBlock)
     Orvex::Shader::currentProgram = 99999;
     spriteShader->makeActive();
     s->draw();
-    const float expected[16] = {12, 19, 5, 5, 1, 1, 10, 10, 320, 480, 0, 0.5f, 128 / 255.0f, 1, 0, 1};
+    const float expected[16] = {12,   19,           5, 5, 1, 1, 10, 10, 320, 480, 0,
+                                0.5f, 128 / 255.0f, 1, 0, 1};
     float uploaded[16] = {};
     spriteShader->getUniform_f("supermatrix", uploaded);
     for (int i = 0; i < 16; ++i) {
@@ -83,8 +79,7 @@ TEST_F(SpriteTest, DirectDrawUploadsTheUniformBlock)
     }
 }
 
-TEST_F(SpriteTest, BatchedDrawAppendsTheQuadWithoutShakeOffsets)
-{
+TEST_F(SpriteTest, BatchedDrawAppendsTheQuadWithoutShakeOffsets) {
     Orvex::SpriteBatch batch(unsigned(batchShader->getUniformIDFromName("supermatrix")));
     Orvex::Sprite::SetBatcher(&batch);
     Orvex::Sprite* s = makeWorkedSprite(sprite());
@@ -108,13 +103,13 @@ TEST_F(SpriteTest, BatchedDrawAppendsTheQuadWithoutShakeOffsets)
     EXPECT_FLOAT_EQ(v[0].t, -0.15625f);
 }
 
-TEST_F(SpriteTest, PushspriteWorkedExample)
-{
+TEST_F(SpriteTest, PushspriteWorkedExample) {
     Orvex::SpriteBatch batch(0);
     batch.pushsprite(0, 0, 10, 20, 0x80FF0000u, 0.5f, 0.1f, 0.2f, 0.01f, 0.02f);
     ASSERT_EQ(batch.getVertexCount(), 6);
-    const float expected[6][4] = {{0, 0, 0.1f, -0.2f},   {10, 0, 0.11f, -0.2f},  {0, 20, 0.1f, -0.22f},
-                                  {10, 0, 0.11f, -0.2f}, {10, 20, 0.11f, -0.22f}, {0, 20, 0.1f, -0.22f}};
+    const float expected[6][4] = {{0, 0, 0.1f, -0.2f},     {10, 0, 0.11f, -0.2f},
+                                  {0, 20, 0.1f, -0.22f},   {10, 0, 0.11f, -0.2f},
+                                  {10, 20, 0.11f, -0.22f}, {0, 20, 0.1f, -0.22f}};
     for (int i = 0; i < 6; ++i) {
         const Orvex::BatchVertex& v = batch.getVertices()[i];
         EXPECT_FLOAT_EQ(v.x, expected[i][0]) << i;
@@ -126,13 +121,15 @@ TEST_F(SpriteTest, PushspriteWorkedExample)
     }
 }
 
-TEST_F(SpriteTest, PushspriteAlphaFactor)
-{
+TEST_F(SpriteTest, PushspriteAlphaFactor) {
     struct Case {
         unsigned argb;
         float factor;
         int alpha;
-    } cases[] = {{0x80FF0000u, 1.0f, 0x80}, {0x80FF0000u, 0.0f, 0}, {0xFF123456u, 0.5f, 127}, {0x00FFFFFFu, 1.0f, 0}};
+    } cases[] = {{0x80FF0000u, 1.0f, 0x80},
+                 {0x80FF0000u, 0.0f, 0},
+                 {0xFF123456u, 0.5f, 127},
+                 {0x00FFFFFFu, 1.0f, 0}};
     for (const Case& c : cases) {
         Orvex::SpriteBatch batch(0);
         batch.pushsprite(0, 0, 1, 1, c.argb, c.factor, 0, 0, 1, 1);
@@ -144,8 +141,7 @@ TEST_F(SpriteTest, PushspriteAlphaFactor)
     }
 }
 
-TEST_F(SpriteTest, ReplaceUVStoresTheValuesAsGiven)
-{
+TEST_F(SpriteTest, ReplaceUVStoresTheValuesAsGiven) {
     Orvex::SpriteBatch batch(0);
     batch.pushsprite(0, 0, 1, 1, 0xFFFFFFFFu, 1, 0, 0, 1, 1);
     batch.replaceUV(5, 0.3f, 0.4f);
@@ -154,12 +150,10 @@ TEST_F(SpriteTest, ReplaceUVStoresTheValuesAsGiven)
     batch.replaceUV(36000, 1, 1);  // beyond the store: ignored
 }
 
-TEST_F(SpriteTest, BatchDropsWhatDoesNotFitWithOneLogLine)
-{
+TEST_F(SpriteTest, BatchDropsWhatDoesNotFitWithOneLogLine) {
     Orvex::SpriteBatch batch(0);
     testing::internal::CaptureStdout();
-    for (int i = 0; i < 6001; ++i)
-        batch.pushsprite(0, 0, 1, 1, 0xFFFFFFFFu, 1, 0, 0, 1, 1);
+    for (int i = 0; i < 6001; ++i) batch.pushsprite(0, 0, 1, 1, 0xFFFFFFFFu, 1, 0, 0, 1, 1);
     batch.pushvertex(0, 0, 0, 0xFFFFFFFFu, 0, 0);
     fflush(stdout);
     std::string log = testing::internal::GetCapturedStdout();
@@ -170,16 +164,14 @@ TEST_F(SpriteTest, BatchDropsWhatDoesNotFitWithOneLogLine)
     batch.clear();
     EXPECT_EQ(batch.getVertexCount(), 0);
     testing::internal::CaptureStdout();
-    for (int i = 0; i < 6002; ++i)
-        batch.pushsprite(0, 0, 1, 1, 0xFFFFFFFFu, 1, 0, 0, 1, 1);
+    for (int i = 0; i < 6002; ++i) batch.pushsprite(0, 0, 1, 1, 0xFFFFFFFFu, 1, 0, 0, 1, 1);
     fflush(stdout);
     log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(batch.getVertexCount(), 36000);
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << "a new fill logs again";
 }
 
-TEST_F(SpriteTest, BatchConstructionFillsTheStoreAndLogsTheLocation)
-{
+TEST_F(SpriteTest, BatchConstructionFillsTheStoreAndLogsTheLocation) {
     testing::internal::CaptureStdout();
     Orvex::SpriteBatch batch(7);
     fflush(stdout);
@@ -189,8 +181,7 @@ TEST_F(SpriteTest, BatchConstructionFillsTheStoreAndLogsTheLocation)
     EXPECT_EQ(batch.getVertexCount(), 0);
 }
 
-TEST_F(SpriteTest, SubrectPixelsRoundTrip)
-{
+TEST_F(SpriteTest, SubrectPixelsRoundTrip) {
     Orvex::Sprite* s = sprite();
     s->setSubrectPixels(0, 80, 160, 10, 10);
     const Orvex::Rectangle<float> r = s->getSubrect(0);
@@ -202,13 +193,13 @@ TEST_F(SpriteTest, SubrectPixelsRoundTrip)
     EXPECT_EQ((std::vector<int>{p.x, p.y, p.width, p.height}), (std::vector<int>{80, 160, 10, 10}));
 }
 
-TEST_F(SpriteTest, ActiveFrameWrapsIntoTheFrameCount)
-{
+TEST_F(SpriteTest, ActiveFrameWrapsIntoTheFrameCount) {
     struct Case {
         unsigned count;
         int index;
         int active;
-    } cases[] = {{3, -1, 2}, {3, 7, 1}, {3, 3, 0}, {3, -4, 2}, {3, 2, 2}, {1, 5, 0}, {1, -1, 0}, {256, 300, 44}};
+    } cases[] = {{3, -1, 2}, {3, 7, 1}, {3, 3, 0},  {3, -4, 2},
+                 {3, 2, 2},  {1, 5, 0}, {1, -1, 0}, {256, 300, 44}};
     for (const Case& c : cases) {
         Orvex::Sprite* s = sprite();
         s->setSubimageCount(c.count);
@@ -217,8 +208,7 @@ TEST_F(SpriteTest, ActiveFrameWrapsIntoTheFrameCount)
     }
 }
 
-TEST_F(SpriteTest, PositionTruncationAndBoundingBox)
-{
+TEST_F(SpriteTest, PositionTruncationAndBoundingBox) {
     Orvex::Sprite* s = sprite();
     s->setPosition(10.7f, -3.7f);
     EXPECT_EQ(s->getX(), 10.0f);
@@ -228,17 +218,19 @@ TEST_F(SpriteTest, PositionTruncationAndBoundingBox)
 
     s->setBoundingBox(4, 7, 0, 9);
     Orvex::Rectangle<int> box = s->getBoundingBox();
-    EXPECT_EQ((std::vector<int>{box.x, box.y, box.width, box.height}), (std::vector<int>{4, 0, 4, 10}));
+    EXPECT_EQ((std::vector<int>{box.x, box.y, box.width, box.height}),
+              (std::vector<int>{4, 0, 4, 10}));
     s->setOffset(5, 5);
     const Orvex::Hitbox h = s->getHitbox();
-    EXPECT_EQ((std::vector<int>{h.x, h.y, h.left, h.top, h.width, h.height}), (std::vector<int>{0, 0, -1, -5, 4, 10}));
+    EXPECT_EQ((std::vector<int>{h.x, h.y, h.left, h.top, h.width, h.height}),
+              (std::vector<int>{0, 0, -1, -5, 4, 10}));
     s->setBoundingBox(0, 0, 9, 9);
     box = s->getBoundingBox();
-    EXPECT_EQ((std::vector<int>{box.x, box.y, box.width, box.height}), (std::vector<int>{0, 9, 1, 1}));
+    EXPECT_EQ((std::vector<int>{box.x, box.y, box.width, box.height}),
+              (std::vector<int>{0, 9, 1, 1}));
 }
 
-TEST_F(SpriteTest, FlippedFrameTextureCorners)
-{
+TEST_F(SpriteTest, FlippedFrameTextureCorners) {
     Orvex::Sprite* s = sprite();
     s->setSubrect(0, 0.1f, 0.2f, 0.01f, 0.02f);
     s->setFlipX(true);
@@ -258,8 +250,7 @@ TEST_F(SpriteTest, FlippedFrameTextureCorners)
     EXPECT_FLOAT_EQ(batch.getVertices()[1].s, 0.1f);   // (u + w) + (-w)
 }
 
-TEST_F(SpriteTest, ClassWideBatchSwitches)
-{
+TEST_F(SpriteTest, ClassWideBatchSwitches) {
     Orvex::Sprite::BeginBatch();  // no batch set
     EXPECT_FALSE(Orvex::Sprite::static_batching);
 
@@ -275,8 +266,7 @@ TEST_F(SpriteTest, ClassWideBatchSwitches)
     EXPECT_EQ(batch.getVertexCount(), 0) << "the draw went to the screen";
 }
 
-TEST_F(SpriteTest, ShrinkingAndGrowingFramesDeletesAndMakesGLObjects)
-{
+TEST_F(SpriteTest, ShrinkingAndGrowingFramesDeletesAndMakesGLObjects) {
     Orvex::Sprite* s = sprite();
     s->setSubimageCount(5);
     std::vector<unsigned> arrays, buffers;
@@ -303,8 +293,7 @@ TEST_F(SpriteTest, ShrinkingAndGrowingFramesDeletesAndMakesGLObjects)
     EXPECT_EQ(s->getFrameVertexArray(0), arrays[0]);
 }
 
-TEST_F(SpriteTest, AlphaAndRecalculateKinds)
-{
+TEST_F(SpriteTest, AlphaAndRecalculateKinds) {
     Orvex::Sprite* s = sprite();
     EXPECT_FLOAT_EQ(s->getAlpha(), 1.0f);
     s->setAlpha(0.25f);
@@ -318,8 +307,7 @@ TEST_F(SpriteTest, AlphaAndRecalculateKinds)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "THIS ISN'T NEEDED. YES!\n");
 }
 
-TEST_F(SpriteTest, CheckGLErrorReportsNoError)
-{
+TEST_F(SpriteTest, CheckGLErrorReportsNoError) {
     while (glGetError() != GL_NO_ERROR) {
     }
     testing::internal::CaptureStdout();
@@ -328,7 +316,8 @@ TEST_F(SpriteTest, CheckGLErrorReportsNoError)
     CHECK_GL_ERROR("there");
     fflush(stdout);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "GLERRORCHECK: here\nNO OPENGL ERROR\nGLERRORCHECK: there\nOpenGL Error = GL_INVALID_ENUM\n");
+              "GLERRORCHECK: here\nNO OPENGL ERROR\nGLERRORCHECK: there\nOpenGL Error = "
+              "GL_INVALID_ENUM\n");
 }
 
 }  // namespace

@@ -16,8 +16,7 @@ const int ATLAS_SIZE = 64;
 const int WHITE_X = 0, WHITE_Y = 0;  // 8 x 8 white
 const int QUAD_X = 8, QUAD_Y = 0;    // 8 x 8: red | green over blue | yellow
 
-inline std::string scratchDir()
-{
+inline std::string scratchDir() {
     static std::string dir;
     if (dir.empty()) {
         char pattern[] = "/tmp/rendering-test-XXXXXX";
@@ -27,15 +26,14 @@ inline std::string scratchDir()
 }
 
 // rgba: width * height * 4 bytes, top row first.
-inline std::string writePng(const std::string& name, int width, int height, const std::vector<unsigned char>& rgba)
-{
+inline std::string writePng(const std::string& name, int width, int height,
+                            const std::vector<unsigned char>& rgba) {
     const std::string path = scratchDir() + "/" + name;
     stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4);
     return path;
 }
 
-inline std::string writeTestAtlas()
-{
+inline std::string writeTestAtlas() {
     std::vector<unsigned char> rgba(ATLAS_SIZE * ATLAS_SIZE * 4, 0);
     auto put = [&](int x, int y, unsigned char r, unsigned char g, unsigned char b) {
         unsigned char* p = &rgba[(y * ATLAS_SIZE + x) * 4];

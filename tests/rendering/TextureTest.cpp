@@ -19,23 +19,22 @@ const unsigned char B[4] = {0xFF, 0x00, 0x00, 0xFF};
 const unsigned char C[4] = {0x00, 0xFF, 0x00, 0xFF};
 const unsigned char D[4] = {0x00, 0x00, 0xFF, 0x80};
 
-std::string writeTwoByTwo()
-{
+std::string writeTwoByTwo() {
     std::vector<unsigned char> rgba;
-    for (const unsigned char* p : {A, B, C, D})
-        rgba.insert(rgba.end(), p, p + 4);
+    for (const unsigned char* p : {A, B, C, D}) rgba.insert(rgba.end(), p, p + 4);
     return writePng("two.png", 2, 2, rgba);
 }
 
-unsigned argb(const unsigned char* p) { return unsigned(p[3]) << 24 | unsigned(p[0]) << 16 | unsigned(p[1]) << 8 | p[2]; }
+unsigned argb(const unsigned char* p) {
+    return unsigned(p[3]) << 24 | unsigned(p[0]) << 16 | unsigned(p[1]) << 8 | p[2];
+}
 
 class TextureTest : public ::testing::Test {
 protected:
     void SetUp() override { GLTestContext::get(); }
 };
 
-TEST_F(TextureTest, LoadKeepsTopLeftAddressingAndUploadsBottomRowFirst)
-{
+TEST_F(TextureTest, LoadKeepsTopLeftAddressingAndUploadsBottomRowFirst) {
     Orvex::Texture texture(writeTwoByTwo());
     ASSERT_TRUE(texture.isLoaded());
     EXPECT_EQ(texture.get(0, 0), argb(A));
@@ -48,8 +47,10 @@ TEST_F(TextureTest, LoadKeepsTopLeftAddressingAndUploadsBottomRowFirst)
     unsigned char uploaded[16] = {};
     texture.bind();
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, uploaded);
-    EXPECT_EQ(std::vector<unsigned char>(uploaded, uploaded + 4), std::vector<unsigned char>(C, C + 4));
-    EXPECT_EQ(std::vector<unsigned char>(uploaded + 4, uploaded + 8), std::vector<unsigned char>(D, D + 4));
+    EXPECT_EQ(std::vector<unsigned char>(uploaded, uploaded + 4),
+              std::vector<unsigned char>(C, C + 4));
+    EXPECT_EQ(std::vector<unsigned char>(uploaded + 4, uploaded + 8),
+              std::vector<unsigned char>(D, D + 4));
 
     GLint minFilter = 0, magFilter = 0, wrapS = 0, wrapT = 0;
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
@@ -62,16 +63,14 @@ TEST_F(TextureTest, LoadKeepsTopLeftAddressingAndUploadsBottomRowFirst)
     EXPECT_EQ(wrapT, GL_REPEAT);
 }
 
-TEST_F(TextureTest, ByteOrdersOfTheReadBacks)
-{
+TEST_F(TextureTest, ByteOrdersOfTheReadBacks) {
     Orvex::Texture texture(writeTwoByTwo());
     EXPECT_EQ(texture.getRGBPixel(0, 0), 0x44332211u);
     EXPECT_EQ(texture.getBGRPixel(0, 0), 0x44112233u);
     EXPECT_EQ(texture.get(0, 0), 0x44112233u);
 }
 
-TEST_F(TextureTest, ReadsOutsideTheImageOrWithoutPixelsAnswerZero)
-{
+TEST_F(TextureTest, ReadsOutsideTheImageOrWithoutPixelsAnswerZero) {
     Orvex::Texture texture(writeTwoByTwo());
     texture.setApparentSize(1024, 1024);
     EXPECT_EQ(texture.getWidth(), 1024u);
@@ -94,8 +93,7 @@ TEST_F(TextureTest, ReadsOutsideTheImageOrWithoutPixelsAnswerZero)
     EXPECT_EQ(wrapped.get(0, 0), 0u);
 }
 
-TEST_F(TextureTest, LoadIsOnceAndAFailedLoadCanBeRetried)
-{
+TEST_F(TextureTest, LoadIsOnceAndAFailedLoadCanBeRetried) {
     const std::string missing = scratchDir() + "/later.png";
     Orvex::Texture texture;
     testing::internal::CaptureStdout();
@@ -114,15 +112,13 @@ TEST_F(TextureTest, LoadIsOnceAndAFailedLoadCanBeRetried)
 
 // Decoded ahead, an image loads as it would have, once: a second load of the
 // path decodes the file again, so it sees the file as it is then.
-TEST_F(TextureTest, DecodedAheadLoadsTheSameOnce)
-{
+TEST_F(TextureTest, DecodedAheadLoadsTheSameOnce) {
     const std::string path = writeTwoByTwo();
     Orvex::Texture::decodeAhead(path);
     Orvex::Texture ahead(path);
     ASSERT_TRUE(ahead.isLoaded());
     const unsigned char* const rowByRow[4] = {A, B, C, D};
-    for (unsigned i = 0; i < 4; ++i)
-        EXPECT_EQ(ahead.get(i % 2, i / 2), argb(rowByRow[i])) << i;
+    for (unsigned i = 0; i < 4; ++i) EXPECT_EQ(ahead.get(i % 2, i / 2), argb(rowByRow[i])) << i;
 
     std::remove(path.c_str());
     Orvex::Texture again;
@@ -138,8 +134,7 @@ TEST_F(TextureTest, DecodedAheadLoadsTheSameOnce)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error loading file: " + missing + "\n");
 }
 
-TEST_F(TextureTest, UnloadThenReloadDecodesAgain)
-{
+TEST_F(TextureTest, UnloadThenReloadDecodesAgain) {
     Orvex::Texture texture(writeTwoByTwo());
     const GLuint first = texture.getTexture();
     texture.unload();
@@ -151,12 +146,10 @@ TEST_F(TextureTest, UnloadThenReloadDecodesAgain)
     EXPECT_TRUE(glIsTexture(texture.getTexture()));
 }
 
-TEST_F(TextureTest, FromMemoryTakesTheBufferAndFlipsIt)
-{
+TEST_F(TextureTest, FromMemoryTakesTheBufferAndFlipsIt) {
     unsigned char* pixels = static_cast<unsigned char*>(malloc(16));
     const unsigned char* rows[] = {A, B, C, D};
-    for (int i = 0; i < 4; ++i)
-        std::copy(rows[i], rows[i] + 4, pixels + i * 4);
+    for (int i = 0; i < 4; ++i) std::copy(rows[i], rows[i] + 4, pixels + i * 4);
     Orvex::Texture texture;
     ASSERT_TRUE(texture.loadLinearFromMemory(pixels, 2, 2));
     EXPECT_EQ(texture.get(0, 0), argb(A));
@@ -169,13 +162,11 @@ TEST_F(TextureTest, FromMemoryTakesTheBufferAndFlipsIt)
     EXPECT_TRUE(texture.getPath().empty());
 }
 
-TEST_F(TextureTest, FlipOfAnOddRowCountKeepsTheMiddleRow)
-{
+TEST_F(TextureTest, FlipOfAnOddRowCountKeepsTheMiddleRow) {
     // 1 x 3: rows A, B, C top to bottom; stored C, B, A after the flip.
     unsigned char* pixels = static_cast<unsigned char*>(malloc(12));
     const unsigned char* rows[] = {A, B, C};
-    for (int i = 0; i < 3; ++i)
-        std::copy(rows[i], rows[i] + 4, pixels + i * 4);
+    for (int i = 0; i < 3; ++i) std::copy(rows[i], rows[i] + 4, pixels + i * 4);
     Orvex::Texture texture;
     ASSERT_TRUE(texture.loadLinearFromMemory(pixels, 1, 3));
     EXPECT_EQ(texture.get(0, 0), argb(A));

@@ -43,21 +43,25 @@ std::vector<roads::ObjectRoad> objectRoads() {
     std::vector<roads::ObjectRoad> found;
     for (const DoorTable* t : {&door_table(), &house_door_table(), &secret_door_table()})
         for (size_t i = 0; i < t->rowCount; ++i)
-            found.push_back({t->rows[i].room, t->kind, t->rows[i].nextRoom, t->rows[i].entryPosition, t->className});
+            found.push_back({t->rows[i].room, t->kind, t->rows[i].nextRoom,
+                             t->rows[i].entryPosition, t->className});
     for (size_t i = 0; i < GLITCH_WARP_ROUTE_COUNT; ++i) {
         const GlitchWarpRoute& w = GLITCH_WARP_ROUTES[i];
         found.push_back({w.room, KIND_GLITCHWARP, w.nextRoom, w.entry, "obj_glitchwarp"});
         if (w.nextRoomWithScientist4 >= 0)
-            found.push_back({w.room, KIND_GLITCHWARP, w.nextRoomWithScientist4, w.entry, "obj_glitchwarp with scientist 4"});
+            found.push_back({w.room, KIND_GLITCHWARP, w.nextRoomWithScientist4, w.entry,
+                             "obj_glitchwarp with scientist 4"});
     }
     return found;
 }
 
 // What a player comes to a room for: it must stand within reach.
 constexpr unsigned short kMustReach[] = {
+    // clang-format off
     KIND_COMPUTER,     KIND_TELEPHONE,  KIND_TELEPHONEAGAIN, KIND_DOOR,       KIND_HOUSEDOOR,
     KIND_SECRETDOOR,   KIND_DIMENSIONDOOR, KIND_PIZZAPRIZE, KIND_SCIENTIST1, KIND_SCIENTIST2,
     KIND_SCIENTIST3,   KIND_SCIENTIST4, KIND_SCIENTISTK,     KIND_ENDSCIENTIST, KIND_GLITCHWARP,
+    // clang-format on
     KIND_VANTUATLAS,
 };
 
@@ -74,7 +78,8 @@ std::string roomLabel(int room) {
 std::vector<Room> compiledRooms() {
     std::vector<Room> rooms;
     for (unsigned r = 0; r < QUORLS_ROOM_COUNT; ++r) {
-        std::ifstream in(std::string(QUORLS_RESOURCES_DIR) + "/ROOMS/" + quorls_room_table_name(r) + ".quorlsroom",
+        std::ifstream in(std::string(QUORLS_RESOURCES_DIR) + "/ROOMS/" + quorls_room_table_name(r) +
+                             ".quorlsroom",
                          std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
@@ -95,10 +100,13 @@ std::string blockedRoadsInto(int room, const std::vector<roads::RoomVisit>& visi
             std::string modes;
             for (int m = 0; m < EXIT_MODES_PER_EDGE && t.modes[m]; ++m) {
                 const ExitCell* c = exit_table_cell(ExitEdge(edge), from, t.modes[m]);
-                if (c && (c->action == ExitAction::Goto || c->action == ExitAction::FerryGoto) && c->room == room)
+                if (c && (c->action == ExitAction::Goto || c->action == ExitAction::FerryGoto) &&
+                    c->room == room)
                     modes += std::string(modes.empty() ? "" : ", ") + t.modes[m];
             }
-            if (!modes.empty()) text += "; " + roomLabel(from) + "'s " + t.name + " edge (" + modes + ") is out of reach";
+            if (!modes.empty())
+                text += "; " + roomLabel(from) + "'s " + t.name + " edge (" + modes +
+                        ") is out of reach";
         }
         for (const roads::ObjectRoad& o : objects)
             if (o.room == from && o.toRoom == room)
@@ -108,14 +116,17 @@ std::string blockedRoadsInto(int room, const std::vector<roads::RoomVisit>& visi
 }
 
 // Every room 2 to 77 that no road reaches, with the roads that fail.
-std::vector<std::string> unreachableRooms(const std::vector<Room>& rooms, const std::vector<roads::ObjectRoad>& objects) {
+std::vector<std::string> unreachableRooms(const std::vector<Room>& rooms,
+                                          const std::vector<roads::ObjectRoad>& objects) {
     std::vector<roads::RoomVisit> visits = roads::exploreWorld(rooms, objects, terminalRooms());
     std::vector<std::string> problems;
     for (int r = 2; r <= 77; ++r) {
         if (visits[size_t(r)].reached) continue;
         bool consoleOnly = false;
         for (int c : kConsoleOnlyRooms) consoleOnly = consoleOnly || c == r;
-        if (!consoleOnly) problems.push_back(roomLabel(r) + " cannot be reached" + blockedRoadsInto(r, visits, objects));
+        if (!consoleOnly)
+            problems.push_back(roomLabel(r) + " cannot be reached" +
+                               blockedRoadsInto(r, visits, objects));
     }
     return problems;
 }
@@ -164,14 +175,16 @@ std::vector<SwitchSet> switchSets() {
 }
 
 std::string switchName(const roads::Moves& m) {
-    return std::string(m.magic ? "the magic block" : "the hookshot") + (m.ladders ? ", escalators on" : ", escalators off") +
+    return std::string(m.magic ? "the magic block" : "the hookshot") +
+           (m.ladders ? ", escalators on" : ", escalators off") +
            (m.waterfalls ? ", waterfalls on" : ", waterfalls off");
 }
 
 // What leads on from a room when touched: its doors that have a row for the
 // room (the secret door exists with the waterfalls on), its warps with a
 // route, and its computers.
-roads::WaysOn waysOnOf(int r, const Room& room, const std::vector<roads::ObjectRoad>& roadsOut, const roads::Moves& m) {
+roads::WaysOn waysOnOf(int r, const Room& room, const std::vector<roads::ObjectRoad>& roadsOut,
+                       const roads::Moves& m) {
     roads::WaysOn ways;
     ways.room = r;
     for (const roads::Record& o : room.objects) {
@@ -194,19 +207,23 @@ std::string waysOnText(int r, const roads::WaysOn& ways) {
         for (int m = 0; m < EXIT_MODES_PER_EDGE && t.modes[m]; ++m) {
             const ExitCell* c = exit_table_cell(ExitEdge(edge), r, t.modes[m]);
             if (!c) continue;
-            if ((c->action == ExitAction::Goto && c->room != r) || c->action == ExitAction::FerryGoto ||
-                c->action == ExitAction::ColorScreen2)
+            if ((c->action == ExitAction::Goto && c->room != r) ||
+                c->action == ExitAction::FerryGoto || c->action == ExitAction::ColorScreen2)
                 modes += std::string(modes.empty() ? "" : ", ") + t.modes[m];
         }
-        if (!modes.empty()) text += std::string(text.empty() ? "" : ", ") + "the " + t.name + " edge (" + modes + ")";
+        if (!modes.empty())
+            text +=
+                std::string(text.empty() ? "" : ", ") + "the " + t.name + " edge (" + modes + ")";
     }
     for (const roads::Record& o : ways.objects)
-        text += std::string(text.empty() ? "" : ", ") + "the " + room_object_name(o.kind) + " at (" +
-                std::to_string(o.x) + ", " + std::to_string(o.y) + ")";
+        text += std::string(text.empty() ? "" : ", ") + "the " + room_object_name(o.kind) +
+                " at (" + std::to_string(o.x) + ", " + std::to_string(o.y) + ")";
     return text.empty() ? "no way on at all" : text;
 }
 
-bool listedTrap(int r) { return std::find(std::begin(kTrapRooms), std::end(kTrapRooms), r) != std::end(kTrapRooms); }
+bool listedTrap(int r) {
+    return std::find(std::begin(kTrapRooms), std::end(kTrapRooms), r) != std::end(kTrapRooms);
+}
 
 // Why the exit table makes a room a trap, or "" when some edge leads on into
 // a room that is not a trap itself.
@@ -217,7 +234,8 @@ std::string trapReason(int r) {
         for (int m = 0; m < EXIT_MODES_PER_EDGE && t.modes[m]; ++m) {
             const ExitCell* c = exit_table_cell(ExitEdge(edge), r, t.modes[m]);
             if (!c) continue;
-            if (c->action == ExitAction::FerryGoto || c->action == ExitAction::ColorScreen2) return "";
+            if (c->action == ExitAction::FerryGoto || c->action == ExitAction::ColorScreen2)
+                return "";
             if (c->action != ExitAction::Goto || c->room == r) continue;
             if (!listedTrap(c->room)) return "";
             if (into.find(roomLabel(c->room)) == std::string::npos)
@@ -236,31 +254,35 @@ std::string cellsText(const std::vector<roads::Cell>& cells) {
             text += " and " + std::to_string(cells.size() - 8) + " more";
             break;
         }
-        text += std::string(shown > 1 ? ", " : "") + "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
+        text += std::string(shown > 1 ? ", " : "") + "(" + std::to_string(c.x) + ", " +
+                std::to_string(c.y) + ")";
     }
     return text;
 }
 
 // The places each room can be arrived at: wherever the world's roads arrive
 // with any switch set, and every spawn marker.
-std::vector<std::vector<roads::Arrival>> arrivalsOfEveryRoom(const std::vector<Room>& rooms,
-                                                              const std::vector<roads::ObjectRoad>& roadsOut) {
+std::vector<std::vector<roads::Arrival>> arrivalsOfEveryRoom(
+    const std::vector<Room>& rooms, const std::vector<roads::ObjectRoad>& roadsOut) {
     std::vector<std::set<std::pair<roads::Cell, roads::By>>> seen(rooms.size());
     std::vector<std::vector<roads::Arrival>> arrivals(rooms.size());
     auto add = [&](size_t r, const roads::Arrival& a) {
         if (seen[r].insert({a.at, a.by}).second) arrivals[r].push_back(a);
     };
     for (const SwitchSet& set : switchSets()) {
-        roads::Moves straight = set.moves;  // the world search's falls: faster, nearly the same arrivals
+        roads::Moves straight =
+            set.moves;  // the world search's falls: faster, nearly the same arrivals
         straight.steer = false;
-        std::vector<roads::RoomVisit> visits = roads::exploreWorld(rooms, roadsOut, terminalRooms(), straight);
+        std::vector<roads::RoomVisit> visits =
+            roads::exploreWorld(rooms, roadsOut, terminalRooms(), straight);
         for (size_t r = 0; r < rooms.size(); ++r)
             for (const roads::Arrival& a : visits[r].arrivals) add(r, a);
     }
     for (size_t r = 0; r < rooms.size(); ++r)
         for (const roads::Record& o : rooms[r].objects)
             for (int entry : {0, 1, 9, 8, 7})
-                if (o.kind == roads::markerKind(entry)) add(r, {roads::markerCell(o.x, o.y), roads::By::Foot});
+                if (o.kind == roads::markerKind(entry))
+                    add(r, {roads::markerCell(o.x, o.y), roads::By::Foot});
     return arrivals;
 }
 
@@ -277,7 +299,8 @@ Room blackedOut(const Room& room) {
 // Every pocket of room `r` for every switch set, in normal play and, in a
 // room with a pizza prize, after the blackout of taking it (the player stands
 // where it took the prize; the room's tiles stay so until it is rebuilt).
-std::vector<std::string> pocketsOf(int r, const Room& room, const std::vector<roads::Arrival>& arrivals,
+std::vector<std::string> pocketsOf(int r, const Room& room,
+                                   const std::vector<roads::Arrival>& arrivals,
                                    const std::vector<roads::ObjectRoad>& roadsOut) {
     std::vector<std::string> problems;
     // The escalator and waterfall switches matter only where their tiles are.
@@ -294,23 +317,25 @@ std::vector<std::string> pocketsOf(int r, const Room& room, const std::vector<ro
         std::set<roads::Cell> places;
         std::vector<roads::Cell> pockets = roads::pocketsInRoom(room, arrivals, m, ways, &places);
         if (!pockets.empty())
-            problems.push_back(roomLabel(r) + ", with " + switchName(m) + ": from " + cellsText(pockets) +
-                               " no way on can be reached (" + waysOnText(r, ways) + ")");
+            problems.push_back(roomLabel(r) + ", with " + switchName(m) + ": from " +
+                               cellsText(pockets) + " no way on can be reached (" +
+                               waysOnText(r, ways) + ")");
 
         for (const roads::Record& prize : room.objects) {
             if (prize.kind != KIND_PIZZAPRIZE) continue;
             Room dark = blackedOut(room);
             std::vector<roads::Arrival> takers;
             for (const roads::Cell& c : places)
-                if (roads::touches({c}, prize.x, prize.y) && dark.open(c.x, c.y)) takers.push_back({c, roads::By::Foot});
+                if (roads::touches({c}, prize.x, prize.y) && dark.open(c.x, c.y))
+                    takers.push_back({c, roads::By::Foot});
             roads::WaysOn darkWays = ways;
             darkWays.restartLeadsOn = true;
             std::vector<roads::Cell> darkPockets = roads::pocketsInRoom(dark, takers, m, darkWays);
             if (!darkPockets.empty())
                 problems.push_back(roomLabel(r) + " after the blackout of its pizza prize at (" +
-                                   std::to_string(prize.x) + ", " + std::to_string(prize.y) + "), with " +
-                                   switchName(m) + ": from " + cellsText(darkPockets) + " no way on can be reached (" +
-                                   waysOnText(r, darkWays) + ")");
+                                   std::to_string(prize.x) + ", " + std::to_string(prize.y) +
+                                   "), with " + switchName(m) + ": from " + cellsText(darkPockets) +
+                                   " no way on can be reached (" + waysOnText(r, darkWays) + ")");
         }
     }
     return problems;
@@ -318,12 +343,12 @@ std::vector<std::string> pocketsOf(int r, const Room& room, const std::vector<ro
 
 TEST(RoomRoads, WalkingFallingAndTheToolsInOneRoom) {
     Room room;
-    for (int x = 0; x < 32; ++x) room.setTile(x, 45, 4688);  // the floor
-    for (int x = 20; x < 32; ++x) room.setTile(x, 30, 4688);  // a ledge 15 rows up
+    for (int x = 0; x < 32; ++x) room.setTile(x, 45, 4688);    // the floor
+    for (int x = 20; x < 32; ++x) room.setTile(x, 30, 4688);   // a ledge 15 rows up
     for (int y = 40; y <= 44; ++y) room.setTile(10, y, 4688);  // a wall five cells high
     for (int y = 39; y <= 44; ++y) room.setTile(25, y, 4670);  // an escalator
-    room.setTile(3, -3, 4682);                               // something above the screen for a hook
-    room.setTile(5, 44, 4680);                               // water
+    room.setTile(3, -3, 4682);  // something above the screen for a hook
+    room.setTile(5, 44, 4680);  // water
     roads::Reach reach = roads::reachInRoom(room, {{{15, 44}}});
     EXPECT_TRUE(reach.standing.count({11, 44}));
     EXPECT_TRUE(reach.standing.count({10, 39})) << "magic blocks lift the player onto the wall";
@@ -344,7 +369,8 @@ TEST(RoomRoads, WalkingFallingAndTheToolsInOneRoom) {
     for (int x = 0; x < 6; ++x) room.setTile(x, 21, 4688);
     reach = roads::reachInRoom(room, {{{3, 20}}});
     EXPECT_TRUE(reach.crossings.count({EXIT_TOP, 3, "HOOKSHOT"}));
-    EXPECT_FALSE(reach.crossings.count({EXIT_TOP, 1, "HOOKSHOT"})) << "24 cells is as far as a hook climbs";
+    EXPECT_FALSE(reach.crossings.count({EXIT_TOP, 1, "HOOKSHOT"}))
+        << "24 cells is as far as a hook climbs";
 
     // A magic block from below the screen rises through a shaft in the floor,
     // but a player carried up through a pool under a bridge drowns.
@@ -373,7 +399,9 @@ TEST(RoomRoads, ABrokenLinkNamesTheRoomAndTheRoad) {
     std::string lock;
     for (const std::string& p : problems)
         if (p.rfind("room 19 ", 0) == 0) lock = p;
-    EXPECT_EQ(lock, "room 19 (lock) cannot be reached; room 3 (pizzaport)'s right edge (WALKING, MAGIC, FERRY) is out of reach");
+    EXPECT_EQ(lock,
+              "room 19 (lock) cannot be reached; room 3 (pizzaport)'s right edge (WALKING, MAGIC, "
+              "FERRY) is out of reach");
 }
 
 TEST(RoomRoads, TheObjectRoadsComeFromTheirTables) {
@@ -396,7 +424,9 @@ TEST(RoomRoads, TheObjectRoadsComeFromTheirTables) {
     std::string garden;
     for (const std::string& p : unreachableRooms(rooms, found))
         if (p.rfind("room 21 ", 0) == 0) garden = p;
-    EXPECT_EQ(garden, "room 21 (garden) cannot be reached; room 20 (quorl)'s obj_secretdoor is out of reach or missing");
+    EXPECT_EQ(garden,
+              "room 21 (garden) cannot be reached; room 20 (quorl)'s obj_secretdoor is out of "
+              "reach or missing");
 }
 
 TEST(RoomRoads, EveryRoomCanBeReachedFromTheStart) {
@@ -411,7 +441,8 @@ TEST(RoomRoads, EveryRoomCanBeReachedFromTheStart) {
 
 TEST(RoomRoads, WhatARoomOffersStandsWithinReach) {
     std::vector<Room> rooms = compiledRooms();
-    std::vector<roads::RoomVisit> visits = roads::exploreWorld(rooms, objectRoads(), terminalRooms());
+    std::vector<roads::RoomVisit> visits =
+        roads::exploreWorld(rooms, objectRoads(), terminalRooms());
     // A room only a console reaches is entered at its markers for entry
     // positions 0 and 9 (DEBUG GO, TRAVEL).
     for (int r : kConsoleOnlyRooms) {
@@ -430,7 +461,8 @@ TEST(RoomRoads, WhatARoomOffersStandsWithinReach) {
             for (unsigned short k : kMustReach)
                 if (o.kind == k && !roads::touches(visits[size_t(r)].reach.standing, o.x, o.y))
                     problems.push_back(roomLabel(r) + ": " + room_object_name(o.kind) + " at (" +
-                                       std::to_string(o.x) + ", " + std::to_string(o.y) + ") is out of reach");
+                                       std::to_string(o.x) + ", " + std::to_string(o.y) +
+                                       ") is out of reach");
     }
     std::string text;
     for (const std::string& p : problems) text += "\n  " + p;
@@ -454,15 +486,20 @@ TEST(RoomRoads, APocketNamesTheRoomThePlaceAndTheWaysOn) {
     room.setTile(21, 45, 4660);
     room.setTile(20, 46, 4688);
     room.setTile(21, 46, 4688);
-    for (int y = 21; y < 43; ++y) room.setTile(22, y, 4661);  // the pit's far side goes up to the roof
+    for (int y = 21; y < 43; ++y)
+        room.setTile(22, y, 4661);  // the pit's far side goes up to the roof
     room.objects = {{50, 30, 439}, {52, 100, 439}, {KIND_DOOR, 60, 440}};
-    std::vector<roads::Arrival> arrivals = {{roads::markerCell(30, 439)}, {roads::markerCell(100, 439)}};
+    std::vector<roads::Arrival> arrivals = {{roads::markerCell(30, 439)},
+                                            {roads::markerCell(100, 439)}};
     std::vector<std::string> found = pocketsOf(3, room, arrivals, objectRoads());
     ASSERT_FALSE(found.empty());
     EXPECT_EQ(found[0],
-              "room 3 (pizzaport), with the hookshot, escalators off, waterfalls off: from (20, 45), (21, 45) no way "
-              "on can be reached (the right edge (WALKING, MAGIC, FERRY), the left edge (WALKING, MAGIC), the top "
-              "edge (WALKING, MAGIC, HOOKSHOT), the bottom edge (WALKING, FERRY), the door at (60, 440))");
+              "room 3 (pizzaport), with the hookshot, escalators off, waterfalls off: from (20, "
+              "45), (21, 45) no way "
+              "on can be reached (the right edge (WALKING, MAGIC, FERRY), the left edge (WALKING, "
+              "MAGIC), the top "
+              "edge (WALKING, MAGIC, HOOKSHOT), the bottom edge (WALKING, FERRY), the door at (60, "
+              "440))");
 
     // Filled in, the pit is floor again and the room holds no pocket.
     room.setTile(20, 45, 4688);
@@ -489,7 +526,8 @@ TEST(RoomRoads, ABoatWaitsUnderTheBlocksItLaunchedForItsRider) {
     EXPECT_TRUE(places.count({15, 31})) << "the stack stops under the island";
 
     sea.setTile(13, 31, 4688);
-    EXPECT_THAT(roads::pocketsInRoom(sea, byBoat, magic, ways), ::testing::ElementsAre(roads::Cell{14, 31}));
+    EXPECT_THAT(roads::pocketsInRoom(sea, byBoat, magic, ways),
+                ::testing::ElementsAre(roads::Cell{14, 31}));
 }
 
 TEST(RoomRoads, NoRoomHoldsAPocket) {
@@ -504,15 +542,17 @@ TEST(RoomRoads, NoRoomHoldsAPocket) {
         bool hasWayOnObject = !waysOnOf(r, rooms[size_t(r)], roadsOut, {}).objects.empty();
         const bool trap = !reason.empty() && !hasWayOnObject;
         if (trap != listed) {
-            problems.push_back(roomLabel(r) + (trap ? " is a trap by the exit table but not listed as one"
-                                                    : " is listed as a trap but leads on"));
+            problems.push_back(roomLabel(r) +
+                               (trap ? " is a trap by the exit table but not listed as one"
+                                     : " is listed as a trap but leads on"));
             continue;
         }
         if (trap) {
             traps += "\n  " + roomLabel(r) + ": " + reason;
             continue;
         }
-        std::vector<std::string> found = pocketsOf(r, rooms[size_t(r)], arrivals[size_t(r)], roadsOut);
+        std::vector<std::string> found =
+            pocketsOf(r, rooms[size_t(r)], arrivals[size_t(r)], roadsOut);
         problems.insert(problems.end(), found.begin(), found.end());
     }
     std::string text;

@@ -30,7 +30,8 @@ namespace {
 
 // The room files' object kinds end at 94: 95 is the first kind past them.
 constexpr unsigned short FIRST_KIND_PAST_THE_OBJECTS = 95;
-static_assert(FIRST_KIND_PAST_THE_OBJECTS == KIND_LAST_OBJECT + 1, "the format's object kinds are 1 to 94");
+static_assert(FIRST_KIND_PAST_THE_OBJECTS == KIND_LAST_OBJECT + 1,
+              "the format's object kinds are 1 to 94");
 
 struct RoomEntry {
     unsigned room;
@@ -41,7 +42,9 @@ struct RoomEntry {
 // launcher) and 9 (every terminal closes into a room at 9).
 constexpr int kEntriesOfEveryRoom[] = {0, 9};
 
-bool isMarkerEntry(int entry) { return entry == 0 || entry == 1 || entry == 9 || entry == 8 || entry == 7; }
+bool isMarkerEntry(int entry) {
+    return entry == 0 || entry == 1 || entry == 9 || entry == 8 || entry == 7;
+}
 
 const DoorTable* const kDoorTables[] = {&door_table(), &house_door_table(), &secret_door_table()};
 
@@ -53,14 +56,16 @@ std::vector<RoomEntry> tableEntries() {
     std::vector<RoomEntry> entries;
     for (const DoorTable* t : kDoorTables)
         for (size_t i = 0; i < t->rowCount; ++i)
-            entries.push_back({static_cast<unsigned>(t->rows[i].nextRoom), t->rows[i].entryPosition});
+            entries.push_back(
+                {static_cast<unsigned>(t->rows[i].nextRoom), t->rows[i].entryPosition});
     for (int edge = 0; edge < EXIT_EDGE_COUNT; ++edge) {
         const ExitEdgeTable& t = exit_edge_table(static_cast<ExitEdge>(edge));
         for (size_t i = 0; i < t.rowCount; ++i)
             for (const ExitCell& c : t.rows[i].cells) {
                 if (c.action == ExitAction::Goto && isMarkerEntry(c.value))
                     entries.push_back({static_cast<unsigned>(c.room), c.value});
-                if (c.action == ExitAction::FerryGoto) entries.push_back({static_cast<unsigned>(c.room), 0});
+                if (c.action == ExitAction::FerryGoto)
+                    entries.push_back({static_cast<unsigned>(c.room), 0});
             }
     }
     for (size_t i = 0; i < GLITCH_WARP_ROUTE_COUNT; ++i) {
@@ -82,7 +87,8 @@ constexpr unsigned kPizzaMapRoom = 74;
 // Rooms that open a console from a computer: the fourteen terminal rooms and
 // the three ghost-loop rooms. Each console closes into its room at entry 9,
 // so the computer must be a walk along the floor from that marker.
-constexpr unsigned kComputerRooms[] = {2, 20, 22, 24, 27, 28, 31, 32, 34, 36, 37, 40, 43, 45, 75, 76, 77};
+constexpr unsigned kComputerRooms[] = {2,  20, 22, 24, 27, 28, 31, 32, 34,
+                                       36, 37, 40, 43, 45, 75, 76, 77};
 constexpr unsigned short TILE_ESCALATOR_KIND = 4670;
 
 // Spawn-marker kind of each entry position.
@@ -98,7 +104,8 @@ unsigned short markerKind(int entry) {
 }
 
 bool isSolid(unsigned short tile) {
-    return (tile >= 4661 && tile <= 4669) || tile == 4682 || tile == 4683 || (tile >= 4687 && tile <= 4689);
+    return (tile >= 4661 && tile <= 4669) || tile == 4682 || tile == 4683 ||
+           (tile >= 4687 && tile <= 4689);
 }
 
 bool isWater(unsigned short tile) {
@@ -110,7 +117,8 @@ bool isWater(unsigned short tile) {
 std::set<std::pair<int, int>> standingCells(const unsigned short (&screen)[48][32],
                                             const std::vector<std::pair<int, int>>& starts) {
     auto open = [&](int c, int r) {
-        return c >= 0 && c < 32 && r >= 0 && r < 48 && !isSolid(screen[r][c]) && !isWater(screen[r][c]);
+        return c >= 0 && c < 32 && r >= 0 && r < 48 && !isSolid(screen[r][c]) &&
+               !isWater(screen[r][c]);
     };
     std::set<std::pair<int, int>> seen, standing;
     std::vector<std::pair<int, int>> todo(starts.begin(), starts.end());
@@ -163,17 +171,21 @@ std::vector<Record> readRecords(Orvex::Buffer& buffer, std::vector<std::string>&
 // True when a player standing where the entry-9 marker drops it can walk to
 // a computer on the same floor: every cell on the way open, no escalator to
 // carry it off, and ground under each.
-bool computerWithinWalk(const unsigned short (&screen)[48][32], const std::vector<Record>& objects) {
+bool computerWithinWalk(const unsigned short (&screen)[48][32],
+                        const std::vector<Record>& objects) {
     auto walkable = [&](int column, int row) {
         if (column < 0 || column >= 32 || row + 1 >= 48) return false;
         unsigned short cell = screen[row][column];
-        return !isSolid(cell) && !isWater(cell) && cell != TILE_ESCALATOR_KIND && isSolid(screen[row + 1][column]);
+        return !isSolid(cell) && !isWater(cell) && cell != TILE_ESCALATOR_KIND &&
+               isSolid(screen[row + 1][column]);
     };
     for (const Record& marker : objects) {
         if (marker.kind != markerKind(9)) continue;
         int column = (marker.x + 5) / 10, row = (marker.y + 5) / 10;
         if (column < 0 || column >= 32 || row < 0 || row >= 48) continue;
-        while (row + 1 < 48 && !isSolid(screen[row + 1][column]) && !isWater(screen[row + 1][column])) ++row;
+        while (row + 1 < 48 && !isSolid(screen[row + 1][column]) &&
+               !isWater(screen[row + 1][column]))
+            ++row;
         for (const Record& computer : objects) {
             // The computer's box is its cell, less the top pixel row.
             if (computer.kind != KIND_COMPUTER || (computer.y + 5) / 10 != row) continue;
@@ -211,7 +223,8 @@ std::vector<std::string> lintRoom(unsigned room, const std::string& bytes) {
         } else {
             objects.push_back(r);
             if (room == 2 && kKeptOutOfRoom2.count(r.kind))
-                problems.push_back(std::string("object '") + room_object_name(r.kind) + "' in room 2" + where);
+                problems.push_back(std::string("object '") + room_object_name(r.kind) +
+                                   "' in room 2" + where);
         }
     }
 
@@ -221,7 +234,8 @@ std::vector<std::string> lintRoom(unsigned room, const std::string& bytes) {
     for (int entry : entries) {
         bool found = false;
         for (const Record& o : objects) found = found || o.kind == markerKind(entry);
-        if (!found) problems.push_back("no spawn marker for entry position " + std::to_string(entry));
+        if (!found)
+            problems.push_back("no spawn marker for entry position " + std::to_string(entry));
     }
     // The operating system's figure stands in room 74 alone, once; its call
     // waits in room 35, where the glitch warp of room 7 leads.
@@ -233,7 +247,8 @@ std::vector<std::string> lintRoom(unsigned room, const std::string& bytes) {
     }
     if (warps > 0 && !glitch_warp_route(static_cast<int>(room)))
         problems.push_back("a glitch warp in a room its table does not route");
-    if (room == 74 && atlases != 1) problems.push_back(std::to_string(atlases) + " atlases in the atlas room");
+    if (room == 74 && atlases != 1)
+        problems.push_back(std::to_string(atlases) + " atlases in the atlas room");
     if (room != 74 && atlases > 0) problems.push_back("an atlas outside room 74");
     if (room == 35 && calls == 0) problems.push_back("no call object");
 
@@ -248,13 +263,15 @@ std::vector<std::string> lintRoom(unsigned room, const std::string& bytes) {
     // Every door stands where a player from a spawn marker walks or falls to.
     std::vector<std::pair<int, int>> starts;
     for (const Record& o : objects)
-        if (o.kind >= markerKind(0) && o.kind <= markerKind(7)) starts.push_back({(o.x + 5) / 10, (o.y + 5) / 10});
+        if (o.kind >= markerKind(0) && o.kind <= markerKind(7))
+            starts.push_back({(o.x + 5) / 10, (o.y + 5) / 10});
     const std::set<std::pair<int, int>> standing = standingCells(screen, starts);
     for (const Record& o : objects) {
         if (o.kind != 65 && o.kind != 66 && o.kind != 67) continue;
         if (!standing.count({(o.x + 5) / 10, (o.y + 5) / 10}))
-            problems.push_back(std::string(room_object_name(o.kind)) + " at (" + std::to_string(o.x) + ", " +
-                               std::to_string(o.y) + ") is out of a walking player's reach");
+            problems.push_back(std::string(room_object_name(o.kind)) + " at (" +
+                               std::to_string(o.x) + ", " + std::to_string(o.y) +
+                               ") is out of a walking player's reach");
     }
 
     // One pizza prize in each slot's room, none elsewhere, each standing on a
@@ -263,16 +280,19 @@ std::vector<std::string> lintRoom(unsigned room, const std::string& bytes) {
     for (const Record& o : objects) {
         if (o.kind != KIND_PIZZAPRIZE) continue;
         ++prizes;
-        std::string prize = "pizzaprize at (" + std::to_string(o.x) + ", " + std::to_string(o.y) + ")";
+        std::string prize =
+            "pizzaprize at (" + std::to_string(o.x) + ", " + std::to_string(o.y) + ")";
         int column = (o.x + 5) / 10, row = (o.y + 5) / 10;
         if (o.x < 0 || column >= 32 || o.y < 0 || row + 1 >= 48)
             problems.push_back(prize + " is off the screen");
-        else if (isSolid(screen[row][column]) || isWater(screen[row][column]) || !isSolid(screen[row + 1][column]))
+        else if (isSolid(screen[row][column]) || isWater(screen[row][column]) ||
+                 !isSolid(screen[row + 1][column]))
             problems.push_back(prize + " does not stand on a floor");
     }
     const int wanted = pizzaSlotOfRoom(static_cast<int>(room)) ? 1 : 0;
     if (prizes != wanted)
-        problems.push_back(std::to_string(prizes) + " pizza prizes, " + std::to_string(wanted) + " wanted");
+        problems.push_back(std::to_string(prizes) + " pizza prizes, " + std::to_string(wanted) +
+                           " wanted");
 
     // The pizza map: a marker on each slot's map point, the boat marker and
     // both grids, in its room only.
@@ -289,18 +309,19 @@ std::vector<std::string> lintRoom(unsigned room, const std::string& bytes) {
                 onPoint = true;
             }
         if (!onPoint)
-            problems.push_back("pizzaMarker at (" + std::to_string(o.x) + ", " + std::to_string(o.y) +
-                               ") is on no map point");
+            problems.push_back("pizzaMarker at (" + std::to_string(o.x) + ", " +
+                               std::to_string(o.y) + ") is on no map point");
     }
     if (room == kPizzaMapRoom) {
         for (int n = 0; n < PIZZA_SLOTS_COUNT; ++n)
             if (markersAt[n] != 1)
-                problems.push_back(std::to_string(markersAt[n]) + " markers on the map point of slot " +
-                                   std::to_string(n + 1));
+                problems.push_back(std::to_string(markersAt[n]) +
+                                   " markers on the map point of slot " + std::to_string(n + 1));
         for (unsigned short k : {KIND_BOATMARKER, KIND_MARKERGRID, KIND_HOUSEGRID}) {
             int count = 0;
             for (const Record& o : objects) count += o.kind == k;
-            if (count != 1) problems.push_back(std::string("no single '") + room_object_name(k) + "'");
+            if (count != 1)
+                problems.push_back(std::string("no single '") + room_object_name(k) + "'");
         }
     } else if (mapObjects) {
         problems.push_back("pizza map objects outside the map room");
@@ -309,8 +330,8 @@ std::vector<std::string> lintRoom(unsigned room, const std::string& bytes) {
     // The player appears at a marker plus (5, 5) and must have a floor below.
     for (const Record& o : objects) {
         if (o.kind < markerKind(0) || o.kind > markerKind(7)) continue;
-        std::string marker = std::string(room_object_name(o.kind)) + " at (" + std::to_string(o.x) + ", " +
-                             std::to_string(o.y) + ")";
+        std::string marker = std::string(room_object_name(o.kind)) + " at (" + std::to_string(o.x) +
+                             ", " + std::to_string(o.y) + ")";
         int column = (o.x + 5) / 10, row = (o.y + 5) / 10;
         if (o.x + 5 < 0 || column >= 32 || o.y + 5 < 0 || row >= 48) {
             problems.push_back(marker + " is off the screen");
@@ -321,11 +342,15 @@ std::vector<std::string> lintRoom(unsigned room, const std::string& bytes) {
             continue;
         }
         unsigned short below = TILE_EMPTY;
-        for (int r = row + 1; r < 48 && !isSolid(below) && !isWater(below); ++r) below = screen[r][column];
-        if (!isSolid(below)) problems.push_back(marker + (isWater(below) ? " is above water" : " has no floor below"));
+        for (int r = row + 1; r < 48 && !isSolid(below) && !isWater(below); ++r)
+            below = screen[r][column];
+        if (!isSolid(below))
+            problems.push_back(marker +
+                               (isWater(below) ? " is above water" : " has no floor below"));
     }
 
-    if (std::find(std::begin(kComputerRooms), std::end(kComputerRooms), room) != std::end(kComputerRooms) &&
+    if (std::find(std::begin(kComputerRooms), std::end(kComputerRooms), room) !=
+            std::end(kComputerRooms) &&
         !computerWithinWalk(screen, objects))
         problems.push_back("no computer a walk along the floor from the entry-9 marker");
     // One ACTION would wake both a computer and a talker standing together.
@@ -335,8 +360,10 @@ std::vector<std::string> lintRoom(unsigned room, const std::string& bytes) {
             const bool talker = o.kind == KIND_TELEPHONE || o.kind == KIND_TELEPHONEAGAIN ||
                                 (o.kind >= KIND_SCIENTIST1 && o.kind <= KIND_SCIENTIST4);
             if (talker && std::abs(o.x - computer.x) < 20 && std::abs(o.y - computer.y) < 20)
-                problems.push_back(std::string("'") + room_object_name(o.kind) + "' within a step of the computer at (" +
-                                   std::to_string(computer.x) + ", " + std::to_string(computer.y) + ")");
+                problems.push_back(std::string("'") + room_object_name(o.kind) +
+                                   "' within a step of the computer at (" +
+                                   std::to_string(computer.x) + ", " + std::to_string(computer.y) +
+                                   ")");
         }
     }
     return problems;
@@ -356,7 +383,9 @@ public:
         for (const Record& r : readRecords(buffer, ignored))
             if (r.kind >= TILE_FIRST_KIND && inside(r.x, r.y)) cells[r.y + 48][r.x + 32] = r.kind;
     }
-    unsigned short at(int x, int y) const { return inside(x, y) ? cells[y + 48][x + 32] : TILE_EMPTY; }
+    unsigned short at(int x, int y) const {
+        return inside(x, y) ? cells[y + 48][x + 32] : TILE_EMPTY;
+    }
     bool solid(int x, int y) const { return isSolid(at(x, y)); }
     bool open(int x, int y) const { return !isSolid(at(x, y)) && !isWater(at(x, y)); }
 
@@ -376,7 +405,8 @@ constexpr int LAST_COLUMN = 31, LAST_ROW = 47;
 std::vector<int> walkersWayOut(const Grid& g, ExitEdge edge) {
     std::vector<int> ways;
     if (edge == EXIT_RIGHT || edge == EXIT_LEFT) {
-        int c = edge == EXIT_RIGHT ? LAST_COLUMN : 0, past = edge == EXIT_RIGHT ? LAST_COLUMN + 1 : -1;
+        int c = edge == EXIT_RIGHT ? LAST_COLUMN : 0,
+            past = edge == EXIT_RIGHT ? LAST_COLUMN + 1 : -1;
         for (int r = 0; r < LAST_ROW; ++r)
             if (g.open(c, r) && !g.solid(past, r) && g.solid(c, r + 1)) ways.push_back(r);
     } else if (edge == EXIT_BOTTOM) {
@@ -397,13 +427,16 @@ std::vector<std::string> walkingLinkProblems(const Grid& from, const Grid& to, E
     std::vector<std::string> problems;
     for (int way : walkersWayOut(from, edge)) {
         std::string at = std::string(exit_edge_table(edge).name) + " edge at " +
-                         (edge == EXIT_RIGHT || edge == EXIT_LEFT ? "row " : "column ") + std::to_string(way);
+                         (edge == EXIT_RIGHT || edge == EXIT_LEFT ? "row " : "column ") +
+                         std::to_string(way);
         switch (edge) {
             case EXIT_RIGHT:
             case EXIT_LEFT: {
                 int c = edge == EXIT_RIGHT ? 0 : LAST_COLUMN;
-                if (!to.open(c, way)) problems.push_back(at + " lands inside a wall or water");
-                else if (!to.solid(c, way + 1)) problems.push_back(at + " lands with no ground underfoot");
+                if (!to.open(c, way))
+                    problems.push_back(at + " lands inside a wall or water");
+                else if (!to.solid(c, way + 1))
+                    problems.push_back(at + " lands with no ground underfoot");
                 break;
             }
             case EXIT_BOTTOM:
@@ -412,8 +445,7 @@ std::vector<std::string> walkingLinkProblems(const Grid& from, const Grid& to, E
             case EXIT_TOP:
                 if (!to.open(way, LAST_ROW)) problems.push_back(at + " rises into a wall or water");
                 break;
-            default:
-                break;
+            default: break;
         }
     }
     return problems;
@@ -451,7 +483,8 @@ int walkingDestination(ExitEdge edge, int room) {
 
 std::string roomFileBytes(unsigned room, bool* read) {
     Orvex::Buffer buffer;
-    std::string path = std::string(QUORLS_RESOURCES_DIR) + "/ROOMS/" + quorls_room_table_name(room) + ".quorlsroom";
+    std::string path = std::string(QUORLS_RESOURCES_DIR) + "/ROOMS/" +
+                       quorls_room_table_name(room) + ".quorlsroom";
     *read = buffer.readfromfile(path);
     return *read ? std::string(buffer.getbytes(), buffer.getlength()) : std::string();
 }
@@ -478,7 +511,12 @@ TEST(RoomLintChecks, FindTheFaultsOfSmallFiles) {
         words.insert(words.end(), more.begin(), more.end());
         return words;
     };
-    const struct { const char* what; std::string bytes; const char* problem; } cases[] = {
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* problem;
+    } cases[] = {
+        // clang-format off
         {"no end record", bytesOf(good), "no end record"},
         {"cut-off record", bytesOf(good) + bytesOf({65, 1}), "a cut-off record and no end record"},
         {"bytes after the end", bytesOf(with({0xFFFF, 65, 1, 2})), "6 bytes after the end record"},
@@ -493,46 +531,59 @@ TEST(RoomLintChecks, FindTheFaultsOfSmallFiles) {
         {"map marker off the map points", bytesOf(with({25, 61, 150, 0xFFFF})), "pizzaMarker at (61, 150) is on no map point"},
         {"map outside its room", bytesOf(with({27, 100, 100, 0xFFFF})), "pizza map objects outside the map room"},
         {"missing marker", bytesOf({50, 10, 460, 4688, 1, 47, 0xFFFF}), "no spawn marker for entry position 9"},
+        // clang-format on
         {"marker without floor", bytesOf({50, 10, 460, 52, 30, 460, 4688, 1, 47, 0xFFFF}),
          "player3 at (30, 460) has no floor below"},
-        {"marker above water", bytesOf(with({52, 50, 100, 4680, 5, 30, 0xFFFF})), "player3 at (50, 100) is above water"},
+        {"marker above water", bytesOf(with({52, 50, 100, 4680, 5, 30, 0xFFFF})),
+         "player3 at (50, 100) is above water"},
         {"marker in a wall", bytesOf(with({50, 100, 100, 4661, 10, 10, 0xFFFF})),
          "player1 at (100, 100) stands inside a tile"},
-        {"marker off the screen", bytesOf(with({50, 320, 100, 0xFFFF})), "player1 at (320, 100) is off the screen"},
+        {"marker off the screen", bytesOf(with({50, 320, 100, 0xFFFF})),
+         "player1 at (320, 100) is off the screen"},
     };
     for (const auto& c : cases)
-        EXPECT_THAT(lintRoom(kRoomWithoutSlot, c.bytes), ::testing::Contains(::testing::HasSubstr(c.problem))) << c.what;
+        EXPECT_THAT(lintRoom(kRoomWithoutSlot, c.bytes),
+                    ::testing::Contains(::testing::HasSubstr(c.problem)))
+            << c.what;
 
     EXPECT_THAT(lintRoom(kRoomWithoutSlot, bytesOf(with({0xFFFF}))), ::testing::IsEmpty());
     // A floor under an escalator and a house tile still counts; the apron is not the screen.
-    EXPECT_THAT(lintRoom(kRoomWithoutSlot, bytesOf(with({51, 200, 100, 4670, 20, 20, 4694, 20, 30, 4661, 20, 40,
-                                           4688, -1, 47, 0xFFFF}))),
+    EXPECT_THAT(lintRoom(kRoomWithoutSlot, bytesOf(with({51, 200, 100, 4670, 20, 20, 4694, 20, 30,
+                                                         4661, 20, 40, 4688, -1, 47, 0xFFFF}))),
                 ::testing::IsEmpty());
     EXPECT_THAT(lintRoom(2, bytesOf(with({0xFFFF}))),
-                ::testing::IsSupersetOf({"no spawn marker for entry position 1", "no 'door'", "no 'housedoor'",
-                                                      "0 pizza prizes, 1 wanted"}));
+                ::testing::IsSupersetOf({"no spawn marker for entry position 1", "no 'door'",
+                                         "no 'housedoor'", "0 pizza prizes, 1 wanted"}));
     // A numbered scientist is refused in room 2 only; the end scientist is welcome there.
     EXPECT_THAT(lintRoom(2, bytesOf(with({72, 100, 100, 74, 120, 100, 0xFFFF}))),
                 ::testing::Contains("object 'scientist4' in room 2 at (100, 100)"));
     EXPECT_THAT(lintRoom(2, bytesOf(with({74, 120, 100, 0xFFFF}))),
                 ::testing::Not(::testing::Contains(::testing::HasSubstr("in room 2"))));
-    EXPECT_THAT(lintRoom(kRoomWithoutSlot, bytesOf(with({72, 100, 100, 0xFFFF}))), ::testing::IsEmpty());
+    EXPECT_THAT(lintRoom(kRoomWithoutSlot, bytesOf(with({72, 100, 100, 0xFFFF}))),
+                ::testing::IsEmpty());
     // Room 2 holds slot 1's prize: on the floor, or floating.
-    EXPECT_THAT(lintRoom(2, bytesOf(with({24, 10, 460, 0xFFFF}))), ::testing::Not(::testing::Contains(
-                                                                      ::testing::HasSubstr("pizza"))));
+    EXPECT_THAT(lintRoom(2, bytesOf(with({24, 10, 460, 0xFFFF}))),
+                ::testing::Not(::testing::Contains(::testing::HasSubstr("pizza"))));
     EXPECT_THAT(lintRoom(2, bytesOf(with({24, 10, 400, 0xFFFF}))),
                 ::testing::Contains("pizzaprize at (10, 400) does not stand on a floor"));
     EXPECT_THAT(lintRoom(74, bytesOf(with({25, 60, 150, 25, 60, 150, 0xFFFF}))),
-                ::testing::IsSupersetOf({"2 markers on the map point of slot 1", "0 markers on the map point of slot 44",
+                ::testing::IsSupersetOf({"2 markers on the map point of slot 1",
+                                         "0 markers on the map point of slot 44",
                                          "no single 'boatMarker'"}));
     // Room 40's doors lead to 39 and 42; room 20's secret door arrives at 8.
-    EXPECT_THAT(lintRoom(20, bytesOf(with({0xFFFF}))),
-                ::testing::IsSupersetOf({"no spawn marker for entry position 8", "no 'secretdoor'"}));
+    EXPECT_THAT(
+        lintRoom(20, bytesOf(with({0xFFFF}))),
+        ::testing::IsSupersetOf({"no spawn marker for entry position 8", "no 'secretdoor'"}));
     // A door on the floor next to the markers is in reach; one on a ledge,
     // behind a wall or over water is not.
-    EXPECT_THAT(lintRoom(kRoomWithoutSlot, bytesOf(with({4688, 0, 47, 4688, 2, 47, 4688, 4, 47, 65, 0, 460, 0xFFFF}))),
-                ::testing::IsEmpty());
-    const struct { const char* what; std::vector<int> words; } outOfReach[] = {
+    EXPECT_THAT(
+        lintRoom(kRoomWithoutSlot,
+                 bytesOf(with({4688, 0, 47, 4688, 2, 47, 4688, 4, 47, 65, 0, 460, 0xFFFF}))),
+        ::testing::IsEmpty());
+    const struct {
+        const char* what;
+        std::vector<int> words;
+    } outOfReach[] = {
         {"on a ledge", {4688, 6, 40, 66, 60, 390, 0xFFFF}},
         {"behind a wall", {4688, 4, 47, 4688, 5, 47, 4661, 4, 46, 67, 50, 460, 0xFFFF}},
         {"above water", {4680, 7, 47, 65, 70, 460, 0xFFFF}},
@@ -542,21 +593,26 @@ TEST(RoomLintChecks, FindTheFaultsOfSmallFiles) {
                     ::testing::Contains(::testing::HasSubstr("is out of a walking player's reach")))
             << c.what;
     // The operating system's figure and its call.
-    EXPECT_THAT(lintRoom(40, bytesOf(with({KIND_VANTUATLAS, 100, 100, 0xFFFF}))), ::testing::Contains("an atlas outside room 74"));
-    EXPECT_THAT(lintRoom(74, bytesOf(with({0xFFFF}))), ::testing::Contains("0 atlases in the atlas room"));
-    EXPECT_THAT(lintRoom(74, bytesOf(with({KIND_VANTUATLAS, 100, 100, KIND_VANTUATLAS, 200, 100, 0xFFFF}))),
-                ::testing::Contains("2 atlases in the atlas room"));
+    EXPECT_THAT(lintRoom(40, bytesOf(with({KIND_VANTUATLAS, 100, 100, 0xFFFF}))),
+                ::testing::Contains("an atlas outside room 74"));
+    EXPECT_THAT(lintRoom(74, bytesOf(with({0xFFFF}))),
+                ::testing::Contains("0 atlases in the atlas room"));
+    EXPECT_THAT(
+        lintRoom(74, bytesOf(with({KIND_VANTUATLAS, 100, 100, KIND_VANTUATLAS, 200, 100, 0xFFFF}))),
+        ::testing::Contains("2 atlases in the atlas room"));
     EXPECT_THAT(lintRoom(35, bytesOf(with({0xFFFF}))), ::testing::Contains("no call object"));
     EXPECT_THAT(lintRoom(40, bytesOf(with({KIND_GLITCHWARP, 100, 100, 0xFFFF}))),
                 ::testing::Contains("a glitch warp in a room its table does not route"));
     // Room 28's door is part of the fixture, as its table asks, and so is its
     // pizza slot's prize and, a terminal room, its computer on the entry-9
     // marker's cell.
-    EXPECT_THAT(lintRoom(28, bytesOf(with({KIND_GLITCHWARP, 100, 100, KIND_DOOR, 10, 460, KIND_PIZZAPRIZE, 10, 460,
-                                           KIND_COMPUTER, 30, 460, 0xFFFF}))),
-                ::testing::IsEmpty());
+    EXPECT_THAT(
+        lintRoom(28, bytesOf(with({KIND_GLITCHWARP, 100, 100, KIND_DOOR, 10, 460, KIND_PIZZAPRIZE,
+                                   10, 460, KIND_COMPUTER, 30, 460, 0xFFFF}))),
+        ::testing::IsEmpty());
     // Room 7 is where the warp of room 35 leads at entry position 1.
-    EXPECT_THAT(lintRoom(7, bytesOf(with({0xFFFF}))), ::testing::Contains("no spawn marker for entry position 1"));
+    EXPECT_THAT(lintRoom(7, bytesOf(with({0xFFFF}))),
+                ::testing::Contains("no spawn marker for entry position 1"));
 }
 
 TEST(RoomLintChecks, AComputerRoomNeedsAComputerAWalkFromTheEntry9Marker) {
@@ -571,7 +627,12 @@ TEST(RoomLintChecks, AComputerRoomNeedsAComputerAWalkFromTheEntry9Marker) {
         return bytesOf(words);
     };
     const std::string missing = "no computer a walk along the floor from the entry-9 marker";
-    const struct { const char* what; std::string bytes; bool reachable; } cases[] = {
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool reachable;
+    } cases[] = {
+        // clang-format off
         {"on the floor, two cells on", with({KIND_COMPUTER, 50, 460}), true},
         {"on the marker's own cell", with({KIND_COMPUTER, 30, 460}), true},
         {"dropped onto: the marker hangs in the air", with({52, 70, 400, KIND_COMPUTER, 80, 460}), true},
@@ -581,11 +642,14 @@ TEST(RoomLintChecks, AComputerRoomNeedsAComputerAWalkFromTheEntry9Marker) {
         {"past an escalator", with({4670, 4, 46, KIND_COMPUTER, 60, 460}), false},
         {"a row up", with({KIND_COMPUTER, 50, 450}), false},
         {"off the floor's end", with({KIND_COMPUTER, 100, 460}), false},
+        // clang-format on
     };
     for (const auto& c : cases) {
         std::vector<std::string> problems = lintRoom(40, c.bytes);
-        if (c.reachable) EXPECT_THAT(problems, ::testing::Not(::testing::Contains(missing))) << c.what;
-        else EXPECT_THAT(problems, ::testing::Contains(missing)) << c.what;
+        if (c.reachable)
+            EXPECT_THAT(problems, ::testing::Not(::testing::Contains(missing))) << c.what;
+        else
+            EXPECT_THAT(problems, ::testing::Contains(missing)) << c.what;
     }
     // No telephone or scientist where ACTION at the computer would reach it too.
     EXPECT_THAT(lintRoom(40, with({KIND_COMPUTER, 50, 460, KIND_SCIENTIST2, 40, 464})),
@@ -628,14 +692,22 @@ TEST(RoomLintChecks, WalkingLinksAndWalls) {
     EXPECT_THAT(walkingLinkProblems(flat, flat, EXIT_RIGHT), ::testing::IsEmpty());
     EXPECT_THAT(walkingLinkProblems(flat, flat, EXIT_LEFT), ::testing::IsEmpty());
 
-    const struct { const char* what; Grid to; ExitEdge edge; const char* problem; } cases[] = {
+    const struct {
+        const char* what;
+        Grid to;
+        ExitEdge edge;
+        const char* problem;
+    } cases[] = {
+        // clang-format off
         {"wall at the arrival", room({4661, 0, 44}), EXIT_RIGHT, "right edge at row 44 lands inside a wall or water"},
         {"water at the arrival", room({4680, 31, 44}), EXIT_LEFT, "left edge at row 44 lands inside a wall or water"},
         {"floor lower over there", room({4688, 0, 46}, 0), EXIT_RIGHT, "right edge at row 44 lands with no ground underfoot"},
         {"ceiling under a drop", room({4661, 3, 0}), EXIT_BOTTOM, "bottom edge at column 3 drops into a wall or water"},
+        // clang-format on
     };
     for (const auto& c : cases)
-        EXPECT_THAT(walkingLinkProblems(flat, c.to, c.edge), ::testing::Contains(c.problem)) << c.what;
+        EXPECT_THAT(walkingLinkProblems(flat, c.to, c.edge), ::testing::Contains(c.problem))
+            << c.what;
 
     // A wall just past the edge stops walkers before it; so does one on it.
     std::vector<int> pastRight, onLeft, sealedTop;
@@ -702,15 +774,16 @@ struct NumberedGrid {
 };
 
 // Every pair of rooms alike beyond the limit, and the most alike pair seen.
-std::vector<std::string> alikeRooms(const std::vector<NumberedGrid>& rooms, std::string* mostAlike = nullptr) {
+std::vector<std::string> alikeRooms(const std::vector<NumberedGrid>& rooms,
+                                    std::string* mostAlike = nullptr) {
     std::vector<std::string> problems;
     double most = -1;
     for (size_t i = 0; i < rooms.size(); ++i)
         for (size_t j = i + 1; j < rooms.size(); ++j) {
             const double shared = sharedRock(*rooms[i].grid, *rooms[j].grid);
-            const std::string text = "rooms " + std::to_string(rooms[i].room) + " and " +
-                                     std::to_string(rooms[j].room) + " share " +
-                                     std::to_string(int(shared * 100 + 0.5)) + " % of their solid cells";
+            const std::string text =
+                "rooms " + std::to_string(rooms[i].room) + " and " + std::to_string(rooms[j].room) +
+                " share " + std::to_string(int(shared * 100 + 0.5)) + " % of their solid cells";
             if (shared > kMostSharedRock) problems.push_back(text);
             if (mostAlike && shared > most) {
                 most = shared;
@@ -734,7 +807,8 @@ TEST(RoomLintChecks, RoomsTooAlikeAreNamed) {
         for (int x = 0; x < 32; ++x) roofed.insert(roofed.end(), {4661, x, y});
     for (auto* words : {&floor, &lumps, &roofed}) words->push_back(0xFFFF);
     const Grid a(bytesOf(floor)), b(bytesOf(lumps)), c(bytesOf(roofed));
-    EXPECT_THAT(alikeRooms({{1, &a}, {2, &b}}), ::testing::ElementsAre("rooms 1 and 2 share 96 % of their solid cells"));
+    EXPECT_THAT(alikeRooms({{1, &a}, {2, &b}}),
+                ::testing::ElementsAre("rooms 1 and 2 share 96 % of their solid cells"));
     EXPECT_THAT(alikeRooms({{1, &a}, {3, &c}}), ::testing::IsEmpty()) << "96 of 288 cells";
     EXPECT_THAT(alikeRooms({{1, &a}, {2, &b}, {3, &c}}), ::testing::SizeIs(1));
 }

@@ -38,7 +38,11 @@ public:
     // falls it has worked out with the next walker through `falls`.
     Walker(const Room& room, Reach& reach, const Moves& moves, bool oneStep = false,
            std::map<Cell, Reach>* falls = nullptr, std::map<Cell, Cell>* boatsBelow = nullptr)
-        : room(room), reach(&reach), moves(moves), oneStep(oneStep), falls(oneStep ? falls : nullptr),
+        : room(room),
+          reach(&reach),
+          moves(moves),
+          oneStep(oneStep),
+          falls(oneStep ? falls : nullptr),
           boatsBelow(boatsBelow ? boatsBelow : &ownBoats) {}
 
     // Lets the player arriving at `arrival` go everywhere it can (or, one
@@ -49,9 +53,7 @@ public:
                 sail(arrival.at);
                 settle(arrival.at);
                 break;
-            case By::Magic:
-                magicBlock(arrival.at);
-                break;
+            case By::Magic: magicBlock(arrival.at); break;
             case By::Hook: {
                 int ceiling = arrival.at.y - 1;
                 while (ceiling >= -48 && !room.solid(arrival.at.x, ceiling)) --ceiling;
@@ -61,9 +63,7 @@ public:
                     settle({arrival.at.x, ceiling + 1});
                 break;
             }
-            case By::Foot:
-                settle(arrival.at);
-                break;
+            case By::Foot: settle(arrival.at); break;
         }
         drain();
     }
@@ -97,11 +97,15 @@ private:
                (moves.steer && (kind == KIND_FERRY1 || kind == KIND_FERRY2));
     }
 
-    bool wet(int x, int y) const { return room.water(x, y) || (moves.waterfalls && room.waterfall(x, y)); }
+    bool wet(int x, int y) const {
+        return room.water(x, y) || (moves.waterfalls && room.waterfall(x, y));
+    }
     bool open(int x, int y) const { return !room.solid(x, y) && !wet(x, y); }
     bool escalator(int x, int y) const { return moves.ladders && room.escalator(x, y); }
 
-    void cross(ExitEdge edge, int along, const char* mode) { reach->crossings.insert({edge, along, mode}); }
+    void cross(ExitEdge edge, int along, const char* mode) {
+        reach->crossings.insert({edge, along, mode});
+    }
 
     void stand(Cell c) {
         if (reach->standing.insert(c).second && !oneStep) pending.push_back(c);
@@ -243,7 +247,8 @@ private:
         for (bool more = true; more;) {
             bool clear = open(boat.x, onTop.y);
             for (int y = onTop.y; clear && y < boat.y; ++y)
-                clear = open(boat.x, y + 1) && !room.solid(boat.x, y + 1) && !escalator(boat.x, y + 1);
+                clear =
+                    open(boat.x, y + 1) && !room.solid(boat.x, y + 1) && !escalator(boat.x, y + 1);
             if (clear) boatsBelow->emplace(onTop, boat);
             more = magicBlock(onTop, &onTop);
         }
@@ -261,7 +266,8 @@ private:
             unsupported = carried ? 0 : unsupported + 1;
             if (unsupported > 1) return;
             Cell onTop{};
-            if (moves.magic && magicBlock({x, c.y}, &onTop) && x > c.x) stackOverBoat({x - 1, c.y}, onTop);
+            if (moves.magic && magicBlock({x, c.y}, &onTop) && x > c.x)
+                stackOverBoat({x - 1, c.y}, onTop);
             if (moves.hook && !moves.magic) hookshot({x, c.y});
         }
         cross(EXIT_RIGHT, c.y, "FERRY");
@@ -289,8 +295,7 @@ Arrival arrivalAcross(ExitEdge edge, int along, int entry, bool* toMarker) {
         case EXIT_LEFT:
             *toMarker = entry == 6;
             return {{COLUMNS - 1, along}, entry == 5 ? By::Magic : By::Foot};
-        case EXIT_BOTTOM:
-            return {{along, 0}, By::Foot};
+        case EXIT_BOTTOM: return {{along, 0}, By::Foot};
         default:
             if (entry == 5) return {{along, ROWS}, By::Magic};
             return {{along, ROWS - 1}, entry == 6 ? By::Hook : By::Foot};
@@ -385,7 +390,8 @@ unsigned short markerKind(int entry) {
     }
 }
 
-std::vector<RoomVisit> exploreWorld(const std::vector<Room>& rooms, const std::vector<ObjectRoad>& objectRoads,
+std::vector<RoomVisit> exploreWorld(const std::vector<Room>& rooms,
+                                    const std::vector<ObjectRoad>& objectRoads,
                                     const std::vector<int>& terminalRooms, const Moves& moves) {
     std::vector<RoomVisit> visits(rooms.size());
     std::deque<Step> queue;
@@ -438,20 +444,25 @@ std::vector<RoomVisit> exploreWorld(const std::vector<Room>& rooms, const std::v
                     }
                     break;
                 case ExitAction::SetX:  // a wrap inside the room
-                    queue.push_back({step.room, {{clampTo(cell->value, COLUMNS), x.along}, x.mode == "FERRY" ? By::Boat : By::Foot}, how});
+                    queue.push_back({step.room,
+                                     {{clampTo(cell->value, COLUMNS), x.along},
+                                      x.mode == "FERRY" ? By::Boat : By::Foot},
+                                     how});
                     break;
                 case ExitAction::SetY:
-                    queue.push_back({step.room, {{x.along, clampTo(cell->value, ROWS)}, By::Foot}, how});
+                    queue.push_back(
+                        {step.room, {{x.along, clampTo(cell->value, ROWS)}, By::Foot}, how});
                     break;
                 case ExitAction::FerryGoto:
-                    queue.push_back({cell->room, arrivalAcross(x.edge, x.along, 6, &toMarker), how});
+                    queue.push_back(
+                        {cell->room, arrivalAcross(x.edge, x.along, 6, &toMarker), how});
                     break;
                 case ExitAction::ColorScreen2:
                     // The second colour screen carries a rider of room 17 on to 18.
-                    queue.push_back({18, arrivalAcross(x.edge, x.along, 6, &toMarker), how + " and its colour screen"});
+                    queue.push_back({18, arrivalAcross(x.edge, x.along, 6, &toMarker),
+                                     how + " and its colour screen"});
                     break;
-                default:
-                    break;
+                default: break;
             }
         }
         for (const ObjectRoad& road : objectRoads) {
@@ -466,7 +477,8 @@ std::vector<RoomVisit> exploreWorld(const std::vector<Room>& rooms, const std::v
             for (const Record& o : room.objects)
                 if (o.kind == KIND_COMPUTER && touches(reach.standing, o.x, o.y)) {
                     computerReached = true;
-                    for (int t : terminalRooms) arriveAtMarker(t, 9, "TRAVEL from the computer of " + from);
+                    for (int t : terminalRooms)
+                        arriveAtMarker(t, 9, "TRAVEL from the computer of " + from);
                     break;
                 }
     }
@@ -479,8 +491,8 @@ bool arrivalAllowed(const Arrival& arrival, const Moves& moves) {
     return true;
 }
 
-std::vector<Cell> pocketsInRoom(const Room& room, const std::vector<Arrival>& arrivals, const Moves& moves,
-                                const WaysOn& ways, std::set<Cell>* places) {
+std::vector<Cell> pocketsInRoom(const Room& room, const std::vector<Arrival>& arrivals,
+                                const Moves& moves, const WaysOn& ways, std::set<Cell>* places) {
     // Each place's next places, and whether a way on is one step from it.
     struct Place {
         std::set<Cell> next;
@@ -509,9 +521,7 @@ std::vector<Cell> pocketsInRoom(const Room& room, const std::vector<Arrival>& ar
                     back.push_back(arrivalAcross(x.edge, x.along, cell->value, &toMarker));
                     break;
                 case ExitAction::FerryGoto:
-                case ExitAction::ColorScreen2:
-                    leadsOn = true;
-                    break;
+                case ExitAction::ColorScreen2: leadsOn = true; break;
                 case ExitAction::Restart:
                     if (ways.restartLeadsOn) {
                         leadsOn = true;
@@ -523,13 +533,13 @@ std::vector<Cell> pocketsInRoom(const Room& room, const std::vector<Arrival>& ar
                             if (o.kind == markerKind(0)) back = {{markerCell(o.x, o.y), By::Foot}};
                     break;
                 case ExitAction::SetX:
-                    back.push_back({{clampTo(cell->value, COLUMNS), x.along}, x.mode == "FERRY" ? By::Boat : By::Foot});
+                    back.push_back({{clampTo(cell->value, COLUMNS), x.along},
+                                    x.mode == "FERRY" ? By::Boat : By::Foot});
                     break;
                 case ExitAction::SetY:
                     back.push_back({{x.along, clampTo(cell->value, ROWS)}, By::Foot});
                     break;
-                default:
-                    break;
+                default: break;
             }
             for (const Arrival& a : back) {
                 Reach again;
@@ -542,7 +552,8 @@ std::vector<Cell> pocketsInRoom(const Room& room, const std::vector<Arrival>& ar
                 for (const Crossing& y : again.crossings) {
                     const ExitCell* c2 = exit_table_cell(y.edge, ways.room, y.mode);
                     if (c2 && ((c2->action == ExitAction::Goto && c2->room != ways.room) ||
-                               c2->action == ExitAction::FerryGoto || c2->action == ExitAction::ColorScreen2))
+                               c2->action == ExitAction::FerryGoto ||
+                               c2->action == ExitAction::ColorScreen2))
                         leadsOn = true;
                 }
             }

@@ -103,7 +103,7 @@ struct Crossing {
 
 // Everything a player can get to in one room from some arrivals.
 struct Reach {
-    std::set<Cell> standing;      // cells it can stand in
+    std::set<Cell> standing;       // cells it can stand in
     std::set<Crossing> crossings;  // edges it can cross
 };
 
@@ -134,8 +134,9 @@ struct WaysOn {
 // which no way on can be reached: neither an exit of the exit table into
 // another room (walking, falling, the tools, a boat), nor an object of
 // `ways`. `places` gets every place reached.
-std::vector<Cell> pocketsInRoom(const Room& room, const std::vector<Arrival>& arrivals, const Moves& moves,
-                                const WaysOn& ways, std::set<Cell>* places = nullptr);
+std::vector<Cell> pocketsInRoom(const Room& room, const std::vector<Arrival>& arrivals,
+                                const Moves& moves, const WaysOn& ways,
+                                std::set<Cell>* places = nullptr);
 
 // An arrival that `moves` allows: a magic-block arrival needs the magic
 // block, a hook from below the hookshot.
@@ -165,7 +166,8 @@ struct RoomVisit {
 
 // The whole world from room 2's entry position 0, over the exit table, the
 // object roads and TRAVEL from reachable computers to `terminalRooms`.
-std::vector<RoomVisit> exploreWorld(const std::vector<Room>& rooms, const std::vector<ObjectRoad>& objectRoads,
+std::vector<RoomVisit> exploreWorld(const std::vector<Room>& rooms,
+                                    const std::vector<ObjectRoad>& objectRoads,
                                     const std::vector<int>& terminalRooms, const Moves& moves = {});
 
 // The cell a spawn marker at pixel (x, y) puts the player in.

@@ -26,7 +26,8 @@ namespace {
 
 // The room files' object kinds end at 94: 95 is the first kind past them.
 constexpr unsigned short FIRST_KIND_PAST_THE_OBJECTS = 95;
-static_assert(FIRST_KIND_PAST_THE_OBJECTS == KIND_LAST_OBJECT + 1, "the format's object kinds are 1 to 94");
+static_assert(FIRST_KIND_PAST_THE_OBJECTS == KIND_LAST_OBJECT + 1,
+              "the format's object kinds are 1 to 94");
 
 using Words = std::vector<int>;
 
@@ -45,7 +46,8 @@ std::string readFile(const std::string& path) {
 Words wordsOf(const char* bytes, unsigned length) {
     Words words;
     for (unsigned i = 0; i + 1 < length; i += 2)
-        words.push_back(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
+        words.push_back(static_cast<unsigned char>(bytes[i]) |
+                        static_cast<unsigned char>(bytes[i + 1]) << 8);
     return words;
 }
 
@@ -77,13 +79,12 @@ int run(const std::string& command, std::string* err = nullptr) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-
 }  // namespace
 
 // ---- Room names ------------------------------------------------------------
 
 class RoomNamesTest : public ::testing::Test {
- protected:
+protected:
     void SetUp() override { reset(); }
     void TearDown() override { reset(); }
     static void reset() {
@@ -95,11 +96,16 @@ class RoomNamesTest : public ::testing::Test {
 TEST_F(RoomNamesTest, LooksUpTheFilledTable) {
     SET_ALL_ROOM_NAMES();
     EXPECT_EQ(maxsetroomnum, 78u);
-    const struct { unsigned index; const char* name; } cases[] = {
+    const struct {
+        unsigned index;
+        const char* name;
+    } cases[] = {
+        // clang-format off
         {0, "fullscreen"},   {2, "pizzaplace"},        {3, "pizzaport"},  {29, "sciencedimension"},
         {45, "sciencehouse2"}, {46, "e1"},             {70, "e25"},       {74, "worldatlas"},
         {75, "HAZBRULQELTODWAMSY"}, {76, "GORVABELYQ"}, {77, "HEKWARITOZ"}, {78, "QOTRAWELMUDSYKBEHZ"},
         {79, "undefined"},   {127, "undefined"},      {128, "undefined"}, {4294967295u, "undefined"},
+        // clang-format on
     };
     for (const auto& c : cases) EXPECT_EQ(room_get_name(c.index), c.name) << "room " << c.index;
 }
@@ -129,12 +135,20 @@ TEST_F(RoomNamesTest, NothingIsNamedBeforeTheFill) {
 // ---- Converter -------------------------------------------------------------
 
 TEST(RoomConverterTest, ByteCases) {
-    const struct { const char* what; std::string xml; Words words; } cases[] = {
+    const struct {
+        const char* what;
+        std::string xml;
+        Words words;
+    } cases[] = {
+        // clang-format off
         {"object", room("<i objName='player' x='100' y='250'/>", ""), {94, 100, 250, 0xFFFF}},
         {"instance tile", room("<i objName='block' x='100' y='250'/>", ""), {4682, 10, 25, 0xFFFF}},
         {"tile cells truncate", room("<i objName='grave' x='109' y='19'/>", ""), {4689, 10, 1, 0xFFFF}},
         {"negative object", room("<i objName='magic' x='-10' y='-1'/>", ""), {39, 0xFFF6, 0xFFFF, 0xFFFF}},
-        {"apron tile", room("", "<t bgName='interiors' x='-10' y='490' xo='20' yo='20'/>"),
+        // clang-format on
+        {"apron tile",
+         room("", "<t bgName='interiors' x='-10' y='490' xo='20' yo='20'/>"),
+         // clang-format off
          {4669, 0xFFFF, 49, 0xFFFF}},
         {"mulders", room("", "<t bgName='mulders' x='0' y='0' xo='50' yo='40'/>"), {4704, 0, 0, 0xFFFF}},
         {"mulders above row 30", room("", "<t bgName='mulders' x='0' y='0' xo='50' yo='20'/>"), {0xFFFF}},
@@ -143,15 +157,20 @@ TEST(RoomConverterTest, ByteCases) {
         {"house, other offset", room("", "<t bgName='tiles' x='30' y='40' xo='60' yo='40'/>"), {0xFFFF}},
         {"interiors corner", room("", "<t bgName='interiors' x='0' y='0' xo='0' yo='20'/>"), {4668, 0, 0, 0xFFFF}},
         {"other background", room("", "<t bgName='sky' x='0' y='0' xo='0' yo='0'/>"), {0xFFFF}},
-        {"unknown and case-different names", room("<i objName='nobody' x='1' y='1'/><i objName='Player' x='1' y='1'/>", ""),
+        // clang-format on
+        {"unknown and case-different names",
+         room("<i objName='nobody' x='1' y='1'/><i objName='Player' x='1' y='1'/>", ""),
+         // clang-format off
          {0xFFFF}},
         {"missing attributes read as 0", room("<i objName='door'/>", ""), {65, 0, 0, 0xFFFF}},
         {"leading digits", room("<i objName='door' x='12abc' y='x7'/>", ""), {65, 12, 0, 0xFFFF}},
         {"empty room", room("", ""), {0xFFFF}},
         {"no instances or tiles", "<room/>", {0xFFFF}},
         {"no room element", "<level><instances><i objName='player' x='1' y='2'/></instances></level>", {0xFFFF}},
+        // clang-format on
         {"instances in order, then tiles",
-         room("<i objName='player1' x='1' y='2'/><i objName='vase' x='30' y='40'/><i objName='door' x='5' y='6'/>",
+         room("<i objName='player1' x='1' y='2'/><i objName='vase' x='30' y='40'/><i "
+              "objName='door' x='5' y='6'/>",
               "<t bgName='interiors' x='10' y='20' xo='10' yo='10'/>"),
          {50, 1, 2, 4683, 3, 4, 65, 5, 6, 4661, 1, 2, 0xFFFF}},
     };
@@ -164,11 +183,16 @@ TEST(RoomConverterTest, ByteCases) {
 
 TEST(RoomConverterTest, EveryObjectNameGivesItsKind) {
     // Spot checks over the whole table, both ends and the odd names.
-    const struct { const char* name; int kind; } cases[] = {
+    const struct {
+        const char* name;
+        int kind;
+    } cases[] = {
+        // clang-format off
         {"mine", 1}, {"VANTUBLACKBLOCK", 4}, {"F", 17}, {"K", 23}, {"instantrope", 35},
         {"shinyferry1", 44}, {"player1", 50}, {"player5", 54}, {"terminal", 56}, {"DEADTERMINAL", 57},
         {"VANTUATLAS", 62}, {"door", 65}, {"housedoor", 66}, {"secretdoor", 67},
         {"finalsciencespeech", 81}, {"uploadSelf", 93}, {"player", 94},
+        // clang-format on
     };
     for (const auto& c : cases) {
         std::string xml = room(std::string("<i objName='") + c.name + "' x='7' y='8'/>", "");
@@ -200,12 +224,17 @@ TEST(RoomConverterTest, MalformedDocumentIsRefused) {
 }
 
 TEST(RoomConverterTest, LineReaderEndsLinesAtCarriageReturnLineFeed) {
-    const struct { std::string bytes; std::vector<std::string> lines; } cases[] = {
+    const struct {
+        std::string bytes;
+        std::vector<std::string> lines;
+    } cases[] = {
+        // clang-format off
         {"ab\r\ncd", {"ab", "cd"}},
         {"ab\rcd", {"abcd"}},
         {"abc", {"abc"}},
         {"a\nb\r\n", {"a\nb", ""}},
         {"x\r", {"x"}},
+        // clang-format on
     };
     for (const auto& c : cases) {
         FILE* file = tmpfile();
@@ -231,7 +260,9 @@ TEST(RoomConverterTest, FileContentsIsZeroTerminatedOrNull) {
 TEST(RoomConverterTest, AnswersByWhatHappened) {
     std::string out = tmpDir() + "/rooms_test_" + std::to_string(getpid()) + ".quorlsroom";
     EXPECT_EQ(convertGMXtoQUORLSROOM("/nonexistent/room.gmx", "room", out), 0);
-    EXPECT_EQ(convertGMXtoQUORLSROOM(fixture("small.room.gmx"), "small", "/nonexistent/dir/out.quorlsroom"), -1);
+    EXPECT_EQ(convertGMXtoQUORLSROOM(fixture("small.room.gmx"), "small",
+                                     "/nonexistent/dir/out.quorlsroom"),
+              -1);
     EXPECT_EQ(convertGMXtoQUORLSROOM(fixture("small.room.gmx"), "small", out), 1);
     EXPECT_FALSE(readFile(out).empty());
     remove(out.c_str());
@@ -246,7 +277,9 @@ TEST(RoomConverterTest, ToolExitsNonZeroWhenItCannotWrite) {
     EXPECT_EQ(readFile(out).size(), 6u * 11 + 2);
     remove(out.c_str());
 
-    EXPECT_EQ(run(converter + " " + fixture("small.room.gmx") + " /nonexistent/dir/out.quorlsroom", &err), 1);
+    EXPECT_EQ(
+        run(converter + " " + fixture("small.room.gmx") + " /nonexistent/dir/out.quorlsroom", &err),
+        1);
     EXPECT_THAT(err, ::testing::HasSubstr("cannot write /nonexistent/dir/out.quorlsroom"));
 
     EXPECT_EQ(run(converter + " /nonexistent/room.gmx " + out, &err), 1);
@@ -260,8 +293,9 @@ namespace {
 RoomLegend sharedLegend() {
     RoomLegend legend;
     std::vector<std::string> errors;
-    EXPECT_TRUE(room_legend_parse(readFile(std::string(QUORLS_SOURCE_DIR) + "/data/rooms/legend.txt"),
-                                  "legend.txt", legend, errors));
+    EXPECT_TRUE(
+        room_legend_parse(readFile(std::string(QUORLS_SOURCE_DIR) + "/data/rooms/legend.txt"),
+                          "legend.txt", legend, errors));
     for (const std::string& e : errors) ADD_FAILURE() << e;
     return legend;
 }
@@ -306,14 +340,18 @@ TEST(RoomCompilerTest, WritesObjectsThenScreenThenApron) {
     ASSERT_TRUE(c.ok) << ::testing::PrintToString(c.errors);
     EXPECT_EQ(c.source.index, 3u);
     EXPECT_EQ(c.source.name, "pizzaport");
-    EXPECT_EQ(c.words, (Words{65, 270, 440, 50, 0xFFFB, 0x8000,
-                              4666, 0, 0, 4667, 31, 0, 4689, 31, 47,
-                              4688, 0xFFFE, 0xFFFF, 4688, 1, 0xFFFF, 0xFFFF}));
+    EXPECT_EQ(c.words, (Words{65, 270,  440, 50, 0xFFFB, 0x8000, 4666,   0,    0, 4667,   31,
+                              0,  4689, 31,  47, 4688,   0xFFFE, 0xFFFF, 4688, 1, 0xFFFF, 0xFFFF}));
 }
 
 TEST(RoomCompilerTest, ReportsEveryMistakeWithItsLine) {
     const std::string head = "room 2 pizzaplace\n";
-    const struct { const char* what; std::string text; const char* message; } cases[] = {
+    const struct {
+        const char* what;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        // clang-format off
         {"no room line", emptyMap(), "test.room:1: the source must begin with 'room <index> <name>'"},
         {"room beyond the table", "room 79 x\n" + emptyMap(), "test.room:1: 'room <index> <name>' with an index"},
         {"name not the table's", "room 2 pizzaport\n" + emptyMap(), "room 2 is named 'pizzaplace', not 'pizzaport'"},
@@ -322,6 +360,7 @@ TEST(RoomCompilerTest, ReportsEveryMistakeWithItsLine) {
         {"two maps", head + emptyMap() + emptyMap(), "test.room:52: a second 'map' block"},
         {"short map", head + "map\n" + std::string(32, '.') + "\nend\n", "the map has 1 rows, not 48"},
         {"narrow row", head + emptyMap({{5, "...."}}), "test.room:8: a map row has 4 cells, not 32"},
+        // clang-format on
         {"unknown character", head + emptyMap({{0, "Z" + std::string(31, '.')}}),
          "test.room:3: character 'Z' is not in the legend"},
         {"unended block", head + "map\n", "'map' block without 'end'"},
@@ -329,6 +368,7 @@ TEST(RoomCompilerTest, ReportsEveryMistakeWithItsLine) {
          "apron cell (31, 0) lies on the screen"},
         {"apron beyond the grid", head + emptyMap() + "apron 63 95\n.x\nend\n",
          "apron cell (64, 95) lies beyond the neighbouring screens"},
+        // clang-format off
         {"unknown object", head + emptyMap() + "object nobody 1 2\n", "test.room:52: no room object is named 'nobody'"},
         {"instant rope", head + emptyMap() + "object instantrope 1 2\n", "no room object is named 'instantrope'"},
         {"position too far", head + emptyMap() + "object door 40000 2\n", "whole pixels from -32768 to 32767"},
@@ -339,6 +379,7 @@ TEST(RoomCompilerTest, ReportsEveryMistakeWithItsLine) {
         {"legend for empty", head + "legend . lump\n" + emptyMap(), "'.' and ' ' always mean an empty cell"},
         {"stray end", head + "end\n" + emptyMap(), "test.room:2: 'end' without a block"},
         {"unknown directive", head + "tile x 1 2\n" + emptyMap(), "test.room:2: unknown directive 'tile'"},
+        // clang-format on
     };
     for (const auto& c : cases) {
         Compiled result = compile(c.text);
@@ -348,7 +389,8 @@ TEST(RoomCompilerTest, ReportsEveryMistakeWithItsLine) {
 }
 
 TEST(RoomCompilerTest, ReportsAllMistakesOfAFileAtOnce) {
-    Compiled c = compile("room 2 pizzaplace\nobject nobody 1 2\nlegend z lava\n" + emptyMap({{3, "Z"}}));
+    Compiled c =
+        compile("room 2 pizzaplace\nobject nobody 1 2\nlegend z lava\n" + emptyMap({{3, "Z"}}));
     EXPECT_FALSE(c.ok);
     EXPECT_EQ(c.errors.size(), 3u) << ::testing::PrintToString(c.errors);
 }

@@ -41,7 +41,8 @@ void apply(RoomFixture& f, Recorder* target, Op op) {
 // forms of putting aside and bringing back; a bystander of the same kind
 // stays alive throughout, so the count must end at exactly 1.
 TEST(RoomDeactivation, EveryOrderOfDeactivateDestroyActivateCountsOnce) {
-    const std::pair<Op, Op> forms[] = {{Op::Deactivate, Op::Activate}, {Op::DeactivateKind, Op::ActivateKind}};
+    const std::pair<Op, Op> forms[] = {{Op::Deactivate, Op::Activate},
+                                       {Op::DeactivateKind, Op::ActivateKind}};
     for (const auto& form : forms) {
         Op ops[3] = {form.first, Op::Destroy, form.second};
         std::sort(ops, ops + 3);
@@ -59,9 +60,11 @@ TEST(RoomDeactivation, EveryOrderOfDeactivateDestroyActivateCountsOnce) {
                     if (op == Op::Deactivate || op == Op::DeactivateKind) active = false;
                     if (op == Op::Activate || op == Op::ActivateKind) active = true;
                     const int expected = (active ? 1 : 0) + (active && alive ? 1 : 0);
-                    EXPECT_EQ(f.scene->instance_number(KIND), expected) << order << "after " << nameOf(op);
+                    EXPECT_EQ(f.scene->instance_number(KIND), expected)
+                        << order << "after " << nameOf(op);
                 }
-                EXPECT_EQ(std::count(f.log.lines.begin(), f.log.lines.end(), "target.destroy"), 1) << order;
+                EXPECT_EQ(std::count(f.log.lines.begin(), f.log.lines.end(), "target.destroy"), 1)
+                    << order;
                 // Whatever is still aside comes back; then two frames free the
                 // destroyed one and keep the bystander.
                 f.scene->instance_activate_all();

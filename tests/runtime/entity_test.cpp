@@ -81,18 +81,20 @@ TEST(EntityCollision, ObjectFormTestsTheSpannedBoxAgainstHitboxesOfTheKind) {
         Entity* expected;
     };
     const Case cases[] = {
+        // clang-format off
         {14, 14, 14, 14, true, target},  // a point is a 1 x 1 box
         {15, 15, 15, 15, true, nullptr}, // boxes are half-open
         {20, 20, 9, 9, true, target},    // corners in any order, both inside
         {0, 0, 9, 9, true, nullptr},
         {14, 14, 14, 14, false, me},     // without notme the asker itself counts
+        // clang-format on
     };
     for (const Case& c : cases)
         EXPECT_EQ(me->collision_rectangle(c.x1, c.y1, c.x2, c.y2, (unsigned short)8, c.notme),
                   c.expected)
             << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
     EXPECT_EQ(target->hitbox.x, 10);  // placed at the truncated position
-    target->instance_destroy();        // still linked: still found
+    target->instance_destroy();       // still linked: still found
     EXPECT_EQ(me->collision_rectangle(14, 14, 14, 14, (unsigned short)8, true), target);
 }
 
@@ -118,6 +120,7 @@ TEST(EntityCollision, TileFormByKindAndClass) {
     f.scene->setTile(8, 8, 4690);
     Entity* e = f.add("e", 0);
     const TileCase cases[] = {
+        // clang-format off
         {"right edge on a border looks beyond", 15, 0, 20, 5, 32766, false, false, true, true, 10, 0},
         {"so is the cell beyond the border", 15, 0, 20, 5, 4661, false, false, true, true, 20, 0},
         {"a point sees only its cell", 25, 5, 25, 5, 32766, false, false, true, true, 20, 0},
@@ -137,6 +140,7 @@ TEST(EntityCollision, TileFormByKindAndClass) {
         {"a plain kind", 80, 80, 85, 85, 4690, false, false, true, true, 80, 80},
         {"a plain kind elsewhere", 90, 90, 95, 95, 4690, false, false, true, false, 0, 0},
         {"beyond the grid reads empty", -400, 0, -400, 0, 4660, false, false, true, true, -400, 0},
+        // clang-format on
     };
     for (const TileCase& c : cases) {
         _GLOBAL_DARKWORLD = c.darkWorld;

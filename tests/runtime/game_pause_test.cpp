@@ -10,14 +10,14 @@
 #include <filesystem>
 #include <string>
 
+#include "Entity.h"
 #include "Game.h"
 #include "GameGlobals.h"
 #include "QUORLSSSprogram.h"
-#include "harness/Harness.h"
 #include "harness/EnterWorld.h"
+#include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "harness/Scenario.h"
-#include "Entity.h"
 #include "scQuorlsRoom.h"
 
 namespace {
@@ -114,7 +114,7 @@ void pauseThenResume() {
         h.tick();
         REQUIRE(!__quorlsroom->instance_exists(56));
         _GLOBAL_GHOSTTIMER = 31;  // the step lowers it to 30 before the pause key
-        h.pressKey(KEY_ESC);  // logical inputs see keys held at an update
+        h.pressKey(KEY_ESC);      // logical inputs see keys held at an update
         h.tick();
         h.releaseKey(KEY_ESC);
         REQUIRE(!_GLOBAL_pause);

@@ -12,22 +12,22 @@
 #include <string>
 #include <vector>
 
+#include "AllSprites.h"
 #include "Entity.h"
 #include "Game.h"
 #include "GameGlobals.h"
-#include "QUORLSSSprogram.h"
-#include "AllSprites.h"
 #include "GlobalFunctions.h"
 #include "Orvex-Renderer.h"
 #include "Orvex-Sprite.h"
 #include "Orvex-SpriteBatch.h"
+#include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
 #include "RoomNavigation.h"
 #include "VANTU.h"
+#include "harness/EnterWorld.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "obj_player.h"
-#include "harness/EnterWorld.h"
 #include "scQuorlsRoom.h"
 
 namespace {
@@ -176,6 +176,7 @@ TEST_F(GameWorld, MusicFollowsTheRoomTable) {
         std::vector<Expect> tracks;
     };
     const Case cases[] = {
+        // clang-format off
         {5, {{"strangeclimes", &_GLOBAL_strangeclimes, true, 9500},
              {"xstrangeclimes", &_GLOBAL_xstrangeclimes, false, 0}}},
         {3, {{"strangeclimes", &_GLOBAL_strangeclimes, false, 0},
@@ -194,6 +195,7 @@ TEST_F(GameWorld, MusicFollowsTheRoomTable) {
         {35, {{"songofvantu", &_GLOBAL_songofvantu, true, 9500},
               {"xsongofvantu", &_GLOBAL_xsongofvantu, true, 0},
               {"nodisguise", &_GLOBAL_nodisguise, false, 0}}},
+        // clang-format on
     };
     for (const Case& c : cases) {
         ASSERT_NO_FATAL_FAILURE(enterRoom(c.room));
@@ -273,8 +275,8 @@ TEST_F(GameWorld, KillKeyGoesBackThroughTheRoomHistory) {
     h->releaseKey(KEY_K);
     std::string out = h->outputSinceMark();
     size_t at = 0;
-    for (const char* line : {"\t5\n", "player!\n", "Goober\n", "pop the rooms pizzasky\n",
-                             "NOMMUS ONE\n"}) {
+    for (const char* line :
+         {"\t5\n", "player!\n", "Goober\n", "pop the rooms pizzasky\n", "NOMMUS ONE\n"}) {
         at = out.find(line, at);
         ASSERT_NE(at, std::string::npos) << "missing, in order: " << line;
     }

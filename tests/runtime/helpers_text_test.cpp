@@ -16,6 +16,7 @@ struct HsvCase {
 
 TEST(MakeColorHsv, MatchesTable) {
     const HsvCase cases[] = {
+        // clang-format off
         {0, 0, 128, 0xFF808080},    // grey: the value byte itself
         {200, 0, 7, 0xFF070707},    // no saturation ignores the hue
         {0, 255, 255, 0xFFFF0000},  // red
@@ -23,6 +24,7 @@ TEST(MakeColorHsv, MatchesTable) {
         {170, 255, 255, 0xFF0000FF},// h = 4.0: blue
         {255, 255, 255, 0xFFFF00FF},// h = 6 takes the last sector: (v, p, v)
         {0, 255, 0, 0xFF000000},    // no value: black
+        // clang-format on
     };
     for (const HsvCase& c : cases)
         EXPECT_EQ(make_color_hsv(c.h, c.s, c.v), c.expected)
@@ -78,7 +80,11 @@ TEST(DrawText, LettersFontLayout) {
         {"colon is the at sign", 0, 0, "A:B", 0, {{4, 0, 0}, {3, 10, 0}, {5, 20, 0}}},
         {"digits draw nothing", 5.9f, 7.9f, "1A", 0, {{4, 15, 7}}},
         {"# breaks the line", 30, 40, "AB#C", 0, {{4, 30, 40}, {5, 40, 40}, {6, 30, 50}}},
-        {"each line centred on its own width", 100, 0, "ABCD#E", 1,
+        {"each line centred on its own width",
+         100,
+         0,
+         "ABCD#E",
+         1,
          {{4, 80, 0}, {5, 90, 0}, {6, 100, 0}, {7, 110, 0}, {8, 100, 10}}},
         {"a final # counts in the last line", 100, 0, "AB#", 1, {{4, 90, 0}, {5, 100, 0}}},
         {"right alignment ends at x", 100, 0, "AB", 2, {{4, 80, 0}, {5, 90, 0}}},
@@ -109,7 +115,11 @@ TEST(DrawText, HighBytesAreUnsignedGlyphs) {
     EXPECT_EQ(out[2].frame, 200);
     EXPECT_EQ(out[3].frame, 255);
     // Bytes above 126 are outside the letters font: no glyph, one cell.
-    expectGlyphs(layout(0, 0, std::string("\xC8" "A", 2)), {{4, 10, 0}}, "high byte in draw_text");
+    expectGlyphs(layout(0, 0,
+                        std::string("\xC8"
+                                    "A",
+                                    2)),
+                 {{4, 10, 0}}, "high byte in draw_text");
 }
 
 TEST(DrawTextCells, ScaleAndLineBreaks) {
@@ -124,11 +134,24 @@ TEST(DrawTextCells, ScaleAndLineBreaks) {
         {"scale 0.5", 0, 0, 5, "AB#C", {{65, 0, 0}, {66, 5, 0}, {67, 0, 5}}},
         {"colon is the at sign", 0, 0, 10, ":", {{64, 0, 0}}},
         {"start truncated toward zero", -3.7f, 2.9f, 10, "AB", {{65, -3, 2}, {66, 7, 2}}},
-        {"fractional cells truncate each step", 0, 0, 7.5f, "ABC#D",
+        {"fractional cells truncate each step",
+         0,
+         0,
+         7.5f,
+         "ABC#D",
          {{65, 0, 0}, {66, 7, 0}, {67, 14, 0}, {68, 0, 7}}},
-        {"pause overlay line", 55, 240, 10, "\x02\x02PRESS",
-         {{2, 55, 240}, {2, 65, 240}, {'P', 75, 240}, {'R', 85, 240}, {'E', 95, 240},
-          {'S', 105, 240}, {'S', 115, 240}}},
+        {"pause overlay line",
+         55,
+         240,
+         10,
+         "\x02\x02PRESS",
+         {{2, 55, 240},
+          {2, 65, 240},
+          {'P', 75, 240},
+          {'R', 85, 240},
+          {'E', 95, 240},
+          {'S', 105, 240},
+          {'S', 115, 240}}},
     };
     for (const Case& c : cases) expectGlyphs(cells(c.x, c.y, c.text, c.cell), c.want, c.what);
 }

@@ -13,10 +13,9 @@
 
 namespace {
 
-unsigned* const TICKERS[] = {&_QUORLSTICKER,   &_QUORLSTICKER_2, &_QUORLSTICKER_3,
-                             &_QUORLSTICKER_4, &_QUORLSTICKER_5, &_QUORLSTICKER_6,
-                             &_QUORLSTICKER_7, &_QUORLSTICKER_8, &_QUORLSTICKER_9,
-                             &_QUORLSTICKER_10};
+unsigned* const TICKERS[] = {&_QUORLSTICKER,   &_QUORLSTICKER_2, &_QUORLSTICKER_3, &_QUORLSTICKER_4,
+                             &_QUORLSTICKER_5, &_QUORLSTICKER_6, &_QUORLSTICKER_7, &_QUORLSTICKER_8,
+                             &_QUORLSTICKER_9, &_QUORLSTICKER_10};
 
 void resetTickers(unsigned value) {
     for (unsigned* t : TICKERS) *t = 0;

@@ -1,7 +1,7 @@
 // The room scene inside the real program (the world entered from the desktop
 // as the launcher does), stepped frame by frame in a temporary game folder:
-// the sprite and box each kind starts with, event order by depth, destroy during a pass, the pause's deactivation and
-// the resume (with a console destroyed in the same frame), the Backspace
+// the sprite and box each kind starts with, event order by depth, destroy during a pass, the
+// pause's deactivation and the resume (with a console destroyed in the same frame), the Backspace
 // console (refused while a console or the dead terminal is in the room), the
 // room's end freeing linked and deactivated entities, and the entry-position
 // placement after a room change.
@@ -17,10 +17,10 @@
 #include "ObjectFactory.h"
 #include "Orvex-Sprite.h"
 #include "QUORLSSSprogram.h"
+#include "harness/EnterWorld.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "obj_player.h"
-#include "harness/EnterWorld.h"
 #include "room_test_support.h"
 
 using roomtest::EventLog;
@@ -143,8 +143,9 @@ TEST_F(RoomInProgram, EachKindStartsWithTheSpriteAndTheBoxOfItsRow) {
         ASSERT_NE(e, nullptr) << s.code;
         EXPECT_EQ(e->sprite, s.sprite ? *s.sprite : nullptr) << s.code;
         const Orvex::Hitbox want = s.boxOf ? (*s.boxOf)->getHitbox() : s.box;
-        EXPECT_EQ((std::vector<int>{e->hitbox.left, e->hitbox.top, e->hitbox.width, e->hitbox.height}),
-                  (std::vector<int>{want.left, want.top, want.width, want.height}))
+        EXPECT_EQ(
+            (std::vector<int>{e->hitbox.left, e->hitbox.top, e->hitbox.width, e->hitbox.height}),
+            (std::vector<int>{want.left, want.top, want.width, want.height}))
             << s.code;
     }
     // A sign built while another sprite is current takes that one.
@@ -283,8 +284,9 @@ TEST_F(RoomInProgram, PauseAndWarpLimitWhatIsDrawn) {
     _GLOBAL_pause = true;
     h->tick();
     _GLOBAL_pause = false;
-    EXPECT_EQ(log.joined(), "visible.begin player.begin visible.step player.step "
-                            "visible.end player.end");
+    EXPECT_EQ(log.joined(),
+              "visible.begin player.begin visible.step player.step "
+              "visible.end player.end");
 
     __quorlsroom->setTile(16, 30, 4682);
     __quorlsroom->warpGrid[30 * 32 + 17] = 16 | 1;

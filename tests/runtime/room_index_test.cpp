@@ -76,15 +76,17 @@ void expectSameAsTheWalk(RoomFixture& f, const std::string& when) {
             << "kind " << kind;
     }
     for (int depth : {-20, -10, -5, 0, 1, 5, 10, 20})
-        EXPECT_EQ(walkInsertionPoint(room, depth), [&] {
-            // Join a probe, see where it landed, and take it out again.
-            Recorder* probe = f.add("probe", depth, 2000);
-            Entity* landedBefore = probe->next;
-            room->instance_deactivate_object(2000);
-            room->deactivatedEntities.pop_back();
-            delete probe;
-            return landedBefore;
-        }()) << "depth " << depth;
+        EXPECT_EQ(walkInsertionPoint(room, depth),
+                  [&] {
+                      // Join a probe, see where it landed, and take it out again.
+                      Recorder* probe = f.add("probe", depth, 2000);
+                      Entity* landedBefore = probe->next;
+                      room->instance_deactivate_object(2000);
+                      room->deactivatedEntities.pop_back();
+                      delete probe;
+                      return landedBefore;
+                  }())
+            << "depth " << depth;
     const float points[][2] = {{0, 0}, {15, 15}, {-7, 33}, {40, 5}, {31, 31}};
     Entity* asker = room->head;
     for (unsigned short kind : KINDS) {
@@ -106,8 +108,17 @@ void expectSameAsTheWalk(RoomFixture& f, const std::string& when) {
 }
 
 struct Step {
-    enum What { Add, SetDepth, Move, Destroy, DeactivateKind, DeactivateAllBut, ActivateAll,
-                ActivateKind, Update } what;
+    enum What {
+        Add,
+        SetDepth,
+        Move,
+        Destroy,
+        DeactivateKind,
+        DeactivateAllBut,
+        ActivateAll,
+        ActivateKind,
+        Update
+    } what;
     int target = 0;  // index of an added entity, in adding order
     int depth = 0;
     unsigned short kind = KIND_A;
@@ -118,7 +129,9 @@ Step add(int depth, unsigned short kind, float x = 0, float y = 0) {
     return Step{Step::Add, 0, depth, kind, x, y};
 }
 Step setDepth(int target, int depth) { return Step{Step::SetDepth, target, depth}; }
-Step moveThenUpdate(int target, float x, float y) { return Step{Step::Move, target, 0, KIND_A, x, y}; }
+Step moveThenUpdate(int target, float x, float y) {
+    return Step{Step::Move, target, 0, KIND_A, x, y};
+}
 Step destroy(int target) { return Step{Step::Destroy, target}; }
 Step deactivateKind(unsigned short kind) { return Step{Step::DeactivateKind, 0, 0, kind}; }
 Step deactivateAllBut(int target) { return Step{Step::DeactivateAllBut, target}; }
@@ -135,7 +148,8 @@ void run(RoomFixture& f, std::vector<Recorder*>& added, const Step& step) {
     scQuorlsRoom* room = f.scene;
     switch (step.what) {
         case Step::Add: {
-            Recorder* r = new Recorder(room, "e" + std::to_string(added.size()), step.depth, &f.log, step.kind);
+            Recorder* r = new Recorder(room, "e" + std::to_string(added.size()), step.depth, &f.log,
+                                       step.kind);
             r->hitbox = Orvex::Hitbox(0, 0, 10, 10);
             instance_create(step.x, step.y, r);
             added.push_back(r);
@@ -150,7 +164,9 @@ void run(RoomFixture& f, std::vector<Recorder*>& added, const Step& step) {
             break;
         case Step::Destroy: added[step.target]->instance_destroy(); break;
         case Step::DeactivateKind: room->instance_deactivate_object(step.kind); break;
-        case Step::DeactivateAllBut: room->instance_deactivate_all_except(added[step.target]); break;
+        case Step::DeactivateAllBut:
+            room->instance_deactivate_all_except(added[step.target]);
+            break;
         case Step::ActivateAll: room->instance_activate_all(); break;
         case Step::ActivateKind: room->instance_activate_object(step.kind); break;
         case Step::Update: {
@@ -170,34 +186,37 @@ void run(RoomFixture& f, std::vector<Recorder*>& added, const Step& step) {
 
 TEST(RoomIndex, AnswersAsTheWalkDoes) {
     const Case cases[] = {
-        {"joining by depth", {add(0, KIND_A), add(-10, KIND_B), add(0, KIND_A), add(5, KIND_B), add(-10, KIND_A)}},
+        {"joining by depth",
+         {add(0, KIND_A), add(-10, KIND_B), add(0, KIND_A), add(5, KIND_B), add(-10, KIND_A)}},
         {"a depth raised after joining leaves the list unsorted",
-         {add(0, KIND_A), add(-5, KIND_A), add(-10, KIND_B), setDepth(2, 10), add(5, KIND_A), add(-7, KIND_B),
-          add(11, KIND_A)}},
+         {add(0, KIND_A), add(-5, KIND_A), add(-10, KIND_B), setDepth(2, 10), add(5, KIND_A),
+          add(-7, KIND_B), add(11, KIND_A)}},
         {"a depth lowered after joining",
-         {add(5, KIND_A), add(0, KIND_B), add(-5, KIND_A), setDepth(0, -20), add(1, KIND_A), add(-20, KIND_B),
-          add(-21, KIND_A)}},
+         {add(5, KIND_A), add(0, KIND_B), add(-5, KIND_A), setDepth(0, -20), add(1, KIND_A),
+          add(-20, KIND_B), add(-21, KIND_A)}},
         {"depths changed back and forth",
-         {add(0, KIND_A), add(0, KIND_B), add(0, KIND_A), setDepth(1, 3), setDepth(1, -3), setDepth(0, 1),
-          add(0, KIND_B), setDepth(1, 0), add(1, KIND_A)}},
+         {add(0, KIND_A), add(0, KIND_B), add(0, KIND_A), setDepth(1, 3), setDepth(1, -3),
+          setDepth(0, 1), add(0, KIND_B), setDepth(1, 0), add(1, KIND_A)}},
         {"destroyed entities stay found until a pass unlinks them",
-         {add(0, KIND_A, 10, 10), add(0, KIND_A, 20, 20), add(-5, KIND_B), destroy(0), add(0, KIND_A), update(),
-          add(0, KIND_A)}},
+         {add(0, KIND_A, 10, 10), add(0, KIND_A, 20, 20), add(-5, KIND_B), destroy(0),
+          add(0, KIND_A), update(), add(0, KIND_A)}},
         {"deactivated entities are left out and come back by depth",
          {add(0, KIND_A), add(-10, KIND_B), add(5, KIND_A), deactivateKind(KIND_A), add(0, KIND_B),
           activateKind(KIND_A), add(-1, KIND_A)}},
         {"deactivated all but one, its depth changed, then activated",
-         {add(0, KIND_A), add(-10, KIND_B), add(5, KIND_A), deactivateAllBut(1), setDepth(1, 20), setDepth(0, -30),
-          activateAll(), add(0, KIND_B)}},
+         {add(0, KIND_A), add(-10, KIND_B), add(5, KIND_A), deactivateAllBut(1), setDepth(1, 20),
+          setDepth(0, -30), activateAll(), add(0, KIND_B)}},
         {"glitch waves across cell borders and below zero",
-         {add(-10, KIND_GLITCHWAVE, 0, 0), add(-10, KIND_GLITCHWAVE, 15, 15), add(-10, KIND_GLITCHWAVE, -7, 28),
-          add(-10, KIND_GLITCHWAVE, 31, 31), add(-10, KIND_GLITCHWAVE, 15, 15), add(0, KIND_A, 16, 16)}},
+         {add(-10, KIND_GLITCHWAVE, 0, 0), add(-10, KIND_GLITCHWAVE, 15, 15),
+          add(-10, KIND_GLITCHWAVE, -7, 28), add(-10, KIND_GLITCHWAVE, 31, 31),
+          add(-10, KIND_GLITCHWAVE, 15, 15), add(0, KIND_A, 16, 16)}},
         {"a glitch wave moved after joining",
-         {add(-10, KIND_GLITCHWAVE, 100, 100), add(-10, KIND_GLITCHWAVE, 15, 15), moveThenUpdate(0, 12, 12),
-          moveThenUpdate(1, 200, 200)}},
+         {add(-10, KIND_GLITCHWAVE, 100, 100), add(-10, KIND_GLITCHWAVE, 15, 15),
+          moveThenUpdate(0, 12, 12), moveThenUpdate(1, 200, 200)}},
         {"glitch waves destroyed and deactivated",
-         {add(-10, KIND_GLITCHWAVE, 15, 15), add(-10, KIND_GLITCHWAVE, 14, 14), add(0, KIND_A, 0, 0), destroy(0),
-          deactivateKind(KIND_GLITCHWAVE), activateKind(KIND_GLITCHWAVE), update()}},
+         {add(-10, KIND_GLITCHWAVE, 15, 15), add(-10, KIND_GLITCHWAVE, 14, 14),
+          add(0, KIND_A, 0, 0), destroy(0), deactivateKind(KIND_GLITCHWAVE),
+          activateKind(KIND_GLITCHWAVE), update()}},
     };
     for (const Case& c : cases) {
         RoomFixture f;
@@ -245,11 +264,17 @@ TEST(RoomIndex, AWaveMovedWithinAStepIsFoundWhereItIsNow) {
         int asked = 0;
         asker->onStep = [&] {
             ++asked;
-            const float points[][2] = {{20, 20}, {20, 29}, {29, 29}, {30, 25}, {19, 19},
-                                       {move.toX, move.toY}, {move.toX + 9, move.toY + 9}};
+            const float points[][2] = {{20, 20},
+                                       {20, 29},
+                                       {29, 29},
+                                       {30, 25},
+                                       {19, 19},
+                                       {move.toX, move.toY},
+                                       {move.toX + 9, move.toY + 9}};
             for (const auto& p : points) {
-                EXPECT_EQ(asker->collision_rectangle(p[0], p[1], p[0], p[1], KIND_GLITCHWAVE, false),
-                          walkCollision(asker, p[0], p[1], p[0], p[1], KIND_GLITCHWAVE, false))
+                EXPECT_EQ(
+                    asker->collision_rectangle(p[0], p[1], p[0], p[1], KIND_GLITCHWAVE, false),
+                    walkCollision(asker, p[0], p[1], p[0], p[1], KIND_GLITCHWAVE, false))
                     << "at " << p[0] << "," << p[1];
             }
             EXPECT_EQ(asker->collision_rectangle(move.toX, move.toY, move.toX + 2, move.toY + 2,
@@ -284,7 +309,9 @@ TEST(RoomIndex, AnswersAsTheWalkDoesThroughALongMixedRun) {
         if (roll >= 10 && target < 0) continue;
         if (roll >= 10 && roll < 13) step = setDepth(target, depths[pick(7)]);
         if (roll == 13) step = destroy(target);
-        if (roll == 14) step = moveThenUpdate(target, static_cast<float>(pick(64) - 16), static_cast<float>(pick(64) - 16));
+        if (roll == 14)
+            step = moveThenUpdate(target, static_cast<float>(pick(64) - 16),
+                                  static_cast<float>(pick(64) - 16));
         if (roll == 15) step = update();
         if (roll == 16) step = deactivateKind(KINDS[pick(3)]);
         if (roll == 17) step = activateAll();

@@ -44,8 +44,7 @@ TEST(RoomList, SelfDestroyInStepSkipsEndStepAndIsFreedNextUpdate) {
     f.add("b", 0);
     a->onStep = [a] { a->instance_destroy(); };
     f.scene->update();
-    EXPECT_EQ(f.log.joined(),
-              "a.create b.create a.begin b.begin a.step a.destroy b.step b.end");
+    EXPECT_EQ(f.log.joined(), "a.create b.create a.begin b.begin a.step a.destroy b.step b.end");
     EXPECT_EQ(f.order(), (Names{"b"}));
     ASSERT_EQ(f.scene->destroyedEntities.size(), 1u);
     EXPECT_EQ(f.log.destructions, 0);  // still valid for the rest of the frame

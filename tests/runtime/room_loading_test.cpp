@@ -22,7 +22,8 @@ namespace {
 
 // The room files' object kinds end at 94: 95 is the first kind past them.
 constexpr unsigned short FIRST_KIND_PAST_THE_OBJECTS = 95;
-static_assert(FIRST_KIND_PAST_THE_OBJECTS == KIND_LAST_OBJECT + 1, "the format's object kinds are 1 to 94");
+static_assert(FIRST_KIND_PAST_THE_OBJECTS == KIND_LAST_OBJECT + 1,
+              "the format's object kinds are 1 to 94");
 
 struct Record {
     unsigned short kind;
@@ -143,8 +144,15 @@ TEST_F(RoomLoading, AFileWithoutAnEndRecordStopsAtTheEndOfItsData) {
 }
 
 TEST_F(RoomLoading, TilesOutsideTheGridAreIgnoredAndTheLastRecordForACellWins) {
-    writeRoom({{4682, -33, 0}, {4682, 0, 96}, {4683, 63, 95}, {4687, -32, -48},
-               {4682, 5, 5}, {4688, 5, 5}, {4800, 6, 6}, {4000, 7, 7}, {0, 8, 8}});
+    writeRoom({{4682, -33, 0},
+               {4682, 0, 96},
+               {4683, 63, 95},
+               {4687, -32, -48},
+               {4682, 5, 5},
+               {4688, 5, 5},
+               {4800, 6, 6},
+               {4000, 7, 7},
+               {0, 8, 8}});
     load(0);
     EXPECT_EQ(scene->getTile(-33, 0), 4660);
     EXPECT_EQ(scene->getTile(0, 96), 4660);
@@ -219,6 +227,7 @@ struct Arrival {
 
 TEST_F(RoomLoading, PlayerPlacementByEntryPositionAndEdge) {
     const Arrival cases[] = {
+        // clang-format off
         {"walked off the right edge", 4, false, false, false, 330, 200, 10, 200, 0, 0, 0, false, false},
         {"walked off the left edge", 4, true, false, false, -5, 200, 315, 200, 0, 0, 0, false, false},
         {"walk down", 4, false, false, true, 77, 485, 77, 5, 0, 0, 0, false, false},
@@ -233,6 +242,7 @@ TEST_F(RoomLoading, PlayerPlacementByEntryPositionAndEdge) {
         {"hook, up", 6, false, true, false, 42, 0, 42, 480, 34, 42, 470, false, true},
         {"boat, down", 6, false, false, true, 42, 0, 42, 6, 43, 37, 2, true, false},
         {"spawn marker entry", 0, false, false, false, 42, 42, -1, -1, 0, 0, 0, false, false},
+        // clang-format on
     };
     writeRoom({});
     for (const Arrival& c : cases) {
@@ -446,6 +456,7 @@ struct Built {
 TEST(ObjectFactory, EveryKindBuildsItsClassWithItsKindDepthAndVisibility) {
     // Everything not listed here: kind = code, depth 0, visible, speed 0.
     const Built exceptions[] = {
+        // clang-format off
         {2, 2, 1, true, 0},      {4, 4, -10, false, 0},  {5, 5, -2, true, 0},
         {6, 6, -2, true, 0},     {7, 7, -10, true, 0},   {8, 8, -3, true, 0},
         {9, 9, -10, true, 0},    {12, 12, -5, true, 0},  {16, 16, 0, true, 1},
@@ -461,6 +472,7 @@ TEST(ObjectFactory, EveryKindBuildsItsClassWithItsKindDepthAndVisibility) {
         {80, 80, -10, true, 0},  {81, 81, -10, true, 0}, {86, 86, -10, true, 0},
         {88, 88, -10, true, 0},  {89, 89, -10, true, 0}, {92, 92, -10, true, 0},
         {93, 93, -10, true, 0},
+        // clang-format on
     };
     testing::internal::CaptureStdout();
     for (unsigned short code = 1; code <= 94; ++code) {

@@ -40,6 +40,7 @@ std::vector<Row> formatTable() {
     const unsigned* t3 = &_QUORLSTICKER_3;
     const unsigned* t6 = &_QUORLSTICKER_6;
     std::vector<Row> rows = {
+        // clang-format off
         {4660, "empty", N, nullptr, nullptr, nullptr, 0, Sw::Always, Coll::None, false},
         {4661, "interiors_center", P, &tile_interiorwall_center, nullptr, nullptr, 0, Sw::Always, Coll::Solid, true},
         {4662, "interiors_left", P, &tile_interiorwall_left, nullptr, nullptr, 0, Sw::Always, Coll::Solid, true},
@@ -48,10 +49,12 @@ std::vector<Row> formatTable() {
         {4665, "interiors_bottom", P, &tile_interiorwall_bottom, nullptr, nullptr, 0, Sw::Always, Coll::Solid, true},
         {4666, "interiors_topleft", P, &tile_interiorwall_topleft, nullptr, nullptr, 0, Sw::Always, Coll::Solid, true},
         {4667, "interiors_topright", P, &tile_interiorwall_topright, nullptr, nullptr, 0, Sw::Always, Coll::Solid, true},
-        {4668, "interiors_bottomleft", P, &tile_interiorwall_bottomleft, nullptr, nullptr, 0, Sw::Always, Coll::Solid,
-         true},
-        {4669, "interiors_bottomright", P, &tile_interiorwall_bottomright, nullptr, nullptr, 0, Sw::Always,
-         Coll::Solid, true},
+        // clang-format on
+        {4668, "interiors_bottomleft", P, &tile_interiorwall_bottomleft, nullptr, nullptr, 0,
+         Sw::Always, Coll::Solid, true},
+        {4669, "interiors_bottomright", P, &tile_interiorwall_bottomright, nullptr, nullptr, 0,
+         Sw::Always, Coll::Solid, true},
+        // clang-format off
         {4670, "laddersection", A, &spr_ladder, nullptr, t3, 0, Sw::Ladders, Coll::Escalator, false},
         {4678, "waterfalls", A, &spr_waterfall, nullptr, t6, 0, Sw::Waterfalls, Coll::WaterWithSwitch, false},
         {4679, "watersplash", A, &spr_waterfall, &spr_splash, t6, 0, Sw::Waterfalls, Coll::WaterWithSwitch, false},
@@ -65,13 +68,14 @@ std::vector<Row> formatTable() {
         {4687, "clod", P, &spr_blob, nullptr, nullptr, 0, Sw::Always, Coll::Solid, true},
         {4688, "lump", P, &spr_dirt, nullptr, nullptr, 0, Sw::Always, Coll::Solid, true},
         {4689, "grave", P, &spr_headstone, nullptr, nullptr, 0, Sw::Always, Coll::Solid, true},
+        // clang-format on
     };
     for (int f = 0; f <= 8; ++f)
-        rows.push_back({static_cast<unsigned short>(4690 + f), "house" + std::to_string(f), F, &tile_house, nullptr, nullptr, f,
-                        Sw::Always, Coll::None, false});
+        rows.push_back({static_cast<unsigned short>(4690 + f), "house" + std::to_string(f), F,
+                        &tile_house, nullptr, nullptr, f, Sw::Always, Coll::None, false});
     for (int f = 0; f <= 11; ++f)
-        rows.push_back({static_cast<unsigned short>(4699 + f), "mulders" + std::to_string(f), F, &tile_mulder, nullptr, nullptr, f,
-                        Sw::Always, Coll::None, true});
+        rows.push_back({static_cast<unsigned short>(4699 + f), "mulders" + std::to_string(f), F,
+                        &tile_mulder, nullptr, nullptr, f, Sw::Always, Coll::None, true});
     return rows;
 }
 
@@ -122,6 +126,8 @@ TEST(TileKindsTest, WaterFollowsTheWaterfallSwitch) {
         EXPECT_FALSE(tile_is_water(kind, false)) << kind;
     }
     for (unsigned short kind : {4680, 4681, 4686}) EXPECT_TRUE(tile_is_water(kind, false)) << kind;
-    for (unsigned short kind : {4661, 4669, 4682, 4683, 4687, 4688, 4689}) EXPECT_TRUE(tile_is_solid(kind)) << kind;
-    for (unsigned short kind : {4660, 4670, 4680, 4690, 4699}) EXPECT_FALSE(tile_is_solid(kind)) << kind;
+    for (unsigned short kind : {4661, 4669, 4682, 4683, 4687, 4688, 4689})
+        EXPECT_TRUE(tile_is_solid(kind)) << kind;
+    for (unsigned short kind : {4660, 4670, 4680, 4690, 4699})
+        EXPECT_FALSE(tile_is_solid(kind)) << kind;
 }

@@ -22,7 +22,7 @@ TEST(ResourceManager, RegistersFindsAndReleases) {
     Probe::alive = 0;
     Orvex::ResourceManager manager;
     Probe* first = new Probe;
-    Probe second;   // refused below, so it stays ours
+    Probe second;  // refused below, so it stays ours
     testing::internal::CaptureStdout();
     manager.internalAddResource(first, "ghost", "sprites");
     manager.internalAddResource(&second, "ghost", "sprites");
@@ -32,7 +32,9 @@ TEST(ResourceManager, RegistersFindsAndReleases) {
               "ResourceManager::internalLoad() -- The category \"sounds\" was created.\n");
     EXPECT_EQ(manager.getResourceWithName("ghost", "sprites"), first) << "the first one is kept";
     EXPECT_TRUE(manager.categoryExists("sounds"));
-    EXPECT_EQ(manager.getResourceInMapPointerWithName(manager.getCategoryMapPointerWithName("sprites"), "x"), nullptr);
+    EXPECT_EQ(manager.getResourceInMapPointerWithName(
+                  manager.getCategoryMapPointerWithName("sprites"), "x"),
+              nullptr);
 
     testing::internal::CaptureStdout();
     EXPECT_EQ(manager.getResourceWithName("ghost", "rooms"), nullptr);
@@ -40,34 +42,51 @@ TEST(ResourceManager, RegistersFindsAndReleases) {
     manager.releaseResourceInCategoryWithName("x", "sprites");
     manager.releaseResourceInCategoryWithName("x", "rooms");
     manager.releaseAllResourcesInCategoryWithName("rooms");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "ResourceManager::getResourceWithName() -- No category with the name \"rooms\" exists.\n"
-              "ResourceManager::getResourceWithName() -- No resource with the name \"x\" exists in the category \"sprites\".\n"
-              "ResourceManager::releaseResourceInCategoryWithName() -- No resource with the name \"x\" exists in the category \"sprites\".\n"
-              "ResourceManager::releaseResourceInCategoryWithName() -- No category with the name \"rooms\" exists.\n"
-              "ResourceManager::releaseAllResourcesInCategoryWithName()) -- No category with the name \"rooms\" exists.\n");
+    EXPECT_EQ(
+        testing::internal::GetCapturedStdout(),
+        "ResourceManager::getResourceWithName() -- No category with the name \"rooms\" exists.\n"
+        "ResourceManager::getResourceWithName() -- No resource with the name \"x\" exists in the "
+        "category \"sprites\".\n"
+        "ResourceManager::releaseResourceInCategoryWithName() -- No resource with the name \"x\" "
+        "exists in the category \"sprites\".\n"
+        "ResourceManager::releaseResourceInCategoryWithName() -- No category with the name "
+        "\"rooms\" exists.\n"
+        "ResourceManager::releaseAllResourcesInCategoryWithName()) -- No category with the name "
+        "\"rooms\" exists.\n");
 
     testing::internal::CaptureStdout();
     manager.releaseResourceInCategoryWithName("ghost", "sprites");
     EXPECT_EQ(Probe::alive, 2);
     manager.releaseAllResources();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "ResourceManager::releaseResourceInCategoryWithName() -- The resource with the name \"ghost\" in the category \"sprites\" has been deleted.\n"
-              "ResourceManager::releaseAllResources() -- Releasing all resources in all categories.\n"
-              "ResourceManager::releaseAllResourcesInCategoryWithName() -- Releasing all resources in category \"sounds\".\n"
-              "ResourceManager::releaseAllResourcesInCategoryWithName() -- Resource \"tak\" has been released.\n"
-              "ResourceManager::releaseAllResourcesInCategoryWithName() -- All resources in category \"sounds\" have been released.\n"
-              "ResourceManager::releaseAllResourcesInCategoryWithName() -- Category \"sounds\" has been deleted.\n"
-              "ResourceManager::releaseAllResourcesInCategoryWithName() -- Releasing all resources in category \"sprites\".\n"
-              "ResourceManager::releaseAllResourcesInCategoryWithName() -- All resources in category \"sprites\" have been released.\n"
-              "ResourceManager::releaseAllResourcesInCategoryWithName() -- Category \"sprites\" has been deleted.\n"
-              "ResourceManager::releaseAllResources() -- Complete.\n");
+    EXPECT_EQ(
+        testing::internal::GetCapturedStdout(),
+        "ResourceManager::releaseResourceInCategoryWithName() -- The resource with the name "
+        "\"ghost\" in the category \"sprites\" has been deleted.\n"
+        "ResourceManager::releaseAllResources() -- Releasing all resources in all categories.\n"
+        "ResourceManager::releaseAllResourcesInCategoryWithName() -- Releasing all resources in "
+        "category \"sounds\".\n"
+        "ResourceManager::releaseAllResourcesInCategoryWithName() -- Resource \"tak\" has been "
+        "released.\n"
+        "ResourceManager::releaseAllResourcesInCategoryWithName() -- All resources in category "
+        "\"sounds\" have been released.\n"
+        "ResourceManager::releaseAllResourcesInCategoryWithName() -- Category \"sounds\" has been "
+        "deleted.\n"
+        "ResourceManager::releaseAllResourcesInCategoryWithName() -- Releasing all resources in "
+        "category \"sprites\".\n"
+        "ResourceManager::releaseAllResourcesInCategoryWithName() -- All resources in category "
+        "\"sprites\" have been released.\n"
+        "ResourceManager::releaseAllResourcesInCategoryWithName() -- Category \"sprites\" has been "
+        "deleted.\n"
+        "ResourceManager::releaseAllResources() -- Complete.\n");
     EXPECT_EQ(Probe::alive, 1) << "only the refused one is left";
     EXPECT_FALSE(manager.categoryExists("sprites"));
 }
 
 TEST(EngineSound, VoicesStartOnlyWhenFree) {
-    struct Case { int asked; size_t made; };
+    struct Case {
+        int asked;
+        size_t made;
+    };
     for (const Case c : {Case{0, 1}, Case{-4, 1}, Case{3, 3}}) {
         Orvex::Sound sound;
         sound.load(kSounds + "eee.ogg", c.asked);
@@ -80,7 +99,7 @@ TEST(EngineSound, VoicesStartOnlyWhenFree) {
     sound.play();
     sound.loop();
     sound.play();
-    sound.play();   // all three busy: nothing starts
+    sound.play();  // all three busy: nothing starts
     int playing = 0;
     for (sf::Sound& v : sound.voices) {
         playing += v.getStatus() == sf::Sound::Playing;
@@ -97,7 +116,8 @@ TEST(EngineSound, VoicesStartOnlyWhenFree) {
     Orvex::Sound missing;
     missing.load(kSounds + "none.ogg", 2);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "Sound duration: 1300\nError in Orvex::Sound::load(): Could not find file named " + kSounds + "none.ogg\n");
+              "Sound duration: 1300\nError in Orvex::Sound::load(): Could not find file named " +
+                  kSounds + "none.ogg\n");
     EXPECT_TRUE(missing.voices.empty());
 }
 
@@ -111,7 +131,7 @@ TEST(EngineBGM, OneVoiceKeptOnAFailedLoad) {
     EXPECT_TRUE(bgm.isPlaying());
     EXPECT_TRUE(bgm.voice.getLoop());
     EXPECT_NEAR(bgm.voice.getVolume(), 40, 1e-3);
-    bgm.play();   // already playing: left alone, still looping
+    bgm.play();  // already playing: left alone, still looping
     EXPECT_TRUE(bgm.voice.getLoop());
     bgm.pause();
     EXPECT_FALSE(bgm.isPlaying());

@@ -65,10 +65,20 @@ TEST_F(SoundBank, SamePathFiveTimesSharesOneBuffer) {
 
 TEST_F(SoundBank, IdsAreTruncatedDoublesInRange) {
     for (int i = 0; i < 3; ++i) ss_loadsound(kSounds + "tak.ogg");
-    struct Case { double id; double answer; };
+    struct Case {
+        double id;
+        double answer;
+    };
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const Case cases[] = {{0, 1}, {2.9, 1}, {-0.9, 1}, {-1, -1}, {3, -1}, {nan, -1},
-                          {4294967296.0 + 1, -1}, {-4294967296.0, -1}, {1e300, -1}};
+    const Case cases[] = {{0, 1},
+                          {2.9, 1},
+                          {-0.9, 1},
+                          {-1, -1},
+                          {3, -1},
+                          {nan, -1},
+                          {4294967296.0 + 1, -1},
+                          {-4294967296.0, -1},
+                          {1e300, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(ss_stopsound(c.id), c.answer);
@@ -112,7 +122,10 @@ TEST_F(SoundBank, GainAndPitchAreStoredInSinglePrecision) {
     ss_setvol(effect, -5);
     EXPECT_EQ(ss_getvol(effect), 0);
 
-    struct Freq { double set; double read; };
+    struct Freq {
+        double set;
+        double read;
+    };
     const Freq freqs[] = {{22050, 22050}, {1000, 1000.0000610351562}, {-10, 0}, {44100, 44100}};
     for (const Freq& f : freqs) {
         SCOPED_TRACE(f.set);
@@ -163,7 +176,7 @@ TEST_F(SoundBank, PlayLoopAndStopStates) {
     }
     ASSERT_GT(first, 0) << "the looping hum plays";
     ASSERT_GT(before, first);
-    EXPECT_EQ(ss_playsound(hum), 1);   // looping off, restarted
+    EXPECT_EQ(ss_playsound(hum), 1);  // looping off, restarted
     alGetSourcei(sounds[0].source, AL_SAMPLE_OFFSET, &after);
     EXPECT_LT(after, before);
     EXPECT_EQ(ss_isplaying(hum), 1);
@@ -182,9 +195,15 @@ TEST_F(SoundBank, PlayLoopAndStopStates) {
 }
 
 TEST(SoundNames, FileNameWithoutExtension) {
-    struct Case { const char* path; const char* name; };
-    const Case cases[] = {{"SOUNDS/strange_climes.ogg", "strange_climes"}, {"ab", "ab"},
-                          {"/a/b/thwip.ogg", "thwip"}, {"x/abc", "abc"}, {"abcd", ""},
+    struct Case {
+        const char* path;
+        const char* name;
+    };
+    const Case cases[] = {{"SOUNDS/strange_climes.ogg", "strange_climes"},
+                          {"ab", "ab"},
+                          {"/a/b/thwip.ogg", "thwip"},
+                          {"x/abc", "abc"},
+                          {"abcd", ""},
                           {"dir/", ""}};
     for (const Case& c : cases) EXPECT_EQ(GetFilenameWithoutExtension(c.path), c.name) << c.path;
 }
@@ -209,7 +228,8 @@ TEST_F(FailedLoads, EveryAttemptKeepsItsOwnIdAndStaysFailed) {
     EXPECT_EQ(ss_loadsound(missing), -1);
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_NE(log.find("failed to open OGG: " + missing + "\n"), std::string::npos);
-    EXPECT_NE(log.find("An error occurred while trying to load " + missing + "\n"), std::string::npos);
+    EXPECT_NE(log.find("An error occurred while trying to load " + missing + "\n"),
+              std::string::npos);
     EXPECT_NE(log.find("NEW BUFFER: " + missing + "\n"), std::string::npos);
     EXPECT_NE(log.find("FAILED TO LOAD SOUND: " + missing + "\n"), std::string::npos);
 
@@ -251,7 +271,8 @@ std::string folderWithout(const std::string& file) {
     fs::remove_all(dir);
     fs::create_directories(dir / "SOUNDS");
     for (const auto& entry : fs::directory_iterator(kSounds))
-        if (entry.path().filename() != file) fs::create_symlink(entry.path(), dir / "SOUNDS" / entry.path().filename());
+        if (entry.path().filename() != file)
+            fs::create_symlink(entry.path(), dir / "SOUNDS" / entry.path().filename());
     return dir.string();
 }
 
@@ -264,7 +285,8 @@ TEST_F(SoundBank, WholeSoundListFixesEveryId) {
     EXPECT_EQ(_GLOBAL_yum, 72);
     EXPECT_EQ(_GLOBAL_strangeclimes, 73);
     EXPECT_EQ(_GLOBAL_xssspaceburial, 91);
-    const double glorps[] = {_GLOBAL_glorp, _GLOBAL_glorp1, _GLOBAL_glorp2, _GLOBAL_glorp3, _GLOBAL_glorp4, _GLOBAL_glorp5};
+    const double glorps[] = {_GLOBAL_glorp,  _GLOBAL_glorp1, _GLOBAL_glorp2,
+                             _GLOBAL_glorp3, _GLOBAL_glorp4, _GLOBAL_glorp5};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(glorps[i], 22 + i);
         ALint a = 0, b = 0;
@@ -289,7 +311,7 @@ TEST_F(SoundBank, WholeSoundListFixesEveryId) {
 }
 
 TEST_F(SoundBank, MissingFileInTheListShiftsNoLaterId) {
-    loadSoundList(folderWithout("bsh.ogg"));   // row 28
+    loadSoundList(folderWithout("bsh.ogg"));  // row 28
     EXPECT_EQ(ss_getnextsoundid(), 92);
     EXPECT_EQ(_GLOBAL_ascend, 28);
     EXPECT_EQ(_GLOBAL_haunt, 29);

@@ -33,7 +33,8 @@ struct Decoded {
 Decoded decode(const std::string& name) {
     Decoded d;
     short* out = nullptr;
-    const int frames = stb_vorbis_decode_filename((kSounds + name + ".ogg").c_str(), &d.channels, &d.rate, &out);
+    const int frames =
+        stb_vorbis_decode_filename((kSounds + name + ".ogg").c_str(), &d.channels, &d.rate, &out);
     if (frames > 0) d.pcm.assign(out, out + size_t(frames) * size_t(d.channels));
     std::free(out);
     return d;
@@ -83,9 +84,11 @@ TEST(SoundData, LoopsJoinTwinsMatchWordsFit) {
         ASSERT_FALSE(d.pcm.empty());
         const bool music = keys.at("kind") == "music";
         if (music || keys.count("loop")) {
-            // The wrap from the last sample to the first is no bigger a step than the sound takes inside.
+            // The wrap from the last sample to the first is no bigger a step than the sound takes
+            // inside.
             int largest = 0;
-            for (size_t i = 1; i < d.pcm.size(); ++i) largest = std::max(largest, std::abs(d.pcm[i] - d.pcm[i - 1]));
+            for (size_t i = 1; i < d.pcm.size(); ++i)
+                largest = std::max(largest, std::abs(d.pcm[i] - d.pcm[i - 1]));
             EXPECT_LE(std::abs(d.pcm.front() - d.pcm.back()), largest);
             EXPECT_GT(largest, 0) << "a loop is not silence";
         }
@@ -112,8 +115,8 @@ TEST(SoundData, SecondRunMakesTheSameBytes) {
     const fs::path again = fs::path(QUORLS_BINARY_DIR) / "sound-data-test-again";
     fs::remove_all(again);
     const std::string command = std::string("\"") + SOUND_MAKER + "\" \"" + QUORLS_SOURCE_DIR +
-                                "/data/sounds/manifest.txt\" \"" + (again / "out").string() + "\" \"" +
-                                (again / "work").string() + "\" > /dev/null";
+                                "/data/sounds/manifest.txt\" \"" + (again / "out").string() +
+                                "\" \"" + (again / "work").string() + "\" > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     auto bytes = [](const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
@@ -143,14 +146,16 @@ TEST(SoundData, BreathyWordsDoNotDependOnTheUsersFolders) {
             continue;
         SCOPED_TRACE(entry.first);
         fs::remove_all(again);
-        const std::string command = "HOME=\"" + (again / "home").string() + "\" \"" + SOUND_MAKER + "\" \"" +
-                                    QUORLS_SOURCE_DIR + "/data/sounds/manifest.txt\" \"" + (again / "out").string() +
-                                    "\" \"" + (again / "work").string() + "\" " + entry.first + " > /dev/null";
+        const std::string command = "HOME=\"" + (again / "home").string() + "\" \"" + SOUND_MAKER +
+                                    "\" \"" + QUORLS_SOURCE_DIR + "/data/sounds/manifest.txt\" \"" +
+                                    (again / "out").string() + "\" \"" + (again / "work").string() +
+                                    "\" " + entry.first + " > /dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0);
         std::ifstream made(again / "out" / (entry.first + ".ogg"), std::ios::binary);
         std::ifstream built(kSounds + entry.first + ".ogg", std::ios::binary);
-        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(made)), std::istreambuf_iterator<char>()),
-                  std::string((std::istreambuf_iterator<char>(built)), std::istreambuf_iterator<char>()));
+        EXPECT_EQ(
+            std::string((std::istreambuf_iterator<char>(made)), std::istreambuf_iterator<char>()),
+            std::string((std::istreambuf_iterator<char>(built)), std::istreambuf_iterator<char>()));
         ++compared;
     }
     EXPECT_GE(compared, 1);

@@ -70,8 +70,10 @@ Loaded loadList(Way way) {
     if (way == Way::PreloadedThenUnloaded) ss_unload();
     ss_init();
     out.entriesAtOpen = mapo.size();
-    for (const auto& entry : mapo) out.decodedInPlace += entry.second->buffer && entry.second->samples.empty();
-    out.mapsBuffers = alIsExtensionPresent("AL_SOFTX_map_buffer") || alIsExtensionPresent("AL_SOFT_map_buffer");
+    for (const auto& entry : mapo)
+        out.decodedInPlace += entry.second->buffer && entry.second->samples.empty();
+    out.mapsBuffers =
+        alIsExtensionPresent("AL_SOFTX_map_buffer") || alIsExtensionPresent("AL_SOFT_map_buffer");
     if (way == Way::DecodedAhead) ss_decode_ahead(paths);
     for (const SoundListRow& row : kSoundList) {
         loadSoundListRow(row, resources + "/" + row.file);
@@ -83,7 +85,8 @@ Loaded loadList(Way way) {
         alGetSourcei(sound.source, AL_BUFFER, &buffer);
         std::vector<int16_t> samples;
         for (const auto& entry : mapo)
-            if (ALint(entry.second->buffer) == buffer && buffer != 0) samples = samplesOf(*entry.second);
+            if (ALint(entry.second->buffer) == buffer && buffer != 0)
+                samples = samplesOf(*entry.second);
         out.samples.push_back(samples);
     }
     ss_unload();
@@ -116,7 +119,8 @@ TEST(SoundDecodeAhead, SameIdsLinesAndSamplesAsOneAfterTheOther) {
         EXPECT_EQ(other.ids, plain.ids);
         EXPECT_EQ(other.log, plain.log);
         ASSERT_EQ(other.samples.size(), plain.samples.size());
-        for (size_t i = 0; i < plain.samples.size(); ++i) EXPECT_EQ(other.samples[i], plain.samples[i]) << i;
+        for (size_t i = 0; i < plain.samples.size(); ++i)
+            EXPECT_EQ(other.samples[i], plain.samples[i]) << i;
     }
 }
 

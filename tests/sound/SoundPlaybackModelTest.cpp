@@ -47,9 +47,7 @@ TEST_F(PlaybackModel, APlayedSoundPlaysForItsLengthOverItsPitch) {
     const double id = _GLOBAL_walk;
     const double seconds = sounds[size_t(id)].seconds;
     ASSERT_GT(seconds, 0.05) << "the walk sound has a length";
-    const struct {
-        double pitch;
-    } cases[] = {{1.0}, {2.0}, {0.5}};
+    const struct { double pitch; } cases[] = {{1.0}, {2.0}, {0.5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pitch);
         ss_setfreqAL(id, c.pitch);
@@ -109,9 +107,9 @@ TEST_F(PlaybackModel, TheListenerHearsEachChangingCallOnce) {
     ss_getvol(4);
     ss_call_listener = nullptr;
     const std::vector<std::string> expected = {
-        "play 3 0.000000",    "loop 4 0.000000",      "stop 3 0.000000",  "vol 4 5000.000000",
-        "pitch 4 0.500000",   "pitch 4 1.500000",     "stopall -1 0.000000", "scale -1 0.500000",
-        "scale -1 1.000000",
+        "play 3 0.000000",     "loop 4 0.000000",   "stop 3 0.000000",
+        "vol 4 5000.000000",   "pitch 4 0.500000",  "pitch 4 1.500000",
+        "stopall -1 0.000000", "scale -1 0.500000", "scale -1 1.000000",
     };
     EXPECT_EQ(told, expected);
 }

@@ -14,7 +14,8 @@ namespace {
 TEST(SilentBank, RunsWithoutADevice) {
     // A preload finds no device either, and the bank opens as it would without one.
     std::vector<std::string> paths;
-    for (const SoundListRow& row : kSoundList) paths.push_back(std::string(QUORLS_RESOURCES_DIR) + "/" + row.file);
+    for (const SoundListRow& row : kSoundList)
+        paths.push_back(std::string(QUORLS_RESOURCES_DIR) + "/" + row.file);
     ss_preload(paths);
     testing::internal::CaptureStdout();
     EXPECT_EQ(ss_init(), 0);

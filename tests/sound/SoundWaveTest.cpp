@@ -3,12 +3,12 @@
 // file, and music at volume 15000 is mixed 1.5 times as loud as at 10000.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <algorithm>
 #include <iterator>
 #include <thread>
 #include <vector>
@@ -56,7 +56,10 @@ std::vector<std::pair<size_t, size_t>> bursts(const std::vector<float>& pcm) {
     const size_t gap = 4410;
     size_t quiet = gap;
     for (size_t i = 0; i < pcm.size(); ++i) {
-        if (std::fabs(pcm[i]) < 1e-5f) { ++quiet; continue; }
+        if (std::fabs(pcm[i]) < 1e-5f) {
+            ++quiet;
+            continue;
+        }
         if (quiet >= gap) found.push_back({i, i});
         found.back().second = i + 1;
         quiet = 0;
@@ -66,7 +69,8 @@ std::vector<std::pair<size_t, size_t>> bursts(const std::vector<float>& pcm) {
 
 float peakOver(const std::vector<float>& pcm, size_t from, size_t length) {
     float peak = 0;
-    for (size_t i = from; i < std::min(pcm.size(), from + length); ++i) peak = std::max(peak, std::fabs(pcm[i]));
+    for (size_t i = from; i < std::min(pcm.size(), from + length); ++i)
+        peak = std::max(peak, std::fabs(pcm[i]));
     return peak;
 }
 
@@ -94,14 +98,15 @@ TEST_P(WaveOutput, GeneratedMusicIsMixedAboveFullGain) {
     sleepMs(500);
     ss_stopsound(music);
     sleepMs(300);
-    ss_unload();   // closes the device, which finishes the file
+    ss_unload();  // closes the device, which finishes the file
 
     const std::vector<float> pcm = readFloatWav(file);
     ASSERT_GT(pcm.size(), 44100u) << "the mixer wrote " << pcm.size() << " samples";
     const auto found = bursts(pcm);
     ASSERT_EQ(found.size(), 2u) << "two plays, apart by silence";
     // Both plays start at the track's beginning: compare the same stretch of it.
-    const size_t window = std::min({found[0].second - found[0].first, found[1].second - found[1].first, size_t(44100 / 4)});
+    const size_t window = std::min(
+        {found[0].second - found[0].first, found[1].second - found[1].first, size_t(44100 / 4)});
     ASSERT_GT(window, 44100u / 10);
     const float first = peakOver(pcm, found[0].first, window);
     const float second = peakOver(pcm, found[1].first, window);

@@ -26,15 +26,15 @@
 #include "SavedState.h"
 #include "StoryTexts.h"
 #include "VANTU.h"
+#include "harness/EnterWorld.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "harness/Scenario.h"
-#include "world/InWorld.h"
 #include "obj_ENDSCIENTIST.h"
 #include "obj_finalsciencespeech.h"
 #include "obj_player.h"
-#include "harness/EnterWorld.h"
 #include "scQuorlsRoom.h"
+#include "world/InWorld.h"
 
 namespace {
 
@@ -49,7 +49,9 @@ std::string readAll(const std::string& path) {
     s << in.rdbuf();
     return s.str();
 }
-bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool holds(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 // At the exit: the count of steps, the last line, nothing saved, the credits.
 void checkAtExit() {
@@ -60,13 +62,17 @@ void checkAtExit() {
     if (ticksAfterStage6 != 576) {
         dprintf(scenario::realError, "ended %d steps after stage 6\n", ticksAfterStage6);
         code = 3;
-    } else if (std::filesystem::exists(progressFile()) || std::filesystem::exists(cartridgeFile())) {
+    } else if (std::filesystem::exists(progressFile()) ||
+               std::filesystem::exists(cartridgeFile())) {
         dprintf(scenario::realError, "the ending saved\n");
         code = 4;
-    } else if (out.size() < last.size() || out.compare(out.size() - last.size(), last.size(), last) != 0) {
-        dprintf(scenario::realError, "last output: %s\n", out.substr(out.size() > 200 ? out.size() - 200 : 0).c_str());
+    } else if (out.size() < last.size() ||
+               out.compare(out.size() - last.size(), last.size(), last) != 0) {
+        dprintf(scenario::realError, "last output: %s\n",
+                out.substr(out.size() > 200 ? out.size() - 200 : 0).c_str());
         code = 5;
-    } else if (!holds(lastShown, TITLE_LINE + year_block() + credit_block(1) + credit_block(2) + credit_block(3))) {
+    } else if (!holds(lastShown, TITLE_LINE + year_block() + credit_block(1) + credit_block(2) +
+                                     credit_block(3))) {
         dprintf(scenario::realError, "the credits: %s\n", lastShown.c_str());
         code = 6;
     } else {
@@ -77,7 +83,8 @@ void checkAtExit() {
 }
 
 obj_finalsciencespeech* finalSpeech() {
-    return static_cast<obj_finalsciencespeech*>(__quorlsroom->instance_nearest(0, 0, KIND_FINALSCIENCESPEECH));
+    return static_cast<obj_finalsciencespeech*>(
+        __quorlsroom->instance_nearest(0, 0, KIND_FINALSCIENCESPEECH));
 }
 
 // From the final speech's start to the exit: stage 6, its line, then 576
@@ -114,13 +121,16 @@ void enterAtCounter(harness::Harness& h, const std::string& progress) {
     REQUIRE(room == 2);
 }
 
-std::string slot(int i, int value) { return std::string(PROGRESS_KEYS[i]) + " = " + std::to_string(value) + "\r\n"; }
+std::string slot(int i, int value) {
+    return std::string(PROGRESS_KEYS[i]) + " = " + std::to_string(value) + "\r\n";
+}
 
 void theEndScientistOpensTheFinalSpeech() {
     scenario::keepRealError();
     harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM);
     enterAtCounter(h, slot(3, MARKER_SCIENTIST4) + slot(4, 4));
-    auto* end = static_cast<obj_ENDSCIENTIST*>(__quorlsroom->instance_nearest(0, 0, KIND_ENDSCIENTIST));
+    auto* end =
+        static_cast<obj_ENDSCIENTIST*>(__quorlsroom->instance_nearest(0, 0, KIND_ENDSCIENTIST));
     REQUIRE(end != nullptr);
     REQUIRE(__quorlsroom->instance_number(KIND_TELEPHONE) == 0);
     REQUIRE(__quorlsroom->instance_number(KIND_TELEPHONEAGAIN) == 0);
@@ -181,8 +191,10 @@ void hearScientist(harness::Harness& h, unsigned short kind, int counterAfter) {
     REQUIRE(_GLOBAL_COMPUTING);
     REQUIRE(__quorlsroom->instance_number(KIND_SCIENCESPEECH + (kind - KIND_SCIENTIST1) + 1) == 1);
     for (int i = 0; i < 3000 && room != 2; ++i) {
-        if (i % 16 == 8) inworld::tap(h, KEY_A);
-        else h.tick();
+        if (i % 16 == 8)
+            inworld::tap(h, KEY_A);
+        else
+            h.tick();
     }
     REQUIRE(room == 2);
     REQUIRE(holds(readAll(progressFile()), slot(4, counterAfter)));

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Flower.h"
 #include "Game.h"
 #include "GameGlobals.h"
 #include "Markers.h"
@@ -26,8 +27,6 @@
 #include "VANTU.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
-#include "world/InWorld.h"
-#include "Flower.h"
 #include "obj_PIZZAA.h"
 #include "obj_feedme.h"
 #include "obj_laflower.h"
@@ -46,6 +45,7 @@
 #include "obj_telephonecall.h"
 #include "obj_whatilike.h"
 #include "scQuorlsRoom.h"
+#include "world/InWorld.h"
 
 namespace {
 
@@ -71,9 +71,7 @@ protected:
     }
 
     // A fresh scene of `target` (a sentinel left in the old scene tells them apart).
-    static void enterRoom(int target, int entry = 0) {
-        inworld::changeRoom(*h, target, entry);
-    }
+    static void enterRoom(int target, int entry = 0) { inworld::changeRoom(*h, target, entry); }
     static int count(unsigned short kind) { return __quorlsroom->instance_number(kind); }
     static Entity* first(unsigned short kind) { return __quorlsroom->instance_nearest(0, 0, kind); }
     // The texts of letters that appear during `steps` steps, in order; with
@@ -99,14 +97,16 @@ protected:
         return texts;
     }
     std::string progressFile() const { return h->gameFolder() + "/readme.ini"; }
-
 };
 
 TEST(StoryCounter, EachSpeechMovesItOnFromFiveOrMore) {
-    const struct { int before, after; } cases[] = {
+    const struct {
+        int before, after;
+    } cases[] = {
         {5, 1}, {1000, 1}, {MARKER_STORY_END, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 4}, {0, 0}, {-1, -1},
     };
-    for (const auto& c : cases) EXPECT_EQ(story_counter_after_speech(c.before), c.after) << c.before;
+    for (const auto& c : cases)
+        EXPECT_EQ(story_counter_after_speech(c.before), c.after) << c.before;
 }
 
 // The typed reveal of the speeches, the call and the consoles: the six
@@ -122,10 +122,12 @@ TEST(TypedReveal, ShowsACharacterEveryTwoDrawsWithoutMovingTheLayout) {
         int revealed;  // characters handed on, the six spaces included
         float typed;
     } draws[] = {
+        // clang-format off
         {1, "        #       ", 6, 6.5f},  {2, "      a #       ", 7, 7.0f},
         {3, "      a #       ", 7, 7.5f},  {4, "      ab#       ", 8, 8.0f},
         {8, "      ab#c      ", 9, 10.0f}, {20, "      ab#c      ", 15, 16.0f},
         {21, "      ab#c      ", 15, 16.0f},
+        // clang-format on
     };
     float typed = 6.0f;
     int draw = 0;
@@ -150,7 +152,8 @@ TEST(StoryTexts, KeepTheFramesOfTheirSpeeches) {
         return true;
     };
     const size_t counts[4] = {7, 7, 7, 12};
-    const char* fixed[4] = {"did you know=", "i am surprised=", "lets keep going=", "safest travels"};
+    const char* fixed[4] = {
+        "did you know=", "i am surprised=", "lets keep going=", "safest travels"};
     for (int n = 1; n <= 4; ++n) {
         const std::vector<std::string>& t = speech_text(n).texts;
         ASSERT_EQ(t.size(), counts[n - 1]);
@@ -170,10 +173,12 @@ TEST(StoryTexts, KeepTheFramesOfTheirSpeeches) {
     const std::vector<std::string>& poem = poem_text().texts;
     ASSERT_EQ(poem.size(), 8u);
     EXPECT_EQ(poem.back(), "?");
-    for (const std::string& line : poem) EXPECT_TRUE(drawable(line) && line.find('=') == std::string::npos);
+    for (const std::string& line : poem)
+        EXPECT_TRUE(drawable(line) && line.find('=') == std::string::npos);
 
     ASSERT_EQ(call_texts().size(), 5u);
-    EXPECT_NE(std::find(call_texts().begin(), call_texts().end(), "thanks bye"), call_texts().end());
+    EXPECT_NE(std::find(call_texts().begin(), call_texts().end(), "thanks bye"),
+              call_texts().end());
     for (const std::string& t : call_texts()) {
         EXPECT_TRUE(t.size() >= 10 && t.size() <= 21) << t;
         EXPECT_TRUE(drawable(t) && t.find_first_of("=?") == std::string::npos) << t;
@@ -191,7 +196,8 @@ TEST(StoryTexts, KeepTheFramesOfTheirSpeeches) {
     const std::string year = year_block();
     ASSERT_EQ(year.size(), 1u + 7 + 15 + 6);
     EXPECT_EQ(year.substr(0, 8), "#       ");
-    EXPECT_EQ(year.substr(8, 15).find_first_not_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos);
+    EXPECT_EQ(year.substr(8, 15).find_first_not_of("abcdefghijklmnopqrstuvwxyz"),
+              std::string::npos);
     EXPECT_EQ(credit_block(1).substr(0, 16), "##       game by");
     EXPECT_EQ(credit_block(2).substr(0, 24), "###       special thanks");
     EXPECT_EQ(credit_block(3).substr(0, 27), "###       enhanced editions");
@@ -203,7 +209,8 @@ TEST(StoryTexts, KeepTheFramesOfTheirSpeeches) {
 TEST_F(StoryInWorld, SpeechLinesTypeOutInTheirTimesAndSkipByTheRules) {
     enterRoom(40);
     _GLOBAL_COMPUTING = true;
-    auto* s = static_cast<obj_sciencespeech*>(instance_create(160, 400, new obj_sciencespeech4(__quorlsroom)));
+    auto* s = static_cast<obj_sciencespeech*>(
+        instance_create(160, 400, new obj_sciencespeech4(__quorlsroom)));
     ASSERT_EQ(s->lineCount, 12);
     EXPECT_EQ(s->currentLine, "      so here we are=      ");
     const std::vector<std::string>& texts = speech_text(4).texts;
@@ -234,15 +241,17 @@ TEST_F(StoryInWorld, SpeechLinesTypeOutInTheirTimesAndSkipByTheRules) {
         ++steps;
     }
     h->releaseKey(KEY_A);
-    EXPECT_EQ(steps, 2 * (static_cast<int>(texts[8].size()) + 6)) << "holding the key skips no further line";
+    EXPECT_EQ(steps, 2 * (static_cast<int>(texts[8].size()) + 6))
+        << "holding the key skips no further line";
     EXPECT_EQ(room, 40);
 }
 
 TEST_F(StoryInWorld, ActionInTheFirstFiveStepsSkipsNothing) {
     enterRoom(40);
-    auto* s = static_cast<obj_sciencespeech*>(instance_create(160, 400, new obj_sciencespeech1(__quorlsroom)));
+    auto* s = static_cast<obj_sciencespeech*>(
+        instance_create(160, 400, new obj_sciencespeech1(__quorlsroom)));
     const float n = static_cast<float>(s->currentLine.size());
-    h->tick();  // step 1
+    h->tick();                     // step 1
     for (int i = 0; i < 2; ++i) {  // presses in steps 2 and 4
         h->pressKey(KEY_A);
         h->tick();
@@ -279,8 +288,10 @@ TEST_F(StoryInWorld, TheEndOfASpeechStoresFlagAndCounterSavesAndGoesToRoom2) {
     EXPECT_EQ(scientist->x, 199.5f);
     EXPECT_EQ(scientist->y, 443.5f);
     for (int i = 0; i < 2000 && game->nextRoom != 2; ++i) {
-        if (i % 20 == 10) inworld::press(*h, KEY_A);
-        else h->tick();
+        if (i % 20 == 10)
+            inworld::press(*h, KEY_A);
+        else
+            h->tick();
         ASSERT_TRUE(_GLOBAL_COMPUTING || game->nextRoom == 2) << "held still while it talks";
     }
     ASSERT_EQ(game->nextRoom, 2);
@@ -290,7 +301,8 @@ TEST_F(StoryInWorld, TheEndOfASpeechStoresFlagAndCounterSavesAndGoesToRoom2) {
     EXPECT_EQ(_GLOBAL_SCIENTIST1, MARKER_SCIENTIST1);
     EXPECT_EQ(_GLOBAL_PIZZASLEFT, 1);
     const std::string saved = h->readFile("readme.ini");
-    EXPECT_NE(saved.find(std::string(PROGRESS_KEYS[0]) + " = " + std::to_string(MARKER_SCIENTIST1)), std::string::npos);
+    EXPECT_NE(saved.find(std::string(PROGRESS_KEYS[0]) + " = " + std::to_string(MARKER_SCIENTIST1)),
+              std::string::npos);
     EXPECT_NE(saved.find(std::string(PROGRESS_KEYS[4]) + " = 1"), std::string::npos);
     h->tick(2);
     EXPECT_EQ(room, 2);
@@ -322,9 +334,13 @@ TEST_F(StoryInWorld, ABareSpeechLeavesWithoutItsEnd) {
 // The scientists' speeches and the poem log "CLAM" as they are built; the
 // bare speech and the final one log nothing.
 TEST_F(StoryInWorld, TheSpeechesAndThePoemLogClamWhenBuilt) {
-    const struct { unsigned short kind; int clams; } speeches[] = {
-        {KIND_SCIENCESPEECH, 0},  {KIND_SCIENCESPEECH1, 1}, {KIND_SCIENCESPEECH2, 1}, {KIND_SCIENCESPEECH3, 1},
-        {KIND_SCIENCESPEECH4, 1}, {KIND_PIZZASPEECH, 1},    {KIND_FINALSCIENCESPEECH, 0},
+    const struct {
+        unsigned short kind;
+        int clams;
+    } speeches[] = {
+        {KIND_SCIENCESPEECH, 0},      {KIND_SCIENCESPEECH1, 1}, {KIND_SCIENCESPEECH2, 1},
+        {KIND_SCIENCESPEECH3, 1},     {KIND_SCIENCESPEECH4, 1}, {KIND_PIZZASPEECH, 1},
+        {KIND_FINALSCIENCESPEECH, 0},
     };
     for (const auto& c : speeches) {
         enterRoom(40);
@@ -334,7 +350,9 @@ TEST_F(StoryInWorld, TheSpeechesAndThePoemLogClamWhenBuilt) {
         fflush(stdout);
         const std::string log = h->outputSinceMark();
         int clams = 0;
-        for (size_t at = log.find("CLAM\n"); at != std::string::npos; at = log.find("CLAM\n", at + 1)) ++clams;
+        for (size_t at = log.find("CLAM\n"); at != std::string::npos;
+             at = log.find("CLAM\n", at + 1))
+            ++clams;
         EXPECT_EQ(clams, c.clams) << "kind " << c.kind << " logged:\n" << log;
         speech->instance_destroy();
         h->tick();
@@ -343,8 +361,12 @@ TEST_F(StoryInWorld, TheSpeechesAndThePoemLogClamWhenBuilt) {
 }
 
 TEST_F(StoryInWorld, TheTelephoneOfTheStoryCounterRings) {
-    const struct { int counter; int first, again; } cases[] = {
-        {0, 1, 0}, {-1, 1, 0}, {5, 1, 0}, {MARKER_STORY_END, 1, 0}, {1, 0, 1}, {2, 0, 1}, {3, 0, 1}, {4, 0, 0},
+    const struct {
+        int counter;
+        int first, again;
+    } cases[] = {
+        {0, 1, 0}, {-1, 1, 0}, {5, 1, 0}, {MARKER_STORY_END, 1, 0},
+        {1, 0, 1}, {2, 0, 1},  {3, 0, 1}, {4, 0, 0},
     };
     for (const auto& c : cases) {
         _GLOBAL_PIZZASLEFT = c.counter;
@@ -375,7 +397,8 @@ TEST_F(StoryInWorld, TheTelephoneOfTheStoryCounterRings) {
     EXPECT_EQ(std::vector<std::string>(letters.begin(), letters.begin() + 5), expected);
     EXPECT_EQ(phone->ringing, 0);
     EXPECT_EQ(phone->letterIndex, -3);
-    EXPECT_GT(ss_getfreq(_GLOBAL_ooh), _GLOBAL_oohFreq * 1.1 - 1) << "the ring sounds above its base";
+    EXPECT_GT(ss_getfreq(_GLOBAL_ooh), _GLOBAL_oohFreq * 1.1 - 1)
+        << "the ring sounds above its base";
 }
 
 // The telephone again rings in beats of 12 steps: its count rises from -2
@@ -464,8 +487,12 @@ TEST_F(StoryInWorld, ALetterMovesThirtyStepsAndGoesOnItsThirtyFirst) {
 // every step whose counter is a multiple of 6 and on no other, at 80, 90
 // or 100 degrees.
 TEST_F(StoryInWorld, EachLetterEmitterStreamsItsLetterEverySixSteps) {
-    const struct { unsigned short kind; const char* letter; } emitters[] = {
-        {KIND_Q, "Q"}, {KIND_U, "U"}, {KIND_O, "O"}, {KIND_R, "R"}, {KIND_L, "L"}, {KIND_S, "S"}, {KIND_K, "K"},
+    const struct {
+        unsigned short kind;
+        const char* letter;
+    } emitters[] = {
+        {KIND_Q, "Q"}, {KIND_U, "U"}, {KIND_O, "O"}, {KIND_R, "R"},
+        {KIND_L, "L"}, {KIND_S, "S"}, {KIND_K, "K"},
     };
     const double pi = 3.141592653589793;
     std::set<int> angles;
@@ -540,7 +567,8 @@ TEST_F(StoryInWorld, FlowersSingEveryFourthBeatAtOneOfThreePitches) {
     ASSERT_NE(flower, nullptr);
     while (_GLOBAL_steps % 12 != 0) h->tick();  // the next step sees a multiple of 12
     for (Entity* e = __quorlsroom->head; e; e = e->next)
-        if (e->kind == KIND_LAFLOWER || e->kind == KIND_YEAHFLOWER) static_cast<Flower*>(e)->beat = -10;  // the others keep quiet
+        if (e->kind == KIND_LAFLOWER || e->kind == KIND_YEAHFLOWER)
+            static_cast<Flower*>(e)->beat = -10;  // the others keep quiet
     flower->beat = 4;
     const float frame = flower->image_index;
     std::vector<std::string> letters = lettersDuring(1);
@@ -550,7 +578,9 @@ TEST_F(StoryInWorld, FlowersSingEveryFourthBeatAtOneOfThreePitches) {
     const double f = ss_getfreq(_GLOBAL_la);
     const double bases[3] = {std::floor(_GLOBAL_laFreq * 0.9), std::floor(_GLOBAL_laFreq * 0.7),
                              std::floor(_GLOBAL_laFreq * 1.1)};
-    EXPECT_TRUE(std::fabs(f - bases[0]) < 1 || std::fabs(f - bases[1]) < 1 || std::fabs(f - bases[2]) < 1) << f;
+    EXPECT_TRUE(std::fabs(f - bases[0]) < 1 || std::fabs(f - bases[1]) < 1 ||
+                std::fabs(f - bases[2]) < 1)
+        << f;
     letters = lettersDuring(12 * 4);
     EXPECT_EQ(letters, std::vector<std::string>{"LA"}) << "every fourth beat";
 }
@@ -575,7 +605,8 @@ TEST_F(StoryInWorld, TheHummingScientistTheFigureTheSignAndTheWall) {
     enterRoom(40);
     auto* p = static_cast<obj_player*>(game->player);
     ASSERT_NE(p, nullptr);
-    auto* sign = static_cast<obj_PIZZAA*>(instance_create(p->x + 200, p->y - 300, new obj_PIZZAA(__quorlsroom)));
+    auto* sign = static_cast<obj_PIZZAA*>(
+        instance_create(p->x + 200, p->y - 300, new obj_PIZZAA(__quorlsroom)));
     EXPECT_EQ(sign->hhhVolume, 9000.0f);
     bool hidden = false;
     for (int i = 0; i < 80; ++i) {
@@ -592,7 +623,8 @@ TEST_F(StoryInWorld, TheHummingScientistTheFigureTheSignAndTheWall) {
     }
 
     // The wall of pizza tiles: nothing for 15 steps, then a change.
-    auto* wall = static_cast<obj_pizzaBackground*>(instance_create(0, 0, new obj_pizzaBackground(__quorlsroom)));
+    auto* wall = static_cast<obj_pizzaBackground*>(
+        instance_create(0, 0, new obj_pizzaBackground(__quorlsroom)));
     h->markOutput();
     h->tick(15);
     EXPECT_EQ(wall->graphic, 11);
@@ -600,7 +632,8 @@ TEST_F(StoryInWorld, TheHummingScientistTheFigureTheSignAndTheWall) {
     EXPECT_TRUE(wall->graphic >= 1 && wall->graphic <= 11);
     EXPECT_LE(wall->changeTimer, 4);
     fflush(stdout);
-    EXPECT_NE(h->outputSinceMark().find("graphic = " + std::to_string(wall->graphic) + "\n"), std::string::npos);
+    EXPECT_NE(h->outputSinceMark().find("graphic = " + std::to_string(wall->graphic) + "\n"),
+              std::string::npos);
 }
 
 // Once every pizza is found the shiny boat of room 18 carries the player

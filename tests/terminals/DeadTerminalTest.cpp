@@ -58,8 +58,10 @@ void checkAtExit() {
     if (!savesWritten()) {
         dprintf(scenario::realError, "the INI files were not rewritten before the exit\n");
         code = 3;
-    } else if (out.size() < last.size() || out.compare(out.size() - last.size(), last.size(), last) != 0) {
-        dprintf(scenario::realError, "last output: %s\n", out.substr(out.size() > 200 ? out.size() - 200 : 0).c_str());
+    } else if (out.size() < last.size() ||
+               out.compare(out.size() - last.size(), last.size(), last) != 0) {
+        dprintf(scenario::realError, "last output: %s\n",
+                out.substr(out.size() > 200 ? out.size() - 200 : 0).c_str());
         code = 4;
     } else {
         dprintf(scenario::realError, "ended after FRIGGLE NIPS\n");
@@ -110,8 +112,9 @@ void lineThenEsc() {
     removeSaves();
     h.tapKey(KEY_ENTER);
     h.tick();
-    const std::string notice = "#helo##.RR\x02 VANTU DETECTS#\x02\x02TERMINAL WORLDS DISSOLUTION\x02\x02"
-                               "#REPAIR INI AND TRY AGAIN#";
+    const std::string notice =
+        "#helo##.RR\x02 VANTU DETECTS#\x02\x02TERMINAL WORLDS DISSOLUTION\x02\x02"
+        "#REPAIR INI AND TRY AGAIN#";
     REQUIRE(t->text.size() >= notice.size());
     REQUIRE(t->text.substr(t->text.size() - notice.size()) == notice);
     REQUIRE(t->input.empty() && t->inputLen == 0);
@@ -134,7 +137,7 @@ void lineThenEsc() {
     const std::string error = "#ERR\x02\x02\x02#SHARECART NOT FOUND!!";
     REQUIRE(t->text.substr(t->text.size() - error.size()) == error);
     REQUIRE(t->input == "k");  // the line stays
-    h.tapKey(KEY_ESC);  // a second Esc changes nothing
+    h.tapKey(KEY_ESC);         // a second Esc changes nothing
     h.tick(58);
     REQUIRE(t->closeTimer == 1);
     REQUIRE(t->text.substr(t->text.size() - error.size()) == error);

@@ -20,16 +20,19 @@ namespace {
 const std::string G1 = "\x01";
 const std::string G2 = "\x02";
 
-const std::string ERROR_REPLY = "#" + G2 + "ERR" + G2 +
+const std::string ERROR_REPLY =
+    "#" + G2 + "ERR" + G2 +
     " NO COMMAND FOR THAT##TYPE HELP [COMMAND] FOR USAGE##OR HELP FOR LIST OF COMMANDS#";
 const std::string FLASHING = "#FLASHING SHARECART" + G1 + G1 + G1;
 const std::string OVERRIDE = "#" + G2 + " !!OVERRIDE PEMLOSTIRAKBUNDEFC!! " + G2;
 const std::string LOCALHOST = "#LOCALHOST ERR" + G2 + "#     TERMINAL IN USE#";
 const std::string WAITING = "#     WAITING FOR HANDSHAKE#";
-const std::string HELP_LIST = "#AVAILABLE COMMANDS:#     SET#     TRAVEL#     DATA#     CLEAR#     EXIT#";
-const std::string SET_SHORT = "#SYNTAX#     SET [VARIABLE] [T\\F]##TYPE HELP SET FOR LIST##OF VARIABLES#";
-const std::string NO_TERMINALS =
-    "#SYNTAX#     TRAVEL [TERMINAL]##AVAILABLE TERMINALS#     ERR" + G2 + "#     NO TERMINALS FOUND#";
+const std::string HELP_LIST =
+    "#AVAILABLE COMMANDS:#     SET#     TRAVEL#     DATA#     CLEAR#     EXIT#";
+const std::string SET_SHORT =
+    "#SYNTAX#     SET [VARIABLE] [T\\F]##TYPE HELP SET FOR LIST##OF VARIABLES#";
+const std::string NO_TERMINALS = "#SYNTAX#     TRAVEL [TERMINAL]##AVAILABLE TERMINALS#     ERR" +
+                                 G2 + "#     NO TERMINALS FOUND#";
 const std::string READY = "vantu vers. II.VI##_X_X_X_VMMMCMXI bytes free##ready#";
 
 enum Sound { OK, UHUH };
@@ -97,6 +100,7 @@ TEST_F(TerminalCommands, LinesAndTheirRepliesAndEffects) {
         int targetRoom;
     };
     const Row rows[] = {
+        // clang-format off
         {"", UHUH, ERROR_REPLY, false, 60, 20},
         {"exit", OK, FLASHING, true, 60, 20},
         {"exit now", OK, FLASHING, true, 60, 20},
@@ -109,12 +113,14 @@ TEST_F(TerminalCommands, LinesAndTheirRepliesAndEffects) {
         {"help foo", UHUH, ERROR_REPLY, false, 60, 20},
         {"help clear", OK, "#TYPE CLEAR##TO CLEAR THE COMMAND BUFFER#", false, 60, 20},
         {"help exit", OK, "#TYPE EXIT##TO CLOSE CONNECTION TO VANTU##AND UPDATE VARIABLE STATES", false, 60, 20},
+        // clang-format on
         {"help set", OK,
          "#SYNTAX#     SET [VARIABLE] [T\\F]##VARIABLES#     BOMBS#     WATERFALLS#     ESCALATORS#"
          "     FERRY#     MAGIC#     GHOSTS#     DOORS#     WARP#",
          false, 60, 20},
         {"help data", OK,
-         "#SYNTAX#     DATA [SEND\\RECV] [CODE]##SEND OR RECEIVE SCIENCE DATA##TO SCIENCE DEVICE WITH "
+         "#SYNTAX#     DATA [SEND\\RECV] [CODE]##SEND OR RECEIVE SCIENCE DATA##TO SCIENCE DEVICE "
+         "WITH "
          "DATA## ACCESS PASSCODE#",
          false, 60, 20},
         {"help travel", OK, NO_TERMINALS, false, 60, 20},
@@ -167,14 +173,16 @@ TEST_F(TerminalCommands, SetChangesOnlyItsSwitch) {
         const char* label;
     };
     const Row rows[] = {
+        // clang-format off
         {"bombs", &_GLOBAL_bombs, "BOMBS"},           {"bomb", &_GLOBAL_bombs, "BOMBS"},
         {"waterfalls", &_GLOBAL_waterfalls, "WATERFALLS"}, {"escalators", &_GLOBAL_ladders, "ESCALATORS"},
         {"ferry", &_GLOBAL_ferry, "FERRY"},            {"magic", &_GLOBAL_magic, "MAGIC"},
         {"ghosts", &_GLOBAL_ghosts, "GHOSTS"},         {"doors", &_GLOBAL_doors, "DOORS"},
         {"warp", &_GLOBAL_warp, "WARP"},
+        // clang-format on
     };
     bool* all[] = {&_GLOBAL_bombs, &_GLOBAL_waterfalls, &_GLOBAL_ladders, &_GLOBAL_ferry,
-                   &_GLOBAL_magic, &_GLOBAL_ghosts, &_GLOBAL_doors, &_GLOBAL_warp};
+                   &_GLOBAL_magic, &_GLOBAL_ghosts,     &_GLOBAL_doors,   &_GLOBAL_warp};
     for (const Row& row : rows) {
         for (bool* sw : all) *sw = false;
         run(std::string("set ") + row.word + " t", OK, std::string("#") + row.label + "@ TRUE#");
@@ -197,10 +205,10 @@ TEST_F(TerminalCommands, HelpTravelListsDiscoveredNamesAndKeepsTheOthersRandom) 
 }
 
 TEST_F(TerminalCommands, TheGhostLoopCountsEachRoomOnceAndEndsTheStory) {
-    const std::string init = "#" + G2 + " !!GHOST LOOP INIT!! " + G2 + "#" + G2 + " I OF III " + G2 +
-                             "# ARE YOU CERTAIN " + G2 + G2 + G2 + "#";
-    const std::string cont = "#" + G2 + " !!GHOST LOOP CONT!! " + G2 + "#" + G2 + " II OF III " + G2 +
-                             "# ARE YOU VERY CERTAIN " + G2 + G2 + G2 + "#";
+    const std::string init = "#" + G2 + " !!GHOST LOOP INIT!! " + G2 + "#" + G2 + " I OF III " +
+                             G2 + "# ARE YOU CERTAIN " + G2 + G2 + G2 + "#";
+    const std::string cont = "#" + G2 + " !!GHOST LOOP CONT!! " + G2 + "#" + G2 + " II OF III " +
+                             G2 + "# ARE YOU VERY CERTAIN " + G2 + G2 + G2 + "#";
     const std::string done = "#" + G2 + " !!TERMINAL WORLDS DISSOLUTION!! " + G2 + "#" + G2 +
                              " III OF III " + G2 + "# GOOD BYE " + G2 + G2 + G2 + "#";
     EXPECT_EQ(init.size(), 59u);
@@ -261,7 +269,8 @@ TEST_F(TerminalCommands, DataStartsListeningWithTheCodeAsTyped) {
         char dir;
         const char* code;
     };
-    const Row rows[] = {{"data send 0123", 'S', "0123"}, {"data recv 77", 'R', "77"}, {"data send", 'S', ""}};
+    const Row rows[] = {
+        {"data send 0123", 'S', "0123"}, {"data recv 77", 'R', "77"}, {"data send", 'S', ""}};
     for (const Row& row : rows) {
         console = TerminalConsole();
         console.handshakeReceived = console.waitingForData = 1;

@@ -68,7 +68,9 @@ constexpr unsigned short KIND_PROBE = 1000;
 // A bare entity of any kind: it stands where a test puts it and does nothing.
 class Probe : public Entity {
 public:
-    explicit Probe(scQuorlsRoom* room, unsigned short probeKind = KIND_PROBE) : Entity(room) { kind = probeKind; }
+    explicit Probe(scQuorlsRoom* room, unsigned short probeKind = KIND_PROBE) : Entity(room) {
+        kind = probeKind;
+    }
 };
 
 // True once the current room is a scene begun after the last changeRoom:

@@ -83,13 +83,14 @@ void report(const char* format, ...) {
     va_start(args, format);
     int n = std::vsnprintf(line, sizeof line, format, args);
     va_end(args);
-    if (n > 0 && reportFd >= 0) (void)!write(reportFd, line, std::min<size_t>(size_t(n), sizeof line - 1));
+    if (n > 0 && reportFd >= 0)
+        (void)!write(reportFd, line, std::min<size_t>(size_t(n), sizeof line - 1));
 }
 
 std::string whereText() {
     std::ostringstream s;
-    s << "seed " << where.seed << ", room " << where.room << " entered at " << where.entry << ", " << where.phase
-      << " tick " << where.tick << ", now in room " << room << "; last keys:";
+    s << "seed " << where.seed << ", room " << where.room << " entered at " << where.entry << ", "
+      << where.phase << " tick " << where.tick << ", now in room " << room << "; last keys:";
     for (const std::string& k : where.keys) s << ' ' << k;
     s << "\n  replay: QUORLS_MONKEY_SEED=" << where.seed << " QUORLS_MONKEY_ROOMS=" << where.room;
     return s.str();
@@ -137,7 +138,9 @@ void reportWhere(const char* what) {
 
 void onFatalSignal(int signal) {
     if (!reported.exchange(true))
-        reportWhere(signal == SIGSEGV ? "segmentation fault" : signal == SIGABRT ? "abort" : "fatal signal");
+        reportWhere(signal == SIGSEGV   ? "segmentation fault"
+                    : signal == SIGABRT ? "abort"
+                                        : "fatal signal");
     _exit(128 + signal);
 }
 
@@ -152,7 +155,8 @@ void onExitWhilePlaying() {
 // Ends with the test suite, so that no thread of the monkey's outlives it.
 class HangWatch {
 public:
-    explicit HangWatch(long limitSeconds) : watcher([this, limitSeconds] { watch(limitSeconds); }) {}
+    explicit HangWatch(long limitSeconds)
+        : watcher([this, limitSeconds] { watch(limitSeconds); }) {}
     ~HangWatch() {
         {
             std::lock_guard<std::mutex> lock(mutex);
@@ -172,7 +176,8 @@ private:
             if (now != seen || !playing) {
                 seen = now;
                 since = std::chrono::steady_clock::now();
-            } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(limitSeconds)) {
+            } else if (std::chrono::steady_clock::now() - since >
+                       std::chrono::seconds(limitSeconds)) {
                 if (!reported.exchange(true)) reportWhere("hang (one tick never ended)");
                 std::abort();
             }
@@ -206,7 +211,8 @@ void keepGlDriverLoaded() {
 // ------------------------------------------------------------- the world
 
 std::vector<int> entriesOf(int r) {
-    std::ifstream in(std::string(QUORLS_RESOURCES_DIR) + "/ROOMS/" + quorls_room_table_name(unsigned(r)) + ".quorlsroom",
+    std::ifstream in(std::string(QUORLS_RESOURCES_DIR) + "/ROOMS/" +
+                         quorls_room_table_name(unsigned(r)) + ".quorlsroom",
                      std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
@@ -317,7 +323,9 @@ public:
 
 private:
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(random) < p; }
-    int pick(std::initializer_list<double> weights) { return std::discrete_distribution<int>(weights)(random); }
+    int pick(std::initializer_list<double> weights) {
+        return std::discrete_distribution<int>(weights)(random);
+    }
     void setHeld(int key, const char* name, bool on) {
         if (on && !held[key]) press(key, name);
         if (!on) release(key, name);
@@ -367,7 +375,8 @@ protected:
     static void enterFresh(Monkey& m, int target, int entry) {
         m.releaseAll();
         m.tick();
-        for (const WorldSwitch& sw : WORLD_SWITCHES) *sw.on = std::uniform_int_distribution<int>(0, 3)(m.generator()) == 0;
+        for (const WorldSwitch& sw : WORLD_SWITCHES)
+            *sw.on = std::uniform_int_distribution<int>(0, 3)(m.generator()) == 0;
         Randomizer::R = unsigned(m.generator()()) | 1u;
         for (int* slot : PROGRESS_SLOTS) *slot = 0;
         _GLOBAL_DISSOLUTION = 0;
@@ -378,7 +387,8 @@ protected:
         // The hidden rooms keep a console's haunting (the timer does not run
         // down there): half the runs start in it, where K makes past selves.
         const bool hidden = target == 75 || target == 76 || target == 77;
-        _GLOBAL_GHOSTTIMER = hidden && std::uniform_int_distribution<int>(0, 1)(m.generator()) ? 30 : 0;
+        _GLOBAL_GHOSTTIMER =
+            hidden && std::uniform_int_distribution<int>(0, 1)(m.generator()) ? 30 : 0;
         _GLOBAL_GHOSTTERMINAL = false;
         _GLOBAL_ROOMS.clear();
         _GLOBAL_POSITIONS.clear();
@@ -390,8 +400,8 @@ protected:
 
     // In the order of WORLD_SWITCHES.
     static std::string switchesText() {
-        static const char* const names[WORLD_SWITCH_COUNT] = {"bombs", "waterfalls", "ladders", "ferry",
-                                                              "magic", "ghosts",     "doors",   "warp"};
+        static const char* const names[WORLD_SWITCH_COUNT] = {
+            "bombs", "waterfalls", "ladders", "ferry", "magic", "ghosts", "doors", "warp"};
         std::string s;
         for (int i = 0; i < WORLD_SWITCH_COUNT; ++i)
             if (*WORLD_SWITCHES[i].on) s += (s.empty() ? "" : ",") + std::string(names[i]);
@@ -434,10 +444,11 @@ protected:
         std::ostringstream s;
         s << "the player does not walk";
         if (p)
-            s << " (at " << p->x << "," << p->y << " falling " << int(p->falling) << " jump " << int(p->jump)
-              << " travel " << int(p->travel) << " ghost " << int(p->ghost) << " reel " << int(p->reel)
-              << "; computing " << _GLOBAL_COMPUTING << " warping " << _GLOBAL_WARPING << " pause " << _GLOBAL_pause
-              << " ghost timer " << _GLOBAL_GHOSTTIMER << ")";
+            s << " (at " << p->x << "," << p->y << " falling " << int(p->falling) << " jump "
+              << int(p->jump) << " travel " << int(p->travel) << " ghost " << int(p->ghost)
+              << " reel " << int(p->reel) << "; computing " << _GLOBAL_COMPUTING << " warping "
+              << _GLOBAL_WARPING << " pause " << _GLOBAL_pause << " ghost timer "
+              << _GLOBAL_GHOSTTIMER << ")";
         return s.str();
     }
 
@@ -449,7 +460,8 @@ protected:
         int still = 0;
         for (int i = 0; i < 4000; ++i) {
             obj_player* p = livePlayer();
-            if (p && !p->falling && !p->jump && !p->reel && !p->travel && p->spawnGrace == 0) return true;
+            if (p && !p->falling && !p->jump && !p->reel && !p->travel && p->spawnGrace == 0)
+                return true;
             still = p && p->x == lastX && p->y == lastY ? still + 1 : 0;
             if (p) lastX = p->x, lastY = p->y;
             if (p && p->travel && still == 30) m.tap(KEY_A, "a");
@@ -486,7 +498,8 @@ TEST_F(WorldMonkey, EveryRoomRecoversFromRandomPlay) {
     const unsigned firstSeed = unsigned(envNumber("QUORLS_MONKEY_SEED", 1));
     const long seeds = envNumber("QUORLS_MONKEY_SEEDS", 1);
     const long ticks = envNumber("QUORLS_MONKEY_TICKS", 80);
-    report("monkey: seeds %u..%u, %ld ticks per room entry\n", firstSeed, unsigned(firstSeed + seeds - 1), ticks);
+    report("monkey: seeds %u..%u, %ld ticks per room entry\n", firstSeed,
+           unsigned(firstSeed + seeds - 1), ticks);
     playing = true;
     for (unsigned seed = firstSeed; seed < firstSeed + unsigned(seeds); ++seed) {
         for (int target : roomsToPlay()) {

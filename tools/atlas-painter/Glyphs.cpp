@@ -32,14 +32,22 @@ GlyphCell blockGlyph(const std::string& kind) {
     for (int y = 0; y < 10; ++y) {
         for (int x = 0; x < 10; ++x) {
             bool on = false;
-            if (kind == "full") on = true;
-            else if (kind == "lower") on = y >= 5;
-            else if (kind == "upper") on = y < 5;
-            else if (kind == "left") on = x < 5;
-            else if (kind == "right") on = x >= 5;
-            else if (kind == "shade1") on = (x % 2 == 0) && ((y + x / 2) % 2 == 0);
-            else if (kind == "shade2") on = (x + y) % 2 == 0;
-            else if (kind == "shade3") on = !((x % 2 == 0) && ((y + x / 2) % 2 == 0));
+            if (kind == "full")
+                on = true;
+            else if (kind == "lower")
+                on = y >= 5;
+            else if (kind == "upper")
+                on = y < 5;
+            else if (kind == "left")
+                on = x < 5;
+            else if (kind == "right")
+                on = x >= 5;
+            else if (kind == "shade1")
+                on = (x % 2 == 0) && ((y + x / 2) % 2 == 0);
+            else if (kind == "shade2")
+                on = (x + y) % 2 == 0;
+            else if (kind == "shade3")
+                on = !((x % 2 == 0) && ((y + x / 2) % 2 == 0));
             if (on) c[y * 10 + x] = true;
         }
     }

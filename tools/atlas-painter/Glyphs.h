@@ -15,9 +15,9 @@ using GlyphCell = std::array<bool, 100>;  // row by row, 10 x 10
 
 struct GlyphSources {
     unsigned unicode[256] = {};
-    std::string box[256];            // "U1D2..." arm weights of line glyphs
-    std::string block[256];          // "full", "lower", "shade1" ...
-    bool hand[256] = {};             // drawn in the data file
+    std::string box[256];    // "U1D2..." arm weights of line glyphs
+    std::string block[256];  // "full", "lower", "shade1" ...
+    bool hand[256] = {};     // drawn in the data file
     GlyphCell handCell[256] = {};
 };
 

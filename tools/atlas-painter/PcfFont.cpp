@@ -23,12 +23,16 @@ struct Reader {
     bool ok = true;
 
     unsigned byte() {
-        if (pos >= data.size()) { ok = false; return 0; }
+        if (pos >= data.size()) {
+            ok = false;
+            return 0;
+        }
         return data[pos++];
     }
     uint32_t u32() {
         uint32_t b0 = byte(), b1 = byte(), b2 = byte(), b3 = byte();
-        return bigEndian ? (b0 << 24 | b1 << 16 | b2 << 8 | b3) : (b3 << 24 | b2 << 16 | b1 << 8 | b0);
+        return bigEndian ? (b0 << 24 | b1 << 16 | b2 << 8 | b3)
+                         : (b3 << 24 | b2 << 16 | b1 << 8 | b0);
     }
     int16_t i16() {
         unsigned b0 = byte(), b1 = byte();
@@ -55,7 +59,8 @@ bool PcfFont::load(const std::string& path, std::string& error) {
         error = "cannot open " + path;
         return false;
     }
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
     Reader r{data, 0};
     if (r.u32() != 0x70636601u) {  // "\1fcp"
         error = path + " is not a PCF font";
@@ -74,7 +79,8 @@ bool PcfFont::load(const std::string& path, std::string& error) {
         return false;
     }
 
-    uint32_t accel = offsets.count(kBdfAccelerators) ? offsets[kBdfAccelerators] : offsets[kAccelerators];
+    uint32_t accel =
+        offsets.count(kBdfAccelerators) ? offsets[kBdfAccelerators] : offsets[kAccelerators];
     if (accel) {
         r.pos = accel;
         r.format();

@@ -9,10 +9,10 @@
 #include <vector>
 
 struct PcfGlyph {
-    int left = 0;      // left side bearing
-    int width = 0;     // ink columns (right bearing - left bearing)
-    int ascent = 0;    // ink rows above the baseline
-    int descent = 0;   // ink rows below it
+    int left = 0;            // left side bearing
+    int width = 0;           // ink columns (right bearing - left bearing)
+    int ascent = 0;          // ink rows above the baseline
+    int descent = 0;         // ink rows below it
     std::vector<bool> bits;  // width x (ascent + descent), row by row
     bool at(int col, int row) const { return bits[row * width + col]; }
 };

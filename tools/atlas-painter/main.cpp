@@ -120,7 +120,8 @@ std::vector<FrameRect> tableRects() {
         }
         for (int k = 0; k < row.frames; ++k) {
             SpriteTable::FramePoint p;
-            if (SpriteTable::framePoint(row, k, p)) out.push_back({&row, k, {p.x, p.y, row.rectWidth, row.rectHeight}});
+            if (SpriteTable::framePoint(row, k, p))
+                out.push_back({&row, k, {p.x, p.y, row.rectWidth, row.rectHeight}});
         }
     }
     return out;
@@ -144,7 +145,8 @@ struct Allowance {
 
 bool nameMatches(const std::string& pattern, const std::string& name) {
     if (pattern == "*") return true;
-    if (!pattern.empty() && pattern.back() == '*') return name.rfind(pattern.substr(0, pattern.size() - 1), 0) == 0;
+    if (!pattern.empty() && pattern.back() == '*')
+        return name.rfind(pattern.substr(0, pattern.size() - 1), 0) == 0;
     return pattern == name;
 }
 
@@ -158,7 +160,8 @@ void checkOverlaps(const std::string& path) {
         std::string verb;
         words >> verb >> al.a >> al.b;
         std::getline(words, al.reason);
-        if (verb != "allow" || al.b.empty() || al.reason.find_first_not_of(' ') == std::string::npos) {
+        if (verb != "allow" || al.b.empty() ||
+            al.reason.find_first_not_of(' ') == std::string::npos) {
             fail(path + ": each line reads 'allow <global> <global> <reason>': '" + line + "'");
             continue;
         }
@@ -172,14 +175,15 @@ void checkOverlaps(const std::string& path) {
             std::string a = rects[i].row->global, b = rects[j].row->global;
             bool ok = false;
             for (Allowance& al : allowed) {
-                if ((nameMatches(al.a, a) && nameMatches(al.b, b)) || (nameMatches(al.a, b) && nameMatches(al.b, a))) {
+                if ((nameMatches(al.a, a) && nameMatches(al.b, b)) ||
+                    (nameMatches(al.a, b) && nameMatches(al.b, a))) {
                     al.used = true;
                     ok = true;
                 }
             }
             if (!ok && reported.insert({a, b}).second)
-                fail("unintended overlap: " + a + " frame " + std::to_string(rects[i].frame) + " and " + b +
-                     " frame " + std::to_string(rects[j].frame));
+                fail("unintended overlap: " + a + " frame " + std::to_string(rects[i].frame) +
+                     " and " + b + " frame " + std::to_string(rects[j].frame));
         }
     }
     for (const Allowance& al : allowed)
@@ -191,8 +195,10 @@ void checkOverlaps(const std::string& path) {
 void paint(Canvas& c, int x, int y, Rgba colour, int who, const std::string& what) {
     if (x < 0 || y < 0 || x >= kSize || y >= kSize) return fail(what + " paints outside the atlas");
     int i = y * kSize + x;
-    if (who >= 0 && c.owner[i] != kNobody && c.owner[i] != kBusy && c.owner[i] != who && c.px[i] != colour) {
-        fail(what + " paints over other art at (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+    if (who >= 0 && c.owner[i] != kNobody && c.owner[i] != kBusy && c.owner[i] != who &&
+        c.px[i] != colour) {
+        fail(what + " paints over other art at (" + std::to_string(x) + ", " + std::to_string(y) +
+             ")");
         return;
     }
     c.px[i] = colour;
@@ -227,7 +233,8 @@ void paintGlyph(Canvas& c, int x0, int y0, const GlyphCell& cell, bool outline) 
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx) {
                         int nx = x + dx, ny = y + dy;
-                        if (nx >= 0 && nx < 10 && ny >= 0 && ny < 10 && cell[ny * 10 + nx]) colour = black;
+                        if (nx >= 0 && nx < 10 && ny >= 0 && ny < 10 && cell[ny * 10 + nx])
+                            colour = black;
                     }
             }
             int i = (y0 + y) * kSize + x0 + x;
@@ -266,8 +273,9 @@ struct ArtContext {
 // Options: scale N (each character N x N pixels), roll dx dy (frame k is the
 // grid shifted by k times (dx, dy), wrapping), sheet N (one grid cut into
 // frames N to a row).
-void paintArt(ArtContext& ctx, const std::string& where, const std::string& global, const std::vector<int>& frames,
-              const std::vector<std::string>& grid, int scale, int rollX, int rollY, int sheetColumns) {
+void paintArt(ArtContext& ctx, const std::string& where, const std::string& global,
+              const std::vector<int>& frames, const std::vector<std::string>& grid, int scale,
+              int rollX, int rollY, int sheetColumns) {
     const SpriteTable::SpriteRow* row = SpriteTable::find(global);
     if (!row) return fail(where + ": no sprite " + global);
     int gw = row->rectWidth / scale, gh = row->rectHeight / scale;
@@ -276,15 +284,19 @@ void paintArt(ArtContext& ctx, const std::string& where, const std::string& glob
         cols = sheetColumns;
         sheetRows = (int(frames.size()) + cols - 1) / cols;
     }
-    if (int(grid.size()) != gh * sheetRows) return fail(where + ": " + global + " needs " + std::to_string(gh * sheetRows) + " rows");
+    if (int(grid.size()) != gh * sheetRows)
+        return fail(where + ": " + global + " needs " + std::to_string(gh * sheetRows) + " rows");
     for (const std::string& line : grid)
-        if (int(line.size()) != gw * cols) return fail(where + ": " + global + " needs rows of " + std::to_string(gw * cols));
+        if (int(line.size()) != gw * cols)
+            return fail(where + ": " + global + " needs rows of " + std::to_string(gw * cols));
     int who = ctx.nextOp++;
     for (size_t n = 0; n < frames.size(); ++n) {
         Rect r;
-        if (!frameRect(global, frames[n], r)) return fail(where + ": " + global + " has no frame " + std::to_string(frames[n]));
+        if (!frameRect(global, frames[n], r))
+            return fail(where + ": " + global + " has no frame " + std::to_string(frames[n]));
         int k = int(n);
-        int sx = sheetColumns > 0 ? (k % cols) * gw : 0, sy = sheetColumns > 0 ? (k / cols) * gh : 0;
+        int sx = sheetColumns > 0 ? (k % cols) * gw : 0,
+            sy = sheetColumns > 0 ? (k / cols) * gh : 0;
         for (int y = 0; y < r.h; ++y) {
             for (int x = 0; x < r.w; ++x) {
                 int gx = x / scale, gy = y / scale;
@@ -294,7 +306,9 @@ void paintArt(ArtContext& ctx, const std::string& where, const std::string& glob
                 }
                 char ch = grid[sy + gy][sx + gx];
                 auto it = ctx.pal.colours.find(ch);
-                if (it == ctx.pal.colours.end()) return fail(where + ": colour '" + std::string(1, ch) + "' is not in the palette");
+                if (it == ctx.pal.colours.end())
+                    return fail(where + ": colour '" + std::string(1, ch) +
+                                "' is not in the palette");
                 paint(ctx.canvas, r.x + x, r.y + y, it->second, who, where + " " + global);
             }
         }
@@ -302,24 +316,31 @@ void paintArt(ArtContext& ctx, const std::string& where, const std::string& glob
 }
 
 // A derived frame: another frame's pixels, mirrored, turned or recoloured.
-void paintCopy(ArtContext& ctx, const std::string& where, const std::string& global, const std::vector<int>& frames,
-               const std::string& from, int fromFrame, const std::vector<std::string>& ops) {
+void paintCopy(ArtContext& ctx, const std::string& where, const std::string& global,
+               const std::vector<int>& frames, const std::string& from, int fromFrame,
+               const std::vector<std::string>& ops) {
     Rect src, dst;
-    if (!frameRect(from, fromFrame, src)) return fail(where + ": no frame " + std::to_string(fromFrame) + " of " + from);
+    if (!frameRect(from, fromFrame, src))
+        return fail(where + ": no frame " + std::to_string(fromFrame) + " of " + from);
     std::map<char, char> recolour;
     bool flipX = false, flipY = false, turn = false;
     for (size_t i = 0; i < ops.size(); ++i) {
-        if (ops[i] == "flipx") flipX = true;
-        else if (ops[i] == "flipy") flipY = true;
-        else if (ops[i] == "turn") turn = true;
+        if (ops[i] == "flipx")
+            flipX = true;
+        else if (ops[i] == "flipy")
+            flipY = true;
+        else if (ops[i] == "turn")
+            turn = true;
         else if (ops[i] == "recolour" && i + 1 < ops.size()) {
             const std::string& pairs = ops[++i];
             for (size_t p = 0; p + 1 < pairs.size(); p += 3) {
                 if (!ctx.pal.colours.count(pairs[p + 1]))
-                    return fail(where + ": colour '" + std::string(1, pairs[p + 1]) + "' is not in the palette");
+                    return fail(where + ": colour '" + std::string(1, pairs[p + 1]) +
+                                "' is not in the palette");
                 recolour[pairs[p]] = pairs[p + 1];
             }
-        } else return fail(where + ": unknown copy option " + ops[i]);
+        } else
+            return fail(where + ": unknown copy option " + ops[i]);
     }
     // Work on palette characters so a recolour is exact.
     std::map<uint32_t, char> charOf;
@@ -329,17 +350,24 @@ void paintCopy(ArtContext& ctx, const std::string& where, const std::string& glo
     }
     int who = ctx.nextOp++;
     for (int f : frames) {
-        if (!frameRect(global, f, dst)) return fail(where + ": " + global + " has no frame " + std::to_string(f));
-        if (dst.w != src.w || dst.h != src.h) return fail(where + ": " + global + " and " + from + " differ in size");
+        if (!frameRect(global, f, dst))
+            return fail(where + ": " + global + " has no frame " + std::to_string(f));
+        if (dst.w != src.w || dst.h != src.h)
+            return fail(where + ": " + global + " and " + from + " differ in size");
         for (int y = 0; y < dst.h; ++y) {
             for (int x = 0; x < dst.w; ++x) {
                 // Mirroring applies to the result, after the quarter turn.
                 int ox = flipX ? dst.w - 1 - x : x, oy = flipY ? dst.h - 1 - y : y;
                 int sx = ox, sy = oy;
-                if (turn) { sx = oy; sy = dst.w - 1 - ox; }  // a quarter turn clockwise
+                if (turn) {
+                    sx = oy;
+                    sy = dst.w - 1 - ox;
+                }  // a quarter turn clockwise
                 Rgba c = ctx.canvas.get(src.x + sx, src.y + sy);
-                auto ch = charOf.find(uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a);
-                if (ch != charOf.end() && recolour.count(ch->second)) c = ctx.pal.colours.at(recolour[ch->second]);
+                auto ch = charOf.find(uint32_t(c.r) << 24 | uint32_t(c.g) << 16 |
+                                      uint32_t(c.b) << 8 | c.a);
+                if (ch != charOf.end() && recolour.count(ch->second))
+                    c = ctx.pal.colours.at(recolour[ch->second]);
                 paint(ctx.canvas, dst.x + x, dst.y + y, c, who, where + " " + global);
             }
         }
@@ -348,16 +376,19 @@ void paintCopy(ArtContext& ctx, const std::string& where, const std::string& glo
 
 // A framed panel, optionally labelled with code-page-437 glyphs ("%d" in the
 // label becomes the frame number), for pictures only the unused screens show.
-void paintPanel(ArtContext& ctx, const std::string& where, const std::string& global, const std::vector<int>& frames,
-                char border, char fill, char ink, const std::string& label, int textScale) {
+void paintPanel(ArtContext& ctx, const std::string& where, const std::string& global,
+                const std::vector<int>& frames, char border, char fill, char ink,
+                const std::string& label, int textScale) {
     int who = ctx.nextOp++;
     for (int f : frames) {
         Rect r;
-        if (!frameRect(global, f, r)) return fail(where + ": " + global + " has no frame " + std::to_string(f));
+        if (!frameRect(global, f, r))
+            return fail(where + ": " + global + " has no frame " + std::to_string(f));
         for (int y = 0; y < r.h; ++y)
             for (int x = 0; x < r.w; ++x) {
                 bool edge = x == 0 || y == 0 || x == r.w - 1 || y == r.h - 1;
-                paint(ctx.canvas, r.x + x, r.y + y, ctx.pal.colours.at(edge ? border : fill), who, where);
+                paint(ctx.canvas, r.x + x, r.y + y, ctx.pal.colours.at(edge ? border : fill), who,
+                      where);
             }
         std::string text = label;
         size_t at = text.find("%d");
@@ -386,7 +417,8 @@ void paintDisc(ArtContext& ctx, const std::string& where, const std::string& glo
         for (int x = 0; x < r.w; ++x) {
             float dx = x - cx, dy = y - cy;
             bool in = dx * dx + dy * dy <= radius * radius;
-            paint(ctx.canvas, r.x + x, r.y + y, in ? ctx.pal.colours.at(colour) : Rgba{}, who, where);
+            paint(ctx.canvas, r.x + x, r.y + y, in ? ctx.pal.colours.at(colour) : Rgba{}, who,
+                  where);
         }
 }
 
@@ -426,12 +458,15 @@ void readArtFile(ArtContext& ctx, const std::string& path) {
         if (verb == "art") {
             int scale = 1, rollX = 0, rollY = 0, sheet = 0;
             for (size_t j = 0; j < rest.size(); ++j) {
-                if (rest[j] == "scale" && j + 1 < rest.size()) scale = std::atoi(rest[++j].c_str());
+                if (rest[j] == "scale" && j + 1 < rest.size())
+                    scale = std::atoi(rest[++j].c_str());
                 else if (rest[j] == "roll" && j + 2 < rest.size()) {
                     rollX = std::atoi(rest[++j].c_str());
                     rollY = std::atoi(rest[++j].c_str());
-                } else if (rest[j] == "sheet" && j + 1 < rest.size()) sheet = std::atoi(rest[++j].c_str());
-                else fail(where + ": unknown art option " + rest[j]);
+                } else if (rest[j] == "sheet" && j + 1 < rest.size())
+                    sheet = std::atoi(rest[++j].c_str());
+                else
+                    fail(where + ": unknown art option " + rest[j]);
             }
             std::vector<std::string> grid;
             while (i + 1 < lines.size() && isGridLine(lines[i + 1])) grid.push_back(lines[++i]);
@@ -446,8 +481,8 @@ void readArtFile(ArtContext& ctx, const std::string& path) {
             paintCopy(ctx, where, global, frames, rest[1], std::atoi(rest[2].c_str()), ops);
         } else if (verb == "panel") {
             // panel <global> <frames> <border> <fill> <ink> [scale N] [label...]
-            if (rest.size() < 3 || !ctx.pal.colours.count(rest[0][0]) || !ctx.pal.colours.count(rest[1][0]) ||
-                !ctx.pal.colours.count(rest[2][0])) {
+            if (rest.size() < 3 || !ctx.pal.colours.count(rest[0][0]) ||
+                !ctx.pal.colours.count(rest[1][0]) || !ctx.pal.colours.count(rest[2][0])) {
                 fail(where + ": panel <global> <frames> <border> <fill> <ink> [scale N] [label]");
                 continue;
             }
@@ -459,7 +494,8 @@ void readArtFile(ArtContext& ctx, const std::string& path) {
             }
             std::string label;
             for (size_t j = at; j < rest.size(); ++j) label += (label.empty() ? "" : " ") + rest[j];
-            paintPanel(ctx, where, global, frames, rest[0][0], rest[1][0], rest[2][0], label, std::max(textScale, 1));
+            paintPanel(ctx, where, global, frames, rest[0][0], rest[1][0], rest[2][0], label,
+                       std::max(textScale, 1));
         } else if (verb == "disc") {
             if (rest.empty() || !ctx.pal.colours.count(rest[0][0])) {
                 fail(where + ": disc <global> 0 <colour>");
@@ -478,7 +514,8 @@ void readArtFile(ArtContext& ctx, const std::string& path) {
 // colours from there to the right), "light x y" (must already be opaque
 // and light: a texel the line drawer samples) and "blank <global> <frame>"
 // (a frame that is meant to be empty, such as the space glyph).
-void readSpecials(Canvas& c, const Palette& pal, const std::string& path, std::set<std::string>& blanks) {
+void readSpecials(Canvas& c, const Palette& pal, const std::string& path,
+                  std::set<std::string>& blanks) {
     std::vector<std::string> lines;
     if (!readDataLines(path, lines)) return;
     for (const std::string& line : lines) {
@@ -499,14 +536,17 @@ void readSpecials(Canvas& c, const Palette& pal, const std::string& path, std::s
         if (verb == "pixel") {
             std::string colour;
             words >> colour;
-            if (colour.size() != 1 || !pal.colours.count(colour[0])) fail(path + ": bad colour in '" + line + "'");
-            else paint(c, x, y, pal.colours.at(colour[0]), kNobody, "special pixel");
+            if (colour.size() != 1 || !pal.colours.count(colour[0]))
+                fail(path + ": bad colour in '" + line + "'");
+            else
+                paint(c, x, y, pal.colours.at(colour[0]), kNobody, "special pixel");
         } else if (verb == "colours") {
             for (int i = 0; i < 16; ++i) paint(c, x + i, y, pal.shared[i], kNobody, "colour row");
         } else if (verb == "light") {
             Rgba p = c.get(x, y);
             if (p.a != 255 || p.r + p.g + p.b < 3 * 160)
-                fail("texel (" + std::to_string(x) + ", " + std::to_string(y) + ") must be light and opaque");
+                fail("texel (" + std::to_string(x) + ", " + std::to_string(y) +
+                     ") must be light and opaque");
         } else {
             fail(path + ": unknown line '" + line + "'");
         }
@@ -520,7 +560,8 @@ void checkNothingBlank(const Canvas& c, const std::set<std::string>& blanks) {
         for (int y = f.rect.y; y < f.rect.y + f.rect.h && !any; ++y)
             for (int x = f.rect.x; x < f.rect.x + f.rect.w && !any; ++x)
                 if (c.get(x, y).a != 0) any = true;
-        if (!any) fail(std::string("blank: ") + f.row->global + " frame " + std::to_string(f.frame));
+        if (!any)
+            fail(std::string("blank: ") + f.row->global + " frame " + std::to_string(f.frame));
     }
 }
 
@@ -530,13 +571,19 @@ int main(int argc, char** argv) {
     std::string dataDir, font6x10, font5x8, outPath;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string key = argv[i];
-        if (key == "--data") dataDir = argv[i + 1];
-        else if (key == "--font") font6x10 = argv[i + 1];
-        else if (key == "--plain-font") font5x8 = argv[i + 1];
-        else if (key == "--out") outPath = argv[i + 1];
+        if (key == "--data")
+            dataDir = argv[i + 1];
+        else if (key == "--font")
+            font6x10 = argv[i + 1];
+        else if (key == "--plain-font")
+            font5x8 = argv[i + 1];
+        else if (key == "--out")
+            outPath = argv[i + 1];
     }
     if (dataDir.empty() || font6x10.empty() || font5x8.empty() || outPath.empty()) {
-        std::fprintf(stderr, "usage: atlas-painter --data DIR --font 6x10.pcf --plain-font 5x8.pcf --out atlas.png\n");
+        std::fprintf(stderr,
+                     "usage: atlas-painter --data DIR --font 6x10.pcf --plain-font 5x8.pcf --out "
+                     "atlas.png\n");
         return 2;
     }
 

@@ -19,9 +19,9 @@
 
 namespace {
 
-using sheet::Image;
 using sheet::blend;
 using sheet::drawText;
+using sheet::Image;
 
 const int kSheetWidth = 1400;
 const int kLabelWidth = 340;
@@ -29,7 +29,8 @@ const int kGap = 4;
 
 // Copies an atlas rectangle, each pixel `scale` times, onto a checkerboard
 // so transparent pixels show as such.
-void drawRect(Image& sheet, const Image& atlas, int sx, int sy, int w, int h, int dx, int dy, int scale) {
+void drawRect(Image& sheet, const Image& atlas, int sx, int sy, int w, int h, int dx, int dy,
+              int scale) {
     for (int y = 0; y < h * scale; ++y)
         for (int x = 0; x < w * scale; ++x) {
             int px = dx + x, py = dy + y;
@@ -45,7 +46,9 @@ void drawRect(Image& sheet, const Image& atlas, int sx, int sy, int w, int h, in
 
 int main(int argc, char** argv) {
     if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: contact-sheet atlas.png sheet.png [page height: also write sheet-N.png]\n");
+        std::fprintf(
+            stderr,
+            "usage: contact-sheet atlas.png sheet.png [page height: also write sheet-N.png]\n");
         return 2;
     }
     Image atlas;

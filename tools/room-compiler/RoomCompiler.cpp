@@ -35,7 +35,7 @@ struct Record {
 
 // Collects a source's messages as "<origin>:<line>: <message>".
 class Reporter {
- public:
+public:
     Reporter(const std::string& origin, std::vector<std::string>& errors)
         : origin_(origin), errors_(errors), errorsAtStart_(errors.size()) {}
 
@@ -45,7 +45,7 @@ class Reporter {
 
     bool failed() const { return errors_.size() != errorsAtStart_; }
 
- private:
+private:
     std::string origin_;
     std::vector<std::string>& errors_;
     size_t errorsAtStart_;
@@ -161,8 +161,8 @@ bool room_compile(const std::string& text, const std::string& origin, const Room
                 return false;
             } else if (w[2] != quorls_room_table_name(static_cast<unsigned>(index))) {
                 c.error(line, "room " + w[1] + " is named '" +
-                                  quorls_room_table_name(static_cast<unsigned>(index)) + "', not '" +
-                                  w[2] + "'");
+                                  quorls_room_table_name(static_cast<unsigned>(index)) +
+                                  "', not '" + w[2] + "'");
                 return false;
             }
             haveRoom = true;
@@ -203,7 +203,8 @@ bool room_compile(const std::string& text, const std::string& origin, const Room
 
             // Block rows run to the 'end' line, taken literally.
             size_t first = i + 1, last = first;
-            while (last < lines.size() && words(lines[last]) != std::vector<std::string>{"end"}) ++last;
+            while (last < lines.size() && words(lines[last]) != std::vector<std::string>{"end"})
+                ++last;
             if (last == lines.size()) {
                 c.error(line, "'" + directive + "' block without 'end'");
                 return false;
@@ -216,8 +217,8 @@ bool room_compile(const std::string& text, const std::string& origin, const Room
                 std::string row = lines[first + r];
                 int rowLine = static_cast<int>(first + r + 1);
                 if (isMap && static_cast<int>(row.size()) != kScreenColumns) {
-                    c.error(rowLine, "a map row has " + std::to_string(row.size()) + " cells, not " +
-                                         std::to_string(kScreenColumns));
+                    c.error(rowLine, "a map row has " + std::to_string(row.size()) +
+                                         " cells, not " + std::to_string(kScreenColumns));
                     continue;
                 }
                 for (int col = 0; col < static_cast<int>(row.size()); ++col) {
@@ -226,12 +227,14 @@ bool room_compile(const std::string& text, const std::string& origin, const Room
                     if (!cellKind(rowLine, row[col], kind)) continue;
                     long x = cx + col, y = cy + r;
                     if (!isMap) {
-                        bool inGrid = x >= kGridMinX && x <= kGridMaxX && y >= kGridMinY && y <= kGridMaxY;
+                        bool inGrid =
+                            x >= kGridMinX && x <= kGridMaxX && y >= kGridMinY && y <= kGridMaxY;
                         bool onScreen = x >= 0 && x < kScreenColumns && y >= 0 && y < kScreenRows;
                         if (!inGrid || onScreen) {
-                            c.error(rowLine, "apron cell (" + std::to_string(x) + ", " + std::to_string(y) +
-                                                 (onScreen ? ") lies on the screen: draw it in the map"
-                                                           : ") lies beyond the neighbouring screens"));
+                            c.error(rowLine,
+                                    "apron cell (" + std::to_string(x) + ", " + std::to_string(y) +
+                                        (onScreen ? ") lies on the screen: draw it in the map"
+                                                  : ") lies beyond the neighbouring screens"));
                             continue;
                         }
                     }
@@ -247,8 +250,10 @@ bool room_compile(const std::string& text, const std::string& origin, const Room
         }
     }
 
-    if (!haveRoom) c.error(1, "the source must begin with 'room <index> <name>'");
-    else if (!haveMap) c.error(1, "the room has no 'map' block");
+    if (!haveRoom)
+        c.error(1, "the source must begin with 'room <index> <name>'");
+    else if (!haveMap)
+        c.error(1, "the room has no 'map' block");
     if (c.failed()) return false;
 
     for (const std::vector<Record>* records : {&objects, &screenTiles, &apronTiles}) {

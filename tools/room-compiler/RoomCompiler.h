@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace Orvex { class Buffer; }
+namespace Orvex {
+class Buffer;
+}
 
 // Characters of a tile map, each standing for one tile kind.
 using RoomLegend = std::map<char, unsigned short>;

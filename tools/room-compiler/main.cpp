@@ -28,7 +28,8 @@ std::string baseName(const std::string& path) {
 }
 
 int usage() {
-    fprintf(stderr, "usage: room-compiler --legend <legend.txt> --out <name>.quorlsroom <source.room>\n");
+    fprintf(stderr,
+            "usage: room-compiler --legend <legend.txt> --out <name>.quorlsroom <source.room>\n");
     return 2;
 }
 
@@ -38,10 +39,14 @@ int main(int argc, char** argv) {
     std::string legendPath, outPath, sourcePath;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--legend" && i + 1 < argc) legendPath = argv[++i];
-        else if (arg == "--out" && i + 1 < argc) outPath = argv[++i];
-        else if (sourcePath.empty() && arg.rfind("--", 0) != 0) sourcePath = arg;
-        else return usage();
+        if (arg == "--legend" && i + 1 < argc)
+            legendPath = argv[++i];
+        else if (arg == "--out" && i + 1 < argc)
+            outPath = argv[++i];
+        else if (sourcePath.empty() && arg.rfind("--", 0) != 0)
+            sourcePath = arg;
+        else
+            return usage();
     }
     if (legendPath.empty() || outPath.empty() || sourcePath.empty()) return usage();
 
@@ -66,7 +71,8 @@ int main(int argc, char** argv) {
     if (!ok) return 1;
 
     if (baseName(outPath) != source.name + ".quorlsroom") {
-        fprintf(stderr, "room-compiler: %s holds room %u '%s', so its output must be named %s.quorlsroom\n",
+        fprintf(stderr,
+                "room-compiler: %s holds room %u '%s', so its output must be named %s.quorlsroom\n",
                 sourcePath.c_str(), source.index, source.name.c_str(), source.name.c_str());
         return 1;
     }

@@ -9,7 +9,8 @@
 
 int main(int argc, char** argv) {
     if (argc < 3 || argc > 4) {
-        fprintf(stderr, "usage: room-converter <source.room.gmx> <output.quorlsroom> [room name]\n");
+        fprintf(stderr,
+                "usage: room-converter <source.room.gmx> <output.quorlsroom> [room name]\n");
         return 2;
     }
     std::string source = argv[1], output = argv[2];

@@ -17,8 +17,8 @@
 #include "GameGlobals.h"
 #include "RoomNames.h"
 #include "SheetImage.h"
-#include "harness/Harness.h"
 #include "harness/EnterWorld.h"
+#include "harness/Harness.h"
 
 namespace {
 
@@ -53,7 +53,8 @@ void pasteHalf(sheet::Image& sheet, sheet::Image& frame, int left, int top) {
             uint8_t* d = sheet.at(left + x, top + y);
             for (int c = 0; c < 3; ++c)
                 d[c] = uint8_t((frame.at(2 * x, 2 * y)[c] + frame.at(2 * x + 1, 2 * y)[c] +
-                                frame.at(2 * x, 2 * y + 1)[c] + frame.at(2 * x + 1, 2 * y + 1)[c]) / 4);
+                                frame.at(2 * x, 2 * y + 1)[c] + frame.at(2 * x + 1, 2 * y + 1)[c]) /
+                               4);
         }
 }
 
@@ -107,7 +108,8 @@ int main(int argc, char** argv) {
             char name[32];
             std::snprintf(name, sizeof name, "/room-%02d.png", room);
             const std::string path = folder + name;
-            if (!stbi_write_png(path.c_str(), kFrameW, kFrameH, 4, frames[size_t(room)].px.data(), kFrameW * 4))
+            if (!stbi_write_png(path.c_str(), kFrameW, kFrameH, 4, frames[size_t(room)].px.data(),
+                                kFrameW * 4))
                 std::fprintf(stderr, "room-gallery: cannot write %s\n", path.c_str());
         }
     }

@@ -30,7 +30,9 @@ struct Image {
 // Alpha-blends atlas pixel (sx, sy) over sheet pixel (dx, dy); pixels outside
 // either image are skipped.
 inline void blend(Image& sheet, const Image& atlas, int sx, int sy, int dx, int dy) {
-    if (sx < 0 || sy < 0 || sx >= atlas.w || sy >= atlas.h || dx < 0 || dy < 0 || dx >= sheet.w || dy >= sheet.h) return;
+    if (sx < 0 || sy < 0 || sx >= atlas.w || sy >= atlas.h || dx < 0 || dy < 0 || dx >= sheet.w ||
+        dy >= sheet.h)
+        return;
     const uint8_t* s = &atlas.px[(size_t(sy) * atlas.w + sx) * 4];
     uint8_t* d = sheet.at(dx, dy);
     for (int c = 0; c < 3; ++c) d[c] = uint8_t((s[c] * s[3] + d[c] * (255 - s[3])) / 255);

@@ -12,17 +12,19 @@ namespace soundmaker {
 static const double kTwoPi = 6.283185307179586;
 
 struct Note {
-    size_t start;     // samples from the loop start
-    size_t length;    // samples
+    size_t start;   // samples from the loop start
+    size_t length;  // samples
     int midi;
     float gain;
 };
 
 static const std::map<std::string, std::vector<int>> kModes = {
+    // clang-format off
     {"major", {0, 2, 4, 5, 7, 9, 11}},      {"minor", {0, 2, 3, 5, 7, 8, 10}},
     {"dorian", {0, 2, 3, 5, 7, 9, 10}},     {"phrygian", {0, 1, 3, 5, 7, 8, 10}},
     {"lydian", {0, 2, 4, 6, 7, 9, 11}},     {"mixolydian", {0, 2, 4, 5, 7, 9, 10}},
     {"harmonic", {0, 2, 3, 5, 7, 8, 11}},
+    // clang-format on
 };
 
 static const int kProgressions[][4] = {
@@ -32,7 +34,7 @@ static const int kProgressions[][4] = {
 
 static int samplesPerBeat(const ManifestRow& c) {
     int spb = int(std::lround(kRate * 60.0 / c.num("tempo", 120)));
-    return spb & ~1;   // even, so eighth notes fall on whole samples
+    return spb & ~1;  // even, so eighth notes fall on whole samples
 }
 
 size_t musicLength(const ManifestRow& c) {
@@ -76,9 +78,12 @@ static Pcm renderNote(const std::string& instrument, int midi, size_t length, No
             phase -= std::floor(phase);
             const double p = phase;
             double s;
-            if (instrument == "square") s = p < 0.25 ? 0.8 : -0.2;
-            else if (instrument == "saw") s = 2 * p - 1;
-            else if (instrument == "tri") s = p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
+            if (instrument == "square")
+                s = p < 0.25 ? 0.8 : -0.2;
+            else if (instrument == "saw")
+                s = 2 * p - 1;
+            else if (instrument == "tri")
+                s = p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
             else if (instrument == "organ")
                 s = 0.6 * std::sin(kTwoPi * p) + 0.3 * std::sin(2 * kTwoPi * p) +
                     0.2 * std::sin(3 * kTwoPi * p);
@@ -87,14 +92,18 @@ static Pcm renderNote(const std::string& instrument, int midi, size_t length, No
             else if (instrument == "choir")
                 s = 0.5 * std::sin(kTwoPi * p) + 0.25 * std::sin(2 * kTwoPi * p) +
                     0.15 * std::sin(4 * kTwoPi * p);
-            else s = std::sin(kTwoPi * p);
+            else
+                s = std::sin(kTwoPi * p);
             out[i] = float(s);
         }
         // Soften the bright waves with a one-pole low-pass.
         if (instrument == "square" || instrument == "saw") {
             const double k = 1 - std::exp(-kTwoPi * 2400.0 / kRate);
             double state = 0;
-            for (float& s : out) { state += k * (s - state); s = float(state); }
+            for (float& s : out) {
+                state += k * (s - state);
+                s = float(state);
+            }
         }
     }
     // Envelope: short attack, gentle decay to a sustain level, release after the note.
@@ -115,7 +124,8 @@ static void addWrapped(Pcm& loop, const Pcm& sound, size_t start, float gain) {
     for (size_t i = 0; i < sound.size(); ++i) loop[(start + i) % loop.size()] += sound[i] * gain;
 }
 
-static void renderDrums(const std::string& style, size_t spb, size_t beats, Noise& noise, Pcm& loop) {
+static void renderDrums(const std::string& style, size_t spb, size_t beats, Noise& noise,
+                        Pcm& loop) {
     if (style.empty() || style == "none") return;
     const size_t eighth = spb / 2;
     for (size_t step = 0; step < beats * 2; ++step) {
@@ -187,7 +197,8 @@ bool renderMusic(const ManifestRow& row, const ManifestRow& c, Pcm& loop) {
                 const int chord = chordAt(bar);
                 const int tones[3] = {chord + 7, chord + 9, chord + 11};
                 int best = tones[0];
-                for (int t : tones) if (std::abs(t - degree) < std::abs(best - degree)) best = t;
+                for (int t : tones)
+                    if (std::abs(t - degree) < std::abs(best - degree)) best = t;
                 degree = best;
             } else {
                 degree += composer.below(5) - 2;
@@ -203,7 +214,7 @@ bool renderMusic(const ManifestRow& row, const ManifestRow& c, Pcm& loop) {
             copy.start += half * halfBars * 8 * eighth;
             melody.push_back(copy);
         }
-    if (!melody.empty()) {   // end on the tonic, held to the loop's end
+    if (!melody.empty()) {  // end on the tonic, held to the loop's end
         Note& last = melody.back();
         last.midi = 7;
         last.length = loop.size() - last.start;
@@ -217,19 +228,24 @@ bool renderMusic(const ManifestRow& row, const ManifestRow& c, Pcm& loop) {
         const size_t barStart = bar * 4 * spb;
         const int bassMidi = degreeToMidi(root, scale, chord) - 12;
         if (bassStyle == "pulse")
-            for (size_t k = 0; k < 8; ++k) bass.push_back({barStart + k * eighth, eighth, bassMidi, 0.8f});
+            for (size_t k = 0; k < 8; ++k)
+                bass.push_back({barStart + k * eighth, eighth, bassMidi, 0.8f});
         else if (bassStyle == "walk")
             for (size_t k = 0; k < 4; ++k)
-                bass.push_back({barStart + k * spb, spb, degreeToMidi(root, scale, chord + int(k % 3) * 2) - 12, 0.9f});
+                bass.push_back({barStart + k * spb, spb,
+                                degreeToMidi(root, scale, chord + int(k % 3) * 2) - 12, 0.9f});
         else if (bassStyle != "none")
-            for (size_t k = 0; k < 2; ++k) bass.push_back({barStart + k * 2 * spb, 2 * spb, bassMidi, 1.0f});
+            for (size_t k = 0; k < 2; ++k)
+                bass.push_back({barStart + k * 2 * spb, 2 * spb, bassMidi, 1.0f});
         if (accStyle == "arp")
             for (size_t k = 0; k < 8; ++k)
-                accompaniment.push_back({barStart + k * eighth, eighth,
-                                         degreeToMidi(root, scale, chord + int(k % 4 == 3 ? 2 : (k % 4) * 2)), 0.6f});
+                accompaniment.push_back(
+                    {barStart + k * eighth, eighth,
+                     degreeToMidi(root, scale, chord + int(k % 4 == 3 ? 2 : (k % 4) * 2)), 0.6f});
         else if (accStyle == "pad")
             for (int tone = 0; tone < 3; ++tone)
-                accompaniment.push_back({barStart, 4 * spb, degreeToMidi(root, scale, chord + tone * 2), 0.35f});
+                accompaniment.push_back(
+                    {barStart, 4 * spb, degreeToMidi(root, scale, chord + tone * 2), 0.35f});
     }
 
     // The arrangement is the row's own; its noise is seeded by its name.
@@ -241,11 +257,14 @@ bool renderMusic(const ManifestRow& row, const ManifestRow& c, Pcm& loop) {
     const std::string accInstrument = row.get("accvoice", "sine");
     const float leadGain = float(row.num("leadgain", 0.5));
     for (const Note& n : melody)
-        addWrapped(loop, renderNote(lead, n.midi + 12 * octave, n.length, voice, detune), n.start, leadGain * n.gain);
+        addWrapped(loop, renderNote(lead, n.midi + 12 * octave, n.length, voice, detune), n.start,
+                   leadGain * n.gain);
     for (const Note& n : bass)
-        addWrapped(loop, renderNote(bassInstrument, n.midi, n.length, voice, 0), n.start, 0.45f * n.gain);
+        addWrapped(loop, renderNote(bassInstrument, n.midi, n.length, voice, 0), n.start,
+                   0.45f * n.gain);
     for (const Note& n : accompaniment)
-        addWrapped(loop, renderNote(accInstrument, n.midi, n.length, voice, -detune), n.start, 0.3f * n.gain);
+        addWrapped(loop, renderNote(accInstrument, n.midi, n.length, voice, -detune), n.start,
+                   0.3f * n.gain);
     renderDrums(row.get("drums", "none"), spb, beats, voice, loop);
     return true;
 }

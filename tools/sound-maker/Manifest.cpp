@@ -30,7 +30,11 @@ static bool tokenize(const std::string& line, std::vector<std::string>& out) {
     std::string token;
     bool inQuotes = false, any = false;
     for (char c : line) {
-        if (c == '"') { inQuotes = !inQuotes; any = true; continue; }
+        if (c == '"') {
+            inQuotes = !inQuotes;
+            any = true;
+            continue;
+        }
         if (!inQuotes && (c == ' ' || c == '\t')) {
             if (any) out.push_back(token);
             token.clear();

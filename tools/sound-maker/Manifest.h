@@ -12,10 +12,10 @@ namespace soundmaker {
 using Keys = std::map<std::string, std::string>;
 
 struct ManifestRow {
-    std::string name;            // file name without ".ogg"
-    std::string kind;            // fx, voice or music
-    Keys keys;                   // keys before the first '|'
-    std::vector<Keys> layers;    // one key set after each '|'
+    std::string name;          // file name without ".ogg"
+    std::string kind;          // fx, voice or music
+    Keys keys;                 // keys before the first '|'
+    std::vector<Keys> layers;  // one key set after each '|'
     int line = 0;
 
     std::string get(const std::string& key, const std::string& fallback = "") const;

@@ -13,13 +13,19 @@ static const double kTwoPi = 6.283185307179586;
 
 uint32_t hashName(const std::string& text) {
     uint32_t h = 2166136261u;
-    for (unsigned char c : text) { h ^= c; h *= 16777619u; }
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 16777619u;
+    }
     return h;
 }
 
 // "300" or "300>2400": a start and an end value.
 static void parseRange(const std::string& text, double fallback, double& from, double& to) {
-    if (text.empty()) { from = to = fallback; return; }
+    if (text.empty()) {
+        from = to = fallback;
+        return;
+    }
     size_t arrow = text.find('>');
     from = std::strtod(text.c_str(), nullptr);
     to = arrow == std::string::npos ? from : std::strtod(text.c_str() + arrow + 1, nullptr);
@@ -58,8 +64,8 @@ void renderLayer(const Keys& layer, Noise& noise, Pcm& out) {
     const double crush = keyNumber(layer, "crush", 0);
     const int repeats = std::max(1, int(keyNumber(layer, "rep", 1)));
     const double gap = keyNumber(layer, "gap", dur);
-    const double rise = keyNumber(layer, "rise", 0);     // semitones per repeat
-    const double fade = keyNumber(layer, "fade", 1.0);   // gain factor per repeat
+    const double rise = keyNumber(layer, "rise", 0);    // semitones per repeat
+    const double fade = keyNumber(layer, "fade", 1.0);  // gain factor per repeat
 
     const size_t length = size_t(dur * kRate);
     for (int k = 0; k < repeats; ++k) {
@@ -77,18 +83,26 @@ void renderLayer(const Keys& layer, Noise& noise, Pcm& out) {
             phase += f / kRate;
             phase -= std::floor(phase);
             double s;
-            if (wave == "square") s = phase < 0.5 ? 1 : -1;
-            else if (wave == "pulse") s = phase < duty ? 1 : -1;
-            else if (wave == "saw") s = 2 * phase - 1;
-            else if (wave == "tri") s = phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase;
+            if (wave == "square")
+                s = phase < 0.5 ? 1 : -1;
+            else if (wave == "pulse")
+                s = phase < duty ? 1 : -1;
+            else if (wave == "saw")
+                s = 2 * phase - 1;
+            else if (wave == "tri")
+                s = phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase;
             else if (wave == "noise") {
                 // Sample-and-hold noise: f sets how often a new value is drawn.
                 if (phase < f / kRate || f >= kRate) held = noise.bipolar();
                 s = held;
-            } else s = std::sin(kTwoPi * phase);
+            } else
+                s = std::sin(kTwoPi * phase);
             if (crush > 0) {
                 crushPhase += crush / kRate;
-                if (crushPhase >= 1) { crushPhase -= std::floor(crushPhase); crushHeld = s; }
+                if (crushPhase >= 1) {
+                    crushPhase -= std::floor(crushPhase);
+                    crushHeld = s;
+                }
                 s = crushHeld;
             }
             if (lp0 > 0) {
@@ -142,17 +156,32 @@ void normalizePeak(Pcm& pcm, double peak) {
     for (float& s : pcm) s *= scale;
 }
 
-static void put16(std::FILE* f, uint16_t v) { std::fputc(v & 0xFF, f); std::fputc(v >> 8, f); }
-static void put32(std::FILE* f, uint32_t v) { put16(f, v & 0xFFFF); put16(f, v >> 16); }
+static void put16(std::FILE* f, uint16_t v) {
+    std::fputc(v & 0xFF, f);
+    std::fputc(v >> 8, f);
+}
+static void put32(std::FILE* f, uint32_t v) {
+    put16(f, v & 0xFFFF);
+    put16(f, v >> 16);
+}
 
 bool writeWav(const std::string& path, const Pcm& pcm) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     const uint32_t bytes = uint32_t(pcm.size() * 2);
-    std::fwrite("RIFF", 1, 4, f); put32(f, 36 + bytes); std::fwrite("WAVE", 1, 4, f);
-    std::fwrite("fmt ", 1, 4, f); put32(f, 16); put16(f, 1); put16(f, 1);
-    put32(f, kRate); put32(f, kRate * 2); put16(f, 2); put16(f, 16);
-    std::fwrite("data", 1, 4, f); put32(f, bytes);
+    std::fwrite("RIFF", 1, 4, f);
+    put32(f, 36 + bytes);
+    std::fwrite("WAVE", 1, 4, f);
+    std::fwrite("fmt ", 1, 4, f);
+    put32(f, 16);
+    put16(f, 1);
+    put16(f, 1);
+    put32(f, kRate);
+    put32(f, kRate * 2);
+    put16(f, 2);
+    put16(f, 16);
+    std::fwrite("data", 1, 4, f);
+    put32(f, bytes);
     for (float s : pcm) {
         long v = std::lround(std::max(-1.0f, std::min(1.0f, s)) * 32767.0f);
         put16(f, uint16_t(int16_t(v)));
@@ -167,7 +196,8 @@ bool readWav(const std::string& path, Pcm& pcm, int& rate) {
     std::vector<unsigned char> data;
     unsigned char chunk[65536];
     size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) data.insert(data.end(), chunk, chunk + n);
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+        data.insert(data.end(), chunk, chunk + n);
     std::fclose(f);
     auto u16 = [&](size_t at) { return uint32_t(data[at] | (data[at + 1] << 8)); };
     auto u32 = [&](size_t at) { return u16(at) | (u16(at + 2) << 16); };

@@ -20,7 +20,9 @@ struct Noise {
     uint32_t state;
     explicit Noise(uint32_t seed) : state(seed ? seed : 0x9E3779B9u) {}
     uint32_t next() {
-        state ^= state << 13; state ^= state >> 17; state ^= state << 5;
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
         return state;
     }
     float bipolar() { return float(next() >> 8) / float(1 << 23) - 1.0f; }

@@ -31,24 +31,42 @@ static std::string fmt(double v) {
 // sox pass: trim silence at both ends, pitch shift, optional tempo, 44100 Hz mono.
 static bool shape(const std::string& in, const std::string& out, double cents, double tempo,
                   bool chorus) {
-    std::vector<std::string> cmd = {"sox", "-D", "-R", "-V1", in, "-b", "16", "-c", "1", out,
-                                    "silence", "1", "0.004", "0.6%", "reverse",
-                                    "silence", "1", "0.004", "0.6%", "reverse"};
-    if (cents != 0) { cmd.push_back("pitch"); cmd.push_back(fmt(cents)); }
-    if (tempo != 1) { cmd.push_back("tempo"); cmd.push_back("-s"); cmd.push_back(fmt(tempo)); }
-    if (chorus) {
-        for (const char* a : {"chorus", "0.7", "0.9", "45", "0.35", "0.3", "2", "-s"}) cmd.push_back(a);
+    std::vector<std::string> cmd = {"sox",     "-D",      "-R", "-V1",     in,     "-b",     "16",
+                                    "-c",      "1",       out,  "silence", "1",    "0.004",  "0.6%",
+                                    "reverse", "silence", "1",  "0.004",   "0.6%", "reverse"};
+    if (cents != 0) {
+        cmd.push_back("pitch");
+        cmd.push_back(fmt(cents));
     }
-    cmd.push_back("rate"); cmd.push_back("44100");
+    if (tempo != 1) {
+        cmd.push_back("tempo");
+        cmd.push_back("-s");
+        cmd.push_back(fmt(tempo));
+    }
+    if (chorus) {
+        for (const char* a : {"chorus", "0.7", "0.9", "45", "0.35", "0.3", "2", "-s"})
+            cmd.push_back(a);
+    }
+    cmd.push_back("rate");
+    cmd.push_back("44100");
     return runProgram(cmd) == 0;
 }
 
 bool renderVoice(const ManifestRow& row, const std::string& workDir, Pcm& pcm) {
     const std::string spoken = workDir + "/" + row.name + ".espeak.wav";
     const std::string shaped = workDir + "/" + row.name + ".shaped.wav";
-    std::vector<std::string> speak = {"espeak-ng", "-v", row.get("voice", "en-us"),
-                                      "-p", row.get("p", "50"), "-s", row.get("s", "160"),
-                                      "-a", "160", "-w", spoken, row.get("text", row.name)};
+    std::vector<std::string> speak = {"espeak-ng",
+                                      "-v",
+                                      row.get("voice", "en-us"),
+                                      "-p",
+                                      row.get("p", "50"),
+                                      "-s",
+                                      row.get("s", "160"),
+                                      "-a",
+                                      "160",
+                                      "-w",
+                                      spoken,
+                                      row.get("text", row.name)};
     if (runProgram(speak) != 0) {
         std::fprintf(stderr, "%s: espeak-ng failed\n", row.name.c_str());
         return false;
@@ -57,7 +75,8 @@ bool renderVoice(const ManifestRow& row, const std::string& workDir, Pcm& pcm) {
     const bool chorus = row.num("chorus", 0) != 0;
     const double maxSeconds = row.num("max", 1.0);
     int rate = 0;
-    if (!shape(spoken, shaped, cents, 1.0, chorus) || !readWav(shaped, pcm, rate) || rate != kRate) {
+    if (!shape(spoken, shaped, cents, 1.0, chorus) || !readWav(shaped, pcm, rate) ||
+        rate != kRate) {
         std::fprintf(stderr, "%s: sox failed\n", row.name.c_str());
         return false;
     }
@@ -65,7 +84,8 @@ bool renderVoice(const ManifestRow& row, const std::string& workDir, Pcm& pcm) {
     const double target = maxSeconds * 0.9;
     const double seconds = double(pcm.size()) / kRate;
     if (seconds > target) {
-        if (!shape(spoken, shaped, cents, seconds / target, chorus) || !readWav(shaped, pcm, rate)) {
+        if (!shape(spoken, shaped, cents, seconds / target, chorus) ||
+            !readWav(shaped, pcm, rate)) {
             std::fprintf(stderr, "%s: sox tempo failed\n", row.name.c_str());
             return false;
         }

@@ -31,7 +31,8 @@ static bool renderEffect(const ManifestRow& row, Pcm& pcm) {
     return !pcm.empty();
 }
 
-static bool makeSound(const ManifestRow& row, const std::map<std::string, const ManifestRow*>& byName,
+static bool makeSound(const ManifestRow& row,
+                      const std::map<std::string, const ManifestRow*>& byName,
                       const std::string& outDir, const std::string& workDir) {
     Pcm pcm;
     bool ok = false;
@@ -46,13 +47,14 @@ static bool makeSound(const ManifestRow& row, const std::map<std::string, const 
         if (!twin.empty()) {
             auto it = byName.find(twin);
             if (it == byName.end()) {
-                std::fprintf(stderr, "%s: twin \"%s\" is not in the manifest\n", row.name.c_str(), twin.c_str());
+                std::fprintf(stderr, "%s: twin \"%s\" is not in the manifest\n", row.name.c_str(),
+                             twin.c_str());
                 return false;
             }
             composition = it->second;
         }
         ok = renderMusic(row, *composition, pcm);
-        peak = 0.45;   // headroom for a gain of 1.5
+        peak = 0.45;  // headroom for a gain of 1.5
     } else {
         std::fprintf(stderr, "%s: unknown kind \"%s\"\n", row.name.c_str(), row.kind.c_str());
         return false;
@@ -111,7 +113,8 @@ int main(int argc, char** argv) {
     std::map<std::string, const ManifestRow*> byName;
     for (const ManifestRow& row : rows) {
         if (!byName.emplace(row.name, &row).second) {
-            std::fprintf(stderr, "%s:%d: \"%s\" is listed twice\n", argv[1], row.line, row.name.c_str());
+            std::fprintf(stderr, "%s:%d: \"%s\" is listed twice\n", argv[1], row.line,
+                         row.name.c_str());
             return 1;
         }
     }

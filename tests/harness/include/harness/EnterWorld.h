@@ -14,7 +14,8 @@ namespace ostest {
 
 // After h.launch(): afterwards the start room is current (entry position 0).
 inline void enterWorldFromDesktop(harness::Harness& h) {
-    for (int i = 0; i < 8 && (VANTUINSTANCE == nullptr || VANTUINSTANCE->worldActive); ++i) h.tick();
+    for (int i = 0; i < 8 && (VANTUINSTANCE == nullptr || VANTUINSTANCE->worldActive); ++i)
+        h.tick();
     // INIT leaves the window's clear colour black as it goes: the world draws
     // over it, and the desktop's own colour would show around the rooms.
     glClearColor(0, 0, 0, 1);

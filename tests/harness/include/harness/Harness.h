@@ -55,7 +55,7 @@ struct Options {
 #endif
     bool captureOutput = true;
     bool captureFrames = true;
-    bool realTime = false;  // keep the program's frame-rate limit
+    bool realTime = false;         // keep the program's frame-rate limit
     std::optional<unsigned> seed;  // the start seed in place of the time
     bool steppedClock = false;     // the steady clock moves by ticks only
 };
@@ -97,9 +97,9 @@ public:
     void click(int x, int y, int button = 0);
 
     void markOutput();
-    std::string outputSinceMark();  // standard output since the mark
-    std::string errorsSinceMark();  // standard error since the mark
-    std::string output();           // all standard output so far
+    std::string outputSinceMark();        // standard output since the mark
+    std::string errorsSinceMark();        // standard error since the mark
+    std::string output();                 // all standard output so far
     std::string outputFrom(long offset);  // standard output from a byte offset on
 
     // Last frame drawn, top-left origin, 0xAARRGGBB.

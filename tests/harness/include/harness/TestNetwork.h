@@ -25,7 +25,8 @@ namespace testnet {
 
 // Runs an ip(8) command line inside the namespace; answers its exit status.
 inline int ip(const std::string& arguments) {
-    const std::string command = "PATH=/usr/sbin:/sbin:/usr/bin:/bin ip " + arguments + " >/dev/null 2>&1";
+    const std::string command =
+        "PATH=/usr/sbin:/sbin:/usr/bin:/bin ip " + arguments + " >/dev/null 2>&1";
     return std::system(command.c_str());
 }
 
@@ -35,10 +36,12 @@ inline int ip(const std::string& arguments) {
 inline std::string enterPrivateNetwork(const std::string& addressV0 = "10.77.0.1/24",
                                        const std::string& addressV1 = "") {
     if (unshare(CLONE_NEWNET) != 0)
-        return std::string("cannot make a network namespace (unshare(CLONE_NEWNET): ") + std::strerror(errno) +
+        return std::string("cannot make a network namespace (unshare(CLONE_NEWNET): ") +
+               std::strerror(errno) +
                "); the exchange tests must run as root and never on the machine's own network";
     if (ip("link set lo up") != 0) return "cannot bring up loopback in the test namespace";
-    if (ip("link add v0 type veth peer name v1") != 0) return "cannot make the veth pair v0 / v1 in the test namespace";
+    if (ip("link add v0 type veth peer name v1") != 0)
+        return "cannot make the veth pair v0 / v1 in the test namespace";
     if (!addressV0.empty() && ip("addr add " + addressV0 + " brd + dev v0") != 0)
         return "cannot give v0 the address " + addressV0;
     if (!addressV1.empty() && ip("addr add " + addressV1 + " brd + dev v1") != 0)
@@ -128,7 +131,8 @@ inline bool seesEnd(int s, int ms) {
 // A framed message: 4-byte little-endian length, then the payload.
 inline std::string framed(const std::string& payload) {
     const uint32_t n = (uint32_t)payload.size();
-    std::string out = {(char)(n & 0xFF), (char)((n >> 8) & 0xFF), (char)((n >> 16) & 0xFF), (char)(n >> 24)};
+    std::string out = {(char)(n & 0xFF), (char)((n >> 8) & 0xFF), (char)((n >> 16) & 0xFF),
+                       (char)(n >> 24)};
     return out + payload;
 }
 
@@ -151,7 +155,8 @@ inline bool sendDatagram(const std::string& bytes, const char* dotted, unsigned 
         }
     }
     sockaddr_in to = endpoint(dotted, port);
-    const bool ok = sendto(s, bytes.data(), bytes.size(), 0, (sockaddr*)&to, sizeof to) == (ssize_t)bytes.size();
+    const bool ok = sendto(s, bytes.data(), bytes.size(), 0, (sockaddr*)&to, sizeof to) ==
+                    (ssize_t)bytes.size();
     ::close(s);
     return ok;
 }
@@ -197,7 +202,8 @@ struct DatagramCatcher {
         destination.clear();
         for (cmsghdr* c = CMSG_FIRSTHDR(&m); c; c = CMSG_NXTHDR(&m, c))
             if (c->cmsg_level == IPPROTO_IP && c->cmsg_type == IP_PKTINFO)
-                destination = inet_ntop(AF_INET, &((in_pktinfo*)CMSG_DATA(c))->ipi_addr, text, sizeof text);
+                destination =
+                    inet_ntop(AF_INET, &((in_pktinfo*)CMSG_DATA(c))->ipi_addr, text, sizeof text);
         return true;
     }
     void drain() {
