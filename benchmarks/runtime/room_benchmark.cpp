@@ -172,6 +172,16 @@ double threadMilliseconds() {
 }
 
 // Each room file loaded as a room change does it: construct, begin, end.
+void loadEveryRoomFile(harness::Harness* h) {
+    for (unsigned index = 0; index < QUORLS_ROOM_COUNT; ++index) {
+        scQuorlsRoom* scene = new scQuorlsRoom(h->program());
+        scene->setID(index);
+        scene->begin();
+        scene->end();
+        delete scene;
+    }
+}
+
 void BM_LoadEveryRoom(benchmark::State& state) {
     harness::Harness* h = program();
     scQuorlsRoom* current = __quorlsroom;
@@ -181,13 +191,7 @@ void BM_LoadEveryRoom(benchmark::State& state) {
     for (auto _ : state) {
         const auto started = std::chrono::steady_clock::now();
         const double startedCpu = threadMilliseconds();
-        for (unsigned index = 0; index < QUORLS_ROOM_COUNT; ++index) {
-            scQuorlsRoom* scene = new scQuorlsRoom(h->program());
-            scene->setID(index);
-            scene->begin();
-            scene->end();
-            delete scene;
-        }
+        loadEveryRoomFile(h);
         loading += std::chrono::steady_clock::now() - started;
         loadingCpu += threadMilliseconds() - startedCpu;
     }
@@ -226,15 +230,7 @@ double threadSeconds(Work&& work) {
 double loadEveryRoomOnce(harness::Harness* h) {
     scQuorlsRoom* current = __quorlsroom;
     const int currentIndex = room;
-    const double seconds = threadSeconds([h] {
-        for (unsigned index = 0; index < QUORLS_ROOM_COUNT; ++index) {
-            scQuorlsRoom* scene = new scQuorlsRoom(h->program());
-            scene->setID(index);
-            scene->begin();
-            scene->end();
-            delete scene;
-        }
-    });
+    const double seconds = threadSeconds([h] { loadEveryRoomFile(h); });
     __quorlsroom = current;
     room = currentIndex;
     return seconds;

@@ -2,7 +2,6 @@
 // then scenes of the areas. Each starts from the program's first tick.
 #include "Scenarios.h"
 
-#include <cctype>
 #include <string>
 
 #include "Entity.h"
@@ -16,105 +15,17 @@
 #include "ScenariosStory.h"
 #include "VANTU.h"
 #include "VANTUAPP_QUORLS.h"
-#include "harness/EnterWorld.h"
 #include "harness/Keys.h"
 #include "harness/OsTestSupport.h"
 #include "obj_player.h"
-#include "obj_terminal.h"
 #include "scQuorlsRoom.h"
-#include "world/InWorld.h"
+#include "world/PlayerSteps.h"
 
 namespace traces {
 
 namespace {
 
-// ------------------------------------------------------------ steps
-
-obj_player* player() { return static_cast<obj_player*>(game->player); }
-
-Entity* firstOfKind(unsigned short kind) {
-    for (Entity* e = __quorlsroom ? __quorlsroom->head : nullptr; e; e = e->next)
-        if (e->kind == kind && !e->destroyed) return e;
-    return nullptr;
-}
-
-obj_terminal* console() { return static_cast<obj_terminal*>(firstOfKind(KIND_TERMINAL)); }
-
-// "KEY = value\r\n" of progress slot i, as the saved file writes it.
-std::string progressLine(int i, int value) {
-    return std::string(PROGRESS_KEYS[i]) + " = " + std::to_string(value) + "\r\n";
-}
-constexpr int STORY_SLOT = 4;
-
-// The desktop, then the world entered as the launcher's INIT does.
-void enterWorld(harness::Harness& h) {
-    h.launch();
-    h.tick();
-    ostest::enterWorldFromDesktop(h);
-}
-
-// Waits for the player of a fresh room and lets it land.
-bool playerLanded(harness::Harness& h) {
-    for (int i = 0; i < 8 && !game->player; ++i) h.tick();
-    if (!game->player) return false;
-    for (int i = 0; i < 60 && player()->falling; ++i) h.tick();
-    h.tick(4);
-    return game->player != nullptr;
-}
-
-// `target` entered at `entry`, freshly built, its player landed.
-void enterRoom(harness::Harness& h, int target, int entry) {
-    _GLOBAL_COMPUTING = false;
-    _GLOBAL_DARKWORLD = false;
-    inworld::changeRoom(h, target, entry);
-    playerLanded(h);
-}
-
-template <class Arrived>
-void walkUntil(harness::Harness& h, int key, Arrived arrived) {
-    h.pressKey(key);
-    for (int i = 0; i < 400 && game->player && !arrived(); ++i) h.tick();
-    h.releaseKey(key);
-    h.tick();
-}
-
-bool walkToTouch(harness::Harness& h, unsigned short kind) {
-    Entity* target = firstOfKind(kind);
-    if (!target || !playerLanded(h)) return false;
-    const int key = target->x > player()->x ? KEY_RIGHT : KEY_LEFT;
-    walkUntil(h, key, [kind] { return player()->touching(kind); });
-    return game->player && player()->touching(kind);
-}
-
-void typeKeys(harness::Harness& h, const std::string& line) {
-    for (char c : line) {
-        h.tapKey(c == ' ' ? KEY_SPACE : std::toupper((unsigned char)c));
-        h.tick();
-    }
-}
-
-// Enter counts once the console has typed its text out; a haunted console
-// keeps adding characters, so Enter is pressed again until the line is taken.
-void typeLine(harness::Harness& h, const std::string& line) {
-    typeKeys(h, line);
-    obj_terminal* c = console();
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        for (int i = 0; i < 200 && c && !c->allShown; ++i) h.tick();
-        h.tapKey(KEY_ENTER);
-        h.tick();
-        if (!c || c->input.empty()) return;
-    }
-}
-
-obj_terminal* openConsole(harness::Harness& h) {
-    h.tapKey(KEY_BACKSPACE);
-    h.tick(6);
-    return console();
-}
-
-void waitForRoom(harness::Harness& h, int target, int steps) {
-    for (int i = 0; i < steps && room != target; ++i) h.tick();
-}
+using namespace inworld;
 
 // ------------------------------------------------------------ the road
 
@@ -188,8 +99,7 @@ void darkWorldPizza(harness::Harness& h) {
     *PROGRESS_SLOTS[4 + PRIZE_SLOT] = 0;
     if (!openConsole(h)) return;
     typeLine(h, "set doors t");
-    typeLine(h, "exit");
-    for (int i = 0; i < 70 && console(); ++i) h.tick();
+    closeConsole(h);
     playerLanded(h);
     inworld::tap(h, KEY_A);  // a dimension door in the player's cell
     for (int i = 0; i < 300 && player() && (player()->jump || player()->falling); ++i) h.tick();
@@ -203,8 +113,7 @@ void darkWorldPizza(harness::Harness& h) {
     h.tick(12);
     if (!openConsole(h)) return;
     typeLine(h, "set doors f");  // saves
-    typeLine(h, "exit");
-    for (int i = 0; i < 70 && console(); ++i) h.tick();
+    closeConsole(h);
 }
 
 void hiddenWords(harness::Harness& h) {
@@ -305,9 +214,7 @@ template <int First, int Last>
 void roomTour(harness::Harness& h) {
     enterWorld(h);
     for (int target = First; target <= Last; ++target) {
-        _GLOBAL_COMPUTING = false;
-        _GLOBAL_DARKWORLD = false;
-        inworld::changeRoom(h, target, 0);
+        beginRoom(h, target, 0);
         h.tick(60);
     }
 }

@@ -7,20 +7,18 @@
 #include "Game.h"
 #include "GameGlobals.h"
 #include "Markers.h"
-#include "PizzaSlots.h"
 #include "QUORLSSSprogram.h"
 #include "SavedState.h"
-#include "harness/EnterWorld.h"
 #include "harness/Keys.h"
 #include "obj_player.h"
 #include "scQuorlsRoom.h"
-#include "world/InWorld.h"
+#include "world/PlayerSteps.h"
 
 namespace traces::darkworld {
 
-namespace {
+using namespace inworld;
 
-obj_player* player() { return static_cast<obj_player*>(game->player); }
+namespace {
 
 bool exists(unsigned short kind) { return __quorlsroom && __quorlsroom->instance_exists(kind); }
 
@@ -28,20 +26,9 @@ void tickUntil(harness::Harness& h, int limit, bool (*done)()) {
     for (int i = 0; i < limit && !done(); ++i) h.tick();
 }
 
-// Waits for the player of a fresh room and lets it land.
-bool playerLanded(harness::Harness& h) {
-    for (int i = 0; i < 8 && !game->player; ++i) h.tick();
-    if (!game->player) return false;
-    for (int i = 0; i < 60 && player()->falling; ++i) h.tick();
-    h.tick(4);
-    return game->player != nullptr;
-}
-
 // The world from the desktop, then `target` entered at entry position 0.
 void enterWorldAt(harness::Harness& h, int target) {
-    h.launch();
-    h.tick();
-    ostest::enterWorldFromDesktop(h);
+    enterWorld(h);
     inworld::clearWorldState();
     inworld::changeRoom(h, target, 0);
     playerLanded(h);
@@ -62,11 +49,6 @@ void riseOnMagic(harness::Harness& h) {
     tickUntil(h, 80, [] { return !exists(KIND_MAGIC); });
     h.tick(6);
 }
-
-std::string progressLine(int slot, int value) {
-    return std::string(PROGRESS_KEYS[slot]) + " = " + std::to_string(value) + "\r\n";
-}
-constexpr int FIRST_PIZZA_SLOT = 5;  // the saved slot of pizza 1
 
 }  // namespace
 
@@ -125,9 +107,7 @@ void magicInTheDarkWorld(harness::Harness& h) {
 // Room 74 with the waterfalls on: the player walks into the atlas and is
 // uploaded; the burst's bits reveal the pizza map, and the map sparkles.
 void uploadPizzaMap(harness::Harness& h) {
-    h.launch();
-    h.tick();
-    ostest::enterWorldFromDesktop(h);
+    enterWorld(h);
     inworld::clearWorldState();
     _GLOBAL_waterfalls = true;
     inworld::changeRoom(h, 74, 0);
@@ -156,10 +136,7 @@ void pizzaHuntEnd(harness::Harness& h) {
 
 std::string everyPizzaFound() {
     // The third scientist too, for its singer.
-    std::string lines = "[numbers]\r\n" + progressLine(2, MARKER_SCIENTIST3);
-    for (int n = 0; n < PIZZA_SLOTS_COUNT; ++n)
-        lines += progressLine(FIRST_PIZZA_SLOT + n, PROGRESS_MARKERS[FIRST_PIZZA_SLOT + n].marker);
-    return lines;
+    return "[numbers]\r\n" + progressLine(2, MARKER_SCIENTIST3) + everyPizzaLines();
 }
 
 }  // namespace traces::darkworld

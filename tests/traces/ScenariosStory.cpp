@@ -2,7 +2,6 @@
 // starts from the program's first tick, as those of Scenarios.cpp do.
 #include "ScenariosStory.h"
 
-#include <cctype>
 #include <string>
 
 #include "Entity.h"
@@ -10,98 +9,18 @@
 #include "GameGlobals.h"
 #include "Markers.h"
 #include "SavedState.h"
-#include "harness/EnterWorld.h"
 #include "harness/Keys.h"
 #include "obj_player.h"
-#include "obj_terminal.h"
 #include "scQuorlsRoom.h"
-#include "world/InWorld.h"
+#include "world/PlayerSteps.h"
 
 namespace traces::story {
 
+using namespace inworld;
+
 namespace {
 
-// ------------------------------------------------------------ steps
-
-obj_player* player() { return static_cast<obj_player*>(game->player); }
-
-Entity* firstOfKind(unsigned short kind) {
-    for (Entity* e = __quorlsroom ? __quorlsroom->head : nullptr; e; e = e->next)
-        if (e->kind == kind && !e->destroyed) return e;
-    return nullptr;
-}
-
 bool roomHolds(unsigned short kind) { return firstOfKind(kind) != nullptr; }
-
-obj_terminal* console() { return static_cast<obj_terminal*>(firstOfKind(KIND_TERMINAL)); }
-
-std::string progressLine(int i, int value) {
-    return std::string(PROGRESS_KEYS[i]) + " = " + std::to_string(value) + "\r\n";
-}
-constexpr int STORY_SLOT = 4;
-
-void enterWorld(harness::Harness& h) {
-    h.launch();
-    h.tick();
-    ostest::enterWorldFromDesktop(h);
-}
-
-bool playerLanded(harness::Harness& h) {
-    for (int i = 0; i < 8 && !game->player; ++i) h.tick();
-    if (!game->player) return false;
-    for (int i = 0; i < 60 && player()->falling; ++i) h.tick();
-    h.tick(4);
-    return game->player != nullptr;
-}
-
-void enterRoom(harness::Harness& h, int target, int entry) {
-    _GLOBAL_COMPUTING = false;
-    _GLOBAL_DARKWORLD = false;
-    inworld::changeRoom(h, target, entry);
-    playerLanded(h);
-}
-
-template <class Arrived>
-void walkUntil(harness::Harness& h, int key, Arrived arrived, int steps = 400) {
-    h.pressKey(key);
-    for (int i = 0; i < steps && game->player && !arrived(); ++i) h.tick();
-    h.releaseKey(key);
-    h.tick();
-}
-
-bool walkToTouch(harness::Harness& h, unsigned short kind) {
-    Entity* target = firstOfKind(kind);
-    if (!target || !playerLanded(h)) return false;
-    const int key = target->x > player()->x ? KEY_RIGHT : KEY_LEFT;
-    walkUntil(h, key, [kind] { return player()->touching(kind); });
-    return game->player && player()->touching(kind);
-}
-
-// A console line typed and entered (see Scenarios.cpp's typeLine).
-void typeLine(harness::Harness& h, const std::string& line) {
-    for (char c : line) {
-        h.tapKey(c == ' ' ? KEY_SPACE : std::toupper((unsigned char)c));
-        h.tick();
-    }
-    obj_terminal* c = console();
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        for (int i = 0; i < 200 && c && !c->allShown; ++i) h.tick();
-        h.tapKey(KEY_ENTER);
-        h.tick();
-        if (!c || c->input.empty()) return;
-    }
-}
-
-bool openConsole(harness::Harness& h) {
-    h.tapKey(KEY_BACKSPACE);
-    h.tick(6);
-    return console() != nullptr;
-}
-
-void closeConsole(harness::Harness& h) {
-    typeLine(h, "exit");
-    for (int i = 0; i < 70 && console(); ++i) h.tick();
-}
 
 }  // namespace
 
@@ -155,7 +74,7 @@ void ghosts(harness::Harness& h) {
     for (const auto& haunted : hauntedRooms) {
         if (!openConsole(h)) return;
         typeLine(h, std::string("travel ") + haunted.word);
-        for (int i = 0; i < 60 && room != haunted.room; ++i) h.tick();
+        waitForRoom(h, haunted.room, 60);
         playerLanded(h);
     }
     h.tick(90);
@@ -181,11 +100,7 @@ void singers(harness::Harness& h) {
     }
 }
 
-std::string everyPizzaFound() {
-    std::string file = "[numbers]\r\n";
-    for (int slot = 5; slot < 5 + PIZZA_SLOT_COUNT; ++slot) file += progressLine(slot, PROGRESS_MARKERS[slot].marker);
-    return file;
-}
+std::string everyPizzaFound() { return "[numbers]\r\n" + everyPizzaLines(); }
 
 // Every pizza found: the pizza map's boat marker stays; at the world's end
 // the shiny boat carries the player into the PIZZA sign.

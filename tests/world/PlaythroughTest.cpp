@@ -16,7 +16,6 @@
 
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -46,9 +45,11 @@
 #include "obj_terminal.h"
 #include "harness/OsTestSupport.h"
 #include "scQuorlsRoom.h"
-#include "world/InWorld.h"
+#include "world/PlayerSteps.h"
 
 namespace {
+
+using namespace inworld;
 
 // ------------------------------------------------------------ common help
 
@@ -65,12 +66,6 @@ void writeAll(const std::string& path, const std::string& content) {
     std::ofstream out(path, std::ios::binary);
     out << content;
 }
-
-// "KEY = value\r\n" of progress slot i, as the saved file writes it.
-std::string progressLine(int i, int value) {
-    return std::string(PROGRESS_KEYS[i]) + " = " + std::to_string(value) + "\r\n";
-}
-constexpr int STORY_SLOT = 4;  // the story counter's place in the progress file
 
 // The progress file with slot i's value replaced (or added).
 std::string withProgress(std::string ini, int i, int value) {
@@ -110,77 +105,10 @@ public:
 };
 [[maybe_unused]] ::testing::Environment* const cleanup = ::testing::AddGlobalTestEnvironment(new HandoffCleanup);
 
-obj_player* player() { return static_cast<obj_player*>(game->player); }
-
-Entity* firstOfKind(unsigned short kind) {
-    for (Entity* e = __quorlsroom->head; e; e = e->next)
-        if (e->kind == kind && !e->destroyed) return e;
-    return nullptr;
-}
-
-void typeKeys(harness::Harness& h, const std::string& line) {
-    for (char c : line) {
-        h.tapKey(c == ' ' ? 32 : std::toupper((unsigned char)c));
-        h.tick();
-    }
-}
-
-// Enter counts only once the console has typed its text out, and a haunted
-// console keeps adding glitch characters: a player waits for the cursor and
-// presses Enter again until the line is taken.
-void typeLine(harness::Harness& h, const std::string& line) {
-    typeKeys(h, line);
-    auto* c = static_cast<TerminalScreen*>(nullptr);
-    for (Entity* e = __quorlsroom->head; e; e = e->next)
-        if (e->kind == KIND_TERMINAL && !e->destroyed) c = static_cast<obj_terminal*>(e);
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        for (int i = 0; i < 200 && c && !c->allShown; ++i) h.tick();
-        h.tapKey(KEY_ENTER);
-        h.tick();
-        if (!c || c->input.empty()) return;
-    }
-}
-
-// Waits for the player of a fresh room and lets it land.
-bool playerLanded(harness::Harness& h) {
-    for (int i = 0; i < 8 && !game->player; ++i) h.tick();
-    if (!game->player) return false;
-    for (int i = 0; i < 60 && player()->falling; ++i) h.tick();
-    h.tick(4);
-    return game->player != nullptr;
-}
-
-// Walks along the floor until `arrived` (or 400 steps).
-template <class Arrived>
-void walkUntil(harness::Harness& h, int key, Arrived arrived) {
-    h.pressKey(key);
-    for (int i = 0; i < 400 && game->player && !arrived(); ++i) h.tick();
-    h.releaseKey(key);
-    h.tick();
-}
-
-// Walks to the first object of `kind` until the player touches it.
-bool walkToTouch(harness::Harness& h, unsigned short kind) {
-    Entity* target = firstOfKind(kind);
-    if (!target || !playerLanded(h)) return false;
-    const int key = target->x > player()->x ? KEY_RIGHT : KEY_LEFT;
-    walkUntil(h, key, [kind] { return player()->touching(kind); });
-    return game->player && player()->touching(kind);
-}
-
-obj_terminal* console() { return static_cast<obj_terminal*>(firstOfKind(KIND_TERMINAL)); }
-
-// Backspace opens a console; its key cooldown runs out.
-obj_terminal* openConsole(harness::Harness& h) {
-    h.tapKey(KEY_BACKSPACE);
-    h.tick(6);
-    return console();
-}
-
 // A console line that closes the console towards `target`.
 bool travelBy(harness::Harness& h, const std::string& line, int target) {
     typeLine(h, line);
-    for (int i = 0; i < 60 && room != target; ++i) h.tick();
+    waitForRoom(h, target, 60);
     return room == target;
 }
 
@@ -215,9 +143,7 @@ protected:
 
     // The leg's starting point: `target` entered at `entry`, freshly built.
     static void enterRoom(int target, int entry) {
-        _GLOBAL_COMPUTING = false;
-        _GLOBAL_DARKWORLD = false;
-        inworld::changeRoom(*h, target, entry);
+        inworld::beginRoom(*h, target, entry);
     }
     static std::string outputSinceMark() {
         fflush(stdout);
@@ -259,7 +185,7 @@ TEST_F(Playthrough, OutOfRoomTwoByItsDoor) {
     h->tick(6);  // the door's grace after a fresh room
     h->markOutput();
     inworld::tap(*h, KEY_A);
-    for (int i = 0; i < 4 && room != 3; ++i) h->tick();
+    waitForRoom(*h, 3, 4);
     EXPECT_TRUE(holds(outputSinceMark(), "room = 2\n")) << "the door logs the room it leaves";
     ASSERT_EQ(room, 3) << "room 2's door leads to room 3";
     EXPECT_EQ(game->entryPosition, 0);
@@ -295,7 +221,7 @@ TEST_F(Playthrough, TravelFromAConsoleToTheWaterHouse) {
     typeLine(*h, "travel waterhouse");
     EXPECT_TRUE(holds(c->text, " !!OVERRIDE PEMLOSTIRAKBUNDEFC!! ")) << c->text;
     EXPECT_TRUE(c->closing);
-    for (int i = 0; i < 40 && room != 24; ++i) h->tick();
+    waitForRoom(*h, 24, 40);
     ASSERT_EQ(room, 24) << "TRAVEL WATERHOUSE leads to room 24";
     EXPECT_TRUE(holds(outputSinceMark(), "GOTO A BLOODY ROOM!"));
     EXPECT_EQ(game->entryPosition, 9);
@@ -348,8 +274,7 @@ TEST_F(Playthrough, APizzaTakenInTheDarkWorld) {
     ASSERT_NE(openConsole(*h), nullptr);
     typeLine(*h, "set doors t");
     ASSERT_TRUE(_GLOBAL_doors);
-    typeLine(*h, "exit");
-    for (int i = 0; i < 70 && console(); ++i) h->tick();
+    closeConsole(*h);
     ASSERT_FALSE(console());
     ASSERT_TRUE(playerLanded(*h));
     Entity* prize = firstOfKind(KIND_PIZZAPRIZE);
@@ -382,8 +307,7 @@ TEST_F(Playthrough, APizzaTakenInTheDarkWorld) {
     ASSERT_NE(openConsole(*h), nullptr);
     typeLine(*h, "set doors f");
     EXPECT_TRUE(holds(progressFile(), progressLine(4 + PRIZE_SLOT, pizzaMarker(PRIZE_SLOT))));
-    typeLine(*h, "exit");
-    for (int i = 0; i < 70 && console(); ++i) h->tick();
+    closeConsole(*h);
 }
 
 TEST_F(Playthrough, TheThreeHiddenWordsDissolveTheTerminalWorlds) {
@@ -407,7 +331,7 @@ TEST_F(Playthrough, TheThreeHiddenWordsDissolveTheTerminalWorlds) {
         h->markOutput();
         typeLine(*h, std::string("travel ") + w.word);
         EXPECT_TRUE(holds(c->text, w.reply)) << c->text;
-        for (int i = 0; i < 40 && room != w.room; ++i) h->tick();
+        waitForRoom(*h, w.room, 40);
         ASSERT_EQ(room, w.room);
         EXPECT_TRUE(holds(outputSinceMark(), "GOTO A BLOODY ROOM!"));
         h->tick(2);
@@ -529,7 +453,7 @@ void theFourSpeeches() {
         const ScientistRoad& road = SCIENTISTS[n - 1];
         REQUIRE(openConsole(h) != nullptr);
         typeLine(h, road.line);
-        for (int i = 0; i < 60 && room != road.room; ++i) h.tick();
+        waitForRoom(h, road.room, 60);
         REQUIRE(room == road.room);
         REQUIRE(walkToTouch(h, road.kind));
         inworld::tap(h, KEY_A);
