@@ -150,7 +150,7 @@ def sites_in_line(line, in_block_comment):
     if (DROPPABLE.match(code) and code.count("{") == code.count("}")
             and code.count("(") == code.count(")")):
         indent = len(line) - len(line.lstrip())
-        end = len(line.rstrip("\n").rstrip())
+        end = code.rstrip().rfind(";") + 1  # before a trailing comment
         sites.append({"op": "drop-statement", "start": indent, "end": end, "new": ";",
                       "form": ("drop",)})
     return sites
@@ -334,7 +334,16 @@ def lines_in_errors(output):
             continue
         for m in PLACE.finditer(text):
             if m.group(1).startswith(str(COPY) + "/"):
-                places.add((m.group(1)[len(str(COPY)) + 1:], int(m.group(2))))
+                rel, number = m.group(1)[len(str(COPY)) + 1:], int(m.group(2))
+                places.add((rel, number))
+                if "non-‘constexpr’ function" in text or "non-'constexpr' function" in text:
+                    # A constant table stops at its first such row: the rest of
+                    # its initialiser cannot take a switch either.
+                    lines = (ROOT / rel).read_text().splitlines()
+                    for k in range(number, len(lines)):
+                        places.add((rel, k + 1))
+                        if lines[k].strip().startswith("}") or "};" in lines[k]:
+                            break
     return places
 
 
@@ -401,7 +410,7 @@ def instrument(args):
         previous = {(r["id"], r["file"], r["line"], r["op"]): r["state"] for r in read_sites()}
         for s in sites:
             state = previous.get((s["id"], s["file"], s["line"], s["op"]), "made")
-            if state != "made":
+            if state != "made" and state != "not made: not a statement":
                 dropped[s["id"]] = state.split(": ", 1)[1]
         print("%d faults known not to compile in place" % len(dropped), flush=True)
     line_of = {}
@@ -435,7 +444,8 @@ def instrument(args):
     # where another folder or a test uses it.
     for round_number in range(1, 5):
         print("building %s (round %d)" % (BUILD, round_number), flush=True)
-        r = subprocess.run(["nice", "cmake", "--build", str(BUILD), "-j", str(args.jobs), "--", "-k"],
+        r = subprocess.run(["nice", "cmake", "--build", str(BUILD), "-j", str(args.jobs),
+                            "--target", *build_targets(), "--", "-k"],
                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         (WORK / "build.log").write_text(r.stdout)
         if r.returncode == 0:
@@ -450,6 +460,21 @@ def instrument(args):
     made = len(sites) - len(dropped)
     print("%d faults made in one build, %d not made" % (made, len(dropped)), flush=True)
     return 0
+
+
+def build_targets():
+    """The test executables, the game and its data, and the data tools. Not the
+    fuzzers (a clang build of their own, without the switch) nor the benchmarks."""
+    # Before the build, ctest knows the tests' names only; most are named after
+    # their executable.
+    out = subprocess.run(["ctest", "--test-dir", str(BUILD), "--show-only=json-v1"],
+                         stdout=subprocess.PIPE, text=True, check=True).stdout
+    names = {t["name"] for t in json.loads(out)["tests"]}
+    known = subprocess.run(["cmake", "--build", str(BUILD), "--target", "help"],
+                           stdout=subprocess.PIPE, text=True, check=True).stdout
+    known = {line[4:].split()[0] for line in known.splitlines() if line.startswith("... ")}
+    targets = {"game-programs", "sound_files", "quorls_rooms", "sound-maker", "room-compiler"}
+    return sorted(targets | (names & known))
 
 
 def drop_failing(places, line_of, dropped):
@@ -489,6 +514,8 @@ def ctest_tests():
                          stdout=subprocess.PIPE, text=True, check=True).stdout
     tests = {}
     for t in json.loads(out)["tests"]:
+        if "command" not in t:
+            continue
         env, workdir = {}, str(BUILD)
         for p in t.get("properties", []):
             if p["name"] == "ENVIRONMENT":
@@ -553,7 +580,9 @@ def run_test(test, env_extra, timeout):
 
 def reach(args):
     tests = ctest_tests()
-    names = sorted(tests) + sorted(TOOLS)
+    # The fuzzers' smoke runs are a clang build of their own, not instrumented.
+    names = sorted(n for n, t in tests.items() if Path(t["command"][0]).exists()
+                   and not n.startswith("fuzz_")) + sorted(TOOLS)
     reach_dir = WORK / "reach"
     shutil.rmtree(reach_dir, ignore_errors=True)
     result = {}
@@ -584,6 +613,13 @@ def reach(args):
     with ThreadPoolExecutor(args.jobs) as pool:
         list(pool.map(one, names))
     REACH.write_text(json.dumps(result))
+    # The switch off, the instrumented tools must make what the normal build made.
+    for name in TOOLS:
+        normal = ROOT / "build" / tool_reference(name).relative_to(BUILD)
+        if normal.is_dir():
+            differ = differing_files(tool_reference(name), normal)
+            print("%s: output %s the normal build's%s" % (name, "differs from" if differ else "equals",
+                                                         (" (" + ",".join(differ[:5]) + ")") if differ else ""))
     return 0
 
 
