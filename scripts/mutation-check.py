@@ -213,8 +213,8 @@ def instrument_line(line, sites):
             inserts.append((s["start"], 0, "mutant::on(%d) != static_cast<bool>(" % n))
             inserts.append((s["end"], 2, ")"))
         elif form[0] == "drop":
-            inserts.append((s["start"], -1, "{ if (!mutant::on(%d)) " % n))
-            inserts.append((s["end"], 3, " }"))
+            # No braces: an else on the next line still finds its if.
+            inserts.append((s["start"], -1, "if (mutant::on(%d)) {} else " % n))
     inserts.sort(key=lambda t: (t[0], t[1]))
     out, k = [], 0
     for i in range(len(line) + 1):
@@ -322,7 +322,9 @@ def write_copy(sites, dropped):
             dst.write_text(text)
 
 
-PLACE = re.compile(r"(/[^:\s]+):(\d+)(?::\d+)?")
+# The copy's files as the compiler names them: absolute, or relative to the build
+# folder when ccache's base folder rewrote them.
+PLACE = re.compile(r"(?:[^\s:]*?/build-mutants/src/|(?:\.\./)+src/)([^:\s]+):(\d+)(?::\d+)?")
 
 
 def lines_in_errors(output):
@@ -333,8 +335,8 @@ def lines_in_errors(output):
         if not (": error:" in text or "required from" in text or "constexpr' expansion" in text):
             continue
         for m in PLACE.finditer(text):
-            if m.group(1).startswith(str(COPY) + "/"):
-                rel, number = m.group(1)[len(str(COPY)) + 1:], int(m.group(2))
+            if (COPY / m.group(1)).is_file():
+                rel, number = m.group(1), int(m.group(2))
                 places.add((rel, number))
                 if "non-‘constexpr’ function" in text or "non-'constexpr' function" in text:
                     # A constant table stops at its first such row: the rest of
@@ -479,6 +481,21 @@ def build_targets():
 
 def drop_failing(places, line_of, dropped):
     newly = 0
+    # An error on a line with no fault (an array sized by a constant, a table
+    # bound by reference) comes from where the names on it are defined.
+    by_file = {}
+    for (rel, number) in line_of:
+        by_file.setdefault(rel, []).append(number)
+    for rel, number in list(places):
+        if (rel, number) in line_of or not (COPY / rel).exists():
+            continue
+        names = set(re.findall(r"[A-Za-z_]\w{2,}", strip_strings((ROOT / rel).read_text().splitlines()[number - 1])))
+        for other, numbers in by_file.items():
+            lines = (ROOT / other).read_text().splitlines()
+            for k in numbers:
+                defined = re.match(r"[^=(]*\b(\w+)\s*(=|\{|\[)", strip_strings(lines[k - 1]))
+                if defined and defined.group(1) in names:
+                    places.add((other, k))
     for place in places:
         for s in line_of.get(place, []):
             if s["id"] not in dropped:
