@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "../HarnessBenchmarkMain.h"
+#include "../InterleavedRatio.h"
 #include "AllSprites.h"
 #include "Entity.h"
 #include "Game.h"
@@ -29,10 +31,8 @@
 #include "Orvex-Sprite.h"
 #include "QUORLSSSprogram.h"
 #include "RoomNames.h"
-#include "../HarnessBenchmarkMain.h"
-#include "../InterleavedRatio.h"
-#include "harness/Harness.h"
 #include "harness/EnterWorld.h"
+#include "harness/Harness.h"
 #include "scQuorlsRoom.h"
 
 namespace {
@@ -155,7 +155,8 @@ unsigned tightParse(const std::vector<std::string>& files) {
             const auto y = static_cast<int16_t>(bytes[at + 4] | bytes[at + 5] << 8);
             at += 6;
             if (kind >= 4660) {
-                if (x >= -32 && x <= 63 && y >= -48 && y <= 95) grid[y + 48][x + 32] = static_cast<unsigned short>(kind);
+                if (x >= -32 && x <= 63 && y >= -48 && y <= 95)
+                    grid[y + 48][x + 32] = static_cast<unsigned short>(kind);
             } else if (kind >= 1 && kind <= 94) {
                 ++objects;
             }
@@ -215,7 +216,8 @@ void BM_LoadEveryRoom(benchmark::State& state) {
     state.counters["cpu_ms_a_room"] = loadMs;
     state.counters["parse_cpu_ms_a_room"] = parseMs;
     state.counters["x_tight_parse"] = loadMs / parseMs;
-    state.counters["wall_ms_a_room"] = std::chrono::duration<double, std::milli>(loading).count() / loaded;
+    state.counters["wall_ms_a_room"] =
+        std::chrono::duration<double, std::milli>(loading).count() / loaded;
 }
 BENCHMARK(BM_LoadEveryRoom)->Unit(benchmark::kMillisecond);
 
@@ -252,26 +254,34 @@ void printRatios(std::ostream& out) {
     harness::Harness* h = program();
     fillRoom();
     const std::vector<std::string> files = roomBytes();
-    interleaved::compareAndPrint(out, "loading every room / a tight parse of their bytes (processor time)", 9,
-                                 [&] { return threadSeconds([&] { benchmark::DoNotOptimize(tightParse(files)); }); },
-                                 [h] { return loadEveryRoomOnce(h); });
-    interleaved::compareAndPrint(out, "render, buffers rebuilt on every draw / render", 15,
-                                 [] { return renderOnce(false); }, [] { return renderOnce(true); });
+    interleaved::compareAndPrint(
+        out, "loading every room / a tight parse of their bytes (processor time)", 9,
+        [&] { return threadSeconds([&] { benchmark::DoNotOptimize(tightParse(files)); }); },
+        [h] { return loadEveryRoomOnce(h); });
+    interleaved::compareAndPrint(
+        out, "render, buffers rebuilt on every draw / render", 15, [] { return renderOnce(false); },
+        [] { return renderOnce(true); });
     const double frame = 1.0 / 30;
-    interleaved::printAgainstBudget(out, "update of 3,000 entities / a frame at 30 per second", 15,
-                                    [] { return interleaved::wallSeconds([] { __quorlsroom->update(); }); }, frame);
-    interleaved::printAgainstBudget(out, "render of 3,000 entities / a frame at 30 per second", 15,
-                                    [] { return renderOnce(false); }, frame);
-    interleaved::printAgainstBudget(out, "whole frame with 3,000 entities / a frame at 30 per second", 15, [h] {
-        return interleaved::wallSeconds([h] {
-            h->tick();
-            glFinish();
-        });
-    }, frame);
+    interleaved::printAgainstBudget(
+        out, "update of 3,000 entities / a frame at 30 per second", 15,
+        [] { return interleaved::wallSeconds([] { __quorlsroom->update(); }); }, frame);
+    interleaved::printAgainstBudget(
+        out, "render of 3,000 entities / a frame at 30 per second", 15,
+        [] { return renderOnce(false); }, frame);
+    interleaved::printAgainstBudget(
+        out, "whole frame with 3,000 entities / a frame at 30 per second", 15,
+        [h] {
+            return interleaved::wallSeconds([h] {
+                h->tick();
+                glFinish();
+            });
+        },
+        frame);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return harnessbenchmark::run(argc, argv, [](std::ostream&) { program(); }, printRatios);
+    return harnessbenchmark::run(
+        argc, argv, [](std::ostream&) { program(); }, printRatios);
 }

@@ -17,7 +17,9 @@ namespace {
 // Values at most one call can push: the VM's own stack limit.
 constexpr long long MOST_VALUES = 1000000;
 
-StepBudget* budgetOf(lua_State* L) { return static_cast<StepBudget*>(lua_touserdata(L, lua_upvalueindex(1))); }
+StepBudget* budgetOf(lua_State* L) {
+    return static_cast<StepBudget*>(lua_touserdata(L, lua_upvalueindex(1)));
+}
 
 void charge(lua_State* L, long long units) { chargeScriptWork(L, budgetOf(L), units); }
 
@@ -166,9 +168,9 @@ int budgetedPrint(lua_State* L) {
 // the pace and the mode stay the library's defaults (a pause of 0 and a
 // huge step multiplier would make every allocation a full collection).
 int budgetedCollectgarbage(lua_State* L) {
-    static const char* const options[] = {"stop",     "restart",    "collect",   "count",        "step",
-                                          "setpause", "setstepmul", "isrunning", "generational", "incremental",
-                                          nullptr};
+    static const char* const options[] = {"stop",         "restart",     "collect",    "count",
+                                          "step",         "setpause",    "setstepmul", "isrunning",
+                                          "generational", "incremental", nullptr};
     const int option = luaL_checkoption(L, 1, "collect", options);
     const long long heapUnits = 1 + (long long)lua_gc(L, LUA_GCCOUNT, 0) * 1024 / 16;
     switch (option) {
@@ -176,7 +178,7 @@ int budgetedCollectgarbage(lua_State* L) {
         case 4:  // step
             charge(L, heapUnits);
             return callLibrary(L);
-        case 5:  // setpause
+        case 5:    // setpause
         case 6: {  // setstepmul: answer the setting, keep it
             const int what = option == 5 ? LUA_GCSETPAUSE : LUA_GCSETSTEPMUL;
             luaL_optint(L, 2, 0);
@@ -189,8 +191,7 @@ int budgetedCollectgarbage(lua_State* L) {
         case 9:  // incremental
             lua_pushinteger(L, 0);
             return 1;
-        default:
-            return callLibrary(L);
+        default: return callLibrary(L);
     }
 }
 
@@ -201,7 +202,8 @@ int setmetatableWithoutFinalizer(lua_State* L) {
     const int type = lua_type(L, 2);
     luaL_checktype(L, 1, LUA_TTABLE);
     luaL_argcheck(L, type == LUA_TNIL || type == LUA_TTABLE, 2, "nil or table expected");
-    if (luaL_getmetafield(L, 1, "__metatable")) return luaL_error(L, "cannot change a protected metatable");
+    if (luaL_getmetafield(L, 1, "__metatable"))
+        return luaL_error(L, "cannot change a protected metatable");
     lua_settop(L, 2);
     if (type == LUA_TTABLE) {
         lua_pushliteral(L, "__gc");
@@ -326,7 +328,8 @@ void openScriptLibraries(lua_State* L, StepBudget* budget) {
     lua_pushglobaltable(L);
     // What the 5.1 compatibility build adds, so scripts see plain 5.2; and
     // the two ways to read the machine's files.
-    for (const char* name : {"unpack", "loadstring", "module", "setfenv", "getfenv", "dofile", "loadfile"})
+    for (const char* name :
+         {"unpack", "loadstring", "module", "setfenv", "getfenv", "dofile", "loadfile"})
         removeField(L, name);
     wrapField(L, budget, "load", boundedLoad);
     wrapField(L, budget, "setmetatable", setmetatableWithoutFinalizer);

@@ -40,7 +40,8 @@ TEST(Traces, EveryScenarioHasItsFileAndEveryFileItsScenario) {
     std::set<std::string> names;
     for (const traces::Scenario& s : traces::scenarios()) {
         names.insert(s.name);
-        EXPECT_TRUE(std::filesystem::exists(DATA + "/" + s.name + ".trace")) << s.name << " has no trace";
+        EXPECT_TRUE(std::filesystem::exists(DATA + "/" + s.name + ".trace"))
+            << s.name << " has no trace";
     }
     for (const auto& file : std::filesystem::directory_iterator(DATA)) {
         if (file.path().extension() != ".trace") continue;
@@ -51,7 +52,8 @@ TEST(Traces, EveryScenarioHasItsFileAndEveryFileItsScenario) {
 TEST(Traces, TheKindsNoScenarioReachesAreTheListedOnes) {
     std::set<std::string> unreached = kindsThatShow();
     for (const traces::Scenario& s : traces::scenarios())
-        for (const std::string& kind : traces::kindsIn(readAll(DATA + "/" + s.name + ".trace"))) unreached.erase(kind);
+        for (const std::string& kind : traces::kindsIn(readAll(DATA + "/" + s.name + ".trace")))
+            unreached.erase(kind);
     std::set<std::string> listed;
     std::istringstream in(readAll(std::string(QUORLS_SOURCE_DIR) + "/tests/traces/unreached.txt"));
     for (std::string line; std::getline(in, line);)
@@ -62,8 +64,10 @@ TEST(Traces, TheKindsNoScenarioReachesAreTheListedOnes) {
     std::string nowReached;
     for (const std::string& kind : listed)
         if (!unreached.count(kind)) nowReached += " " + kind;
-    EXPECT_TRUE(report.empty()) << "reached by no scenario, and not listed in unreached.txt:" << report;
-    EXPECT_TRUE(nowReached.empty()) << "listed in unreached.txt, but a scenario reaches them:" << nowReached;
+    EXPECT_TRUE(report.empty()) << "reached by no scenario, and not listed in unreached.txt:"
+                                << report;
+    EXPECT_TRUE(nowReached.empty())
+        << "listed in unreached.txt, but a scenario reaches them:" << nowReached;
 }
 
 }  // namespace

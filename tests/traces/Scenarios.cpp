@@ -35,7 +35,8 @@ void desktopInit(harness::Harness& h) {
     if (!ostest::tapDesktopEntry(h, "QUORLS.VANTU")) return;
     h.tick();
     ostest::tapCell(h, 10, 4);  // INIT
-    for (int i = 0; i < 80 && !(VANTUINSTANCE->worldActive && room == 2 && __quorlsroom); ++i) h.tick();
+    for (int i = 0; i < 80 && !(VANTUINSTANCE->worldActive && room == 2 && __quorlsroom); ++i)
+        h.tick();
     playerLanded(h);
     h.tick(10);
 }
@@ -79,11 +80,14 @@ void boatRoute(harness::Harness& h) {
     enterWorld(h);
     enterRoom(h, 46, 0);
     bool holding = false;
-    for (int i = 0; i < 6000 && !(room == 17 && __quorlsroom->instance_exists(KIND_COLORSCREEN2)); ++i) {
+    for (int i = 0; i < 6000 && !(room == 17 && __quorlsroom->instance_exists(KIND_COLORSCREEN2));
+         ++i) {
         const bool walk = !(player() && player()->falling);
         if (walk != holding) {
-            if (walk) h.pressKey(KEY_RIGHT);
-            else h.releaseKey(KEY_RIGHT);
+            if (walk)
+                h.pressKey(KEY_RIGHT);
+            else
+                h.releaseKey(KEY_RIGHT);
             holding = walk;
         }
         h.tick();
@@ -140,7 +144,9 @@ void startByInit(harness::Harness& h) {
     if (!ostest::tapDesktopEntry(h, "QUORLS.VANTU")) return;
     h.tick();
     ostest::tapCell(h, 10, 4);
-    for (int i = 0; i < 80 && !(VANTUINSTANCE->worldActive && __quorlsroom && room == game->nextRoom); ++i) h.tick();
+    for (int i = 0;
+         i < 80 && !(VANTUINSTANCE->worldActive && __quorlsroom && room == game->nextRoom); ++i)
+        h.tick();
 }
 
 void deadTerminal(harness::Harness& h) {
@@ -178,8 +184,10 @@ void speeches(harness::Harness& h) {
         if (!walkToTouch(h, road.kind)) return;
         inworld::tap(h, KEY_A);
         for (int i = 0; i < 3000 && room != 2; ++i) {
-            if (i % 16 == 8) inworld::tap(h, KEY_A);
-            else h.tick();
+            if (i % 16 == 8)
+                inworld::tap(h, KEY_A);
+            else
+                h.tick();
         }
         playerLanded(h);
     }
@@ -187,8 +195,8 @@ void speeches(harness::Harness& h) {
 
 std::string repaired() { return "[numbers]\r\n" + progressLine(STORY_SLOT, 5); }
 std::string twoSpoken() {
-    return "[numbers]\r\n" + progressLine(0, MARKER_SCIENTIST1) + progressLine(1, MARKER_SCIENTIST2) +
-           progressLine(STORY_SLOT, 2);
+    return "[numbers]\r\n" + progressLine(0, MARKER_SCIENTIST1) +
+           progressLine(1, MARKER_SCIENTIST2) + progressLine(STORY_SLOT, 2);
 }
 
 std::string scientistsSpoken() {
@@ -197,7 +205,8 @@ std::string scientistsSpoken() {
 
 void endScientistAndCredits(harness::Harness& h) {
     startByInit(h);
-    for (int i = 0; i < 300 && !__quorlsroom->instance_exists(KIND_FINALSCIENCESPEECH); ++i) h.tick();
+    for (int i = 0; i < 300 && !__quorlsroom->instance_exists(KIND_FINALSCIENCESPEECH); ++i)
+        h.tick();
     for (int step = 1; step <= 1500; ++step) {
         if (step % 40 == 0) h.pressKey(KEY_A);  // hurries the words
         if (step % 40 == 1) h.releaseKey(KEY_A);

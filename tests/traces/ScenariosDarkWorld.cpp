@@ -36,7 +36,9 @@ void enterWorldAt(harness::Harness& h, int target) {
 
 // Walks with `key` held until the player's x passes `to` (or it is gone).
 void walkTo(harness::Harness& h, int key, float to) {
-    auto arrived = [&] { return !player() || (key == KEY_RIGHT ? player()->x >= to : player()->x <= to); };
+    auto arrived = [&] {
+        return !player() || (key == KEY_RIGHT ? player()->x >= to : player()->x <= to);
+    };
     h.pressKey(key);
     for (int i = 0; i < 200 && !arrived(); ++i) h.tick();
     h.releaseKey(key);

@@ -81,8 +81,9 @@ void ghosts(harness::Harness& h) {
 }
 
 std::string singersHeard() {
-    return "[numbers]\r\n" + progressLine(0, MARKER_SCIENTIST1) + progressLine(1, MARKER_SCIENTIST2) +
-           progressLine(2, MARKER_SCIENTIST3) + progressLine(STORY_SLOT, 4);
+    return "[numbers]\r\n" + progressLine(0, MARKER_SCIENTIST1) +
+           progressLine(1, MARKER_SCIENTIST2) + progressLine(2, MARKER_SCIENTIST3) +
+           progressLine(STORY_SLOT, 4);
 }
 
 // With three scientists heard and the story counter at 4, each singer's

@@ -11,10 +11,14 @@ std::string escape(const std::string& bytes, bool keepSpaces) {
     std::string out;
     out.reserve(bytes.size());
     for (unsigned char c : bytes) {
-        if (c == '\\') out += "\\\\";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else if ((c == ' ' && keepSpaces) || (c > ' ' && c < 127)) out += char(c);
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if ((c == ' ' && keepSpaces) || (c > ' ' && c < 127))
+            out += char(c);
         else {
             char hex[8];
             std::snprintf(hex, sizeof hex, "\\x%02X", c);
@@ -59,8 +63,10 @@ std::string entityDifference(const TraceStep& expected, const TraceStep& actual)
     for (const std::string& key : keys) {
         auto want = expected.entities.find(key);
         auto got = actual.entities.find(key);
-        if (want == expected.entities.end()) return "entity " + key + ": expected none, actual present";
-        if (got == actual.entities.end()) return "entity " + key + ": expected present, actual gone";
+        if (want == expected.entities.end())
+            return "entity " + key + ": expected none, actual present";
+        if (got == actual.entities.end())
+            return "entity " + key + ": expected present, actual gone";
         std::set<std::string> fields;
         for (const auto& f : want->second) fields.insert(f.first);
         for (const auto& f : got->second) fields.insert(f.first);
@@ -70,8 +76,8 @@ std::string entityDifference(const TraceStep& expected, const TraceStep& actual)
             const std::string wantValue = a == want->second.end() ? "" : a->second;
             const std::string gotValue = b == got->second.end() ? "" : b->second;
             if (wantValue != gotValue)
-                return "entity " + key + ", field " + field + ": expected " + shown(wantValue) + ", actual " +
-                       shown(gotValue);
+                return "entity " + key + ", field " + field + ": expected " + shown(wantValue) +
+                       ", actual " + shown(gotValue);
         }
     }
     return "";
@@ -95,8 +101,8 @@ std::vector<TraceStep> readTrace(const std::string& text) {
             state.room = line.substr(5);
         } else if (line.rfind("e ", 0) == 0) {
             applyEntityLine(state, line);
-        } else if (line == "o^" ||
-                   (line.size() >= 2 && line[1] == ' ' && (line[0] == 's' || line[0] == 'o' || line[0] == 'f'))) {
+        } else if (line == "o^" || (line.size() >= 2 && line[1] == ' ' &&
+                                    (line[0] == 's' || line[0] == 'o' || line[0] == 'f'))) {
             state.events.push_back(line);
         }
     }
@@ -122,7 +128,8 @@ std::string firstDifference(const std::string& expectedText, const std::string& 
         if (gotHere) gotState = &actual[j++];
         const std::string at = "step " + std::to_string(n) + ": ";
         if (wantState->room != gotState->room)
-            return at + "room: expected " + shown(wantState->room) + ", actual " + shown(gotState->room);
+            return at + "room: expected " + shown(wantState->room) + ", actual " +
+                   shown(gotState->room);
         const std::string entity = entityDifference(*wantState, *gotState);
         if (!entity.empty()) return at + entity;
         static const std::vector<std::string> noEvents;
@@ -132,8 +139,8 @@ std::string firstDifference(const std::string& expectedText, const std::string& 
             const std::string a = k < wantEvents.size() ? wantEvents[k] : "";
             const std::string b = k < gotEvents.size() ? gotEvents[k] : "";
             if (a != b)
-                return at + "event " + std::to_string(k + 1) + ": expected \"" + shown(a) + "\", actual \"" +
-                       shown(b) + "\"";
+                return at + "event " + std::to_string(k + 1) + ": expected \"" + shown(a) +
+                       "\", actual \"" + shown(b) + "\"";
         }
     }
     return "";

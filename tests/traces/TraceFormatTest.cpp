@@ -23,11 +23,13 @@ TEST(TraceComparison, NamesTheFirstDifference) {
         {"the same trace", BASE, ""},
         {"a field's value",
          "step 1\nroom 2\ne PLAYER#0 x=10 y=21 visible=1\ne DOOR#0 x=5 y=5\no hello\n"
-         "step 4\ne PLAYER#0 x=12\ns play 7 0\nstep 9\ne DOOR#0 gone\nf readme.ini [numbers]\\r\\n\n",
+         "step 4\ne PLAYER#0 x=12\ns play 7 0\nstep 9\ne DOOR#0 gone\nf readme.ini "
+         "[numbers]\\r\\n\n",
          "step 1: entity PLAYER#0, field y: expected 20, actual 21"},
         {"a change one step late",
          "step 1\nroom 2\ne PLAYER#0 x=10 y=20 visible=1\ne DOOR#0 x=5 y=5\no hello\n"
-         "step 4\ns play 7 0\nstep 5\ne PLAYER#0 x=12\nstep 9\ne DOOR#0 gone\nf readme.ini [numbers]\\r\\n\n",
+         "step 4\ns play 7 0\nstep 5\ne PLAYER#0 x=12\nstep 9\ne DOOR#0 gone\nf readme.ini "
+         "[numbers]\\r\\n\n",
          "step 4: entity PLAYER#0, field x: expected 12, actual 10"},
         {"a sound call missing",
          "step 1\nroom 2\ne PLAYER#0 x=10 y=20 visible=1\ne DOOR#0 x=5 y=5\no hello\n"
@@ -40,12 +42,14 @@ TEST(TraceComparison, NamesTheFirstDifference) {
         {"a saved file's bytes",
          "step 1\nroom 2\ne PLAYER#0 x=10 y=20 visible=1\ne DOOR#0 x=5 y=5\no hello\n"
          "step 4\ne PLAYER#0 x=12\ns play 7 0\nstep 9\ne DOOR#0 gone\nf readme.ini [numbers]\\n\n",
-         "step 9: event 1: expected \"f readme.ini [numbers]\\r\\n\", actual \"f readme.ini [numbers]\\n\""},
+         "step 9: event 1: expected \"f readme.ini [numbers]\\r\\n\", actual \"f readme.ini "
+         "[numbers]\\n\""},
         {"another room",
          "step 1\nroom 3\ne PLAYER#0 x=10 y=20 visible=1\ne DOOR#0 x=5 y=5\no hello\n",
          "step 1: room: expected 2, actual 3"},
     };
-    for (const auto& c : cases) EXPECT_EQ(traces::firstDifference(BASE, c.actual), c.expected) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(traces::firstDifference(BASE, c.actual), c.expected) << c.what;
 }
 
 TEST(TraceComparison, EscapesKeepOneFactALine) {

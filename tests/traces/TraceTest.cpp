@@ -52,7 +52,8 @@ std::string settle(const std::string& name, const std::string& actual) {
         return "";
     }
     const std::string expected = readAll(traceFile(name));
-    if (expected.empty()) return "scenario " + name + ": no trace file " + traceFile(name) + " (record it)";
+    if (expected.empty())
+        return "scenario " + name + ": no trace file " + traceFile(name) + " (record it)";
     const std::string difference = traces::firstDifference(expected, actual);
     if (difference.empty()) return "";
     const std::string kept = std::string(QUORLS_BINARY_DIR) + "/traces/" + name + ".actual";

@@ -31,14 +31,11 @@ WorldRecorder* live = nullptr;
 std::string kindName(unsigned short kind) {
     switch (kind) {
 #define QUORLS_KIND_NAME(name, number, ...) \
-    case number:                            \
-        return #name;
+    case number: return #name;
         QUORLS_OBJECT_KINDS(QUORLS_KIND_NAME)
 #undef QUORLS_KIND_NAME
-    case KIND_NONE:
-        return "NONE";
-    default:
-        return "K" + std::to_string(kind);
+        case KIND_NONE: return "NONE";
+        default: return "K" + std::to_string(kind);
     }
 }
 
@@ -77,7 +74,8 @@ std::string textValue(const std::string& text) {
     if (text.size() <= 120) return escape(text, false);
     unsigned sum = 2166136261u;
     for (unsigned char c : text) sum = (sum ^ c) * 16777619u;
-    return std::to_string(text.size()) + ":" + hex(sum) + ":" + escape(text.substr(text.size() - 40), false);
+    return std::to_string(text.size()) + ":" + hex(sum) + ":" +
+           escape(text.substr(text.size() - 40), false);
 }
 
 // Lines that tell only whether an audio device opened (OpenAL's source
@@ -92,7 +90,8 @@ bool deviceLine(const std::string& line) {
 // "<root>", and what reads as a memory address (ten hex digits or more,
 // which differ from run to run) as "<address>".
 std::string steadyLine(std::string text, const std::string& root) {
-    for (size_t at; (at = text.find(root)) != std::string::npos;) text.replace(at, root.size(), "<root>");
+    for (size_t at; (at = text.find(root)) != std::string::npos;)
+        text.replace(at, root.size(), "<root>");
     std::string out;
     for (size_t i = 0; i < text.size();) {
         size_t end = i;
@@ -179,8 +178,8 @@ void WorldRecorder::soundSettings(int id) {
         if (known == settings->end() || known->second.set == known->second.told) continue;
         known->second.told = known->second.set;
         char text[96];
-        std::snprintf(text, sizeof text, "s %s %d %.9g", settings == &soundVolumes ? "vol" : "pitch", id,
-                      known->second.set);
+        std::snprintf(text, sizeof text, "s %s %d %.9g",
+                      settings == &soundVolumes ? "vol" : "pitch", id, known->second.set);
         eventsThisStep.push_back(text);
     }
 }
@@ -195,11 +194,13 @@ void WorldRecorder::playingSoundSettings() {
         if (ss_isplaying(id) == 1) soundSettings(id);
 }
 
-void WorldRecorder::spriteDrawn(const Entity* by, const void* sprite, int frame, unsigned colour, float alpha) {
+void WorldRecorder::spriteDrawn(const Entity* by, const void* sprite, int frame, unsigned colour,
+                                float alpha) {
     std::string& draws = drawsThisStep[by];
     // The sprite's name when it is not the entity's own, the colour when not
     // white, the alpha when not 1: "spr_x:3/FF0000FF@0.5", ":3".
-    std::string draw = (sprite == by->sprite ? "" : spriteName(sprite)) + ":" + std::to_string(frame);
+    std::string draw =
+        (sprite == by->sprite ? "" : spriteName(sprite)) + ":" + std::to_string(frame);
     if (colour != 0xFFFFFFFFu) draw += "/" + hex(colour);
     if (alpha != 1) draw += "@" + number(alpha);
     // Repeats of the same draw are counted: "spr_x:0*3".
@@ -222,13 +223,15 @@ void WorldRecorder::recordOutput(bool partialToo) {
     pendingOutput += fresh;
     size_t start = 0;
     std::vector<std::string> lines;
-    for (size_t end; (end = pendingOutput.find('\n', start)) != std::string::npos; start = end + 1) {
+    for (size_t end; (end = pendingOutput.find('\n', start)) != std::string::npos;
+         start = end + 1) {
         const std::string text = pendingOutput.substr(start, end - start);
         if (!deviceLine(text)) lines.push_back("o " + escape(steadyLine(text, h.root()), true));
     }
     pendingOutput.erase(0, start);
     if (partialToo && !pendingOutput.empty()) {
-        if (!deviceLine(pendingOutput)) lines.push_back("o " + escape(steadyLine(pendingOutput, h.root()), true));
+        if (!deviceLine(pendingOutput))
+            lines.push_back("o " + escape(steadyLine(pendingOutput, h.root()), true));
         pendingOutput.clear();
     }
     // The frame-by-frame log repeats itself: a step that printed just what
@@ -245,8 +248,8 @@ void WorldRecorder::recordFiles() {
     std::map<std::string, std::string> now;
     std::error_code error;
     const fs::path root = h.root();
-    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error)) {
+    for (auto it = fs::recursive_directory_iterator(root, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
         if (it->is_symlink()) {
             it.disable_recursion_pending();  // the game's data, read only
             continue;
@@ -262,10 +265,12 @@ void WorldRecorder::recordFiles() {
     for (const auto& file : now) {
         auto known = lastFiles.find(file.first);
         if (known == lastFiles.end() || known->second != file.second)
-            eventsThisStep.push_back("f " + escape(file.first, false) + " " + escape(file.second, false));
+            eventsThisStep.push_back("f " + escape(file.first, false) + " " +
+                                     escape(file.second, false));
     }
     for (const auto& file : lastFiles)
-        if (!now.count(file.first)) eventsThisStep.push_back("f " + escape(file.first, false) + " (removed)");
+        if (!now.count(file.first))
+            eventsThisStep.push_back("f " + escape(file.first, false) + " (removed)");
     lastFiles = std::move(now);
 }
 
@@ -292,7 +297,8 @@ void WorldRecorder::recordEntities() {
         if (texts != textsThisStep.end()) fields["text"] = textValue(texts->second);
         order.push_back(key);
     }
-    static const char* const FIELD_ORDER[] = {"x", "y", "sprite", "frame", "visible", "draws", "text", "depth"};
+    static const char* const FIELD_ORDER[] = {"x",       "y",     "sprite", "frame",
+                                              "visible", "draws", "text",   "depth"};
     for (const std::string& key : order) {
         const auto& fields = now[key];
         auto before = lastEntities.find(key);

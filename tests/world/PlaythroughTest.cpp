@@ -37,13 +37,13 @@
 #include "VornsCrazyOutsideOfRoomCode.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
+#include "harness/OsTestSupport.h"
 #include "harness/Scenario.h"
 #include "obj_DEADTERMINAL.h"
 #include "obj_dimensiondoor.h"
 #include "obj_finalsciencespeech.h"
 #include "obj_player.h"
 #include "obj_terminal.h"
-#include "harness/OsTestSupport.h"
 #include "scQuorlsRoom.h"
 #include "world/PlayerSteps.h"
 
@@ -53,7 +53,9 @@ using namespace inworld;
 
 // ------------------------------------------------------------ common help
 
-bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool holds(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 std::string readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -77,7 +79,8 @@ std::string withProgress(std::string ini, int i, int value) {
     }
     ++at;
     size_t end = ini.find('\n', at);
-    return ini.replace(at, end == std::string::npos ? std::string::npos : end + 1 - at, progressLine(i, value));
+    return ini.replace(at, end == std::string::npos ? std::string::npos : end + 1 - at,
+                       progressLine(i, value));
 }
 
 // The folder in which one leg leaves its progress file for the next; made
@@ -97,13 +100,17 @@ std::string handoff(const std::string& name) { return handoffFolder() + "/" + na
 
 class HandoffCleanup : public ::testing::Environment {
 public:
-    void SetUp() override { owner = !std::getenv("QUORLS_PLAYTHROUGH_HANDOFF"); handoffFolder(); }
+    void SetUp() override {
+        owner = !std::getenv("QUORLS_PLAYTHROUGH_HANDOFF");
+        handoffFolder();
+    }
     void TearDown() override {
         if (owner) std::filesystem::remove_all(handoffFolder());
     }
     bool owner = false;
 };
-[[maybe_unused]] ::testing::Environment* const cleanup = ::testing::AddGlobalTestEnvironment(new HandoffCleanup);
+[[maybe_unused]] ::testing::Environment* const cleanup =
+    ::testing::AddGlobalTestEnvironment(new HandoffCleanup);
 
 // A console line that closes the console towards `target`.
 bool travelBy(harness::Harness& h, const std::string& line, int target) {
@@ -142,9 +149,7 @@ protected:
     }
 
     // The leg's starting point: `target` entered at `entry`, freshly built.
-    static void enterRoom(int target, int entry) {
-        inworld::beginRoom(*h, target, entry);
-    }
+    static void enterRoom(int target, int entry) { inworld::beginRoom(*h, target, entry); }
     static std::string outputSinceMark() {
         fflush(stdout);
         return h->outputSinceMark();
@@ -165,7 +170,8 @@ TEST_F(Playthrough, TheDesktopsLauncherInitEntersRoomTwo) {
     ASSERT_TRUE(ostest::tapDesktopEntry(*h, "QUORLS.VANTU")) << "the launcher is on the desktop";
     h->tick();
     ostest::tapCell(*h, 10, 4);  // INIT
-    for (int i = 0; i < 80 && !(VANTUINSTANCE->worldActive && room == 2 && __quorlsroom); ++i) h->tick();
+    for (int i = 0; i < 80 && !(VANTUINSTANCE->worldActive && room == 2 && __quorlsroom); ++i)
+        h->tick();
     ASSERT_TRUE(VANTUINSTANCE->worldActive);
     ASSERT_EQ(room, 2);
     EXPECT_EQ(game->entryPosition, 0);
@@ -200,7 +206,8 @@ TEST_F(Playthrough, AComputerOpensItsConsoleWhichFindsItsTerminal) {
     h->tick(6);
     obj_terminal* c = console();
     ASSERT_NE(c, nullptr) << "ACTION at the computer opens a console";
-    EXPECT_EQ(_GLOBAL_t1, TERMINAL_TABLE[0].markerValue) << "the computer records PIZZAPLACE as found";
+    EXPECT_EQ(_GLOBAL_t1, TERMINAL_TABLE[0].markerValue)
+        << "the computer records PIZZAPLACE as found";
     typeLine(*h, "help travel");
     EXPECT_TRUE(holds(c->text, "AVAILABLE TERMINALS#     PIZZAPLACE#")) << c->text;
     // TRAVEL from this console to the terminal of room 20.
@@ -238,19 +245,25 @@ TEST_F(Playthrough, ABoatRidesTheSeaRouteToItsEnd) {
     enterRoom(46, 0);
     std::vector<int> visited = {room};
     bool holding = false;
-    for (int i = 0; i < 6000 && !(room == 17 && __quorlsroom->instance_exists(KIND_COLORSCREEN2)); ++i) {
+    for (int i = 0; i < 6000 && !(room == 17 && __quorlsroom->instance_exists(KIND_COLORSCREEN2));
+         ++i) {
         obj_player* p = player();
         const bool walk = !(p && p->falling);
         if (walk != holding) {
-            if (walk) h->pressKey(KEY_RIGHT);
-            else h->releaseKey(KEY_RIGHT);
+            if (walk)
+                h->pressKey(KEY_RIGHT);
+            else
+                h->releaseKey(KEY_RIGHT);
             holding = walk;
         }
         const int before = room;
         const std::string mode = _GLOBAL_MODEOFTRAVEL;
         h->tick();
         if (room == before) continue;
-        ExitEdge edge = _GLOBAL_DOWN ? EXIT_BOTTOM : _GLOBAL_UP ? EXIT_TOP : _GLOBAL_LEFT ? EXIT_LEFT : EXIT_RIGHT;
+        ExitEdge edge = _GLOBAL_DOWN   ? EXIT_BOTTOM
+                        : _GLOBAL_UP   ? EXIT_TOP
+                        : _GLOBAL_LEFT ? EXIT_LEFT
+                                       : EXIT_RIGHT;
         const ExitCell* cell = exit_table_cell(edge, before, mode.c_str());
         ASSERT_NE(cell, nullptr) << "from room " << before << " by " << mode;
         EXPECT_EQ(cell->room, room) << "from room " << before << " by " << mode;
@@ -286,7 +299,8 @@ TEST_F(Playthrough, APizzaTakenInTheDarkWorld) {
     inworld::tap(*h, KEY_A);
     auto* door = static_cast<obj_dimensiondoor*>(firstOfKind(KIND_DIMENSIONDOOR));
     ASSERT_NE(door, nullptr) << "the doors switch conjures a door";
-    for (int i = 0; i < 300 && (player()->jump || player()->falling || door->actionGrace > 0); ++i) h->tick();
+    for (int i = 0; i < 300 && (player()->jump || player()->falling || door->actionGrace > 0); ++i)
+        h->tick();
     ASSERT_FALSE(player()->jump);
     ASSERT_EQ(door->actionGrace, 0) << "the door's unlock has run";
     ASSERT_TRUE(player()->touching(KIND_DIMENSIONDOOR)) << "back down in the door's cell";
@@ -295,7 +309,8 @@ TEST_F(Playthrough, APizzaTakenInTheDarkWorld) {
     EXPECT_TRUE(prize->visible);
     const int key = prize->x > player()->x ? KEY_RIGHT : KEY_LEFT;
     walkUntil(*h, key, [] { return __quorlsroom->instance_exists(KIND_BLACKBLOCK); });
-    ASSERT_TRUE(__quorlsroom->instance_exists(KIND_BLACKBLOCK)) << "touching the prize starts the blackout";
+    ASSERT_TRUE(__quorlsroom->instance_exists(KIND_BLACKBLOCK))
+        << "touching the prize starts the blackout";
     EXPECT_EQ(*PROGRESS_SLOTS[4 + PRIZE_SLOT], pizzaMarker(PRIZE_SLOT));
     for (int i = 0; i < 400 && _GLOBAL_DARKWORLD; ++i) h->tick();
     EXPECT_FALSE(_GLOBAL_DARKWORLD) << "the blackout ends the dark world";
@@ -359,7 +374,9 @@ void newStart(harness::Harness& h, const std::string& progress) {
     REQUIRE(ostest::tapDesktopEntry(h, "QUORLS.VANTU"));
     h.tick();
     ostest::tapCell(h, 10, 4);  // INIT
-    for (int i = 0; i < 80 && !(VANTUINSTANCE->worldActive && __quorlsroom && room == game->nextRoom); ++i) h.tick();
+    for (int i = 0;
+         i < 80 && !(VANTUINSTANCE->worldActive && __quorlsroom && room == game->nextRoom); ++i)
+        h.tick();
     REQUIRE(VANTUINSTANCE->worldActive);
 }
 
@@ -374,7 +391,8 @@ std::string progressOr(const std::string& name, const std::string& otherwise) {
 
 // What the parent expects the leg's process to say at its end.
 std::string endsSaying(const std::string& what, const std::string& handedOver) {
-    return what + (std::filesystem::exists(handoff(handedOver)) ? " \\(from " + handedOver + "\\)" : "");
+    return what +
+           (std::filesystem::exists(handoff(handedOver)) ? " \\(from " + handedOver + "\\)" : "");
 }
 
 // At the dead terminal's exit: saved, the ending kept, the last line.
@@ -387,8 +405,10 @@ void afterTheDeadTerminal() {
     if (!holds(progress, progressLine(STORY_SLOT, MARKER_STORY_END))) {
         dprintf(scenario::realError, "readme.ini at the exit: %s\n", progress.c_str());
         code = 3;
-    } else if (out.size() < last.size() || out.compare(out.size() - last.size(), last.size(), last) != 0) {
-        dprintf(scenario::realError, "last output: %s\n", out.substr(out.size() > 200 ? out.size() - 200 : 0).c_str());
+    } else if (out.size() < last.size() ||
+               out.compare(out.size() - last.size(), last.size(), last) != 0) {
+        dprintf(scenario::realError, "last output: %s\n",
+                out.substr(out.size() > 200 ? out.size() - 200 : 0).c_str());
         code = 4;
     } else {
         writeAll(handoff("after-dead-terminal.ini"), progress);
@@ -405,7 +425,8 @@ void theDeadTerminalsExit() {
     harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM);
     newStart(h, progress);
     REQUIRE(room == 78);  // the launcher goes to the ending
-    auto* terminal = static_cast<obj_DEADTERMINAL*>(__quorlsroom->instance_nearest(0, 0, KIND_DEADTERMINAL));
+    auto* terminal =
+        static_cast<obj_DEADTERMINAL*>(__quorlsroom->instance_nearest(0, 0, KIND_DEADTERMINAL));
     REQUIRE(terminal != nullptr);
     h.tick(6);
     typeKeys(h, "hello");
@@ -464,8 +485,10 @@ void theFourSpeeches() {
             REQUIRE(other == speech || !__quorlsroom->instance_exists(other));
         // ACTION hurries the lines; the end of the speech sends the game to room 2.
         for (int i = 0; i < 3000 && room != 2; ++i) {
-            if (i % 16 == 8) inworld::tap(h, KEY_A);
-            else h.tick();
+            if (i % 16 == 8)
+                inworld::tap(h, KEY_A);
+            else
+                h.tick();
         }
         REQUIRE(room == 2);
         REQUIRE(_GLOBAL_PIZZASLEFT == n);
@@ -481,8 +504,8 @@ void theFourSpeeches() {
 }
 
 TEST(PlaythroughEnd, TheFourScientistsSpeakInOrderAfterTheRepair) {
-    scenario::expectCleanExit(theFourSpeeches,
-                              endsSaying("the four scientists spoke in order", "after-dead-terminal.ini"));
+    scenario::expectCleanExit(theFourSpeeches, endsSaying("the four scientists spoke in order",
+                                                          "after-dead-terminal.ini"));
 }
 
 int stepsToExit = 0;
@@ -494,7 +517,8 @@ void afterTheCredits() {
     const std::string last = "\nFRIGGLE NIPS\n";
     int code = 0;
     if (out.size() < last.size() || out.compare(out.size() - last.size(), last.size(), last) != 0) {
-        dprintf(scenario::realError, "last output: %s\n", out.substr(out.size() > 200 ? out.size() - 200 : 0).c_str());
+        dprintf(scenario::realError, "last output: %s\n",
+                out.substr(out.size() > 200 ? out.size() - 200 : 0).c_str());
         code = 3;
     } else if (!holds(out, "HEY HEY HEY HEY")) {
         dprintf(scenario::realError, "the end scientist never grew\n");
@@ -515,17 +539,18 @@ void afterTheCredits() {
 
 void theEndScientistAndTheCredits() {
     scenario::keepRealError();
-    const std::string progress = progressOr(
-        "after-speeches.ini",
-        "[numbers]\r\n" + progressLine(3, MARKER_SCIENTIST4) + progressLine(STORY_SLOT, 4));
+    const std::string progress =
+        progressOr("after-speeches.ini", "[numbers]\r\n" + progressLine(3, MARKER_SCIENTIST4) +
+                                             progressLine(STORY_SLOT, 4));
     harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM);
     newStart(h, progress);
     REQUIRE(room == 2);
     REQUIRE(__quorlsroom->instance_number(KIND_ENDSCIENTIST) == 1);
-    for (int i = 0; i < 300 && !__quorlsroom->instance_exists(KIND_FINALSCIENCESPEECH); ++i) h.tick();
+    for (int i = 0; i < 300 && !__quorlsroom->instance_exists(KIND_FINALSCIENCESPEECH); ++i)
+        h.tick();
     REQUIRE(__quorlsroom->instance_exists(KIND_FINALSCIENCESPEECH));  // the end scientist opens it
-    auto* speech =
-        static_cast<obj_finalsciencespeech*>(__quorlsroom->instance_nearest(0, 0, KIND_FINALSCIENCESPEECH));
+    auto* speech = static_cast<obj_finalsciencespeech*>(
+        __quorlsroom->instance_nearest(0, 0, KIND_FINALSCIENCESPEECH));
     atexit(afterTheCredits);
     for (stepsToExit = 1; stepsToExit <= 1500; ++stepsToExit) {
         if (stepsToExit % 40 == 0) h.pressKey(KEY_A);  // hurries the words, never the exit
