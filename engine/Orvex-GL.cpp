@@ -2,6 +2,8 @@
 // arrays and framebuffers is decided once per context.
 #include "Orvex-GL.h"
 
+#include "Orvex-DrawSubmission.h"
+
 namespace Orvex {
 namespace GL {
 
@@ -131,6 +133,18 @@ void SetFloatVertexAttributes() {
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(28));
 }
 
+void SetClearColour(float red, float green, float blue, float alpha) {
+    glClearColor(red, green, blue, alpha);
+    const float colour[4] = {red, green, blue, alpha};
+    tellDrawSubmission("clear colour", colour, sizeof colour);
+}
+
+void SetBlend(unsigned source, unsigned destination) {
+    glBlendFunc(source, destination);
+    const unsigned factors[2] = {source, destination};
+    tellDrawSubmission("blend", factors, sizeof factors);
+}
+
 void ApplyDrawingState() {
     glEnable(GL_SCISSOR_TEST);
     glEnableClientState(GL_VERTEX_ARRAY);
@@ -138,7 +152,7 @@ void ApplyDrawingState() {
     glEnableClientState(GL_COLOR_ARRAY);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    SetBlend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void ContextRecreated() {

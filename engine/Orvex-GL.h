@@ -44,6 +44,12 @@ unsigned ContextGeneration();
 const int FLOAT_VERTEX_FLOATS = 9;
 void SetFloatVertexAttributes();
 
+// The clear colour and the blend function, set and told to the
+// draw-submission listener (Orvex-DrawSubmission.h): what the screen shows
+// changes with them.
+void SetClearColour(float red, float green, float blue, float alpha);
+void SetBlend(unsigned source, unsigned destination);
+
 // The drawing state the shell sets on a new context: scissor test, vertex,
 // texture-coordinate and colour client arrays, 2D texturing, alpha blending.
 void ApplyDrawingState();

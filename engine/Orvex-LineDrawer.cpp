@@ -3,9 +3,11 @@
 // operations do nothing. Depends on Orvex-Renderer, Orvex-Shader, Orvex-GL.
 #include "Orvex-LineDrawer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "Orvex-DrawSubmission.h"
 #include "Orvex-GL.h"
 #include "Orvex-Renderer.h"
 #include "Orvex-Shader.h"
@@ -85,6 +87,7 @@ void LineDrawer::recalculate() {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     GL::BindVertexArray(0);
     uploadedPoints = pointCount;
+    tellDrawSubmission("line points", points, sizeof(float) * size_t(floatCount));
 }
 
 void LineDrawer::draw() {
@@ -104,6 +107,11 @@ void LineDrawer::draw() {
     uniformBlock[2] = float(target.virtualWidth);
     uniformBlock[3] = float(target.virtualHeight);
     glUniformMatrix4fv(uniformLocation, 1, GL_FALSE, uniformBlock);
+    if (drawSubmissionsHeard()) {
+        LinesDrawRecord record{drawPlace(target), uploadedPoints, {}};
+        std::copy(uniformBlock, uniformBlock + 16, record.uniform);
+        tellDrawSubmission("lines draw", &record, sizeof record);
+    }
     GL::BindVertexArray(vertexArray);
     // The buffer holds what the last recalculate uploaded, no more.
     glDrawArrays(GL_LINES, 0, uploadedPoints);

@@ -79,7 +79,7 @@ void OrvexAppDelegate::renderMainWindow() {
 
     if (firstRun) {
         if (renderer) renderer->resetVirtualRenderTarget();
-        glClearColor(0, 0, 0, 1);
+        Orvex::GL::SetClearColour(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         program->render();
         captureFrame();

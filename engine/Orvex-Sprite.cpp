@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Orvex-DrawSubmission.h"
 #include "Orvex-GL.h"
 #include "Orvex-Renderer.h"
 #include "Orvex-Shader.h"
@@ -374,6 +375,13 @@ void Sprite::drawOpenGL2() {
     uniformBlock[14] = blue;
     uniformBlock[15] = 1;
     glUniformMatrix4fv(uniformLocation, 1, GL_FALSE, uniformBlock);
+    if (drawSubmissionsHeard()) {
+        // The frame's buffer holds the unit quad, white, and these coordinates.
+        SpriteDrawRecord record{drawPlace(target), f, {}, {}};
+        std::copy(uniformBlock, uniformBlock + 16, record.uniform);
+        std::copy(&texCoords[size_t(f) * 8], &texCoords[size_t(f) * 8] + 8, record.textureCoords);
+        tellDrawSubmission("sprite", &record, sizeof record);
+    }
     GL::BindVertexArray(frameVertexArrays[f]);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 6);
 }

@@ -12,6 +12,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "Orvex-DrawSubmission.h"
 #include "Orvex-GL.h"
 #include "Orvex-Quicky.h"
 #include "Orvex-Renderer.h"
@@ -154,6 +155,14 @@ void SpriteBatch::update() {
                         vertices);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     uploadedCount = vertexCount;
+    tellDrawSubmission("batch vertices", vertices, sizeof(BatchVertex) * size_t(vertexCount));
+}
+
+void SpriteBatch::tellDraw(const VirtualRenderTarget& target, int count) const {
+    if (!drawSubmissionsHeard()) return;
+    BatchDrawRecord record{drawPlace(target), count, {}};
+    std::memcpy(record.uniform, uniformBlock, sizeof record.uniform);
+    tellDrawSubmission("batch draw", &record, sizeof record);
 }
 
 void SpriteBatch::render() {
@@ -166,6 +175,7 @@ void SpriteBatch::render() {
         uniformBlock[2] = float(target.virtualWidth);
         uniformBlock[3] = float(target.virtualHeight);
         glUniformMatrix4fv(uniformLocation, 1, GL_FALSE, uniformBlock);
+        tellDraw(target, uploadedCount);
         GL::BindVertexArray(vertexArray);
         // The buffer holds what the last update uploaded, no more.
         glDrawArrays(GL_TRIANGLES, 0, uploadedCount);
@@ -178,6 +188,8 @@ void SpriteBatch::render() {
     const glm::mat4 projection = glm::ortho(0.0f, float(target.virtualWidth),
                                             float(target.virtualHeight), 0.0f, -1.0f, 1.0f);
     glLoadMatrixf(glm::value_ptr(projection));
+    tellDrawSubmission("batch vertices", vertices, sizeof(BatchVertex) * size_t(vertexCount));
+    tellDraw(target, vertexCount);
     glDrawArrays(GL_TRIANGLES, 0, vertexCount);
     const glm::mat4 identity(1.0f);
     glLoadMatrixf(glm::value_ptr(identity));

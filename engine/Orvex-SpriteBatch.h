@@ -7,6 +7,8 @@
 
 namespace Orvex {
 
+struct VirtualRenderTarget;
+
 #pragma pack(push, 1)
 struct BatchVertex {
     float x, y, z;
@@ -42,6 +44,7 @@ public:
 
 private:
     void makeVertexArray();
+    void tellDraw(const VirtualRenderTarget& target, int count) const;  // to the listener
 
     int uniformLocation;
     float uniformBlock[16] = {};

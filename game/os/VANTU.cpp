@@ -277,9 +277,9 @@ int VANTU::run() {
     }
 
     SET_VANTU_VIEWPORT(1);
-    glClearColor(clearRed, clearGreen, clearBlue, 1);
+    Orvex::GL::SetClearColour(clearRed, clearGreen, clearBlue, 1);
     SET_VANTU_VIEWPORT(2);
-    glClearColor(clearRed, clearGreen, clearBlue, 1);
+    Orvex::GL::SetClearColour(clearRed, clearGreen, clearBlue, 1);
     restingFrame.clear(GL_COLOR_BUFFER_BIT);
     SET_VANTU_VIEWPORT(currentApp && currentApp->fullscreen ? 4 : 3);
     restingFrame.clear(GL_COLOR_BUFFER_BIT);
@@ -325,9 +325,9 @@ int VANTU::run() {
         _437_COLOR = SHARECARTCOLORS[15];
         push_437glyph(0, 0, 390, 520, FULL_BLOCK);
         restingFrame.updateBatch(__437_BATCH);
-        glBlendFunc(GL_ONE_MINUS_DST_COLOR, GL_ZERO);
+        Orvex::GL::SetBlend(GL_ONE_MINUS_DST_COLOR, GL_ZERO);
         restingFrame.renderBatch(__437_BATCH);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        Orvex::GL::SetBlend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         inputLock = 0;
     }
 

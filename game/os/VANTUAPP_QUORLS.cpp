@@ -194,7 +194,7 @@ void VANTUAPP_QUORLS::runMainMenu() {
     if (initCounter == INIT_ENTERS_WORLD) {
         _COLOR(0, 0);
         _CLEAR();
-        glClearColor(0, 0, 0, 1);
+        Orvex::GL::SetClearColour(0, 0, 0, 1);
         // Without a world the menu takes taps again.
         if (!gotoroom(game ? game->nextRoom : 0)) initCounter = -1;
     }

@@ -102,8 +102,9 @@ void RestingFrame::apply(const State& s) {
     glScissor(s.scissor[0], s.scissor[1], s.scissor[2], s.scissor[3]);
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(s.texture));
     glUseProgram(static_cast<GLuint>(s.program));
-    glBlendFunc(static_cast<GLenum>(s.blendSource), static_cast<GLenum>(s.blendDestination));
-    glClearColor(s.clearColor[0], s.clearColor[1], s.clearColor[2], s.clearColor[3]);
+    Orvex::GL::SetBlend(static_cast<unsigned>(s.blendSource),
+                        static_cast<unsigned>(s.blendDestination));
+    Orvex::GL::SetClearColour(s.clearColor[0], s.clearColor[1], s.clearColor[2], s.clearColor[3]);
 }
 
 void RestingFrame::load(Orvex::SpriteBatch* into, const Orvex::BatchVertex* vertices,

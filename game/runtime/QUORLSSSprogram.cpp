@@ -286,7 +286,7 @@ void QUORLSSSprogram::render() {
         glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, display.y - FRAME_HEIGHT, FRAME_WIDTH,
                             FRAME_HEIGHT);
         renderer->setVirtualRenderTarget(renderer->getFullscreenRenderTarget());
-        glClearColor(0, 0, 0, 1);
+        Orvex::GL::SetClearColour(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         renderer->setVirtualRenderTarget(fullscreenFrameTarget(display.x, display.y));
         glClear(GL_COLOR_BUFFER_BIT);

@@ -101,6 +101,8 @@ std::vector<TraceStep> readTrace(const std::string& text) {
             state.room = line.substr(5);
         } else if (line.rfind("e ", 0) == 0) {
             applyEntityLine(state, line);
+        } else if (line.rfind("d ", 0) == 0) {
+            state.draws = line.substr(2);
         } else if (line == "o^" || (line.size() >= 2 && line[1] == ' ' &&
                                     (line[0] == 's' || line[0] == 'o' || line[0] == 'f'))) {
             state.events.push_back(line);
@@ -142,6 +144,11 @@ std::string firstDifference(const std::string& expectedText, const std::string& 
                 return at + "event " + std::to_string(k + 1) + ": expected \"" + shown(a) +
                        "\", actual \"" + shown(b) + "\"";
         }
+        // What was drawn comes last: a change a player sees in the world
+        // or hears is named before the picture it changed.
+        if (wantState->draws != gotState->draws)
+            return at + "draws: expected " + shown(wantState->draws) + ", actual " +
+                   shown(gotState->draws);
     }
     return "";
 }

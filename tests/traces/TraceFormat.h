@@ -5,6 +5,8 @@
 //   e KIND#k field=value ...    an entity (the k-th of its kind in list
 //                               order): only the fields that changed since
 //                               the last step; "gone" when it has left
+//   d HEX                       the digest (FNV-1a 64) of all the step drew,
+//                               when it differs from the last one written
 //   s CALL ID VALUE             a sound call, in order
 //   o TEXT                      a line of standard output
 //   o^                          the step printed what the one before did
@@ -29,6 +31,7 @@ struct TraceStep {
     std::string room;
     std::map<std::string, std::map<std::string, std::string>> entities;  // key: KIND#k
     std::vector<std::string> entityOrder;  // the keys as the step's lines named them
+    std::string draws;                     // the digest of what was drawn, as last written
     std::vector<std::string> events;       // s, o and f lines, in order
 };
 
@@ -36,8 +39,8 @@ struct TraceStep {
 std::vector<TraceStep> readTrace(const std::string& text);
 
 // The first difference between the expected and the actual trace, as a
-// sentence naming the step, the entity and field (or the event), and both
-// values; empty when they agree.
+// sentence naming the step, the entity and field (or the event, or
+// "draws"), and both values; empty when they agree.
 std::string firstDifference(const std::string& expected, const std::string& actual);
 
 // The kinds of every entity a trace shows ("PLAYER", "DOOR", ...).

@@ -52,6 +52,42 @@ TEST(TraceComparison, NamesTheFirstDifference) {
         EXPECT_EQ(traces::firstDifference(BASE, c.actual), c.expected) << c.what;
 }
 
+// The draws digest is state like an entity's field, named after the world
+// and the events of its step.
+TEST(TraceComparison, NamesADrawsDifferenceLast) {
+    const std::string drawn =
+        "step 1\nroom 2\ne PLAYER#0 x=10\nd 0A\nstep 3\nd 0B\ns play 7 0\n"
+        "step 5\ne PLAYER#0 x=11\nd 0A\n";
+    const struct {
+        const char* what;
+        std::string actual;
+        std::string expected;  // the sentence
+    } cases[] = {
+        {"the same trace", drawn, ""},
+        {"another digest",
+         "step 1\nroom 2\ne PLAYER#0 x=10\nd 0A\nstep 3\nd 0C\ns play 7 0\n"
+         "step 5\ne PLAYER#0 x=11\nd 0A\n",
+         "step 3: draws: expected 0B, actual 0C"},
+        {"a digest one step late",
+         "step 1\nroom 2\ne PLAYER#0 x=10\nd 0A\nstep 3\ns play 7 0\nstep 4\nd 0B\n"
+         "step 5\ne PLAYER#0 x=11\nd 0A\n",
+         "step 3: draws: expected 0B, actual 0A"},
+        {"a sound call missing too",
+         "step 1\nroom 2\ne PLAYER#0 x=10\nd 0A\nstep 3\nd 0C\n"
+         "step 5\ne PLAYER#0 x=11\nd 0A\n",
+         "step 3: event 1: expected \"s play 7 0\", actual \"(none)\""},
+        {"a field too",
+         "step 1\nroom 2\ne PLAYER#0 x=10\nd 0A\nstep 3\nd 0B\ns play 7 0\n"
+         "step 5\ne PLAYER#0 x=12\nd 0C\n",
+         "step 5: entity PLAYER#0, field x: expected 11, actual 12"},
+        {"no digests",
+         "step 1\nroom 2\ne PLAYER#0 x=10\nstep 3\ns play 7 0\nstep 5\ne PLAYER#0 x=11\n",
+         "step 1: draws: expected 0A, actual (none)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(traces::firstDifference(drawn, c.actual), c.expected) << c.what;
+}
+
 TEST(TraceComparison, EscapesKeepOneFactALine) {
     EXPECT_EQ(traces::escape("a b\\c\r\n\t\x01", true), "a b\\\\c\\r\\n\\x09\\x01");
     EXPECT_EQ(traces::escape("a b", false), "a\\x20b");

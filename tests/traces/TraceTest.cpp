@@ -3,7 +3,9 @@
 // QUORLS_RECORD_TRACES=1 the run writes the trace file instead. A scenario
 // that ends the process inside a tick (the game's own exits) is compared
 // at the exit. On a difference the actual trace is left in the build
-// folder as traces/<name>.actual.
+// folder as traces/<name>.actual. With QUORLS_TRACE_DRAWS=1 each run also
+// leaves what it drew, step by step, as traces/<name>.draws, to diff with
+// another run's.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -28,9 +30,16 @@ std::string traceFile(const std::string& name) {
     return std::string(QUORLS_SOURCE_DIR) + "/tests/traces/data/" + name + ".trace";
 }
 
-bool recording() {
-    const char* set = std::getenv("QUORLS_RECORD_TRACES");
+bool switchedOn(const char* variable) {
+    const char* set = std::getenv(variable);
     return set && *set == '1';
+}
+
+bool recording() { return switchedOn("QUORLS_RECORD_TRACES"); }
+bool keepingDraws() { return switchedOn("QUORLS_TRACE_DRAWS"); }
+
+std::string keptFile(const std::string& name, const char* extension) {
+    return std::string(QUORLS_BINARY_DIR) + "/traces/" + name + extension;
 }
 
 std::string readAll(const std::string& path) {
@@ -46,7 +55,9 @@ void writeAll(const std::string& path, const std::string& text) {
 }
 
 // What went wrong, or empty; records instead when asked to.
-std::string settle(const std::string& name, const std::string& actual) {
+std::string settle(const std::string& name, const std::string& actual,
+                   const std::string& draws) {
+    if (keepingDraws()) writeAll(keptFile(name, ".draws"), draws);
     if (recording()) {
         writeAll(traceFile(name), actual);
         return "";
@@ -56,9 +67,15 @@ std::string settle(const std::string& name, const std::string& actual) {
         return "scenario " + name + ": no trace file " + traceFile(name) + " (record it)";
     const std::string difference = traces::firstDifference(expected, actual);
     if (difference.empty()) return "";
-    const std::string kept = std::string(QUORLS_BINARY_DIR) + "/traces/" + name + ".actual";
+    const std::string kept = keptFile(name, ".actual");
     writeAll(kept, actual);
-    return "scenario " + name + ", " + difference + " (actual trace: " + kept + ")";
+    std::string where = "actual trace: " + kept;
+    if (difference.find(": draws: ") != std::string::npos)
+        where += keepingDraws() ? "; what it drew: " + keptFile(name, ".draws")
+                                : "; run with QUORLS_TRACE_DRAWS=1 (before and after the "
+                                  "change) to have what each run drew in " +
+                                      keptFile(name, ".draws") + ", and diff them";
+    return "scenario " + name + ", " + difference + " (" + where + ")";
 }
 
 // The run under way, for the check at an exit inside a tick.
@@ -68,7 +85,7 @@ int realError = STDERR_FILENO;
 
 void settleAtExit() {
     if (!running || !recorder) return;
-    const std::string problem = settle(running->name, recorder->text());
+    const std::string problem = settle(running->name, recorder->text(), recorder->drawText());
     running = nullptr;
     if (problem.empty()) return;
     dprintf(realError, "%s\n", problem.c_str());
@@ -87,12 +104,12 @@ TEST_P(Trace, MatchesItsFile) {
     harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM, options);
     h.writeFile("VANTU/QUORLS.VANTU", "-- launcher\n");
     if (scenario.progress) h.writeFile("readme.ini", scenario.progress());
-    traces::WorldRecorder record(h);
+    traces::WorldRecorder record(h, keepingDraws());
     running = &scenario;
     recorder = &record;
     std::atexit(settleAtExit);
     scenario.run(h);
-    const std::string problem = settle(scenario.name, record.text());
+    const std::string problem = settle(scenario.name, record.text(), record.drawText());
     running = nullptr;
     recorder = nullptr;
     EXPECT_EQ(problem, "");

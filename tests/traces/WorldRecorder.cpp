@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,7 +16,9 @@
 #include "GameGlobals.h"
 #include "GlobalFunctions.h"
 #include "ObjectKinds.h"
+#include "Orvex-DrawSubmission.h"
 #include "Orvex-Main-OSX.h"
+#include "Orvex-SpriteBatch.h"
 #include "QuorlsSound.h"
 #include "TraceFormat.h"
 #include "scQuorlsRoom.h"
@@ -107,6 +110,114 @@ std::string steadyLine(std::string text, const std::string& root) {
     return out;
 }
 
+std::string numbers(const float* values, size_t count) {
+    std::string out;
+    for (size_t i = 0; i < count; ++i) out += (i ? "," : "") + number(values[i]);
+    return out;
+}
+
+std::string place(const Orvex::DrawPlace& p) {
+    return "target=" + std::to_string(p.x) + "," + std::to_string(p.y) + "," +
+           std::to_string(p.width) + "," + std::to_string(p.height) + "/" +
+           std::to_string(p.virtualWidth) + "x" + std::to_string(p.virtualHeight) +
+           " texture=" + std::to_string(p.texture);
+}
+
+std::string colourOf(const Orvex::BatchVertex& v) {
+    char colour[16];
+    std::snprintf(colour, sizeof colour, "%02X%02X%02X%02X", v.r, v.g, v.b, v.a);
+    return colour;
+}
+
+std::string vertexLine(const Orvex::BatchVertex& v) {
+    const float at[3] = {v.x, v.y, v.z}, texture[2] = {v.s, v.t};
+    return numbers(at, 3) + " " + colourOf(v) + " " + numbers(texture, 2);
+}
+
+// Six vertices as SpriteBatch::pushsprite lays a quad out (TL, TR, BL, TR,
+// BR, BL, one colour, z 0).
+bool isQuad(const Orvex::BatchVertex* v) {
+    for (int i = 1; i < 6; ++i)
+        if (std::memcmp(&v[i].r, &v[0].r, 4) != 0) return false;
+    const auto same = [](const Orvex::BatchVertex& a, const Orvex::BatchVertex& b) {
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    };
+    return v[0].z == 0 && same(v[1], v[3]) && same(v[2], v[5]) && v[0].y == v[1].y &&
+           v[0].x == v[2].x && v[4].x == v[1].x && v[4].y == v[2].y && v[0].s == v[2].s &&
+           v[0].t == v[1].t && v[4].s == v[1].s && v[4].t == v[2].t;
+}
+
+// "quad x1,y1 x2,y2 RRGGBBAA s1,t1 s2,t2"
+std::string quadLine(const Orvex::BatchVertex* v) {
+    const float from[2] = {v[0].x, v[0].y}, to[2] = {v[4].x, v[4].y};
+    const float textureFrom[2] = {v[0].s, v[0].t}, textureTo[2] = {v[4].s, v[4].t};
+    return "quad " + numbers(from, 2) + " " + numbers(to, 2) + " " + colourOf(v[0]) + " " +
+           numbers(textureFrom, 2) + " " + numbers(textureTo, 2);
+}
+
+template <typename Record>
+bool readRecord(const void* bytes, size_t size, Record& record) {
+    if (size != sizeof record) return false;
+    std::memcpy(&record, bytes, sizeof record);
+    return true;
+}
+
+// One submission as lines of text: a developer diffs two runs' texts to
+// find the call that changed.
+std::string describeSubmission(const std::string& what, const void* bytes, size_t size) {
+    std::string out = what;
+    if (what == "batch vertices" && size % sizeof(Orvex::BatchVertex) == 0) {
+        std::vector<Orvex::BatchVertex> v(size / sizeof(Orvex::BatchVertex));
+        std::memcpy(v.data(), bytes, size);
+        out += " " + std::to_string(v.size()) + "\n";
+        for (size_t i = 0; i < v.size();) {
+            if (i + 6 <= v.size() && isQuad(&v[i])) {
+                out += "  " + quadLine(&v[i]) + "\n";
+                i += 6;
+            } else {
+                out += "  " + vertexLine(v[i++]) + "\n";
+            }
+        }
+        return out;
+    }
+    if (what == "line points" && size % (9 * sizeof(float)) == 0) {
+        out += " " + std::to_string(size / (9 * sizeof(float))) + "\n";
+        for (size_t at = 0; at < size; at += 9 * sizeof(float)) {
+            float point[9];
+            std::memcpy(point, static_cast<const char*>(bytes) + at, sizeof point);
+            out += "  " + numbers(point, 9) + "\n";
+        }
+        return out;
+    }
+    Orvex::BatchDrawRecord batch;
+    Orvex::SpriteDrawRecord sprite;
+    Orvex::LinesDrawRecord lines;
+    float colour[4];
+    unsigned factors[2];
+    if (what == "batch draw" && readRecord(bytes, size, batch)) {
+        out += " " + place(batch.place) + " vertices=" + std::to_string(batch.vertexCount) +
+               " uniform=" + numbers(batch.uniform, 16);
+    } else if (what == "sprite" && readRecord(bytes, size, sprite)) {
+        out += " " + place(sprite.place) + " frame=" + std::to_string(sprite.frame) +
+               " uniform=" + numbers(sprite.uniform, 16) +
+               " coords=" + numbers(sprite.textureCoords, 8);
+    } else if (what == "lines draw" && readRecord(bytes, size, lines)) {
+        out += " " + place(lines.place) + " points=" + std::to_string(lines.pointCount) +
+               " uniform=" + numbers(lines.uniform, 16);
+    } else if (what == "clear colour" && readRecord(bytes, size, colour)) {
+        out += " " + numbers(colour, 4);
+    } else if (what == "blend" && readRecord(bytes, size, factors)) {
+        out += " " + hex(factors[0]) + "," + hex(factors[1]);
+    } else {
+        out += " " + std::to_string(size) + " bytes";
+    }
+    return out + "\n";
+}
+
+void onDraw(const char* what, const void* bytes, size_t size) {
+    if (live) live->drawSubmitted(what, bytes, size);
+}
+
 void onSound(const char* call, double id, double value) {
     if (live) live->soundCall(call, id, value);
 }
@@ -128,8 +239,10 @@ void onText(const std::string& text, unsigned colour, float alpha) {
 
 }  // namespace
 
-WorldRecorder::WorldRecorder(harness::Harness& harness) : h(harness) {
+WorldRecorder::WorldRecorder(harness::Harness& harness, bool keepText)
+    : h(harness), keepDrawText(keepText) {
     live = this;
+    Orvex::draw_submission_listener = &onDraw;
     ss_call_listener = &onSound;
     draw_sprite_listener = &onSprite;
     draw_text_listener = &onText;
@@ -139,6 +252,7 @@ WorldRecorder::WorldRecorder(harness::Harness& harness) : h(harness) {
 
 WorldRecorder::~WorldRecorder() {
     h.afterTick = nullptr;
+    Orvex::draw_submission_listener = nullptr;
     ss_call_listener = nullptr;
     draw_sprite_listener = nullptr;
     draw_text_listener = nullptr;
@@ -215,6 +329,35 @@ void WorldRecorder::spriteDrawn(const Entity* by, const void* sprite, int frame,
         if (!draws.empty()) draws += ',';
         draws += draw;
     }
+}
+
+void WorldRecorder::drawSubmitted(const char* what, const void* bytes, size_t size) {
+    // The name (with its end) and the size keep one call's bytes apart
+    // from the next one's.
+    const auto mix = [this](const void* data, size_t count) {
+        const unsigned char* p = static_cast<const unsigned char*>(data);
+        uint64_t digest = drawDigest;
+        for (size_t i = 0; i < count; ++i) digest = (digest ^ p[i]) * 1099511628211ull;
+        drawDigest = digest;
+    };
+    mix(what, std::strlen(what) + 1);
+    const uint64_t length = size;
+    mix(&length, sizeof length);
+    mix(bytes, size);
+    if (keepDrawText) drawsThisStepText += describeSubmission(what, bytes, size);
+}
+
+void WorldRecorder::recordDraws() {
+    char digest[24];
+    std::snprintf(digest, sizeof digest, "%016llX", (unsigned long long)drawDigest);
+    if (digest != lastDrawDigest) {
+        line(std::string("d ") + digest);
+        if (keepDrawText)
+            drawLog += "step " + std::to_string(step) + " d " + digest + "\n" + drawsThisStepText;
+        lastDrawDigest = digest;
+    }
+    drawDigest = DIGEST_START;
+    drawsThisStepText.clear();
 }
 
 void WorldRecorder::recordOutput(bool partialToo) {
@@ -331,6 +474,7 @@ void WorldRecorder::recordStep() {
     recordOutput(false);
     recordFiles();
     recordEntities();
+    recordDraws();
     for (const std::string& event : eventsThisStep) line(event);
     eventsThisStep.clear();
 }
@@ -340,6 +484,7 @@ std::string WorldRecorder::text() {
     ++step;
     recordOutput(true);
     recordFiles();  // what a save at an exit wrote
+    if (drawDigest != DIGEST_START) recordDraws();  // drawn in a tick cut short
     for (const std::string& event : eventsThisStep) line(event);
     eventsThisStep.clear();
     return trace;

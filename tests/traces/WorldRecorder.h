@@ -6,11 +6,16 @@
 // standard output, and the bytes of each file in the harness's folders when
 // they changed. Volumes and pitches are written when they change, stops
 // when they stop a playing sound; a step whose output repeats the one
-// before shows "o^". While it records, the sound bank's playing state comes from
+// before shows "o^". Everything the engine drew in a step (vertices, sprite
+// and batch uniforms, texture, target, clear colour, blend) is hashed into
+// one digest, written when it differs from the last one written; on request
+// the recorder also keeps those submissions as text. While it records, the sound bank's playing state comes from
 // its tick-driven model, so that a run is the same with or without an audio
 // device. One recorder at a time; make it before the harness's first tick.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,7 +28,8 @@ namespace traces {
 
 class WorldRecorder {
 public:
-    explicit WorldRecorder(harness::Harness& h);
+    // keepDrawText: also keep each digest's submissions as text (drawText()).
+    explicit WorldRecorder(harness::Harness& h, bool keepDrawText = false);
     ~WorldRecorder();
     WorldRecorder(const WorldRecorder&) = delete;
     WorldRecorder& operator=(const WorldRecorder&) = delete;
@@ -33,15 +39,20 @@ public:
     // The trace so far, ended by a last step with what the program printed
     // and saved since the last tick (a tick cut short by an exit).
     std::string text();
+    // For each step that wrote a digest, "step N d HEX" and its submissions,
+    // one line a call (a vertex array one line a vertex); empty unless kept.
+    const std::string& drawText() const { return drawLog; }
 
     // Told by the hooks.
     void soundCall(const char* call, double id, double value);
     void spriteDrawn(const Entity* by, const void* sprite, int frame, unsigned colour, float alpha);
+    void drawSubmitted(const char* what, const void* bytes, size_t size);
 
 private:
     void recordOutput(bool partialToo);
     void recordFiles();
     void recordEntities();
+    void recordDraws();
     void line(const std::string& text);
     void soundSettings(int id);   // its volume and pitch, where they changed
     void playingSoundSettings();  // those of the sounds that play
@@ -58,6 +69,11 @@ private:
     std::map<const Entity*, std::string> drawsThisStep;
     std::vector<std::string> eventsThisStep;
     std::vector<std::string> lastOutput;  // the last step's output lines
+    static constexpr uint64_t DIGEST_START = 14695981039346656037ull;  // FNV-1a 64
+    uint64_t drawDigest = DIGEST_START;  // of this step's submissions
+    std::string lastDrawDigest;          // as last written
+    bool keepDrawText;
+    std::string drawsThisStepText, drawLog;
     // Each sound's volume and pitch, as last set and as last written.
     struct SoundSetting {
         double set = 0;
