@@ -11,10 +11,15 @@ void (*draw_submission_listener)(const char* what, const void* bytes, size_t siz
 DrawPlace drawPlace(const VirtualRenderTarget& target) {
     GLint texture = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
-    return DrawPlace{target.x,           target.y,
-                     target.width,       target.height,
-                     target.virtualWidth, target.virtualHeight,
-                     int(texture)};
+    DrawPlace place;
+    place.x = target.x;
+    place.y = target.y;
+    place.width = target.width;
+    place.height = target.height;
+    place.virtualWidth = target.virtualWidth;
+    place.virtualHeight = target.virtualHeight;
+    place.texture = int(texture);
+    return place;
 }
 
 }  // namespace Orvex

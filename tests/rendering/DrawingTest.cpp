@@ -3,9 +3,13 @@
 // alpha, the virtual render target's scissor and viewport, lines.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
 #include <utility>
+#include <vector>
 
 #include "GLTestContext.h"
+#include "Orvex-DrawSubmission.h"
 #include "Orvex-LineDrawer.h"
 #include "Orvex-Sprite.h"
 #include "Orvex-SpriteBatch.h"
@@ -321,6 +325,81 @@ TEST_F(Drawing, LineDrawerDropsPointsBeyondItsCapacity) {
     lines.draw();
     lines.clear();
     EXPECT_EQ(lines.getPointCount(), 0);
+}
+
+// What the draw-submission listener hears: the bytes a draw used (the batch
+// as uploaded, not as filled since), where it went and with which texture.
+struct Heard {
+    std::string what;
+    std::vector<char> bytes;
+    template <typename Record>
+    Record as() const {
+        Record record{};
+        EXPECT_EQ(bytes.size(), sizeof record) << what;
+        std::memcpy(&record, bytes.data(), std::min(bytes.size(), sizeof record));
+        return record;
+    }
+};
+std::vector<Heard> heard;
+void hear(const char* what, const void* bytes, size_t size) {
+    const char* from = static_cast<const char*>(bytes);
+    heard.push_back({what, std::vector<char>(from, from + size)});
+}
+
+TEST_F(Drawing, TheListenerHearsEachDrawAndStateChange) {
+    const float u = WHITE_X / 64.0f, v = WHITE_Y / 64.0f, w = 8 / 64.0f;
+    Orvex::Sprite* s = quadSprite(10, 20);
+    Orvex::LineDrawer lines(ctx().renderer(), batchShader);
+    heard.clear();
+    Orvex::draw_submission_listener = &hear;
+    Orvex::GL::SetClearColour(0.25f, 0.5f, 0.75f, 1);
+    Orvex::GL::SetBlend(GL_ONE_MINUS_DST_COLOR, GL_ZERO);
+    Orvex::GL::SetBlend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    batch->clear();
+    batch->pushsprite(0, 0, 10, 10, 0xFF00FF00u, 1, u, v, w, w);
+    batch->update();
+    batch->pushsprite(100, 100, 110, 110, 0xFFFFFFFFu, 1, u, v, w, w);  // not uploaded
+    batchShader->makeActive();
+    batch->render();
+    drawOne(s, false);
+    lines.addPoint(20, 100.5f);
+    lines.addPoint(200, 100.5f);
+    lines.recalculate();
+    batchShader->makeActive();
+    lines.draw();
+    Orvex::draw_submission_listener = nullptr;
+    Orvex::GL::SetClearColour(0, 0, 0, 1);  // unheard
+
+    std::vector<std::string> names;
+    for (const Heard& h : heard) names.push_back(h.what);
+    ASSERT_EQ(names,
+              (std::vector<std::string>{"clear colour", "blend", "blend", "batch vertices",
+                                        "batch draw", "sprite", "line points", "lines draw"}));
+    const auto colour = heard[0].as<std::array<float, 4>>();
+    EXPECT_EQ(colour, (std::array<float, 4>{0.25f, 0.5f, 0.75f, 1}));
+    const auto factors = heard[1].as<std::array<unsigned, 2>>();
+    EXPECT_EQ(factors, (std::array<unsigned, 2>{GL_ONE_MINUS_DST_COLOR, GL_ZERO}));
+
+    ASSERT_EQ(heard[3].bytes.size(), 6 * sizeof(Orvex::BatchVertex));
+    EXPECT_EQ(std::memcmp(heard[3].bytes.data(), batch->getVertices(), heard[3].bytes.size()), 0);
+    const auto batchDraw = heard[4].as<Orvex::BatchDrawRecord>();
+    EXPECT_EQ(batchDraw.vertexCount, 6);
+    EXPECT_EQ(batchDraw.place.virtualWidth, 320);
+    EXPECT_EQ(batchDraw.place.virtualHeight, 480);
+    EXPECT_EQ(batchDraw.place.texture, int(atlas->getTexture()));
+    EXPECT_EQ(batchDraw.uniform[2], 320);
+
+    const auto sprite = heard[5].as<Orvex::SpriteDrawRecord>();
+    EXPECT_EQ(sprite.frame, 0);
+    EXPECT_EQ(sprite.uniform[0], 10);
+    EXPECT_EQ(sprite.uniform[1], 20);
+    EXPECT_EQ(sprite.place.texture, int(atlas->getTexture()));
+    EXPECT_EQ(
+        std::memcmp(sprite.textureCoords, s->getTextureCoords(0), sizeof sprite.textureCoords), 0);
+
+    ASSERT_EQ(heard[6].bytes.size(), 2 * 9 * sizeof(float));
+    EXPECT_EQ(std::memcmp(heard[6].bytes.data(), lines.getPoints(), heard[6].bytes.size()), 0);
+    EXPECT_EQ(heard[7].as<Orvex::LinesDrawRecord>().pointCount, 2);
 }
 
 TEST_F(Drawing, VertexArraysAreMadeAnewInANewContext) {

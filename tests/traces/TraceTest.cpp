@@ -55,8 +55,7 @@ void writeAll(const std::string& path, const std::string& text) {
 }
 
 // What went wrong, or empty; records instead when asked to.
-std::string settle(const std::string& name, const std::string& actual,
-                   const std::string& draws) {
+std::string settle(const std::string& name, const std::string& actual, const std::string& draws) {
     if (keepingDraws()) writeAll(keptFile(name, ".draws"), draws);
     if (recording()) {
         writeAll(traceFile(name), actual);

@@ -484,7 +484,8 @@ std::string WorldRecorder::text() {
     ++step;
     recordOutput(true);
     recordFiles();  // what a save at an exit wrote
-    if (drawDigest != DIGEST_START) recordDraws();  // drawn in a tick cut short
+    // What a tick cut short drew (a digest of nothing is the start value).
+    if (drawDigest != DIGEST_START) recordDraws();
     for (const std::string& event : eventsThisStep) line(event);
     eventsThisStep.clear();
     return trace;

@@ -9,9 +9,10 @@
 // before shows "o^". Everything the engine drew in a step (vertices, sprite
 // and batch uniforms, texture, target, clear colour, blend) is hashed into
 // one digest, written when it differs from the last one written; on request
-// the recorder also keeps those submissions as text. While it records, the sound bank's playing state comes from
-// its tick-driven model, so that a run is the same with or without an audio
-// device. One recorder at a time; make it before the harness's first tick.
+// the recorder also keeps those submissions as text. While it records, the
+// sound bank's playing state comes from its tick-driven model, so that a run
+// is the same with or without an audio device. One recorder at a time; make
+// it before the harness's first tick.
 #pragma once
 
 #include <cstddef>
@@ -69,9 +70,10 @@ private:
     std::map<const Entity*, std::string> drawsThisStep;
     std::vector<std::string> eventsThisStep;
     std::vector<std::string> lastOutput;  // the last step's output lines
-    static constexpr uint64_t DIGEST_START = 14695981039346656037ull;  // FNV-1a 64
-    uint64_t drawDigest = DIGEST_START;  // of this step's submissions
-    std::string lastDrawDigest;          // as last written
+    // The digest (FNV-1a 64) of this step's submissions, and the last written.
+    static constexpr uint64_t DIGEST_START = 14695981039346656037ull;
+    uint64_t drawDigest = DIGEST_START;
+    std::string lastDrawDigest;
     bool keepDrawText;
     std::string drawsThisStepText, drawLog;
     // Each sound's volume and pitch, as last set and as last written.
