@@ -2,6 +2,7 @@
 // then scenes of the areas. Each starts from the program's first tick.
 #include "Scenarios.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "Entity.h"
@@ -39,6 +40,23 @@ void desktopInit(harness::Harness& h) {
         h.tick();
     playerLanded(h);
     h.tick(10);
+}
+
+// The sharing app's keypad, idle: three digits typed, then cleared. No
+// datagrams, whatever network the machine has.
+void sharingKeypad(harness::Harness& h) {
+    setenv("QUORLS_EXCHANGE_OFFLINE", "1", 1);
+    h.launch();
+    h.tick(8);
+    if (!ostest::tapDesktopEntry(h, "SHARING.VANTU")) return;
+    h.tick(3);
+    const int digits[3][2] = {{3, 21}, {9, 21}, {27, 27}};  // 1, 2, 0
+    for (const auto& cell : digits) {
+        ostest::tapCell(h, cell[0], cell[1]);
+        h.tick(2);
+    }
+    ostest::tapCell(h, 15, 33);  // clear
+    h.tick(2);
 }
 
 void roomTwoDoor(harness::Harness& h) {
@@ -235,6 +253,7 @@ const std::vector<Scenario>& scenarios() {
     // progress file it starts from.
     static const std::vector<Scenario> table = {
         {"desktop_init", desktopInit, nullptr},
+        {"sharing_keypad", sharingKeypad, nullptr},
         {"room2_door", roomTwoDoor, nullptr},
         {"computer_travel", computerTravel, nullptr},
         {"console_to_waterhouse", consoleToWaterHouse, nullptr},
