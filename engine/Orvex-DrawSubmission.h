@@ -2,14 +2,12 @@
 // screen's clear colour or blend function: a name and a record of plain
 // 4-byte fields (no pointers, no padding), so that a test can hash or print
 // them. Null by default: a draw then costs one pointer test. Main thread only.
-// Depends on Orvex-Renderer (the target) and Orvex-GL (the bound texture).
+// Depends on nothing: Orvex-Renderer fills in where a draw lands (drawPlace).
 #pragma once
 
 #include <cstddef>
 
 namespace Orvex {
-
-struct VirtualRenderTarget;
 
 // what: one of the names below; bytes: its record (or array of records).
 extern void (*draw_submission_listener)(const char* what, const void* bytes, size_t size);
@@ -19,7 +17,6 @@ struct DrawPlace {
     int x, y, width, height, virtualWidth, virtualHeight;
     int texture;
 };
-DrawPlace drawPlace(const VirtualRenderTarget& target);  // asks GL for the texture
 
 // "batch vertices": BatchVertex[n], as uploaded (OpenGL 1: as drawn).
 // "batch draw":

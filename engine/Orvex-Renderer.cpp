@@ -11,6 +11,20 @@
 
 namespace Orvex {
 
+DrawPlace drawPlace(const VirtualRenderTarget& target) {
+    GLint texture = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    DrawPlace place;
+    place.x = target.x;
+    place.y = target.y;
+    place.width = target.width;
+    place.height = target.height;
+    place.virtualWidth = target.virtualWidth;
+    place.virtualHeight = target.virtualHeight;
+    place.texture = int(texture);
+    return place;
+}
+
 bool Renderer::fullscreen = false;
 
 Renderer::Renderer(Program* owner, int version) : program(owner), glVersion(version) {

@@ -2,12 +2,14 @@
 // display size, title, GL path (1 or 2), the class-wide full-screen flag and
 // the current virtual render target, mapped onto scissor and viewport with y
 // flipped. Also Orvex::OpenGL2(), the vertex-array binding cache and the
-// offscreen Orvex::RenderTarget (framebuffer object, GL 2 path only).
+// offscreen Orvex::RenderTarget (framebuffer object, GL 2 path only), and
+// drawPlace, where a draw lands, for the draw-submission listener.
 // Needs the window's context current for every GL call.
 #pragma once
 
 #include <string>
 
+#include "Orvex-DrawSubmission.h"
 #include "Orvex-Geometry.h"
 
 namespace Orvex {
@@ -31,6 +33,10 @@ struct VirtualRenderTarget {
     VirtualRenderTarget(int px, int py, int w, int h, int vw, int vh)
         : x(px), y(py), width(w), height(h), virtualWidth(vw), virtualHeight(vh) {}
 };
+
+// Where a draw on target lands, with the bound 2D texture, as the
+// draw-submission listener is told it.
+DrawPlace drawPlace(const VirtualRenderTarget& target);
 
 class Renderer {
 public:
