@@ -13,6 +13,7 @@
 #include "RoomNavigation.h"
 #include "SavedState.h"
 #include "ScenariosDarkWorld.h"
+#include "ScenariosPlayer.h"
 #include "ScenariosStory.h"
 #include "VANTU.h"
 #include "VANTUAPP_QUORLS.h"
@@ -282,6 +283,10 @@ const std::vector<Scenario>& scenarios() {
         {"singers", story::singers, story::singersHeard},
         {"shiny_boat_end", story::shinyBoatToTheEnd, story::everyPizzaFound},
         {"instant_shot", story::instantShot, nullptr},
+        // The player's own moves (ScenariosPlayer.cpp).
+        {"escalator_and_warps", moves::escalatorAndWarps, nullptr},
+        {"boat_jump_and_warp", moves::boatJumpAndWarp, nullptr},
+        {"noise_and_grace", moves::noiseAndGrace, nullptr},
     };
     return table;
 }
