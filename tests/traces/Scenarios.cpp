@@ -13,6 +13,7 @@
 #include "RoomNavigation.h"
 #include "SavedState.h"
 #include "ScenariosDarkWorld.h"
+#include "ScenariosGaps.h"
 #include "ScenariosPlayer.h"
 #include "ScenariosStory.h"
 #include "VANTU.h"
@@ -287,6 +288,9 @@ const std::vector<Scenario>& scenarios() {
         {"escalator_and_warps", moves::escalatorAndWarps, nullptr},
         {"boat_jump_and_warp", moves::boatJumpAndWarp, nullptr},
         {"noise_and_grace", moves::noiseAndGrace, nullptr},
+        // Behaviour no other scenario showed (ScenariosGaps.cpp).
+        {"warp_noise_and_portals", gaps::warpNoiseAndPortals, nullptr},
+        {"ghost_steered_home", gaps::ghostSteeredHome, nullptr},
     };
     return table;
 }
