@@ -13,6 +13,8 @@
 #include "RoomNavigation.h"
 #include "SavedState.h"
 #include "ScenariosDarkWorld.h"
+#include "ScenariosGaps.h"
+#include "ScenariosPlayer.h"
 #include "ScenariosStory.h"
 #include "VANTU.h"
 #include "VANTUAPP_QUORLS.h"
@@ -282,6 +284,13 @@ const std::vector<Scenario>& scenarios() {
         {"singers", story::singers, story::singersHeard},
         {"shiny_boat_end", story::shinyBoatToTheEnd, story::everyPizzaFound},
         {"instant_shot", story::instantShot, nullptr},
+        // The player's own moves (ScenariosPlayer.cpp).
+        {"escalator_and_warps", moves::escalatorAndWarps, nullptr},
+        {"boat_jump_and_warp", moves::boatJumpAndWarp, nullptr},
+        {"noise_and_grace", moves::noiseAndGrace, nullptr},
+        // Behaviour no other scenario showed (ScenariosGaps.cpp).
+        {"warp_noise_and_portals", gaps::warpNoiseAndPortals, nullptr},
+        {"ghost_steered_home", gaps::ghostSteeredHome, nullptr},
     };
     return table;
 }

@@ -1,0 +1,105 @@
+// The scenarios of the player's own moves (see ScenariosPlayer.h). Each
+// starts from the program's first tick, as those of Scenarios.cpp do.
+#include "ScenariosPlayer.h"
+
+#include <string>
+
+#include "Entity.h"
+#include "Game.h"
+#include "GameGlobals.h"
+#include "TileKinds.h"
+#include "harness/Keys.h"
+#include "obj_player.h"
+#include "scQuorlsRoom.h"
+#include "world/PlayerSteps.h"
+
+namespace traces::moves {
+
+using namespace inworld;
+
+namespace {
+
+constexpr int LADDER_ROOM = 45;  // one escalator column, from its floor to a shelf
+constexpr float LADDER_X = 215;  // the middle of that column
+constexpr int NOISE_ROOM = 73;   // a wall of noise blocks, high on the left
+constexpr int SWELL_ROOM = 17;   // where the noise blocks' hum swells
+constexpr int BOAT_ROOM = 46;    // a boat at the entry, on water to the right
+constexpr int HAZARD_ROOM = 40;  // open floor for a player made in water
+
+// Walks from the entry to the escalator column and rides it while it carries.
+void rideTheEscalator(harness::Harness& h) {
+    enterRoom(h, LADDER_ROOM, 0);
+    walkUntil(h, KEY_RIGHT, [] { return player()->onEscalator || player()->x >= LADDER_X; });
+    for (int i = 0; i < 300 && player() && player()->onEscalator; ++i) h.tick();
+    h.tick(30);
+}
+
+// Waits until the player stands on a boat (or 300 steps).
+void boardTheBoat(harness::Harness& h) {
+    enterRoom(h, BOAT_ROOM, 0);
+    walkUntil(h, KEY_RIGHT, [] { return player()->travel != 0; });
+    h.tick(10);
+}
+
+}  // namespace
+
+// The escalators switch on: a ride up the column, then with the warp
+// switch a warp started on it and one on the ground.
+void escalatorAndWarps(harness::Harness& h) {
+    enterWorld(h);
+    enterRoom(h, 2, 0);
+    _GLOBAL_ladders = true;
+    rideTheEscalator(h);
+    _GLOBAL_warp = true;
+    enterRoom(h, LADDER_ROOM, 0);
+    walkUntil(h, KEY_RIGHT, [] { return player()->onEscalator != 0; });
+    h.tick(6);
+    inworld::tap(h, KEY_A);  // a warp from the escalator
+    h.tick(60);
+    enterRoom(h, 2, 0);
+    inworld::tap(h, KEY_A);  // a warp on the ground
+    h.tick(60);
+}
+
+// ACTION aboard a boat: a jump off the deck, and with the warp switch a warp.
+void boatJumpAndWarp(harness::Harness& h) {
+    enterWorld(h);
+    boardTheBoat(h);
+    inworld::tap(h, KEY_A);  // jumps off the deck
+    h.tick(40);
+    _GLOBAL_warp = true;
+    boardTheBoat(h);
+    inworld::tap(h, KEY_A);  // a warp from the deck
+    h.tick(60);
+}
+
+// The noise blocks touched, their hum swelling in room 17; then a player
+// made in water dies at once, within its grace, and the room history sends
+// it back to the room it walked in before.
+void noiseAndGrace(harness::Harness& h) {
+    enterWorld(h);
+    enterRoom(h, NOISE_ROOM, 0);
+    if (Entity* block = firstOfKind(KIND_NOISEBLOCK)) {
+        player()->x = block->x + 5;
+        player()->y = block->y + 5;
+    }
+    h.tick(30);
+    beginRoom(h, SWELL_ROOM, 0);
+    h.tick(60);
+
+    _GLOBAL_ROOMS.clear();
+    _GLOBAL_POSITIONS.clear();
+    enterRoom(h, 3, 0);
+    walkUntil(h, KEY_RIGHT, [] { return !_GLOBAL_ROOMS.empty(); });
+    enterRoom(h, HAZARD_ROOM, 0);
+    const int column = int(player()->x) / 10, row = int(player()->y) / 10;
+    __quorlsroom->setTile(column, row, TILE_WATERSURFACE);
+    player()->instance_destroy();
+    game->player =
+        instance_create(column * 10 + 5.0f, row * 10 + 5.0f, new obj_player(__quorlsroom));
+    for (int i = 0; i < 10 && room == HAZARD_ROOM; ++i) h.tick();
+    playerLanded(h);
+    h.tick(10);
+}
+
+}  // namespace traces::moves

@@ -1,0 +1,15 @@
+// The scenarios of the player's own moves (ScenariosPlayer.cpp): escalators,
+// warps from the ground, an escalator and a boat, a jump off a deck, the
+// noise blocks and their hum, a death within the grace. Their lines are in
+// Scenarios.cpp's table.
+#pragma once
+
+#include "harness/Harness.h"
+
+namespace traces::moves {
+
+void escalatorAndWarps(harness::Harness& h);
+void boatJumpAndWarp(harness::Harness& h);
+void noiseAndGrace(harness::Harness& h);
+
+}  // namespace traces::moves
