@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -91,6 +92,25 @@ void settleAtExit() {
     _exit(1);
 }
 
+// Compares each step as it is recorded, and ends the run at the first
+// difference: a scenario that went another way need not play to its end.
+class StepByStepCheck {
+public:
+    explicit StepByStepCheck(const std::string& name) : expected(readAll(traceFile(name))) {}
+    void afterStep(const std::string& soFar) {
+        const size_t fresh = soFar.size() - checked;
+        if (soFar.compare(checked, fresh, expected, checked, fresh) == 0) {
+            checked = soFar.size();
+            return;
+        }
+        settleAtExit();  // names the difference and ends the process
+    }
+
+private:
+    std::string expected;
+    size_t checked = 0;
+};
+
 class Trace : public ::testing::TestWithParam<traces::Scenario> {};
 
 TEST_P(Trace, MatchesItsFile) {
@@ -107,6 +127,14 @@ TEST_P(Trace, MatchesItsFile) {
     running = &scenario;
     recorder = &record;
     std::atexit(settleAtExit);
+    std::unique_ptr<StepByStepCheck> check;
+    if (!recording()) {
+        check = std::make_unique<StepByStepCheck>(scenario.name);
+        h.afterTick = [&] {
+            record.recordStep();
+            check->afterStep(record.soFar());
+        };
+    }
     scenario.run(h);
     const std::string problem = settle(scenario.name, record.text(), record.drawText());
     running = nullptr;

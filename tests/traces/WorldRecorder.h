@@ -43,6 +43,8 @@ public:
     // For each step that wrote a digest, "step N d HEX" and its submissions,
     // one line a call (a vertex array one line a vertex); empty unless kept.
     const std::string& drawText() const { return drawLog; }
+    // The trace written so far, whole steps only (no closing step).
+    const std::string& soFar() const { return trace; }
 
     // Told by the hooks.
     void soundCall(const char* call, double id, double value);
