@@ -10,9 +10,11 @@ case labels, array sizes, template arguments, constexpr and static_assert)
 are counted as not made, by reason. The copy and its build live in
 ./build-mutants (never committed; the normal ./build is not touched).
 
-The same switch records which faults' sites each test reaches
-(QUORLS_MUTANT_REACH), so each fault runs only the ctest tests that reach it,
-the quickest first, stopping at the first that fails. A fault in the data
+The same switch records which faults' sites each test case reaches
+(QUORLS_MUTANT_REACH; each gtest case is run on its own), so each fault runs
+only the cases that reach it, the quickest first, stopping at the first that
+fails. Cases slower than SLOW_SECONDS (the monkey) are left to a second pass
+over the survivors. A fault in the data
 tools (sound-maker, room-compiler) is also checked by its output: the tool is
 run with the fault and its files compared with those the build made.
 
@@ -20,6 +22,8 @@ run with the fault and its files compared with those the build made.
   scripts/mutation-check.py reach -j 4          # once, after instrument
   scripts/mutation-check.py list [--folder game/os]
   scripts/mutation-check.py run -j 4 [--folder F ...] [--sample N --seed 1] [--ids 3,9]
+  scripts/mutation-check.py run -j 4 --slow             # then the slow tests, over survivors
+  scripts/mutation-check.py run -j 4 --survivors-again  # after new tests
   scripts/mutation-check.py report [--survivors out.tsv]
 
 run appends each result to build-mutants/results.tsv as it comes and skips
@@ -537,6 +541,8 @@ def ctest_tests():
         if "command" not in t:
             continue
         env, workdir = {}, str(BUILD)
+        if any(p["name"] == "DISABLED" and p["value"] for p in t.get("properties", [])):
+            continue  # world_traces: its cases run as the trace_* tests
         for p in t.get("properties", []):
             if p["name"] == "ENVIRONMENT":
                 for kv in p["value"]:
@@ -598,17 +604,65 @@ def run_test(test, env_extra, timeout):
         return "timeout", time.time() - began, ""
 
 
+def gtest_cases(test):
+    """The gtest cases a ctest test runs, by full name, or None when it is not
+    a gtest program (or lists nothing)."""
+    try:
+        r = subprocess.run(test["command"] + ["--gtest_list_tests"], cwd=test["cwd"],
+                           env=dict(os.environ, **test["env"]), stdout=subprocess.PIPE,
+                           stderr=subprocess.DEVNULL, text=True, timeout=60)
+    except subprocess.TimeoutExpired:
+        return None
+    if r.returncode != 0:
+        return None
+    cases, suite = [], None
+    for line in r.stdout.splitlines():
+        if not line.strip() or line.startswith("Running main()"):
+            continue
+        if not line.startswith(" "):
+            suite = line.split("#")[0].strip()
+        elif suite:
+            cases.append(suite + line.split("#")[0].strip())
+    return cases or None
+
+
+def reach_units(tests, names):
+    """What reach runs: each gtest case of a test on its own (a fault then runs
+    only the cases that reach it), else the whole test, and each data tool."""
+    units = {}
+    for name in names:
+        if name in TOOLS:
+            units[name] = {"test": name, "filter": None}
+            continue
+        cases = gtest_cases(tests[name])
+        if not cases or len(cases) == 1:
+            units[name] = {"test": name, "filter": None}
+            continue
+        for case in cases:
+            units[name + "/" + case] = {"test": name, "filter": case}
+    return units
+
+
+def unit_command(test, unit):
+    if not unit.get("filter"):
+        return test
+    return dict(test, command=test["command"] + ["--gtest_filter=" + unit["filter"]])
+
+
 def reach(args):
     tests = ctest_tests()
     # The fuzzers' smoke runs are a clang build of their own, not instrumented.
     names = sorted(n for n, t in tests.items() if Path(t["command"][0]).exists()
                    and not n.startswith("fuzz_")) + sorted(TOOLS)
+    units = reach_units(tests, names)
+    print("%d units from %d tests" % (len(units), len(names)), flush=True)
     reach_dir = WORK / "reach"
     shutil.rmtree(reach_dir, ignore_errors=True)
     result = {}
 
     def one(name):
-        d = reach_dir / name.replace(":", "_")
+        unit = units[name]
+        d = reach_dir / re.sub(r"[^\w.-]", "_", name)
         d.mkdir(parents=True)
         env = {"QUORLS_MUTANT_REACH": str(d)}
         began = time.time()
@@ -620,18 +674,29 @@ def reach(args):
             shutil.rmtree(outdir, ignore_errors=True)
             passed = code == 0 and not differ
         else:
-            code, _, _ = run_test(tests[name], env, 900)
+            code, _, _ = run_test(unit_command(tests[unit["test"]], unit), env, 900)
             passed = code == 0
         seconds = time.time() - began
         reached = set()
         for f in d.iterdir():
             reached.update(i for i, b in enumerate(f.read_bytes()) if b)
-        result[name] = {"seconds": round(seconds, 2), "passed": passed, "reached": sorted(reached)}
-        print("%-40s %6.1fs %s %d sites" % (name, seconds, "ok" if passed else "FAILED", len(reached)),
+        result[name] = dict(unit, seconds=round(seconds, 2), passed=passed, reached=sorted(reached))
+        print("%-70s %6.1fs %s %d sites" % (name, seconds, "ok" if passed else "FAILED", len(reached)),
               flush=True)
 
+    # The slowest first, so the pool ends together.
+    cost = json.loads(REACH.read_text()) if REACH.exists() else {}
+    order = sorted(units, key=lambda n: -cost.get(n, cost.get(units[n]["test"], {})).get("seconds", 0))
     with ThreadPoolExecutor(args.jobs) as pool:
-        list(pool.map(one, names))
+        list(pool.map(one, order))
+    # A case that fails on its own leans on the cases before it: its test is
+    # then run whole, as one unit.
+    for test in sorted({u["test"] for n, u in result.items() if not u["passed"] and u.get("filter")}):
+        for n in [n for n, u in result.items() if u["test"] == test]:
+            del result[n]
+        units[test] = {"test": test, "filter": None}
+        print("%s: a case fails alone; the test runs whole" % test, flush=True)
+        one(test)
     REACH.write_text(json.dumps(result))
     # The switch off, the instrumented tools must make what the normal build made.
     for name in TOOLS:
@@ -682,15 +747,41 @@ def spread_sample(sites, count, seed):
     return chosen
 
 
-def judge(site, tests, reach_table, reached_by):
+# A unit that takes longer than this (the monkey, the long console run) is
+# left to a second pass over the faults that survive the quicker ones.
+SLOW_SECONDS = 45
+# The seconds of covering units a fault may spend in the quick pass (the
+# traces first: they see the most); a fault that outlasts it is a survivor
+# "within the budget", which a later pass with --budget 0 (none) judges again.
+DEFAULT_BUDGET = 30
+
+
+def unit_order(name, reach_table):
+    """Traces first (they record all a player sees and hears), then the quickest."""
+    return (not name.startswith("trace_"), reach_table[name]["seconds"])
+
+
+def judge(site, tests, reach_table, reached_by, slow_pass=False, budget=0):
     """The verdict for one fault: (verdict, detail)."""
     env = {"QUORLS_MUTANT": str(site["id"])}
-    covering = sorted(reached_by.get(site["id"], []), key=lambda n: reach_table[n]["seconds"])
+    covering = sorted(reached_by.get(site["id"], []), key=lambda n: unit_order(n, reach_table))
     if not covering:
         return "survived", "not reached by any test"
+    slow = [n for n in covering if reach_table[n]["seconds"] > SLOW_SECONDS and n not in TOOLS]
+    if slow_pass:
+        covering = slow
+    elif slow:
+        covering = [n for n in covering if n not in slow]
     tool_note = ""
+    spent, run_count = 0.0, 0
     for name in covering:
-        limit = 3 * reach_table[name]["seconds"] + 20
+        unit = reach_table[name]
+        if budget and spent >= budget and name not in TOOLS:
+            return "survived", "within the budget: %d of %d covering tests passed" % (
+                run_count, len(covering))
+        spent += unit["seconds"]
+        run_count += 1
+        limit = 2 * unit["seconds"] + 15
         if name in TOOLS:
             outdir = Path(tempfile.mkdtemp(prefix="mutant-tool-"))
             try:
@@ -704,7 +795,7 @@ def judge(site, tests, reach_table, reached_by):
                 tool_note = "%s output differs (%s%s)" % (name, ",".join(differ[:4]),
                                                            ",..." if len(differ) > 4 else "")
             continue
-        code, _, output = run_test(tests[name], env, limit)
+        code, _, output = run_test(unit_command(tests[unit["test"]], unit), env, limit)
         if code != 0:
             # What the test said, to tell a real catch from a test that failed for
             # another reason (a loaded machine).
@@ -714,9 +805,13 @@ def judge(site, tests, reach_table, reached_by):
             return "caught", name + (" (timeout)" if code == "timeout" else "")
     if tool_note:
         return "survived", tool_note + ", no test sees it"
+    unrun = " (%d slow not run)" % len(slow) if slow and not slow_pass else ""
+    if slow_pass:
+        return "survived", "%d slow covering tests passed too" % len(covering)
     if any(n in TOOLS for n in covering):
-        return "survived", "tool output unchanged; %d tests passed" % sum(n not in TOOLS for n in covering)
-    return "survived", "%d covering tests passed" % len(covering)
+        return "survived", "tool output unchanged; %d tests passed%s" % (
+            sum(n not in TOOLS for n in covering), unrun)
+    return "survived", "%d covering tests passed%s" % (len(covering), unrun)
 
 
 def choose_sites(args, sites):
@@ -726,6 +821,8 @@ def choose_sites(args, sites):
         return [s for s in made if s["id"] in wanted]
     if args.folder:
         made = [s for s in made if folder_of(s["file"]) in args.folder]
+    if args.skip:
+        made = [s for s in made if not re.search(args.skip, s["file"])]
     if args.sample:
         return spread_sample(made, args.sample, args.seed)
     return made
@@ -739,11 +836,21 @@ def run(args):
     for name, entry in reach_table.items():
         if not entry["passed"]:
             continue  # a suite that fails without a fault tells nothing
+        if name not in TOOLS and entry.get("test") not in tests:
+            continue  # a test since disabled or gone
         for i in entry["reached"]:
             reached_by.setdefault(i, []).append(name)
     chosen = choose_sites(args, sites)
     done = read_results()
-    todo = [s for s in chosen if s["id"] not in done]
+    if args.slow:
+        # The survivors of the quick pass that slow tests also reach.
+        todo = [s for s in chosen if s["id"] in done and done[s["id"]][1] == "survived"
+                and "slow not run" in done[s["id"]][3]]
+    elif args.survivors_again:
+        # After new tests: the survivors judged again (the new verdict is the one kept).
+        todo = [s for s in chosen if s["id"] in done and done[s["id"]][1] == "survived"]
+    else:
+        todo = [s for s in chosen if s["id"] not in done]
     # In a shuffled order, so that a run stopped part way is a fair sample.
     random.Random(args.seed).shuffle(todo)
     print("%d faults chosen, %d already judged, %d to run" % (len(chosen), len(chosen) - len(todo), len(todo)),
@@ -753,7 +860,8 @@ def run(args):
     with RESULTS.open("a") as results:
         def one(site):
             began = time.time()
-            verdict, detail = judge(site, tests, reach_table, reached_by)
+            verdict, detail = judge(site, tests, reach_table, reached_by, slow_pass=args.slow,
+                                    budget=0 if args.slow else args.budget)
             line = "%d\t%s\t%s\t%s\t%.1fs" % (site["id"], verdict, describe(site), detail, time.time() - began)
             with lock:
                 counter[0] += 1
@@ -833,9 +941,16 @@ def main():
     p = sub.add_parser("run")
     p.add_argument("-j", "--jobs", type=int, default=4)
     p.add_argument("--folder", action="append", help="only faults in this folder (repeatable)")
+    p.add_argument("--skip", help="leave out the files whose path matches this expression")
     p.add_argument("--sample", type=int, help="a spread sample of this many faults")
     p.add_argument("--seed", type=int, default=1)
     p.add_argument("--ids", help="comma-separated fault numbers (from list)")
+    p.add_argument("--budget", type=float, default=DEFAULT_BUDGET,
+                   help="seconds of covering tests a fault may spend (0: no limit)")
+    p.add_argument("--slow", action="store_true",
+                   help="the slow tests, over the survivors that they reach")
+    p.add_argument("--survivors-again", action="store_true",
+                   help="judge the survivors again (after new tests)")
     p = sub.add_parser("report")
     p.add_argument("--survivors", help="write the survivors, with place and fault, to this TSV")
     args = parser.parse_args()
