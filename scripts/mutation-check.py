@@ -756,15 +756,52 @@ SLOW_SECONDS = 45
 DEFAULT_BUDGET = 30
 
 
-def unit_order(name, reach_table):
-    """Traces first (they record all a player sees and hears), then the quickest."""
-    return (not name.startswith("trace_"), reach_table[name]["seconds"])
+# The exit table's rows are data made at start-up, so every test "reaches"
+# them; a fault in a row goes first to the exit traces of its edge and room.
+EXIT_TABLE = "game/objects/VornsCrazyOutsideOfRoomCode.cpp"
+EXIT_ROW = re.compile(r"^\s*\{(\d+),\s*\{")
+EXIT_TRACE = re.compile(r"^trace_exits_([a-z]+)_(\d+)_(\d+)$")
+
+
+def exit_table_edges():
+    """For each line of the exit table, its edge and room (None outside rows)."""
+    edge, places = None, {}
+    for number, text in enumerate((ROOT / EXIT_TABLE).read_text().splitlines(), 1):
+        declared = re.match(r"^const ExitRow ([A-Z]+)_ROWS", text)
+        if declared:
+            edge = declared.group(1).lower()
+        row = EXIT_ROW.match(text)
+        if edge and row:
+            places[number] = (edge, int(row.group(1)))
+    return places
+
+
+EXIT_PLACES = None
+
+
+def preferred(site, name):
+    """Whether a unit is the one most likely to see this fault."""
+    global EXIT_PLACES
+    if site["file"] != EXIT_TABLE:
+        return False
+    if EXIT_PLACES is None:
+        EXIT_PLACES = exit_table_edges()
+    place = EXIT_PLACES.get(site["line"])
+    m = EXIT_TRACE.match(name)
+    return bool(place and m and m.group(1) == place[0]
+                and int(m.group(2)) <= place[1] <= int(m.group(3)))
+
+
+def unit_order(site, name, reach_table):
+    """The unit made for the fault's place first, then the traces (they record
+    all a player sees and hears), then the quickest."""
+    return (not preferred(site, name), not name.startswith("trace_"), reach_table[name]["seconds"])
 
 
 def judge(site, tests, reach_table, reached_by, slow_pass=False, budget=0):
     """The verdict for one fault: (verdict, detail)."""
     env = {"QUORLS_MUTANT": str(site["id"])}
-    covering = sorted(reached_by.get(site["id"], []), key=lambda n: unit_order(n, reach_table))
+    covering = sorted(reached_by.get(site["id"], []), key=lambda n: unit_order(site, n, reach_table))
     if not covering:
         return "survived", "not reached by any test"
     slow = [n for n in covering if reach_table[n]["seconds"] > SLOW_SECONDS and n not in TOOLS]
