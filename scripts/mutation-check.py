@@ -860,6 +860,8 @@ def choose_sites(args, sites):
         made = [s for s in made if folder_of(s["file"]) in args.folder]
     if args.skip:
         made = [s for s in made if not re.search(args.skip, s["file"])]
+    if args.only:
+        made = [s for s in made if re.search(args.only, s["file"])]
     if args.sample:
         return spread_sample(made, args.sample, args.seed)
     return made
@@ -885,7 +887,8 @@ def run(args):
                 and "slow not run" in done[s["id"]][3]]
     elif args.survivors_again:
         # After new tests: the survivors judged again (the new verdict is the one kept).
-        todo = [s for s in chosen if s["id"] in done and done[s["id"]][1] == "survived"]
+        todo = [s for s in chosen if s["id"] in done and done[s["id"]][1] == "survived"
+                and not (args.complete_only and done[s["id"]][3].startswith("within the budget"))]
     else:
         todo = [s for s in chosen if s["id"] not in done]
     # In a shuffled order, so that a run stopped part way is a fair sample.
@@ -979,6 +982,7 @@ def main():
     p.add_argument("-j", "--jobs", type=int, default=4)
     p.add_argument("--folder", action="append", help="only faults in this folder (repeatable)")
     p.add_argument("--skip", help="leave out the files whose path matches this expression")
+    p.add_argument("--only", help="only the files whose path matches this expression")
     p.add_argument("--sample", type=int, help="a spread sample of this many faults")
     p.add_argument("--seed", type=int, default=1)
     p.add_argument("--ids", help="comma-separated fault numbers (from list)")
@@ -988,6 +992,8 @@ def main():
                    help="the slow tests, over the survivors that they reach")
     p.add_argument("--survivors-again", action="store_true",
                    help="judge the survivors again (after new tests)")
+    p.add_argument("--complete-only", action="store_true",
+                   help="with --survivors-again: only those whose every covering test ran")
     p = sub.add_parser("report")
     p.add_argument("--survivors", help="write the survivors, with place and fault, to this TSV")
     args = parser.parse_args()
