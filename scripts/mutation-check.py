@@ -792,10 +792,17 @@ def preferred(site, name):
                 and int(m.group(2)) <= place[1] <= int(m.group(3)))
 
 
+# A unit quicker than this (a unit test) costs next to nothing: it goes
+# before the traces.
+CHEAP_SECONDS = 0.5
+
+
 def unit_order(site, name, reach_table):
-    """The unit made for the fault's place first, then the traces (they record
-    all a player sees and hears), then the quickest."""
-    return (not preferred(site, name), not name.startswith("trace_"), reach_table[name]["seconds"])
+    """The unit made for the fault's place first, then the unit tests that cost
+    next to nothing, then the traces (they record all a player sees and
+    hears), then the quickest."""
+    seconds = reach_table[name]["seconds"]
+    return (not preferred(site, name), seconds >= CHEAP_SECONDS, not name.startswith("trace_"), seconds)
 
 
 def judge(site, tests, reach_table, reached_by, slow_pass=False, budget=0):
