@@ -194,6 +194,29 @@ TEST_F(DarkWorldUnits, AnUploadingBitRisesAtTheHeadingItsDrawPicksForFiveSteps) 
         EXPECT_TRUE(picked[i]) << "offset " << offsets[i] << " drawn by some seed";
 }
 
+// A bit on the screen's edge line still flies; a twentieth of a pixel
+// beyond it, the bit is gone in its next step.
+TEST_F(DarkWorldUnits, AnUploadingBitEndsJustBeyondTheScreensEdges) {
+    RoomFixture f;
+    const struct {
+        float x, y;
+        bool gone;
+    } cases[] = {
+        {0.05f, 100, false}, {-0.05f, 100, true}, {320, 100, false}, {320.05f, 100, true},
+        {100, 0.05f, false}, {100, -0.05f, true}, {100, 480, false}, {100, 480.05f, true},
+    };
+    for (const auto& c : cases) {
+        auto* bit = static_cast<obj_uploadingBit*>(
+            instance_create(c.x, c.y, new obj_uploadingBit(f.scene)));
+        bit->speed = 0.0f;
+        bit->glitch = 0;
+        f.scene->update();
+        EXPECT_EQ(bit->destroyed, c.gone ? 1 : 0) << "at " << c.x << ", " << c.y;
+        if (!bit->destroyed) bit->instance_destroy();
+        f.scene->update();
+    }
+}
+
 TEST_F(DarkWorldUnits, AtMostFourBitsLeftRevealTheWholeMapButTheHouseGrid) {
     RoomFixture f;
     for (int n = 1; n <= PIZZA_SLOTS_COUNT; ++n) markPizzaSlot(n);

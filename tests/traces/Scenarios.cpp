@@ -12,6 +12,7 @@
 #include "QUORLSSSprogram.h"
 #include "RoomNavigation.h"
 #include "SavedState.h"
+#include "ScenariosAfloat.h"
 #include "ScenariosDarkWorld.h"
 #include "ScenariosExits.h"
 #include "ScenariosGaps.h"
@@ -292,6 +293,13 @@ const std::vector<Scenario>& scenarios() {
         // Behaviour no other scenario showed (ScenariosGaps.cpp).
         {"warp_noise_and_portals", gaps::warpNoiseAndPortals, nullptr},
         {"ghost_steered_home", gaps::ghostSteeredHome, nullptr},
+        {"glitch_warps_touched", gaps::glitchWarpsTouched, nullptr},
+        {"blackout_lands_magic", gaps::blackoutLandsMagic, nullptr},
+        {"mine_on_a_hard_floor", gaps::mineOnAHardFloor, nullptr},
+        {"call_hurried_then_walk", gaps::callHurriedThenWalk, nullptr},
+        // The boats (ScenariosAfloat.cpp).
+        {"boat_tools", afloat::boatTools, nullptr},
+        {"ring_of_the_sea", afloat::ringOfTheSea, nullptr},
         // The screen-edge crossings, every cell of the exit table (ScenariosExits.cpp).
         {"exits_right_02_08", exits::crossings<EXIT_RIGHT, 2, 8>, nullptr},
         {"exits_right_09_15", exits::crossings<EXIT_RIGHT, 9, 15>, nullptr},

@@ -17,6 +17,8 @@ using namespace inworld;
 
 namespace {
 
+constexpr float WARP_LEDGE_X = 105, WARP_LEDGE_Y = 295;  // room 7, beside its glitch warp
+
 // Holds two keys together for `steps` ticks.
 void holdBoth(harness::Harness& h, int first, int second, int steps) {
     h.pressKey(first);
@@ -25,6 +27,15 @@ void holdBoth(harness::Harness& h, int first, int second, int steps) {
     h.releaseKey(first);
     h.releaseKey(second);
     h.tick();
+}
+
+// Puts the player into the room's glitch warp and waits for the room it leads to.
+void intoTheWarp(harness::Harness& h, int leadsTo) {
+    Entity* warp = firstOfKind(KIND_GLITCHWARP);
+    if (!warp || !player()) return;
+    player()->x = warp->x + 5;
+    player()->y = warp->y + 5;
+    waitForRoom(h, leadsTo, 8);
 }
 
 }  // namespace
@@ -88,6 +99,93 @@ void ghostSteeredHome(harness::Harness& h) {
     waitForRoom(h, 77, 60);
     playerLanded(h);
     h.tick(60);
+}
+
+// Glitch warps touched: room 28's sends the player to room 29, whose warp,
+// touched at once while the first one's sound still plays, sends it on to
+// room 2 without a sound or a line of its own. Room 33's leads elsewhere
+// while its scientist stands there; room 7's, touched during a warp, ends
+// the warp, silences its hum and calls VANTU in room 35, whose warp leads
+// back to room 7's second entry.
+void glitchWarpsTouched(harness::Harness& h) {
+    enterWorld(h);
+    inworld::clearWorldState();
+    enterRoom(h, 28, 0);
+    intoTheWarp(h, 29);
+    playerLanded(h);
+    intoTheWarp(h, 2);
+    playerLanded(h);
+    enterRoom(h, 33, 0);
+    intoTheWarp(h, 32);
+    playerLanded(h);
+    enterRoom(h, 7, 0);
+    player()->x = WARP_LEDGE_X;  // on the warp's ledge, a cell to its right
+    player()->y = WARP_LEDGE_Y;
+    h.tick(4);
+    _GLOBAL_warp = true;
+    inworld::tap(h, KEY_A);  // a warp on the ledge
+    h.pressKey(KEY_LEFT);
+    for (int i = 0; i < 30 && room == 7; ++i) h.tick();
+    h.releaseKey(KEY_LEFT);
+    _GLOBAL_warp = false;
+    playerLanded(h);
+    h.tick(30);
+    intoTheWarp(h, 7);
+    playerLanded(h);
+}
+
+// Room 2's floor, which no blast breaks: a mine dropped there (the player
+// lifted clear of its blast by a magic block) sinks into it and leaves it
+// whole.
+void mineOnAHardFloor(harness::Harness& h) {
+    enterWorld(h);
+    inworld::clearWorldState();
+    _GLOBAL_bombs = true;
+    _GLOBAL_magic = true;
+    inworld::tap(h, KEY_A);
+    for (int i = 0; i < 80 && !firstOfKind(KIND_BIGEXPLOSION); ++i) h.tick();
+    h.tick(8);
+}
+
+// Room 2's telephone answered with a key held from the first line, which
+// hurries every line of the call; once the call has ended, the player,
+// free again, walks on.
+void callHurriedThenWalk(harness::Harness& h) {
+    enterWorld(h);
+    inworld::clearWorldState();
+    if (!walkToTouch(h, KIND_TELEPHONE)) return;
+    inworld::tap(h, KEY_A);
+    h.pressKey(KEY_SPACE);
+    for (int i = 0; i < 400 && (i < 4 || firstOfKind(KIND_TELEPHONECALL)); ++i) h.tick();
+    h.releaseKey(KEY_SPACE);
+    h.tick();
+    inworld::hold(h, KEY_LEFT, 12);
+    h.tick(4);
+}
+
+// In room 14's dark world a block rises with the player when the pizza is
+// taken (the pizza put in the player's way): the blackout lands the block at
+// once, and the blocks of the blackout ring out from the pizza.
+void blackoutLandsMagic(harness::Harness& h) {
+    enterWorld(h);
+    inworld::clearWorldState();
+    enterRoom(h, 14, 0);
+    _GLOBAL_doors = true;
+    inworld::tap(h, KEY_A);  // a door in the player's cell
+    for (int i = 0; i < 60 && (player()->jump || player()->falling); ++i) h.tick();
+    h.tick(26);              // its unlock
+    inworld::tap(h, KEY_A);  // into the dark world
+    _GLOBAL_doors = false;
+    if (!_GLOBAL_DARKWORLD) return;
+    walkUntil(h, KEY_RIGHT, [] { return player()->x >= 56; });  // off the door
+    _GLOBAL_magic = true;
+    inworld::tap(h, KEY_A);
+    h.tick(8);
+    Entity* prize = firstOfKind(KIND_PIZZAPRIZE);
+    if (!prize || !player()) return;
+    prize->x = player()->x - 5;
+    prize->y = player()->y - 5;
+    h.tick(24);
 }
 
 }  // namespace traces::gaps
