@@ -1,0 +1,179 @@
+// The jukebox in the real program, stepped tick by tick: after every button
+// the app area must match, pixel for pixel, the screen the layout below
+// draws through the same API (the id's two large digits on the dark panel,
+// the name and frequency centred under them, the nine buttons), and the
+// sound bank must hear exactly that button's calls. One program per
+// process: the tests run in order.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "AppPicture.h"
+#include "GameGlobals.h"
+#include "QUORLSSSprogram.h"
+#include "QuorlsSound.h"
+#include "VANTU.h"
+#include "VANTUAPP.h"
+#include "VANTUAPP_JUKEBOX.h"
+#include "VANTU_API.h"
+#include "VANTU_BigNumber.h"
+#include "harness/OsTestSupport.h"
+
+namespace {
+
+using ostest::tapCell;
+
+struct ButtonAt {
+    int col, row, w, h;
+    const char* label;
+};
+enum { PLAY, STOP, LEFT, RIGHT, LEFT10, RIGHT10, LOWER, RESET, RAISE };
+const ButtonAt BUTTONS[] = {{2, 17, 13, 5, "  PLAY"},     {17, 17, 13, 5, "  STOP"},
+                            {2, 24, 13, 5, "    \x1B"},   {17, 24, 13, 5, "    \x1A"},
+                            {2, 31, 13, 5, "  \x1B 10"},  {17, 31, 13, 5, "  10 \x1A"},
+                            {2, 38, 5, 5, "-"},           {9, 38, 14, 5, "   RESET"},
+                            {25, 38, 5, 5, "+"}};
+
+// The screen the jukebox shows for `index`: white, a dark panel (columns
+// 6-25, rows 1-15) with the id in large yellow digits, the name on row 12
+// and "<hz> Hz" on row 14, each centred on column 16; green buttons.
+class JukeboxPicture : public VANTUAPP {
+public:
+    int index = 0;
+    JukeboxPicture() {
+        exitRequest = 0;
+        native = 1;
+    }
+    void run() override {
+        _COLOR(0, 15);
+        _CLEAR();
+        _COLOR(14, 0);
+        _RECT(6, 1, 20, 15);
+        drawbignumber(7, 1, index / 10);
+        drawbignumber(15, 1, index % 10);
+        const std::string name = ss_getname(index);
+        _TEXT(16 - (int)name.size() / 2, 12, name);
+        const std::string hz = std::to_string((int)ss_getfreq(index)) + " Hz";
+        _TEXT(16 - (int)hz.size() / 2, 14, hz);
+        _COLOR(0, 15);
+        _ACTIVECOLOR(15, 10);
+        for (const ButtonAt& b : BUTTONS) _BUTTON(b.col, b.row, b.w, b.h, b.label);
+    }
+};
+
+std::vector<std::string> heard;
+void hear(const char* call, double id, double value) {
+    const std::string what = call;
+    if (what != "play" && what != "stop" && what != "pitch") return;
+    char text[64];
+    if (what == "pitch")
+        std::snprintf(text, sizeof text, "pitch %g %.6f", id, value);
+    else
+        std::snprintf(text, sizeof text, "%s %g", call, id);
+    heard.push_back(text);
+}
+
+class OsJukebox : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM);
+        h->launch();
+        for (int i = 0;
+             i < 40 && !(SCENE_IS_GAME && VANTUINSTANCE && VANTUINSTANCE->inputLock == 0); ++i)
+            h->tick();
+    }
+    static void TearDownTestSuite() {
+        ss_call_listener = nullptr;
+        delete h;
+        h = nullptr;
+    }
+
+    // The jukebox's frame against the picture of `index`, drawn in its place
+    // for one tick.
+    static std::string matchesPicture(int index) {
+        h->tick();
+        const std::vector<uint32_t> shown = ostest::appArea(*h);
+        VANTUAPP* app = VANTUINSTANCE->currentApp;
+        JukeboxPicture picture;
+        picture.index = index;
+        VANTUINSTANCE->currentApp = &picture;
+        h->tick();
+        VANTUINSTANCE->currentApp = app;
+        return ostest::appAreaDifference(shown, ostest::appArea(*h));
+    }
+    static void tap(int button) {
+        const ButtonAt& b = BUTTONS[button];
+        tapCell(*h, b.col + b.w / 2, b.row + b.h / 2);
+    }
+
+    static harness::Harness* h;
+};
+
+harness::Harness* OsJukebox::h = nullptr;
+
+// The wrap at both ends for every step the buttons take, landing on the
+// first and last ids too.
+TEST_F(OsJukebox, StepsWrapOntoBothEnds) {
+    struct Step {
+        int from, delta, to;
+    };
+    for (Step s : {Step{1, -1, 0}, {10, -10, 0}, {9, -10, 72}, {0, -10, 63}, {71, 1, 72},
+                   {62, 10, 72}, {63, 10, 0}, {72, 10, 9}, {36, 1, 37}, {36, -10, 26}})
+        EXPECT_EQ(jukeboxStep(s.from, s.delta), s.to) << s.from << " " << s.delta;
+}
+
+TEST_F(OsJukebox, EveryButtonShowsAndSoundsWhatItShould) {
+    h->tick();
+    ASSERT_TRUE(ostest::tapDesktopEntry(*h, "JUKEBOX.VANTU"));
+    auto* jukebox = dynamic_cast<VANTUAPP_JUKEBOX*>(VANTUINSTANCE->currentApp);
+    ASSERT_NE(jukebox, nullptr);
+    ss_call_listener = &hear;
+    EXPECT_EQ(matchesPicture(0), "") << "as opened";
+
+    struct Case {
+        int button;
+        int index;                       // shown afterwards
+        std::vector<std::string> calls;  // the bank hears, from the tap to the next frame
+    };
+    const std::vector<Case> cases = {
+        {LEFT10, 63, {}},
+        {LEFT, 62, {}},
+        {RIGHT10, 72, {}},
+        {RIGHT, 0, {}},
+        {RIGHT10, 10, {}},
+        {RIGHT, 11, {}},
+        {PLAY, 11, {"stop 0", "play 11"}},
+        {LEFT, 10, {}},
+        {PLAY, 10, {"stop 11", "play 10"}},
+        {STOP, 10, {"stop 10"}},
+        {LOWER, 10, {"pitch 10 0.900000"}},
+        {LOWER, 10, {"pitch 10 0.810000"}},
+        {RESET, 10, {"pitch 10 1.000000"}},
+        {RAISE, 10, {"pitch 10 1.111111"}},
+        {LEFT10, 0, {}},
+        {STOP, 0, {"stop 10"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("button " + std::string(BUTTONS[c.button].label) + " to " +
+                     std::to_string(c.index));
+        heard.clear();
+        tap(c.button);
+        EXPECT_EQ(jukebox->soundIndex, c.index);
+        const std::string picture = matchesPicture(c.index);
+        EXPECT_EQ(picture, "");
+        EXPECT_EQ(heard, c.calls);
+        if (!picture.empty()) ostest::saveScreenshot(*h, "jukebox-difference");
+    }
+    EXPECT_EQ(jukebox->playingSound, 10);
+    EXPECT_NEAR(ss_getfreq(10), 44100 / 0.9, 0.5);
+    ss_call_listener = nullptr;
+
+    tapCell(*h, 10, -2);
+    tapCell(*h, 8, 23);  // force quit: YES
+    EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
+    EXPECT_EQ(ss_getfreq(10), 44100);
+}
+
+}  // namespace
