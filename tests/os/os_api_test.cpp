@@ -172,7 +172,8 @@ TEST_F(OsApi, DrawingBindingsShowTheColoursCellsAndShapesTheyAreGiven) {
           {3, 3, IS_NOT, 4}, {10, 10, IS, 1}}},
         {"COLOR(1, 4) COLOR(14) RECT(3, 4, 1, 1) TEXT(10, 10, '\\219')",
          {{3, 4, IS, 4}, {10, 10, IS, 14}}},
-        {"RECT(3, 4, 5)", {{3, 4, IS_NOT, 4}}},
+        // The frame's CLEAR covered the last frame's drawing; a wrong call draws nothing.
+        {"RECT(3, 4, 5) COLOR(0, 6) CLEAR(1)", {{3, 4, IS, 8}, {20, 30, IS, 8}}},
         // A button: its face, its label from two cells in, its shadow under the 7 rows.
         {"ACTIVECOLOR(2, 5) BUTTON(1, 1, 8, 7, '\\219')",
          {{3, 3, IS, 2}, {5, 6, IS, 5}, {5, 8, IS, 0}}},
@@ -267,9 +268,22 @@ TEST_F(OsApi, BindingsAnswerWithTheCountsAndValuesTheyPromise) {
         {"return type(AUDIOISPLAYING(0, 0)), type(AUDIOISPLAYING(72, 0))", "(2) number,number"},
         {"AUDIOSETFREQ(0, 30000) AUDIOSETFREQ(72, 20000) return AUDIOGETFREQ(0), AUDIOGETFREQ(72)", "(2) 30000,20000"},
         {"AUDIOSETFREQ(0, 44100) AUDIOSETFREQ(72, 44100) return AUDIOGETFREQ(0)", "(1) 44100"},
+        // Shared-cartridge numbers are clamped to their own ranges; setting answers nothing.
+        {"for _, k in ipairs({'MAPX', 'MAPY', 'MISC0', 'MISC1', 'MISC2', 'MISC3', 'ROOM'}) do VANTUSET(k, 1e6) end "
+         "return VANTUGET('MAPX'), VANTUGET('MAPY'), VANTUGET('MISC0'), VANTUGET('MISC1'), VANTUGET('MISC2'), VANTUGET('MISC3'), VANTUGET('ROOM')",
+         "(7) 1023,1023,65535,65535,65535,65535,65535"},
+        {"return select('#', VANTUSET('MAPX', 1)), select('#', VANTUSET('NOPE', 1)), select('#', VANTUSET(nil, 1)), select('#', VANTUSET('SWITCH1', 'TRUE'))", "(4) 0,0,0,0"},
         // clang-format on
     };
+    int* const numbers[] = {&_GLOBAL_x, &_GLOBAL_y, &_GLOBAL_1, &_GLOBAL_2,
+                            &_GLOBAL_3, &_GLOBAL_4, &_GLOBAL_VANTUroomtovisit};
+    std::vector<int> kept;
+    for (int* number : numbers) kept.push_back(*number);
+    const std::string switch1 = _GLOBAL_SWITCH1;
     for (const Case& c : cases) EXPECT_EQ(evalInScript(c.chunk), c.expected) << c.chunk;
+    // The cartridge as it was, for what the app's close saves.
+    for (size_t i = 0; i < kept.size(); ++i) *numbers[i] = kept[i];
+    _GLOBAL_SWITCH1 = switch1;
     closeApp();
 }
 
@@ -366,6 +380,10 @@ TEST_F(OsApi, EveryBindingCallAndEveryByteOfTextIsPaidFor) {
         {"title.vantu", "for i = 1, 1e6 do TITLE() end", true},
         {"isplaying.vantu", "for i = 1, 1e5 do AUDIOISPLAYING(-1) end", true},
         {"setfreq.vantu", "for i = 1, 1e5 do AUDIOSETFREQ(-1, 1) end", true},
+        {"play.vantu", "for i = 1, 1e5 do AUDIOPLAY(-1) end", true},
+        {"stop.vantu", "for i = 1, 1e5 do AUDIOSTOP(-1) end", true},
+        {"set.vantu", "for i = 1, 1e6 do VANTUSET() end", true},
+        {"get.vantu", "for i = 1, 1e6 do VANTUGET() end", true},
         {"fewcalls.vantu", "for i = 1, 2e5 do COLOR(1) end", false},
         // A byte of text is a quarter of a unit: 85 and 70 million bytes.
         {"text.vantu", "for i = 1, 170 do TITLE(s) end", true},
