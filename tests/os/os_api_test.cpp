@@ -360,6 +360,28 @@ TEST_F(OsApi, SoundBindingsReachTheEffectsTheyNameAndNoOthers) {
     EXPECT_EQ(ss_getfreq(0), 44100);
 }
 
+// Once a call has spent the budget not one more instruction runs: the
+// negation right after the drawing that spends it, whose metamethod would
+// set a sound's pitch, raises instead. The empty loop leaves 50000 units of
+// the budget, and the drawing's 96000 spend them.
+TEST_F(OsApi, ASpentBudgetStopsTheVeryNextInstruction) {
+    launchScript("next.vantu",
+                 "local t = setmetatable({}, {__unm = AUDIOSETFREQ})\n"
+                 "function open() end\nfunction close() end\n"
+                 "function run()\n"
+                 "  local u, s = t, string.rep('x', 800) local _ = -u\n"
+                 "  for i = 1, 19950000 do end\n"
+                 "  TEXT(0, 0, s) _ = -u\n"
+                 "  EXIT()\nend\n");
+    soundCalls.clear();
+    ss_call_listener = &recordSound;
+    h->tick();
+    ss_call_listener = nullptr;
+    EXPECT_EQ(soundCalls, std::vector<std::string>{"pitch 0"});
+    EXPECT_EQ(notificationLines(), FAILED_RUN);
+    closeApp();
+}
+
 // What a player sees of the costs: a run that makes many cheap calls (or
 // passes much text) ends with the run's notification, though its own
 // instructions alone are far within the budget; one a little smaller runs
@@ -385,6 +407,11 @@ TEST_F(OsApi, EveryBindingCallAndEveryByteOfTextIsPaidFor) {
         {"set.vantu", "for i = 1, 1e6 do VANTUSET() end", true},
         {"get.vantu", "for i = 1, 1e6 do VANTUGET() end", true},
         {"fewcalls.vantu", "for i = 1, 2e5 do COLOR(1) end", false},
+        // Single units count: four letters are one unit more a call (55 a
+        // turn with the four instructions), so 367000 calls are past the
+        // budget and 360000 not.
+        {"letters.vantu", "for i = 1, 367000 do TITLE('abcd') end", true},
+        {"fewerletters.vantu", "for i = 1, 360000 do TITLE('abcd') end", false},
         // A byte of text is a quarter of a unit: 85 and 70 million bytes.
         {"text.vantu", "for i = 1, 170 do TITLE(s) end", true},
         {"lesstext.vantu", "for i = 1, 140 do TITLE(s) end", false},
@@ -424,6 +451,17 @@ TEST_F(OsApi, ScriptMemoryIsChargedAndGivenBackAsTheAppFreesIt) {
         ASSERT_EQ(VANTUINSTANCE->dialogState, 0) << "frame " << frame;
     }
     EXPECT_EQ(evalInScript("return frames"), "(1) 8");
+    closeApp();
+
+    // Many small blocks made and freed, then one refused: the refusal costs
+    // what the state holds, a few kilobytes, and the app goes on.
+    launchScript("small.vantu",
+                 "function open() end\nfunction close() end\n"
+                 "function run() for i = 1, 2e5 do local t = {} end\n"
+                 "  assert(not pcall(string.rep, 'x', 2^21)) EXIT() end\n");
+    h->tick();
+    EXPECT_EQ(notificationLines(), std::vector<std::string>(8));
+    EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
     closeApp();
 
     // Each megabyte made costs 125000 units, however few the instructions.
