@@ -265,7 +265,7 @@ TEST_F(OsApi, BindingsAnswerWithTheCountsAndValuesTheyPromise) {
         // Sounds: effect 0 is a sound like any other.
         {"return select('#', AUDIOSTOP(0)), select('#', AUDIOSETFREQ(0, 44100)), select('#', AUDIOGETFREQ())", "(3) 0,0,0"},
         {"return select('#', AUDIOPLAY(0, 0)), select('#', AUDIOLOOP()), select('#', AUDIOSTOP(0))", "(3) 0,0,0"},
-        {"return type(AUDIOISPLAYING(0, 0)), type(AUDIOISPLAYING(72, 0))", "(2) number,number"},
+        {"return type(AUDIOISPLAYING(0, 'x')), type(AUDIOISPLAYING(72, 'x'))", "(2) number,number"},
         {"AUDIOSETFREQ(0, 30000) AUDIOSETFREQ(72, 20000) return AUDIOGETFREQ(0), AUDIOGETFREQ(72)", "(2) 30000,20000"},
         {"AUDIOSETFREQ(0, 44100) AUDIOSETFREQ(72, 44100) return AUDIOGETFREQ(0)", "(1) 44100"},
         // Shared-cartridge numbers are clamped to their own ranges; setting answers nothing.
@@ -365,21 +365,54 @@ TEST_F(OsApi, SoundBindingsReachTheEffectsTheyNameAndNoOthers) {
 // set a sound's pitch, raises instead. The empty loop leaves 50000 units of
 // the budget, and the drawing's 96000 spend them.
 TEST_F(OsApi, ASpentBudgetStopsTheVeryNextInstruction) {
-    launchScript("next.vantu",
-                 "local t = setmetatable({}, {__unm = AUDIOSETFREQ})\n"
-                 "function open() end\nfunction close() end\n"
-                 "function run()\n"
-                 "  local u, s = t, string.rep('x', 800) local _ = -u\n"
-                 "  for i = 1, 19950000 do end\n"
-                 "  TEXT(0, 0, s) _ = -u\n"
-                 "  EXIT()\nend\n");
-    soundCalls.clear();
-    ss_call_listener = &recordSound;
-    h->tick();
-    ss_call_listener = nullptr;
-    EXPECT_EQ(soundCalls, std::vector<std::string>{"pitch 0"});
-    EXPECT_EQ(notificationLines(), FAILED_RUN);
-    closeApp();
+    struct Case {
+        const char* name;
+        const char* run;
+    };
+    const Case cases[] = {
+        // The drawing spends the budget and returns; the negation after it is not done.
+        {"next.vantu",
+         "  local u, s = t, string.rep('x', 800) local _ = -u\n"
+         "  for i = 1, 19950000 do end\n"
+         "  TEXT(0, 0, s) _ = -u\n"},
+        // The count spends it in a caught loop; nothing after the catch is done.
+        {"caught.vantu",
+         "  local u = t local _ = -u\n"
+         "  pcall(function() while true do end end) _ = -u AUDIOPLAY(3)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        launchScript(c.name, std::string("local t = setmetatable({}, {__unm = AUDIOSETFREQ})\n"
+                                         "function open() end\nfunction close() end\n"
+                                         "function run()\n") +
+                                 c.run + "  EXIT()\nend\n");
+        soundCalls.clear();
+        ss_call_listener = &recordSound;
+        h->tick();
+        ss_call_listener = nullptr;
+        EXPECT_EQ(soundCalls, std::vector<std::string>{"pitch 0"});
+        EXPECT_EQ(notificationLines(), FAILED_RUN);
+        closeApp();
+    }
+}
+
+// The budget is twenty million instructions, to the unit: a run of
+// 20000500 ends well, one of 20001500 does not (the count looks every 1000).
+TEST_F(OsApi, AnAppMayUseItsWholeBudgetAndNoMore) {
+    for (long long n : {20000490LL, 20001490LL}) {
+        SCOPED_TRACE(n);
+        launchScript("whole.vantu",
+                     "done = false\nfunction open() end\nfunction close() end\n"
+                     "function run()\n  if done then EXIT() return end\n"
+                     "  done = true for i = 1, " +
+                         std::to_string(n) + " do end\nend\n");
+        h->tick();
+        EXPECT_EQ(notificationLines(),
+                  n < 20001000 ? std::vector<std::string>(8) : FAILED_RUN);
+        h->tick();
+        EXPECT_EQ(VANTUINSTANCE->currentApp != nullptr, n > 20001000);
+        closeApp();
+    }
 }
 
 // What a player sees of the costs: a run that makes many cheap calls (or
@@ -404,6 +437,8 @@ TEST_F(OsApi, EveryBindingCallAndEveryByteOfTextIsPaidFor) {
         {"setfreq.vantu", "for i = 1, 1e5 do AUDIOSETFREQ(-1, 1) end", true},
         {"play.vantu", "for i = 1, 1e5 do AUDIOPLAY(-1) end", true},
         {"stop.vantu", "for i = 1, 1e5 do AUDIOSTOP(-1) end", true},
+        {"loop.vantu", "for i = 1, 1e5 do AUDIOLOOP(-1) end", true},
+        {"getfreq.vantu", "for i = 1, 1e5 do AUDIOGETFREQ() end", true},
         {"set.vantu", "for i = 1, 1e6 do VANTUSET() end", true},
         {"get.vantu", "for i = 1, 1e6 do VANTUGET() end", true},
         {"fewcalls.vantu", "for i = 1, 2e5 do COLOR(1) end", false},
@@ -412,6 +447,9 @@ TEST_F(OsApi, EveryBindingCallAndEveryByteOfTextIsPaidFor) {
         // budget and 360000 not.
         {"letters.vantu", "for i = 1, 367000 do TITLE('abcd') end", true},
         {"fewerletters.vantu", "for i = 1, 360000 do TITLE('abcd') end", false},
+        // A button 800 cells wide (the most a size can be) draws 9654
+        // vertices, 20 units each: it fits in what an empty loop leaves.
+        {"widebutton.vantu", "for i = 1, 19750000 do end BUTTON(-400, 0, 1e4, 5, '')", false},
         // A byte of text is a quarter of a unit: 85 and 70 million bytes.
         {"text.vantu", "for i = 1, 170 do TITLE(s) end", true},
         {"lesstext.vantu", "for i = 1, 140 do TITLE(s) end", false},
@@ -464,11 +502,29 @@ TEST_F(OsApi, ScriptMemoryIsChargedAndGivenBackAsTheAppFreesIt) {
     EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
     closeApp();
 
-    // Each megabyte made costs 125000 units, however few the instructions.
     struct Case {
-        int copies;
+        int copies;  // refusals or copies a frame
         bool ends;
     };
+    // A refused block costs twice what the state holds (before and after
+    // the collection Lua makes for it), 16 bytes a unit: with 24 MB held,
+    // three refusals a frame run on and six do not.
+    for (Case c : {Case{3, false}, Case{6, true}}) {
+        SCOPED_TRACE(c.copies);
+        launchScript("refused.vantu",
+                     "function open() end\nfunction close() end\n"
+                     "function run()\n  if not keep then keep = {}\n"
+                     "    for i = 1, 24 do keep[i] = string.rep('x', 1e6 + i) end\n"
+                     "    collectgarbage() return end\n"
+                     "  for i = 1, " +
+                         std::to_string(c.copies) +
+                         " do assert(not pcall(string.rep, 'x', 2^21)) end\n  EXIT()\nend\n");
+        h->tick(2);
+        EXPECT_EQ(notificationLines(), c.ends ? FAILED_RUN : std::vector<std::string>(8));
+        closeApp();
+    }
+
+    // Each megabyte made costs 125000 units, however few the instructions.
     for (Case c : {Case{200, true}, Case{100, false}}) {
         SCOPED_TRACE(c.copies);
         launchScript("copies.vantu",
@@ -513,7 +569,11 @@ TEST_F(OsApi, LongInstructionsAreEndedByTheFramesTime) {
     h->markOutput();
     h->tick();
     EXPECT_EQ(notificationLines(), FAILED_RUN);
-    EXPECT_NE(h->outputSinceMark().find("compare.vantu:5: script ran too long"),
+    // The log names the line as Lua names a file: its last 56 characters after "...".
+    std::string file = h->gameFolder() + "/VANTU/compare.vantu";
+    if (file.size() + 1 > 60) file = "..." + file.substr(file.size() - 56);
+    EXPECT_NE(h->outputSinceMark().find("script function run failed: " + file +
+                                        ":5: script ran too long\n"),
               std::string::npos)
         << h->outputSinceMark();
     closeApp();
