@@ -6,8 +6,8 @@
 // long instruction. One program per process; each test launches its own app.
 #include <gtest/gtest.h>
 
-#include <lua5.2/lua.hpp>
 #include <unistd.h>
+#include <lua5.2/lua.hpp>
 
 #include <cmath>
 #include <cstdio>
@@ -120,8 +120,7 @@ std::string evalInScript(const std::string& chunk) {
 // Defines the app's frame and draws one frame of it on a cleared app area
 // (what an app draws stays until it draws over it).
 void drawFrame(harness::Harness& h, const std::string& body) {
-    ASSERT_EQ(evalInScript("function frame() COLOR(0, 8) CLEAR() " + body + " end"), "(0)")
-        << body;
+    ASSERT_EQ(evalInScript("function frame() COLOR(0, 8) CLEAR() " + body + " end"), "(0)") << body;
     h.tick();
     ASSERT_EQ(VANTUINSTANCE->dialogState, 0) << body;
 }
@@ -144,12 +143,9 @@ std::vector<std::string> notificationLines() {
     return std::vector<std::string>(VANTUINSTANCE->notification, VANTUINSTANCE->notification + 8);
 }
 
-const std::vector<std::string> FAILED_RUN = {"ERROR ATTEMPTING TO", "CALL FUNCTION NAMED:", "",
-                                             "run",
-                                             "",
-                                             "UNABLE TO CONTINUE",
-                                             "EXECUTION OF PROGRAM",
-                                             ""};
+const std::vector<std::string> FAILED_RUN = {
+    "ERROR ATTEMPTING TO", "CALL FUNCTION NAMED:", "", "run", "",
+    "UNABLE TO CONTINUE",  "EXECUTION OF PROGRAM", ""};
 
 TEST_F(OsApi, DrawingBindingsShowTheColoursCellsAndShapesTheyAreGiven) {
     launchScript("draw.vantu", FRAME_APP);
@@ -168,8 +164,13 @@ TEST_F(OsApi, DrawingBindingsShowTheColoursCellsAndShapesTheyAreGiven) {
     const Case cases[] = {
         // Two colours set the text and the background, one the text only.
         {"COLOR(1, 4) RECT(3, 4, 5, 2) TEXT(10, 10, '\\219')",
-         {{3, 4, IS, 4}, {7, 5, IS, 4}, {8, 4, IS_NOT, 4}, {3, 6, IS_NOT, 4}, {2, 4, IS_NOT, 4},
-          {3, 3, IS_NOT, 4}, {10, 10, IS, 1}}},
+         {{3, 4, IS, 4},
+          {7, 5, IS, 4},
+          {8, 4, IS_NOT, 4},
+          {3, 6, IS_NOT, 4},
+          {2, 4, IS_NOT, 4},
+          {3, 3, IS_NOT, 4},
+          {10, 10, IS, 1}}},
         {"COLOR(1, 4) COLOR(14) RECT(3, 4, 1, 1) TEXT(10, 10, '\\219')",
          {{3, 4, IS, 4}, {10, 10, IS, 14}}},
         // The frame's CLEAR covered the last frame's drawing; a wrong call draws nothing.
@@ -214,8 +215,9 @@ TEST_F(OsApi, DrawingBindingsShowTheColoursCellsAndShapesTheyAreGiven) {
     // A triangle in the last colour drawn, corners in app-area pixels: every
     // point of a grid well inside it is coloured, every point well outside not.
     const int corners[6] = {20, 50, 290, 80, 60, 400};
-    drawFrame(*h, "COLOR(11, 4) TEXT(31, 44, '\\219') TRIANGLE(20, 50, 290, 80, 60, 400) "
-                  "TRIANGLE(0, 0, 300, 0, 0, 300, 1) TRIANGLE(0, 0, 300, 0, 0)");
+    drawFrame(*h,
+              "COLOR(11, 4) TEXT(31, 44, '\\219') TRIANGLE(20, 50, 290, 80, 60, 400) "
+              "TRIANGLE(0, 0, 300, 0, 0, 300, 1) TRIANGLE(0, 0, 300, 0, 0)");
     auto side = [&corners](int a, int b, double x, double y) {
         const double ax = corners[2 * a], ay = corners[2 * a + 1];
         const double bx = corners[2 * b], by = corners[2 * b + 1];
@@ -275,8 +277,13 @@ TEST_F(OsApi, BindingsAnswerWithTheCountsAndValuesTheyPromise) {
         {"return select('#', VANTUSET('MAPX', 1)), select('#', VANTUSET('NOPE', 1)), select('#', VANTUSET(nil, 1)), select('#', VANTUSET('SWITCH1', 'TRUE'))", "(4) 0,0,0,0"},
         // clang-format on
     };
-    int* const numbers[] = {&_GLOBAL_x, &_GLOBAL_y, &_GLOBAL_1, &_GLOBAL_2,
-                            &_GLOBAL_3, &_GLOBAL_4, &_GLOBAL_VANTUroomtovisit};
+    int* const numbers[] = {&_GLOBAL_x,
+                            &_GLOBAL_y,
+                            &_GLOBAL_1,
+                            &_GLOBAL_2,
+                            &_GLOBAL_3,
+                            &_GLOBAL_4,
+                            &_GLOBAL_VANTUroomtovisit};
     std::vector<int> kept;
     for (int* number : numbers) kept.push_back(*number);
     const std::string switch1 = _GLOBAL_SWITCH1;
@@ -351,7 +358,7 @@ TEST_F(OsApi, SoundBindingsReachTheEffectsTheyNameAndNoOthers) {
               "AUDIOSETFREQ(0, 22050) AUDIOSETFREQ(73, 22050) AUDIOSETFREQ(4) "
               "AUDIOISPLAYING(0, 0) AUDIOGETFREQ(0)");
     ss_call_listener = nullptr;
-    const std::vector<std::string> expected = {"play 0", "play 72", "loop 0",   "loop 5",
+    const std::vector<std::string> expected = {"play 0", "play 72", "loop 0", "loop 5",
                                                "stop 0", "stop 72", "pitch 0"};
     EXPECT_EQ(soundCalls, expected);
     EXPECT_EQ(ss_getfreq(0), 22050);
@@ -407,8 +414,7 @@ TEST_F(OsApi, AnAppMayUseItsWholeBudgetAndNoMore) {
                      "  done = true for i = 1, " +
                          std::to_string(n) + " do end\nend\n");
         h->tick();
-        EXPECT_EQ(notificationLines(),
-                  n < 20001000 ? std::vector<std::string>(8) : FAILED_RUN);
+        EXPECT_EQ(notificationLines(), n < 20001000 ? std::vector<std::string>(8) : FAILED_RUN);
         h->tick();
         EXPECT_EQ(VANTUINSTANCE->currentApp != nullptr, n > 20001000);
         closeApp();
