@@ -456,6 +456,10 @@ TEST_F(OsApi, EveryBindingCallAndEveryByteOfTextIsPaidFor) {
         // A button 800 cells wide (the most a size can be) draws 9654
         // vertices, 20 units each: it fits in what an empty loop leaves.
         {"widebutton.vantu", "for i = 1, 19750000 do end BUTTON(-400, 0, 1e4, 5, '')", false},
+        // The library's work is paid for too: a copy of string.rep is a
+        // quarter of a unit, even of an empty string.
+        {"rep.vantu", "for i = 1, 100 do string.rep('', 1e6) end", true},
+        {"fewerreps.vantu", "for i = 1, 60 do string.rep('', 1e6) end", false},
         // A byte of text is a quarter of a unit: 85 and 70 million bytes.
         {"text.vantu", "for i = 1, 170 do TITLE(s) end", true},
         {"lesstext.vantu", "for i = 1, 140 do TITLE(s) end", false},
