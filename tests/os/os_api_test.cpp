@@ -1,0 +1,592 @@
+// The script API as an app sees it, in the real program: each binding's
+// colours, cells, shapes, tap and hold tests, sounds and answers, read back
+// from the pixels, the sound calls and the values the script gets; what each
+// call and each byte costs the app's budget; the memory a script frees and
+// the memory a closed app gives back; and the frame's time ending a single
+// long instruction. One program per process; each test launches its own app.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <lua5.2/lua.hpp>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "AllSprites.h"
+#include "GameGlobals.h"
+#include "QUORLSSSprogram.h"
+#include "QuorlsSound.h"
+#include "VANTU.h"
+#include "VANTUAPP.h"
+#include "VANTU_ScriptBudget.h"
+#include "harness/OsTestSupport.h"
+
+namespace {
+
+using ostest::cellX;
+using ostest::cellY;
+using ostest::tapCell;
+
+class OsApi : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM);
+        h->launch();
+        for (int i = 0;
+             i < 40 && !(SCENE_IS_GAME && VANTUINSTANCE && VANTUINSTANCE->inputLock == 0); ++i)
+            h->tick();
+    }
+    static void TearDownTestSuite() {
+        delete h;
+        h = nullptr;
+    }
+    void TearDown() override {
+        // Whatever a failed test left open, the next one starts on the desktop.
+        if (VANTUINSTANCE->dialogState == 2) tapCell(*h, 15, 22);
+        if (VANTUINSTANCE->currentApp) {
+            VANTUINSTANCE->currentApp->_EXIT();
+            h->tick();
+        }
+        for (const std::string& name : installed)
+            std::filesystem::remove_all(h->gameFolder() + "/VANTU/" + name);
+        installed.clear();
+        VANTUINSTANCE->refreshApplicationList();
+        h->tick();
+    }
+    void launchScript(const std::string& name, const std::string& source) {
+        h->writeFile("VANTU/" + name, source);
+        installed.push_back(name);
+        VANTUINSTANCE->refreshApplicationList();
+        h->tick();
+        ASSERT_TRUE(ostest::tapDesktopEntry(*h, name)) << name;
+        ASSERT_NE(VANTUINSTANCE->currentApp, nullptr);
+    }
+    // Closes the app the test launched and removes its file.
+    void closeApp() {
+        if (VANTUINSTANCE->dialogState == 2) tapCell(*h, 15, 22);
+        if (VANTUINSTANCE->currentApp) {
+            VANTUINSTANCE->currentApp->_EXIT();
+            h->tick();
+        }
+        ASSERT_EQ(VANTUINSTANCE->currentApp, nullptr);
+        for (const std::string& name : installed)
+            std::filesystem::remove_all(h->gameFolder() + "/VANTU/" + name);
+        installed.clear();
+    }
+    static harness::Harness* h;
+    std::vector<std::string> installed;
+};
+
+harness::Harness* OsApi::h = nullptr;
+
+// An app whose run calls `frame`, which the tests define case by case.
+const char* const FRAME_APP =
+    "function open() end\nfunction close() end\nfunction run() if frame then frame() end end\n";
+
+// Runs a chunk in the running script's state and answers its results as
+// text, joined by ",": "nil", "true", numbers as %.14g; "(n)" for n results.
+std::string evalInScript(const std::string& chunk) {
+    lua_State* L = VANTUINSTANCE->scriptState;
+    if (L == nullptr) return "no state";
+    lua_settop(L, 0);
+    if (luaL_loadstring(L, chunk.c_str()) != LUA_OK || lua_pcall(L, 0, LUA_MULTRET, 0) != LUA_OK) {
+        std::string error = lua_tostring(L, -1) ? lua_tostring(L, -1) : "?";
+        lua_settop(L, 0);
+        return "error: " + error;
+    }
+    int n = lua_gettop(L);
+    std::string out = "(" + std::to_string(n) + ")";
+    for (int i = 1; i <= n; ++i) {
+        out += i == 1 ? " " : ",";
+        if (lua_isnil(L, i))
+            out += "nil";
+        else if (lua_isboolean(L, i))
+            out += lua_toboolean(L, i) ? "true" : "false";
+        else if (lua_type(L, i) == LUA_TNUMBER) {
+            char number[32];
+            snprintf(number, sizeof number, "%.14g", lua_tonumber(L, i));
+            out += number;
+        } else
+            out += lua_tostring(L, i) ? lua_tostring(L, i) : "?";
+    }
+    lua_settop(L, 0);
+    return out;
+}
+
+// Defines the app's frame and draws one frame of it on a cleared app area
+// (what an app draws stays until it draws over it).
+void drawFrame(harness::Harness& h, const std::string& body) {
+    ASSERT_EQ(evalInScript("function frame() COLOR(0, 8) CLEAR() " + body + " end"), "(0)") << body;
+    h.tick();
+    ASSERT_EQ(VANTUINSTANCE->dialogState, 0) << body;
+}
+
+uint32_t palette(int index) { return SHARECARTCOLORS[index] | 0xFF000000u; }
+
+// Pixels of app-area cells and of app-area pixels.
+uint32_t cellPixel(const harness::Harness& h, int col, int row) {
+    return h.pixel(cellX(col), cellY(row));
+}
+bool cellShows(const harness::Harness& h, int col, int row, uint32_t colour) {
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            if (h.pixel(10 * col + x, 30 + 10 * row + y) == colour) return true;
+    return false;
+}
+
+std::vector<std::string> notificationLines() {
+    if (VANTUINSTANCE->dialogState != 2) return std::vector<std::string>(8);
+    return std::vector<std::string>(VANTUINSTANCE->notification, VANTUINSTANCE->notification + 8);
+}
+
+const std::vector<std::string> FAILED_RUN = {
+    "ERROR ATTEMPTING TO", "CALL FUNCTION NAMED:", "", "run", "",
+    "UNABLE TO CONTINUE",  "EXECUTION OF PROGRAM", ""};
+
+TEST_F(OsApi, DrawingBindingsShowTheColoursCellsAndShapesTheyAreGiven) {
+    launchScript("draw.vantu", FRAME_APP);
+    h->tick();
+    enum Kind { IS, IS_NOT, SHOWS, LACKS };
+    struct Check {
+        int col, row;
+        Kind kind;
+        int colour;
+    };
+    struct Case {
+        const char* body;
+        std::vector<Check> checks;
+    };
+    // '\219' is the full block: a text of it is one cell in the text colour.
+    const Case cases[] = {
+        // Two colours set the text and the background, one the text only.
+        {"COLOR(1, 4) RECT(3, 4, 5, 2) TEXT(10, 10, '\\219')",
+         {{3, 4, IS, 4},
+          {7, 5, IS, 4},
+          {8, 4, IS_NOT, 4},
+          {3, 6, IS_NOT, 4},
+          {2, 4, IS_NOT, 4},
+          {3, 3, IS_NOT, 4},
+          {10, 10, IS, 1}}},
+        {"COLOR(1, 4) COLOR(14) RECT(3, 4, 1, 1) TEXT(10, 10, '\\219')",
+         {{3, 4, IS, 4}, {10, 10, IS, 14}}},
+        // The frame's CLEAR covered the last frame's drawing; a wrong call draws nothing.
+        {"RECT(3, 4, 5) COLOR(0, 6) CLEAR(1)", {{3, 4, IS, 8}, {20, 30, IS, 8}}},
+        // A button: its face, its label from two cells in, its shadow under the 7 rows.
+        {"ACTIVECOLOR(2, 5) BUTTON(1, 1, 8, 7, '\\219')",
+         {{3, 3, IS, 2}, {5, 6, IS, 5}, {5, 8, IS, 0}}},
+        {"ACTIVECOLOR(2, 5) ACTIVECOLOR(12) BUTTON(1, 1, 8, 7, '\\219')",
+         {{3, 3, IS, 12}, {5, 6, IS, 5}}},
+        // Not a number is cell 0.
+        {"COLOR(14, 4) TEXT(0/0, 12, '\\219') TEXT(2, 0/0, '\\219')",
+         {{0, 12, IS, 14}, {2, 0, IS, 14}}},
+        // Check boxes: the mark, the label plain or highlighted; a wrong call draws nothing.
+        {"COLOR(14, 4) ACTIVECOLOR(12, 5) CHECKBOX(2, 14, '\\219', true, false) "
+         "CHECKBOX(2, 16, '\\219', false, true) CHECKBOX(2, 18, {}, true, false) "
+         "CHECKBOX(2, 20, '\\219', true)",
+         {{3, 14, SHOWS, 14},
+          {5, 14, IS, 14},
+          {2, 14, IS_NOT, 12},
+          {3, 16, LACKS, 14},
+          {5, 16, IS, 12},
+          {3, 18, LACKS, 14},
+          {2, 18, IS_NOT, 4},
+          {3, 20, LACKS, 14},
+          {2, 20, IS_NOT, 4}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        drawFrame(*h, c.body);
+        for (const Check& check : c.checks) {
+            SCOPED_TRACE("cell " + std::to_string(check.col) + "," + std::to_string(check.row));
+            const uint32_t colour = palette(check.colour);
+            switch (check.kind) {
+                case IS: EXPECT_EQ(cellPixel(*h, check.col, check.row), colour); break;
+                case IS_NOT: EXPECT_NE(cellPixel(*h, check.col, check.row), colour); break;
+                case SHOWS: EXPECT_TRUE(cellShows(*h, check.col, check.row, colour)); break;
+                case LACKS: EXPECT_FALSE(cellShows(*h, check.col, check.row, colour)); break;
+            }
+        }
+    }
+
+    // A triangle in the last colour drawn, corners in app-area pixels: every
+    // point of a grid well inside it is coloured, every point well outside not.
+    const int corners[6] = {20, 50, 290, 80, 60, 400};
+    drawFrame(*h,
+              "COLOR(11, 4) TEXT(31, 44, '\\219') TRIANGLE(20, 50, 290, 80, 60, 400) "
+              "TRIANGLE(0, 0, 300, 0, 0, 300, 1) TRIANGLE(0, 0, 300, 0, 0)");
+    auto side = [&corners](int a, int b, double x, double y) {
+        const double ax = corners[2 * a], ay = corners[2 * a + 1];
+        const double bx = corners[2 * b], by = corners[2 * b + 1];
+        // Signed distance to the edge a-b, positive on the side of the third corner.
+        const double cross = (bx - ax) * (y - ay) - (by - ay) * (x - ax);
+        return cross / std::hypot(bx - ax, by - ay);
+    };
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 440; y += 6)
+        for (int x = 0; x < 310; x += 6) {
+            const double d0 = side(0, 1, x + 0.5, y + 0.5), d1 = side(1, 2, x + 0.5, y + 0.5),
+                         d2 = side(2, 0, x + 0.5, y + 0.5);
+            const bool in = d0 > 2 && d1 > 2 && d2 > 2;
+            const bool out = d0 < -2 || d1 < -2 || d2 < -2;
+            if (in) {
+                ++inside;
+                EXPECT_EQ(h->pixel(x, 30 + y), palette(11)) << x << "," << y;
+            } else if (out) {
+                ++outside;
+                EXPECT_NE(h->pixel(x, 30 + y), palette(11)) << x << "," << y;
+            }
+        }
+    EXPECT_GT(inside, 500);
+    EXPECT_GT(outside, 1000);
+    closeApp();
+}
+
+TEST_F(OsApi, BindingsAnswerWithTheCountsAndValuesTheyPromise) {
+    launchScript("answers.vantu", FRAME_APP);
+    h->tick();
+    struct Case {
+        const char* chunk;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // clang-format off
+        // Drawing and colour calls answer nothing, right or wrong.
+        {"return select('#', RECT(1, 1, 1, 1)), select('#', CLEAR()), select('#', TRIANGLE(0, 0, 1, 0, 0, 1))", "(3) 0,0,0"},
+        {"return select('#', ACTIVECOLOR(1)), select('#', ACTIVECOLOR(1, 2)), select('#', COLOR(1))", "(3) 0,0,0"},
+        // A tap test answers only when given its four numbers.
+        {"return select('#', INPUT(0, 0, 3)), select('#', TOUCH(0, 0, 3))", "(2) 0,0"},
+        {"return select('#', INPUT(0, 0, 3, 3, 3)), select('#', TOUCH(0, 0, 3, 3, 3))", "(2) 0,0"},
+        // A check box answers whether it was tapped, not how it was drawn.
+        {"return select('#', CHECKBOX(1, 1, {}, true, false)), select('#', CHECKBOX(1, 1, 'L', true))", "(2) 0,0"},
+        {"return CHECKBOX(1, 1, 'L', false, true)", "(1) false"},
+        {"return CHECKBOX(1, 1, 'L', true, true)", "(1) false"},
+        // Sounds: effect 0 is a sound like any other.
+        {"return select('#', AUDIOSTOP(0)), select('#', AUDIOSETFREQ(0, 44100)), select('#', AUDIOGETFREQ())", "(3) 0,0,0"},
+        {"return select('#', AUDIOPLAY(0, 0)), select('#', AUDIOLOOP()), select('#', AUDIOSTOP(0))", "(3) 0,0,0"},
+        {"return type(AUDIOISPLAYING(0, 'x')), type(AUDIOISPLAYING(72, 'x'))", "(2) number,number"},
+        {"AUDIOSETFREQ(0, 30000) AUDIOSETFREQ(72, 20000) return AUDIOGETFREQ(0), AUDIOGETFREQ(72)", "(2) 30000,20000"},
+        {"AUDIOSETFREQ(0, 44100) AUDIOSETFREQ(72, 44100) return AUDIOGETFREQ(0)", "(1) 44100"},
+        // Shared-cartridge numbers are clamped to their own ranges; setting answers nothing.
+        {"for _, k in ipairs({'MAPX', 'MAPY', 'MISC0', 'MISC1', 'MISC2', 'MISC3', 'ROOM'}) do VANTUSET(k, 1e6) end "
+         "return VANTUGET('MAPX'), VANTUGET('MAPY'), VANTUGET('MISC0'), VANTUGET('MISC1'), VANTUGET('MISC2'), VANTUGET('MISC3'), VANTUGET('ROOM')",
+         "(7) 1023,1023,65535,65535,65535,65535,65535"},
+        {"return select('#', VANTUSET('MAPX', 1)), select('#', VANTUSET('NOPE', 1)), select('#', VANTUSET(nil, 1)), select('#', VANTUSET('SWITCH1', 'TRUE'))", "(4) 0,0,0,0"},
+        // clang-format on
+    };
+    int* const numbers[] = {&_GLOBAL_x,
+                            &_GLOBAL_y,
+                            &_GLOBAL_1,
+                            &_GLOBAL_2,
+                            &_GLOBAL_3,
+                            &_GLOBAL_4,
+                            &_GLOBAL_VANTUroomtovisit};
+    std::vector<int> kept;
+    for (int* number : numbers) kept.push_back(*number);
+    const std::string switch1 = _GLOBAL_SWITCH1;
+    for (const Case& c : cases) EXPECT_EQ(evalInScript(c.chunk), c.expected) << c.chunk;
+    // The cartridge as it was, for what the app's close saves.
+    for (size_t i = 0; i < kept.size(); ++i) *numbers[i] = kept[i];
+    _GLOBAL_SWITCH1 = switch1;
+    closeApp();
+}
+
+// The pointer held at window pixel (50, 100), then let go at (150, 100):
+// each probe draws its answer as a cell in row 44, colour 10 for true.
+TEST_F(OsApi, TouchAndTapTestsCoverExactlyTheCellsTheyName) {
+    launchScript("touch.vantu", FRAME_APP);
+    h->tick();
+    struct Probe {
+        const char* call;
+        bool held;    // its answer while the pointer is down at (50, 100)
+        bool tapped;  // its answer in the frame the pointer is let go at (150, 100)
+    };
+    const Probe probes[] = {
+        // TOUCH(col, row, w, h) holds w + 1 by h + 1 cells.
+        {"TOUCH(5, 7, 0, 0)", true, false},
+        {"TOUCH(4, 7, 0, 0)", false, false},
+        {"TOUCH(5, 6, 0, 0)", false, false},
+        {"TOUCH(0, 7, 5, 0)", true, false},
+        {"TOUCH(5, 0, 0, 7)", true, false},
+        {"TOUCH(6, 8, 9, 9)", false, false},
+        // INPUT(col, row, w, h): w + 1 by h + 1 cells, at least 6 by 6.
+        {"INPUT(0, 7, 15, 0)", false, true},
+        {"INPUT(0, 7, 14, 0)", false, false},
+        {"INPUT(15, 0, 0, 7)", false, true},
+        {"INPUT(15, 0, 0, 6)", false, false},
+        {"INPUT(10, 5, 0, 0)", false, true},
+    };
+    std::string body = "local got = {";
+    for (const Probe& p : probes) body += std::string(p.call) + ", ";
+    body += "} for k = 1, #got do COLOR(got[k] and 10 or 12, 0) TEXT(k - 1, 44, '\\219') end";
+    ASSERT_EQ(evalInScript("function frame() " + body + " end"), "(0)");
+    const int n = (int)(sizeof probes / sizeof probes[0]);
+
+    h->moveMouse(50, 100);
+    h->pressMouse();
+    h->tick();
+    for (int k = 0; k < n; ++k)
+        EXPECT_EQ(cellPixel(*h, k, 44), palette(probes[k].held ? 10 : 12)) << probes[k].call;
+    h->moveMouse(150, 100);
+    h->tick();
+    h->releaseMouse();
+    h->tick();
+    for (int k = 0; k < n; ++k)
+        EXPECT_EQ(cellPixel(*h, k, 44), palette(probes[k].tapped ? 10 : 12)) << probes[k].call;
+    h->moveMouse(0, 0);
+    closeApp();
+}
+
+std::vector<std::string> soundCalls;
+
+void recordSound(const char* call, double id, double) {
+    soundCalls.push_back(std::string(call) + " " + std::to_string((int)id));
+}
+
+TEST_F(OsApi, SoundBindingsReachTheEffectsTheyNameAndNoOthers) {
+    launchScript("sounds.vantu", FRAME_APP);
+    h->tick();
+    soundCalls.clear();
+    ss_call_listener = &recordSound;
+    drawFrame(*h,
+              "AUDIOPLAY(0) AUDIOPLAY(72) AUDIOPLAY(73) AUDIOPLAY(-1) AUDIOPLAY(1, 1) AUDIOPLAY() "
+              "AUDIOLOOP(0) AUDIOLOOP(5) AUDIOLOOP(73) AUDIOLOOP(2, 2) "
+              "AUDIOSTOP(0) AUDIOSTOP(72) AUDIOSTOP(-1) AUDIOSTOP(3, 3) "
+              "AUDIOSETFREQ(0, 22050) AUDIOSETFREQ(73, 22050) AUDIOSETFREQ(4) "
+              "AUDIOISPLAYING(0, 0) AUDIOGETFREQ(0)");
+    ss_call_listener = nullptr;
+    const std::vector<std::string> expected = {"play 0", "play 72", "loop 0", "loop 5",
+                                               "stop 0", "stop 72", "pitch 0"};
+    EXPECT_EQ(soundCalls, expected);
+    EXPECT_EQ(ss_getfreq(0), 22050);
+    closeApp();
+    // The app's pitch goes when it closes.
+    EXPECT_EQ(ss_getfreq(0), 44100);
+}
+
+// Once a call has spent the budget not one more instruction runs: the
+// negation right after the drawing that spends it, whose metamethod would
+// set a sound's pitch, raises instead. The empty loop leaves 50000 units of
+// the budget, and the drawing's 96000 spend them.
+TEST_F(OsApi, ASpentBudgetStopsTheVeryNextInstruction) {
+    struct Case {
+        const char* name;
+        const char* run;
+    };
+    const Case cases[] = {
+        // The drawing spends the budget and returns; the negation after it is not done.
+        {"next.vantu",
+         "  local u, s = t, string.rep('x', 800) local _ = -u\n"
+         "  for i = 1, 19950000 do end\n"
+         "  TEXT(0, 0, s) _ = -u\n"},
+        // The count spends it in a caught loop; nothing after the catch is done.
+        {"caught.vantu",
+         "  local u = t local _ = -u\n"
+         "  pcall(function() while true do end end) _ = -u AUDIOPLAY(3)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        launchScript(c.name, std::string("local t = setmetatable({}, {__unm = AUDIOSETFREQ})\n"
+                                         "function open() end\nfunction close() end\n"
+                                         "function run()\n") +
+                                 c.run + "  EXIT()\nend\n");
+        soundCalls.clear();
+        ss_call_listener = &recordSound;
+        h->tick();
+        ss_call_listener = nullptr;
+        EXPECT_EQ(soundCalls, std::vector<std::string>{"pitch 0"});
+        EXPECT_EQ(notificationLines(), FAILED_RUN);
+        closeApp();
+    }
+}
+
+// The budget is twenty million instructions, to the unit: a run of
+// 20000500 ends well, one of 20001500 does not (the count looks every 1000).
+TEST_F(OsApi, AnAppMayUseItsWholeBudgetAndNoMore) {
+    for (long long n : {20000490LL, 20001490LL}) {
+        SCOPED_TRACE(n);
+        launchScript("whole.vantu",
+                     "done = false\nfunction open() end\nfunction close() end\n"
+                     "function run()\n  if done then EXIT() return end\n"
+                     "  done = true for i = 1, " +
+                         std::to_string(n) + " do end\nend\n");
+        h->tick();
+        EXPECT_EQ(notificationLines(), n < 20001000 ? std::vector<std::string>(8) : FAILED_RUN);
+        h->tick();
+        EXPECT_EQ(VANTUINSTANCE->currentApp != nullptr, n > 20001000);
+        closeApp();
+    }
+}
+
+// What a player sees of the costs: a run that makes many cheap calls (or
+// passes much text) ends with the run's notification, though its own
+// instructions alone are far within the budget; one a little smaller runs
+// on and closes by itself.
+TEST_F(OsApi, EveryBindingCallAndEveryByteOfTextIsPaidFor) {
+    struct Case {
+        const char* name;
+        std::string run;  // the body of the run's second frame (the first builds `s`)
+        bool ends;        // with the notification; else it closes by itself
+    };
+    // Four to seven instructions a turn, each call 50 units (500 for a sound).
+    const Case cases[] = {
+        {"color.vantu", "for i = 1, 1e6 do COLOR(1) end", true},
+        {"activecolor.vantu", "for i = 1, 1e6 do ACTIVECOLOR(1) end", true},
+        {"exit.vantu", "for i = 1, 1e6 do EXIT(1) end", true},
+        {"input.vantu", "for i = 1, 1e6 do INPUT(0, 0, 1) end", true},
+        {"touch.vantu", "for i = 1, 1e6 do TOUCH(0, 0, 1) end", true},
+        {"title.vantu", "for i = 1, 1e6 do TITLE() end", true},
+        {"isplaying.vantu", "for i = 1, 1e5 do AUDIOISPLAYING(-1) end", true},
+        {"setfreq.vantu", "for i = 1, 1e5 do AUDIOSETFREQ(-1, 1) end", true},
+        {"play.vantu", "for i = 1, 1e5 do AUDIOPLAY(-1) end", true},
+        {"stop.vantu", "for i = 1, 1e5 do AUDIOSTOP(-1) end", true},
+        {"loop.vantu", "for i = 1, 1e5 do AUDIOLOOP(-1) end", true},
+        {"getfreq.vantu", "for i = 1, 1e5 do AUDIOGETFREQ() end", true},
+        {"set.vantu", "for i = 1, 1e6 do VANTUSET() end", true},
+        {"get.vantu", "for i = 1, 1e6 do VANTUGET() end", true},
+        {"fewcalls.vantu", "for i = 1, 2e5 do COLOR(1) end", false},
+        // Single units count: four letters are one unit more a call (55 a
+        // turn with the four instructions), so 367000 calls are past the
+        // budget and 360000 not.
+        {"letters.vantu", "for i = 1, 367000 do TITLE('abcd') end", true},
+        {"fewerletters.vantu", "for i = 1, 360000 do TITLE('abcd') end", false},
+        // A button 800 cells wide (the most a size can be) draws 9654
+        // vertices, 20 units each: it fits in what an empty loop leaves.
+        {"widebutton.vantu", "for i = 1, 19750000 do end BUTTON(-400, 0, 1e4, 5, '')", false},
+        // The library's work is paid for too: a copy of string.rep is a
+        // quarter of a unit, even of an empty string.
+        {"rep.vantu", "for i = 1, 100 do string.rep('', 1e6) end", true},
+        {"fewerreps.vantu", "for i = 1, 60 do string.rep('', 1e6) end", false},
+        // A byte of text is a quarter of a unit: 85 and 70 million bytes.
+        {"text.vantu", "for i = 1, 170 do TITLE(s) end", true},
+        {"lesstext.vantu", "for i = 1, 140 do TITLE(s) end", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        launchScript(c.name, std::string("function open() end\nfunction close() end\n"
+                                         "local ready\nfunction run()\n"
+                                         "  if not ready then ready = true s = string.rep('x', "
+                                         "500000) return end\n  ") +
+                                 c.run + "\n  EXIT()\nend\n");
+        h->tick(2);
+        EXPECT_EQ(notificationLines(), c.ends ? FAILED_RUN : std::vector<std::string>(8));
+        EXPECT_EQ(VANTUINSTANCE->currentApp != nullptr, c.ends);
+        closeApp();
+    }
+}
+
+// Resident memory of the process, in bytes.
+long residentBytes() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+TEST_F(OsApi, ScriptMemoryIsChargedAndGivenBackAsTheAppFreesIt) {
+    // 20 MB made and dropped a frame: far past the cap over the frames, never at once.
+    launchScript("churn.vantu",
+                 "function open() end\nfunction close() end\nframes = 0\n"
+                 "function run() for i = 1, 20 do local s = string.rep('x', 500000) .. i end\n"
+                 "  frames = frames + 1 end\n");
+    for (int frame = 0; frame < 8; ++frame) {
+        h->tick();
+        ASSERT_EQ(VANTUINSTANCE->dialogState, 0) << "frame " << frame;
+    }
+    EXPECT_EQ(evalInScript("return frames"), "(1) 8");
+    closeApp();
+
+    // Many small blocks made and freed, then one refused: the refusal costs
+    // what the state holds, a few kilobytes, and the app goes on.
+    launchScript("small.vantu",
+                 "function open() end\nfunction close() end\n"
+                 "function run() for i = 1, 2e5 do local t = {} end\n"
+                 "  assert(not pcall(string.rep, 'x', 2^21)) EXIT() end\n");
+    h->tick();
+    EXPECT_EQ(notificationLines(), std::vector<std::string>(8));
+    EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
+    closeApp();
+
+    struct Case {
+        int copies;  // refusals or copies a frame
+        bool ends;
+    };
+    // A refused block costs twice what the state holds (before and after
+    // the collection Lua makes for it), 16 bytes a unit: with 24 MB held,
+    // three refusals a frame run on and six do not.
+    for (Case c : {Case{3, false}, Case{6, true}}) {
+        SCOPED_TRACE(c.copies);
+        launchScript("refused.vantu",
+                     "function open() end\nfunction close() end\n"
+                     "function run()\n  if not keep then keep = {}\n"
+                     "    for i = 1, 24 do keep[i] = string.rep('x', 1e6 + i) end\n"
+                     "    collectgarbage() return end\n"
+                     "  for i = 1, " +
+                         std::to_string(c.copies) +
+                         " do assert(not pcall(string.rep, 'x', 2^21)) end\n  EXIT()\nend\n");
+        h->tick(2);
+        EXPECT_EQ(notificationLines(), c.ends ? FAILED_RUN : std::vector<std::string>(8));
+        closeApp();
+    }
+
+    // Each megabyte made costs 125000 units, however few the instructions.
+    for (Case c : {Case{200, true}, Case{100, false}}) {
+        SCOPED_TRACE(c.copies);
+        launchScript("copies.vantu",
+                     "function open() end\nfunction close() end\nlocal a\n"
+                     "function run()\n  if not a then a = string.rep('x', 500000) return end\n"
+                     "  for i = 1, " +
+                         std::to_string(c.copies) + " do local b = a .. a end\n  EXIT()\nend\n");
+        h->tick(2);
+        EXPECT_EQ(notificationLines(), c.ends ? FAILED_RUN : std::vector<std::string>(8));
+        closeApp();
+    }
+}
+
+TEST_F(OsApi, ClosedAppsGiveTheirMemoryBack) {
+    const std::string holder =
+        "keep = {} for i = 1, 60 do keep[i] = string.rep('x', 500000) .. i end\n"
+        "function open() end\nfunction close() end\nfunction run() EXIT() end\n";
+    long afterFirst = 0;
+    for (int launch = 0; launch < 12; ++launch) {
+        SCOPED_TRACE(launch);
+        launchScript("holder.vantu", holder);
+        h->tick();
+        ASSERT_EQ(VANTUINSTANCE->currentApp, nullptr);
+        ASSERT_EQ(VANTUINSTANCE->dialogState, 0);
+        closeApp();
+        if (launch == 0) afterFirst = residentBytes();
+    }
+    // Each launch held 30 MB; eleven more of them kept would be 330 MB.
+    EXPECT_LT(residentBytes() - afterFirst, 100L << 20);
+}
+
+// A single comparison of two megabyte strings takes milliseconds and no
+// instruction count sees it: the frame's processor time ends the run at
+// once, though its 300 comparisons are fewer than a thousand instructions.
+TEST_F(OsApi, LongInstructionsAreEndedByTheFramesTime) {
+    launchScript("compare.vantu",
+                 "s = string.rep('\\0', 2^20 - 64) t = s .. ''\n"
+                 "function open() end\nfunction close() end\n"
+                 "function run()\n"
+                 "  local a, b = s, t for i = 1, 300 do if a < b then end end\n"
+                 "  EXIT()\nend\n");
+    h->markOutput();
+    h->tick();
+    EXPECT_EQ(notificationLines(), FAILED_RUN);
+    // The log names the line as Lua names a file: its last 56 characters after "...".
+    std::string file = h->gameFolder() + "/VANTU/compare.vantu";
+    if (file.size() + 1 > 60) file = "..." + file.substr(file.size() - 56);
+    EXPECT_NE(h->outputSinceMark().find("script function run failed: " + file +
+                                        ":5: script ran too long\n"),
+              std::string::npos)
+        << h->outputSinceMark();
+    closeApp();
+}
+
+}  // namespace
