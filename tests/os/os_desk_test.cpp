@@ -15,6 +15,7 @@
 
 #include "AllSprites.h"
 #include "GameGlobals.h"
+#include "Orvex-Renderer.h"
 #include "QUORLSSSprogram.h"
 #include "VANTU.h"
 #include "VANTUAPP.h"
@@ -43,9 +44,16 @@ protected:
         for (int i = 0; i < 40 && !(SCENE_IS_GAME && VANTUINSTANCE && !VANTUINSTANCE->worldActive);
              ++i)
             h->tick();
-        // The shell's first frame has run. Taps in its fourth and fifth frames.
+        // The shell's first frame has run. Held on lock.vantu in the second,
+        // released away from it in the third; taps in the fourth and fifth.
         _GLOBAL_4 = 0;
-        h->tick(2);
+        h->moveMouse(ostest::cellX(10), ostest::cellY(17));
+        h->pressMouse();
+        h->tick();
+        shadowWhileHeldLocked = cellIs(10, 21, C(0)) && cellIs(30, 18, C(0));
+        h->moveMouse(315, 475);
+        h->releaseMouse();
+        h->tick();
         tapCell(*h, 10, 17);
         launchesInFourthFrame = (int)_GLOBAL_4;
         tapCell(*h, 10, 17);
@@ -96,11 +104,13 @@ protected:
 
     static harness::Harness* h;
     static int launchesInFourthFrame, launchesInFifthFrame;
+    static bool shadowWhileHeldLocked;
 };
 
 harness::Harness* OsDesk::h = nullptr;
 int OsDesk::launchesInFourthFrame = -1;
 int OsDesk::launchesInFifthFrame = -1;
+bool OsDesk::shadowWhileHeldLocked = false;
 
 // Runs a chunk in the running script's state; its one result as text.
 std::string evalInScript(const std::string& chunk) {
@@ -117,7 +127,9 @@ std::string evalInScript(const std::string& chunk) {
     return out;
 }
 
+// A button held while the input is locked is not drawn pressed: its shadow stays.
 TEST_F(OsDesk, TheInputLockHoldsForFourFramesAndLiftsInTheFifth) {
+    EXPECT_TRUE(shadowWhileHeldLocked);
     EXPECT_EQ(launchesInFourthFrame, 0);
     EXPECT_EQ(launchesInFifthFrame, 1);
 }
@@ -458,6 +470,42 @@ TEST_F(OsDesk, ClosingAnAppListsTheAppsAgain) {
     removeApp("second.vantu");
     VANTUINSTANCE->refreshApplicationList();
     h->tick();
+}
+
+// The idle desktop rests 29 frames, is drawn again, rests 29 more, and so on;
+// every frame it draws through the kept steps is the frame drawn at once.
+TEST_F(OsDesk, AnIdleDesktopRestsInRunsOfTwentyNineAndRedrawsTheSameFrame) {
+    auto wholeFrame = [] {
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < h->frameHeight(); ++y)
+            for (int x = 0; x < h->frameWidth(); ++x) pixels.push_back(h->pixel(x, y));
+        return pixels;
+    };
+    // The first frames after a boot are drawn as they are made.
+    VANTUINSTANCE->earlyFrames = 0;
+    h->tick();
+    ASSERT_FALSE(Orvex::Renderer::frameUnchanged());
+    const std::vector<uint32_t> direct = wholeFrame();
+    EXPECT_EQ(direct[2 * 320 + 2], C(11));
+    h->tick(2);
+
+    std::vector<int> rests;
+    int resting = 0, redrawn = 0;
+    for (int i = 0; i < 100; ++i) {
+        h->tick();
+        if (Orvex::Renderer::frameUnchanged()) {
+            ++resting;
+            continue;
+        }
+        ++redrawn;
+        EXPECT_EQ(wholeFrame(), direct) << "frame " << i;
+        if (resting > 0) rests.push_back(resting);
+        resting = 0;
+    }
+    ASSERT_GE(rests.size(), 3u);
+    for (size_t i = 1; i < rests.size(); ++i) EXPECT_EQ(rests[i], 29) << i;
+    EXPECT_LE(rests[0], 29);
+    EXPECT_LE(redrawn, 5);
 }
 
 }  // namespace
