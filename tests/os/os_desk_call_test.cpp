@@ -37,7 +37,7 @@ protected:
 };
 
 // Frame by frame through the first line, "      hi im vantu       ": the
-// typed part only, centred on x 160 in 10-pixel cells; the face's top row at
+// typed part only, centred on x 160 in 10-pixel cells from y 320; the face's top row at
 // 48, or 38 while its frame is odd, the frame going on in each step that is a
 // multiple of 6; and the voice as above, its pitch up to a tenth higher.
 TEST_F(OsDeskCall, TypesItsLineCentredWithItsVoiceAndABobbingFace) {
@@ -67,12 +67,13 @@ TEST_F(OsDeskCall, TypesItsLineCentredWithItsVoiceAndABobbingFace) {
                 if (h->pixel(x, y) == black) top = y;
         EXPECT_EQ(top, faceOdd ? 38 : 48);
 
-        int first = -1, last = -1;
+        int first = -1, last = -1, textTop = -1;
         for (int y = 312; y < 340; ++y)
             for (int x = 0; x < 320; ++x)
                 if (h->pixel(x, y) == black) {
                     if (first < 0 || x < first) first = x;
                     if (x > last) last = x;
+                    if (textTop < 0) textTop = y;
                 }
         int spaces = 0, letters = 0, lastLetter = 0;
         for (int j = 1; j <= typed; ++j) {
@@ -86,8 +87,8 @@ TEST_F(OsDeskCall, TypesItsLineCentredWithItsVoiceAndABobbingFace) {
         if (lastLetter == 0) {
             EXPECT_EQ(last, -1);
         } else {
-            EXPECT_GE(first, left + 60);  // "h", the seventh character
-            EXPECT_LT(first, left + 70);
+            EXPECT_EQ(first, left + 61);  // "h", the seventh character
+            EXPECT_EQ(textTop, 321);  // the line at y 320
             EXPECT_GE(last, left + 10 * (lastLetter - 1));
             EXPECT_LT(last, left + 10 * lastLetter);
         }

@@ -6,6 +6,8 @@
 // case starts from the idle desktop and leaves it so, so it runs alone too.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <lua5.2/lua.hpp>
 
 #include <filesystem>
@@ -316,6 +318,8 @@ TEST_F(OsDesk, TapAreasEndOnTheirPixel) {
             EXPECT_TRUE(cellHas(18, 3, C(15)) && cellHas(18, 3, C(9)));  // its top edge
             EXPECT_TRUE(cellIs(18, 4, C(9)));
             EXPECT_TRUE(cellIs(15, 4, C(15)));
+            EXPECT_TRUE(cellHas(16, 4, C(15)) && cellHas(16, 4, C(9)));  // its sides
+            EXPECT_TRUE(cellHas(21, 4, C(15)) && cellHas(21, 4, C(9)));
             EXPECT_FALSE(cellHas(18, 8, C(0)));
             EXPECT_FALSE(cellHas(22, 5, C(0)));
         } else {
@@ -341,6 +345,7 @@ TEST_F(OsDesk, TheForceQuitDialogInvertsWhatIsBelowTheBarAndFramesItsBody) {
     launchScript("canvas.vantu",
                  "function open() end\n"
                  "function run()\n"
+                 "  ACTIVECOLOR(2, 3)\n"
                  "  COLOR(15, 7) CLEAR() TEXT(1, 1, '\\195\\180\\196\\179\\218\\191\\192\\217')\n"
                  "  COLOR(0, 12) RECT(0, 30, 32, 15)\n"
                  "end\n");
@@ -350,6 +355,24 @@ TEST_F(OsDesk, TheForceQuitDialogInvertsWhatIsBelowTheBarAndFramesItsBody) {
     for (int k = 0; k < 8; ++k) ref.push_back(glyph(1 + k, 1));
     EXPECT_TRUE(cellIs(10, 35, C(12)));
     EXPECT_TRUE(cellIs(10, 20, C(7)));
+    // The bar stays over a script app, all its 30 rows.
+    h->tick(6);
+    for (int y : {0, 15, 29}) EXPECT_EQ(h->pixel(2, y), C(11)) << y;
+    EXPECT_EQ(h->pixel(2, 30), C(7));
+    // Its tap area: the whole bar and nothing below it.
+    struct BarTap {
+        int x, y;
+        bool opens;
+    };
+    for (BarTap t : {BarTap{0, 0, true}, {319, 29, true}, {0, 29, true}, {160, 30, false}}) {
+        h->click(t.x, t.y);
+        h->tick();
+        h->moveMouse(315, 475);
+        EXPECT_EQ(VANTUINSTANCE->dialogState, t.opens ? 1 : 0) << t.x << ", " << t.y;
+        if (VANTUINSTANCE->dialogState == 1) tapCell(*h, 21, 23);  // NO
+        ASSERT_EQ(VANTUINSTANCE->dialogState, 0);
+    }
+    h->tick();
 
     tapCell(*h, 10, -2);  // the title bar: the app still ran in this frame
     ASSERT_EQ(VANTUINSTANCE->dialogState, 1);
@@ -368,6 +391,9 @@ TEST_F(OsDesk, TheForceQuitDialogInvertsWhatIsBelowTheBarAndFramesItsBody) {
     EXPECT_TRUE(cellIs(20, 22, C(6)));
     EXPECT_TRUE(cellHas(6, 14, C(15)));
     EXPECT_TRUE(cellHas(6, 18, C(15)));
+    // The buttons' labels in 15 on 6, whatever colours the app chose.
+    EXPECT_TRUE(cellHas(8, 23, C(15)) && cellHas(8, 23, C(6)) && cell(8, 23).size() == 2);
+    EXPECT_TRUE(cellHas(21, 23, C(15)) && cellHas(21, 23, C(6)) && cell(21, 23).size() == 2);
     EXPECT_TRUE(cellIs(3, 20, inverted(C(7))));
     EXPECT_TRUE(cellIs(28, 20, inverted(C(7))));
     EXPECT_TRUE(cellIs(10, 29, inverted(C(7))));
@@ -438,6 +464,7 @@ TEST_F(OsDesk, TheNotificationShowsItsLinesInItsBoxOverTheInvertedApp) {
     EXPECT_TRUE(cellIs(14, 25, C(0)));  // and its shadow
     // Line 0 is the box's message at (6, 11); lines 1 to 6 below it.
     EXPECT_TRUE(cellHas(6, 11, C(15)));
+    EXPECT_TRUE(cellHas(25, 11, C(15)));  // the "E" closing "SYNTAX ERROR AT LINE"
     EXPECT_TRUE(cellHas(6, 12, C(15)));  // "12:"
     EXPECT_TRUE(cellHas(7, 12, C(15)));
     EXPECT_TRUE(cellHas(6, 14, C(15)));  // "unexpected symbol ne"
@@ -447,6 +474,19 @@ TEST_F(OsDesk, TheNotificationShowsItsLinesInItsBoxOverTheInvertedApp) {
     EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
     EXPECT_EQ(VANTUINSTANCE->dialogState, 0);
     removeApp("broken.vantu");
+
+    // A message of five full lines: the notification shows lines 1 to 6,
+    // so the fifth piece (line 7) stays off the box.
+    launchScript("long.vantu", "error('" + std::string(150, 'x') + "', 0)\n");
+    h->tick();
+    ASSERT_EQ(VANTUINSTANCE->dialogState, 2);
+    ASSERT_EQ(VANTUINSTANCE->notification[7], std::string(20, 'x'));
+    for (int row : {14, 15, 16, 17}) EXPECT_TRUE(cellHas(6, row, C(15))) << row;
+    EXPECT_TRUE(cellIs(6, 18, C(7)));
+    EXPECT_TRUE(cellIs(25, 13, C(7)));
+    tapCell(*h, 15, 22);
+    EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
+    removeApp("long.vantu");
     VANTUINSTANCE->refreshApplicationList();
     h->tick();
 }
@@ -455,19 +495,20 @@ TEST_F(OsDesk, TheNotificationShowsItsLinesInItsBoxOverTheInvertedApp) {
 TEST_F(OsDesk, ClosingAnAppListsTheAppsAgain) {
     launchScript("first.vantu", "function open() end\nfunction run() end\n");
     h->tick();
-    h->writeFile("VANTU/second.vantu", COUNTING_APP);
+    h->writeFile("VANTU/s.vantu", COUNTING_APP);
     evalInScript("EXIT()");
     h->tick();
     ASSERT_EQ(VANTUINSTANCE->currentApp, nullptr);
     h->tick();
-    // ART, first, JUKEBOX, second, SHARING: five buttons.
+    EXPECT_EQ(VANTUINSTANCE->title.substr(9, 13), " VANTU III.I ");
+    // ART, first, JUKEBOX, s, SHARING: five buttons.
     EXPECT_TRUE(cellIs(10, 31, C(9)));
     _GLOBAL_4 = 0;
     tapCell(*h, 10, 24);
     EXPECT_EQ(_GLOBAL_4, 1);
     EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
     removeApp("first.vantu");
-    removeApp("second.vantu");
+    removeApp("s.vantu");
     VANTUINSTANCE->refreshApplicationList();
     h->tick();
 }
@@ -506,6 +547,50 @@ TEST_F(OsDesk, AnIdleDesktopRestsInRunsOfTwentyNineAndRedrawsTheSameFrame) {
     for (size_t i = 1; i < rests.size(); ++i) EXPECT_EQ(rests[i], 29) << i;
     EXPECT_LE(rests[0], 29);
     EXPECT_LE(redrawn, 5);
+}
+
+// Names equal but for case: the exchange sort over the whole list decides,
+// lower case first here. Their buttons launch their own apps.
+TEST_F(OsDesk, NamesEqualButForCaseKeepTheirDesktopOrder) {
+    h->writeFile("VANTU/FOO.vantu", "function open() VANTUSET('MISC3', 1) EXIT() end\n");
+    h->writeFile("VANTU/foo.vantu", "function open() VANTUSET('MISC3', 2) EXIT() end\n");
+    VANTUINSTANCE->refreshApplicationList();
+    h->tick();
+    _GLOBAL_4 = 0;
+    tapCell(*h, 10, 10);  // the second button
+    EXPECT_EQ(_GLOBAL_4, 2);
+    tapCell(*h, 10, 17);  // the third
+    EXPECT_EQ(_GLOBAL_4, 1);
+    removeApp("FOO.vantu");
+    removeApp("foo.vantu");
+    VANTUINSTANCE->refreshApplicationList();
+    h->tick();
+}
+
+// The desktop is listed again at every close; a long session of them still
+// finds the apps (no folder is left open).
+TEST_F(OsDesk, TheDesktopIsListedAgainAfterManyCloses) {
+    // An ordinary desktop's limit of open files, whatever this machine allows.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit ordinary = saved;
+    if (ordinary.rlim_cur > 1024) ordinary.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &ordinary), 0);
+    for (int i = 0; i < 1100; ++i) VANTUINSTANCE->refreshApplicationList();
+    const size_t listed = VANTUINSTANCE->apps.size();
+    setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_EQ(listed, 3u);
+    h->tick();
+    EXPECT_EQ(VANTUINSTANCE->apps.size(), 3u);
+    h->writeFile("VANTU/late.vantu", COUNTING_APP);
+    VANTUINSTANCE->refreshApplicationList();
+    h->tick();
+    _GLOBAL_4 = 0;
+    tapCell(*h, 10, 17);  // ART, JUKEBOX, late
+    EXPECT_EQ(_GLOBAL_4, 1);
+    removeApp("late.vantu");
+    VANTUINSTANCE->refreshApplicationList();
+    h->tick();
 }
 
 }  // namespace
