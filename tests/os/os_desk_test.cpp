@@ -550,11 +550,14 @@ TEST_F(OsDesk, AnIdleDesktopRestsInRunsOfTwentyNineAndRedrawsTheSameFrame) {
 }
 
 // Names equal but for case: the exchange sort over the whole list decides,
-// lower case first here. Their buttons launch their own apps.
+// lower case first here. Their buttons launch their own apps, and a file
+// named like a built-in app does not add a button.
 TEST_F(OsDesk, NamesEqualButForCaseKeepTheirDesktopOrder) {
     h->writeFile("VANTU/FOO.vantu", "function open() VANTUSET('MISC3', 1) EXIT() end\n");
     h->writeFile("VANTU/foo.vantu", "function open() VANTUSET('MISC3', 2) EXIT() end\n");
+    h->writeFile("VANTU/ART.VANTU", COUNTING_APP);  // listed once, as the built-in
     VANTUINSTANCE->refreshApplicationList();
+    ASSERT_EQ(VANTUINSTANCE->apps.size(), 5u);
     h->tick();
     _GLOBAL_4 = 0;
     tapCell(*h, 10, 10);  // the second button
@@ -563,6 +566,7 @@ TEST_F(OsDesk, NamesEqualButForCaseKeepTheirDesktopOrder) {
     EXPECT_EQ(_GLOBAL_4, 1);
     removeApp("FOO.vantu");
     removeApp("foo.vantu");
+    removeApp("ART.VANTU");
     VANTUINSTANCE->refreshApplicationList();
     h->tick();
 }
@@ -570,6 +574,7 @@ TEST_F(OsDesk, NamesEqualButForCaseKeepTheirDesktopOrder) {
 // The desktop is listed again at every close; a long session of them still
 // finds the apps (no folder is left open).
 TEST_F(OsDesk, TheDesktopIsListedAgainAfterManyCloses) {
+    h->writeFile("VANTU/late.vantu", COUNTING_APP);
     // An ordinary desktop's limit of open files, whatever this machine allows.
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
@@ -579,11 +584,7 @@ TEST_F(OsDesk, TheDesktopIsListedAgainAfterManyCloses) {
     for (int i = 0; i < 1100; ++i) VANTUINSTANCE->refreshApplicationList();
     const size_t listed = VANTUINSTANCE->apps.size();
     setrlimit(RLIMIT_NOFILE, &saved);
-    EXPECT_EQ(listed, 3u);
-    h->tick();
-    EXPECT_EQ(VANTUINSTANCE->apps.size(), 3u);
-    h->writeFile("VANTU/late.vantu", COUNTING_APP);
-    VANTUINSTANCE->refreshApplicationList();
+    EXPECT_EQ(listed, 4u);
     h->tick();
     _GLOBAL_4 = 0;
     tapCell(*h, 10, 17);  // ART, JUKEBOX, late
