@@ -107,7 +107,9 @@ TEST_F(OsDeskCall, TypesItsLineCentredWithItsVoiceAndABobbingFace) {
         }
         EXPECT_EQ(stops, spaces);
         EXPECT_EQ(pitches, steps % 2 == 0 ? letters : 0);
-        if (steps % 2 != 0) EXPECT_EQ(started, 0);
+        if (steps % 2 != 0) {
+            EXPECT_EQ(started, 0);
+        }
         plays += started;
     }
     EXPECT_GT(plays, 0);
