@@ -56,6 +56,13 @@ std::string cellColours(const harness::Harness& h, int col, int row) {
     return out;
 }
 
+// The title bar's text with its pad glyphs as '-', for messages.
+std::string shown(std::string text) {
+    for (char& c : text)
+        if ((unsigned char)c >= 0x80) c = '-';
+    return text;
+}
+
 struct Cell {
     int col, row;
     const char* colours;
@@ -220,7 +227,7 @@ TEST_F(OsApps, AByteOrderMarkAndAHashFirstLineAreDroppedBeforeTheChunk) {
         launchScript(c.name, c.source);
         h->tick();
         EXPECT_EQ(VANTUINSTANCE->dialogState, 0) << VANTUINSTANCE->notification[3];
-        EXPECT_NE(VANTUINSTANCE->title.find(c.title), std::string::npos) << VANTUINSTANCE->title;
+        EXPECT_NE(VANTUINSTANCE->title.find(c.title), std::string::npos) << shown(VANTUINSTANCE->title);
         forceQuit();
         removeApp(c.name);
     }
@@ -317,6 +324,40 @@ TEST_F(OsApps, EveryFrequencyAScriptChangedComesBackAndTheTitleBarStays) {
     forceQuit();
     for (int i = 0; i < 73; ++i) EXPECT_EQ(ss_getfreq(i), 44100) << i;
     removeApp("pitch2.vantu");
+}
+
+// What the chunk returned and what a failed call threw are let go once the
+// call is over: the next call has the whole memory cap, though neither fits
+// beside the other.
+TEST_F(OsApps, WhatACallLeavesIsLetGoBeforeTheNext) {
+    const std::string fill =
+        "local s = string.rep('x', 1000)\n"
+        "local function fill() local t = {} for i = 1, 36 do t[i] = string.rep(s, 1000) end "
+        "return t end\n";
+    launchScript("returns.vantu", fill +
+                                      "function open() local u = fill() TITLE('ROOM ENOUGH') end\n"
+                                      "function run() end\n"
+                                      "return fill()\n");
+    EXPECT_EQ(VANTUINSTANCE->dialogState, 0) << VANTUINSTANCE->notification[3];
+    EXPECT_NE(VANTUINSTANCE->title.find(" ROOM ENOUGH "), std::string::npos)
+        << shown(VANTUINSTANCE->title);
+    h->tick();
+    forceQuit();
+    removeApp("returns.vantu");
+
+    launchScript("throws.vantu", fill +
+                                     "function open() end\n"
+                                     "function run() error(fill()) end\n"
+                                     "function close() local u = fill() AUDIOPLAY(5) end\n");
+    h->tick();
+    ASSERT_EQ(VANTUINSTANCE->dialogState, 2);
+    ASSERT_EQ(VANTUINSTANCE->notification[3], "run");
+    ss_stopall();
+    tapCell(*h, 15, 22);  // OK: the app closes
+    EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
+    EXPECT_GT(ss_isplaying(5), 0) << "close ran to its end";
+    ss_stopall();
+    removeApp("throws.vantu");
 }
 
 // A force quit refused: the menu comes back on its own white, not the
@@ -438,7 +479,7 @@ TEST_F(OsApps, TheFirstTravelFrameShowsMapRowsFromEightUnderTheHeader) {
     tapCell(*h, 10, 18);  // TRAVEL
     ASSERT_EQ(launcher->screen, 2);
     EXPECT_EQ(launcher->travelNames, std::vector<std::string>{"ECHOCHAMBR"});
-    EXPECT_NE(VANTUINSTANCE->title.find(" TRAVEL "), std::string::npos) << VANTUINSTANCE->title;
+    EXPECT_NE(VANTUINSTANCE->title.find(" TRAVEL "), std::string::npos) << shown(VANTUINSTANCE->title);
     h->tick();
     expectCells(*h, {
                         // The map.
