@@ -1,7 +1,7 @@
 // The standalone operating system's start-up as the log and the screen show
 // it (its input devices, its window centred on the screen), and its
-// launcher, which finds no world to enter: after INIT the last button reads
-// BACK, and once BACK has closed it the launcher opens with EXIT again.
+// launcher, which finds no world to enter: INIT's thirtieth frame clears
+// the app area black, after it the last button reads BACK, and once BACK has closed it the launcher opens with EXIT again.
 // One program per process: the tests share one harness and run in order.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "AllSprites.h"
 #include "GameGlobals.h"
 #include "VANTU.h"
 #include "VANTUAPP_QUORLS.h"
@@ -70,7 +71,14 @@ TEST_F(OsAppsStandalone, BackClosesTheLauncherAndItOpensWithExitAgain) {
     const std::vector<uint32_t> exitLabel = lastLabel(*h);
     EXPECT_FALSE(_GLOBAL_ENTERED_VANTU_FROM_QUORLS);
     tapCell(*h, 10, 4);  // INIT
-    h->tick(30);         // no world: the menu again
+    h->tick(28);
+    ASSERT_EQ(launcher->initCounter, 29);
+    h->tick();  // the thirtieth: the app area cleared black, and no world
+    for (int row : {0, 4, 25, 44})
+        for (int col : {0, 10, 31})
+            EXPECT_EQ(h->pixel(10 * col + 5, 30 + 10 * row + 5), SHARECARTCOLORS[0] | 0xFF000000u)
+                << col << ", " << row;
+    h->tick();  // the menu again
     ASSERT_EQ(launcher->initCounter, -1);
     EXPECT_TRUE(_GLOBAL_ENTERED_VANTU_FROM_QUORLS);
     const std::vector<uint32_t> backLabel = lastLabel(*h);

@@ -205,6 +205,11 @@ TEST_F(OsApps, ArtAppShowsItsLineAloneOnWhite) {
                         {31, 44, "f", "the bottom right cell"},
                     });
     EXPECT_EQ(h->pixel(2, 2), SHARECARTCOLORS[11] | 0xFF000000u) << "the title bar";
+    // The same after a refused force quit, whose dialog has colours of its own.
+    tapCell(*h, 10, -2);
+    tapCell(*h, 21, 23);  // NO
+    h->tick();
+    expectCells(*h, {{0, 1, "f", "left of the line"}, {1, 1, "0f", "F"}, {10, 3, "f", "below"}});
     forceQuit();
 }
 
@@ -450,6 +455,8 @@ TEST_F(OsApps, ParameterScreenCellsShowTheSwitchesTheCursorAndTheButtons) {
     tapCell(*h, 27, 32);
     tapCell(*h, 10, 39);  // EXIT PARAMETERS
     ASSERT_EQ(launcher->screen, 0);
+    EXPECT_NE(VANTUINSTANCE->title.find(" QUORLSSS "), std::string::npos)
+        << shown(VANTUINSTANCE->title);
     tapCell(*h, 10, 11);  // PARAMETERS again
     ASSERT_EQ(launcher->screen, 1);
     EXPECT_EQ(launcher->parameterCursor, 0);
@@ -512,6 +519,7 @@ TEST_F(OsApps, TheFirstTravelFrameShowsMapRowsFromEightUnderTheHeader) {
                         {25, 32, "a", "right arrow's face"},
                         {26, 33, "af", "right arrow's glyph"},
                         {29, 32, "0", "right arrow's shadow"},
+                        {25, 36, "0", "right arrow's low shadow"},
                         // COMMIT (9, 31, 13 x 5).
                         {8, 32, "f", "between the left arrow's shadow and COMMIT"},
                         {9, 32, "6f", "commit's left side"},
@@ -534,12 +542,16 @@ TEST_F(OsApps, TheFirstTravelFrameShowsMapRowsFromEightUnderTheHeader) {
                         {3, 44, "f", "below abort"},
                         {30, 40, "f", "right of abort's shadow"},
                     });
-    // Nothing acts untapped.
+    // Nothing acts untapped. The fourth frame still starts at map row 8.
     h->tick(3);
     EXPECT_EQ(VANTUINSTANCE->worldActive, 0);
     EXPECT_EQ(launcher->travelIndex, 0);
+    EXPECT_EQ(cellColours(*h, 20, 0), "0f") << "map row 8 in the fourth frame";
+    EXPECT_EQ(cellColours(*h, 25, 12), "0f") << "map row 20 in the fourth frame";
     tapCell(*h, 10, 40);  // ABORT
     EXPECT_EQ(launcher->screen, 0);
+    EXPECT_NE(VANTUINSTANCE->title.find(" QUORLSSS "), std::string::npos)
+        << shown(VANTUINSTANCE->title);
     forceQuit();
     game->nextRoom = 2;
 }
