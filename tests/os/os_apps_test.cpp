@@ -75,8 +75,10 @@ void expectCells(const harness::Harness& h, const std::vector<Cell>& cells) {
             << c.what << " at (" << c.col << ", " << c.row << ")";
 }
 
-// Room-file records: kind, x, y, little-endian 16-bit each.
+// Room-file records: kind, x, y, little-endian 16-bit each. A link to the
+// build's room there is removed first, never written through.
 void writeRoom(const std::string& path, const std::vector<std::vector<int>>& records) {
+    fs::remove(path);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     for (const std::vector<int>& r : records)
         for (int value : r) {
@@ -116,12 +118,16 @@ protected:
         for (const fs::directory_entry& e :
              fs::directory_iterator(std::string(QUORLS_RESOURCES_DIR) + "/ROOMS"))
             fs::create_symlink(e.path(), resources + "/ROOMS/" + e.path().filename().string());
-        for (unsigned fixture : {36u, 45u}) fs::remove(roomFile(fixture));
         harness::Options options;
         options.resourcesDir = resources;
         h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM, options);
         h->writeFile("VANTU/QUORLS.VANTU", "-- launcher\n");
         h->launch();
+        // The rooms are named now.
+        for (unsigned fixture : {36u, 45u}) {
+            ASSERT_TRUE(fs::is_symlink(roomFile(fixture))) << roomFile(fixture);
+            fs::remove(roomFile(fixture));
+        }
         // The shell's black first frame, then the loading scene's two.
         h->tick(3);
         for (int y = 0; y < h->frameHeight(); ++y)
