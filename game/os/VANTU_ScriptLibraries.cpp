@@ -261,8 +261,12 @@ int xpcallHandlingAfter(lua_State* L) {
 int boundedReader(lua_State* L) {
     lua_pushvalue(L, lua_upvalueindex(2));
     lua_callk(L, 0, 1, 0, nullptr);
-    if (lua_type(L, -1) != LUA_TSTRING) return 1;  // the end, or load's own error
-    const long long bytes = (long long)lua_rawlen(L, -1);
+    // load takes a number as its text, so a number is counted as one too.
+    const int type = lua_type(L, -1);
+    if (type != LUA_TSTRING && type != LUA_TNUMBER) return 1;  // the end, or load's own error
+    size_t length = 0;
+    lua_tolstring(L, -1, &length);
+    const long long bytes = (long long)length;
     const long long total = (long long)lua_tointegerx(L, lua_upvalueindex(3), nullptr) + bytes;
     if (total > (long long)VANTU_SCRIPT_CHUNK_BYTES) return luaL_error(L, "chunk too large");
     lua_pushinteger(L, (lua_Integer)total);

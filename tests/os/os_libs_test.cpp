@@ -260,6 +260,9 @@ TEST_F(OsLibs, LoadIsBoundedFinalizersNeverRunAndTheCollectorKeepsItsPace) {
         {"local n = 0 return load(function() n = n + 1 if n <= 2 then return string.rep(' ', " + half + ") end return ' ' end)", "(2) nil,chunk too large"},
         {"local n = 0 return load(function() n = n + 1 if n <= 3 then return string.rep(' ', " + half + ") end end)", "(2) nil,chunk too large"},
         {"local n = 0 return load(function() n = n + 1 if n == 1 then return string.rep(' ', " + most + " + 1) end end)", "(2) nil,chunk too large"},
+        // A reader's numbers are text to load, and count against the bound as their digits.
+        {"local n = 0 return load(function() n = n + 1 if n == 1 then return 'return ' elseif n == 2 then return 42 end end)()", "(1) 42"},
+        {"return load(function() return 5 end)", "(2) nil,chunk too large"},
         // Binary chunks are refused whatever the mode asked.
         {"return load(string.dump(function() end), 'b', 'b')", "(2) nil,attempt to load a binary chunk (mode is 't')"},
         {"return load('return 3', 'text', 'b')()", "(1) 3"},
