@@ -10,6 +10,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -242,7 +243,11 @@ TEST_F(Sockets, ConnectLogsItsStepsInOrderWhenItCompletesOrFails) {
 
 TEST_F(Sockets, ListenerAcceptsNonBlockingSocketsAndASendToAClosedPeerDoesNotKill) {
     Orvex::TCPListener listener;
+    errno = EACCES;  // left over from an earlier call
+    testing::internal::CaptureStderr();
     listener.listen(PORT);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Success\n")
+        << "the listen's error line, with none of its own calls failed";
     testing::internal::CaptureStdout();
     EXPECT_EQ(listener.accept(), nullptr);
     fflush(stdout);

@@ -1,10 +1,16 @@
 // File places: the folder-cutting rule on bundle-shaped paths, and the
-// Linux places derived from the executable path.
+// Linux places derived from the executable path; the log line's stamp.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <ctime>
+#include <string>
 
 #include "Orvex-Functions.h"
+#include "platform/LinuxLog.h"
 
 TEST(FilePlaces, CutRuleOnBundlePaths) {
     struct Row {
@@ -77,4 +83,31 @@ TEST(FilePlaces, FopenAndRotation) {
     p = Orvex::rotatePointDEG(2, 1, 1, 1, 180);
     EXPECT_NEAR(p.x, 0.0f, 1e-5f);
     EXPECT_NEAR(p.y, 1.0f, 1e-5f);
+}
+
+// A log line on standard error: the local time to the millisecond, the
+// program and its process, then the message.
+TEST(LogLines, CarryTheLocalTimeTheProgramAndItsProcess) {
+    auto localNow = [] {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        char text[32];
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+        return std::string(text);
+    };
+    const std::string before = localNow();
+    testing::internal::CaptureStderr();
+    Orvex::NSLog("set size to %i, %s", 320, "480");
+    const std::string line = testing::internal::GetCapturedStderr();
+    const std::string after = localNow();
+
+    ASSERT_GT(line.size(), 24u) << line;
+    const std::string stamp = line.substr(0, 19);
+    EXPECT_LE(before, stamp) << line;
+    EXPECT_LE(stamp, after) << line;
+    EXPECT_EQ(line[19], '.');
+    EXPECT_TRUE(std::isdigit(line[20]) && std::isdigit(line[21]) && std::isdigit(line[22]));
+    EXPECT_EQ(line.substr(23), std::string(" ") + program_invocation_short_name + "[" +
+                                   std::to_string(getpid()) + "] set size to 320, 480\n");
 }

@@ -1,9 +1,14 @@
 // The portable frame loop: begins the program, runs frames until the window
-// closes, then ends the scene once; a program without a renderer stops it.
+// closes, then ends the scene once; each frame reads the input and draws on
+// the whole display; a program without a renderer stops it.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "Orvex-Renderer.h"
 #include "Orvex-WindowsRoot.h"
 #include "TinyProgram.h"
+#include "platform/LinuxWindow.h"
 
 namespace {
 
@@ -44,6 +49,40 @@ TEST(WindowsRoot, ProgramBeginsOnTheEngineDrawingState) {
         root.go(&program);
     }
     EXPECT_TRUE(program.atBegin.isEngineStateFor(32, 32));
+}
+
+// Every frame of the loop reads the input again and starts drawing on the
+// whole display, whatever target the last frame left behind.
+TEST(WindowsRoot, EachFrameReadsTheInputAndDrawsOnTheWholeDisplay) {
+    struct Framing : ClosingProgram {
+        std::vector<Orvex::VirtualRenderTarget> targets;
+        void update() override {
+            if (updates == 1) getSFMLWindow()->setScriptedPointer(11, 12);
+            ClosingProgram::update();
+        }
+        void render() override {
+            targets.push_back(getRenderer()->getVirtualRenderTarget());
+            getRenderer()->setVirtualRenderTargetForced(
+                Orvex::VirtualRenderTarget(5, 6, 7, 8, 9, 10));
+            ClosingProgram::render();
+        }
+    } program;
+    {
+        Orvex::WindowsRoot root;
+        root.go(&program);
+    }
+    ASSERT_EQ(program.frames.size(), 4u);
+    EXPECT_NE(program.frames[1].mouseX, 11) << "moved during the second update";
+    EXPECT_EQ(program.frames[2].mouseX, 11);
+    EXPECT_EQ(program.frames[2].mouseY, 12);
+    EXPECT_EQ(program.frames[3].mouseX, 11);
+    ASSERT_EQ(program.targets.size(), 4u);
+    for (size_t i = 0; i < program.targets.size(); ++i) {
+        const Orvex::VirtualRenderTarget& t = program.targets[i];
+        EXPECT_EQ(std::vector<int>({t.x, t.y, t.width, t.height, t.virtualWidth, t.virtualHeight}),
+                  std::vector<int>({0, 0, 320, 480, 320, 480}))
+            << "frame " << i;
+    }
 }
 
 TEST(WindowsRoot, StopsWithoutARenderer) {

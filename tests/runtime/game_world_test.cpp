@@ -280,6 +280,7 @@ TEST_F(GameWorld, KillKeyGoesBackThroughTheRoomHistory) {
         at = out.find(line, at);
         ASSERT_NE(at, std::string::npos) << "missing, in order: " << line;
     }
+    EXPECT_EQ(out.find("room = room"), std::string::npos) << "the room popped is another";
     EXPECT_TRUE(_GLOBAL_ROOMS.empty());
     EXPECT_TRUE(_GLOBAL_POSITIONS.empty());
     EXPECT_EQ(game->nextRoom, 5);
@@ -287,6 +288,26 @@ TEST_F(GameWorld, KillKeyGoesBackThroughTheRoomHistory) {
     EXPECT_TRUE(_GLOBAL_PASTSELF);
     h->tick();
     EXPECT_EQ(room, 5);
+}
+
+// The room popped off the history is the one the player is in: it starts
+// again, as a new scene.
+TEST_F(GameWorld, KillKeyBackIntoTheSameRoomRestartsIt) {
+    ASSERT_NO_FATAL_FAILURE(enterRoom(2));
+    h->tick(6);
+    _GLOBAL_ROOMS = {2};
+    _GLOBAL_POSITIONS = {9};
+    scQuorlsRoom* before = __quorlsroom;
+    h->markOutput();
+    h->pressKey(KEY_K);  // logical inputs see keys held at an update
+    h->tick();
+    h->releaseKey(KEY_K);
+    EXPECT_NE(h->outputSinceMark().find("pop the rooms pizzaplace\nroom = room\nroom restart()\n"),
+              std::string::npos)
+        << h->outputSinceMark();
+    h->tick();
+    EXPECT_EQ(room, 2);
+    EXPECT_NE(__quorlsroom, before) << "a new scene of the same room";
 }
 
 TEST_F(GameWorld, KillKeyWithAnEmptyHistoryRestartsTheRoom) {

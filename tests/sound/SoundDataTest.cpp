@@ -2,8 +2,10 @@
 // decodes at 44100 Hz; loops are non-empty and join without a jump; twins
 // match in length; words fit the time the game gives them; music keeps
 // headroom for a gain of 1.5; a second run of the maker gives the same bytes,
-// also for a user whose folders hold nothing yet.
+// also for a user whose folders hold nothing yet; a row it cannot render
+// fails the run and leaves no file.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
@@ -160,6 +162,34 @@ TEST(SoundData, BreathyWordsDoNotDependOnTheUsersFolders) {
     }
     EXPECT_GE(compared, 1);
     fs::remove_all(again);
+}
+
+// A row that cannot be rendered fails the run with its one line and leaves
+// no file of it, while the rows beside it are still made.
+TEST(SoundData, ARowThatCannotBeRenderedFailsTheRunAndLeavesNoFile) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(QUORLS_BINARY_DIR) / "sound-data-test-broken";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    {
+        std::ofstream manifest(dir / "manifest.txt");
+        manifest << "broken   music tempo=104 bars=1 key=62 mode=nowhere seed=1\n"
+                 << "fine     fx len=0.1 | wave=sine f=440 dur=0.1\n";
+    }
+    const std::string command = std::string("\"") + SOUND_MAKER + "\" \"" +
+                                (dir / "manifest.txt").string() + "\" \"" + (dir / "out").string() +
+                                "\" \"" + (dir / "work").string() + "\" > /dev/null 2> \"" +
+                                (dir / "errors.txt").string() + "\"";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream in(dir / "errors.txt");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
+              "broken: unknown mode\nsound-maker: 1 sound(s) failed\n");
+    EXPECT_FALSE(fs::exists(dir / "out" / "broken.ogg"));
+    EXPECT_FALSE(fs::exists(dir / "out" / "broken.ogg.part"));
+    EXPECT_TRUE(fs::exists(dir / "out" / "fine.ogg"));
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The sound list decoded ahead on worker threads, or preloaded on a
 // background thread before the bank opens, then loaded, against the list
 // loaded one file after the other: the same ids, the same log lines in the
-// same order, the same samples in every buffer, and a missing file failing
-// the same way. OpenAL Soft's null output.
+// same order, the same samples in every buffer, each buffer of its file's
+// channels and rate, and a missing file failing the same way. OpenAL Soft's
+// null output.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -27,6 +28,7 @@ struct Loaded {
     size_t entriesAtOpen = 0;                   // files the bank held when ss_init returned
     size_t decodedInPlace = 0;                  // of those, decoded straight into their buffers
     bool mapsBuffers = false;                   // the library can map buffers
+    std::vector<std::string> wrongFormats;      // buffers not of their file's channels and rate
 };
 
 // An entry's samples: its own, or, where the preload decoded them into the
@@ -80,6 +82,15 @@ Loaded loadList(Way way) {
         out.ids.push_back(*row.global);
     }
     out.ids.push_back(ss_loadsound(paths.back()));
+    for (const auto& entry : mapo) {
+        if (!entry.second->buffer) continue;
+        ALint channels = 0, rate = 0;
+        alGetBufferi(entry.second->buffer, AL_CHANNELS, &channels);
+        alGetBufferi(entry.second->buffer, AL_FREQUENCY, &rate);
+        if (channels != entry.second->channels || rate != entry.second->rate)
+            out.wrongFormats.push_back(entry.first + ": " + std::to_string(channels) +
+                                       " channels at " + std::to_string(rate) + " Hz");
+    }
     for (const QuorlsSound& sound : sounds) {
         ALint buffer = 0;
         alGetSourcei(sound.source, AL_BUFFER, &buffer);
@@ -108,6 +119,7 @@ TEST(SoundDecodeAhead, SameIdsLinesAndSamplesAsOneAfterTheOther) {
     size_t filled = 0;
     for (const std::vector<int16_t>& samples : plain.samples) filled += samples.empty() ? 0 : 1;
     EXPECT_GE(filled, 90u);
+    EXPECT_EQ(plain.wrongFormats, std::vector<std::string>());
 
     for (Way way : {Way::DecodedAhead, Way::Preloaded, Way::PreloadedThenUnloaded}) {
         SCOPED_TRACE(int(way));
@@ -118,6 +130,8 @@ TEST(SoundDecodeAhead, SameIdsLinesAndSamplesAsOneAfterTheOther) {
         EXPECT_EQ(other.decodedInPlace, way == Way::Preloaded && other.mapsBuffers ? 82u : 0u);
         EXPECT_EQ(other.ids, plain.ids);
         EXPECT_EQ(other.log, plain.log);
+        EXPECT_EQ(other.wrongFormats, std::vector<std::string>())
+            << "the channels and rate of each file";
         ASSERT_EQ(other.samples.size(), plain.samples.size());
         for (size_t i = 0; i < plain.samples.size(); ++i)
             EXPECT_EQ(other.samples[i], plain.samples[i]) << i;
