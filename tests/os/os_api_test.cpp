@@ -23,6 +23,7 @@
 #include "VANTU.h"
 #include "VANTUAPP.h"
 #include "VANTU_ScriptBudget.h"
+#include "ScriptEval.h"
 #include "harness/OsTestSupport.h"
 
 namespace {
@@ -35,10 +36,7 @@ class OsApi : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM);
-        h->launch();
-        for (int i = 0;
-             i < 40 && !(SCENE_IS_GAME && VANTUINSTANCE && VANTUINSTANCE->inputLock == 0); ++i)
-            h->tick();
+        ostest::launchToIdleDesktop(*h);
     }
     static void TearDownTestSuite() {
         delete h;
@@ -87,35 +85,7 @@ harness::Harness* OsApi::h = nullptr;
 const char* const FRAME_APP =
     "function open() end\nfunction close() end\nfunction run() if frame then frame() end end\n";
 
-// Runs a chunk in the running script's state and answers its results as
-// text, joined by ",": "nil", "true", numbers as %.14g; "(n)" for n results.
-std::string evalInScript(const std::string& chunk) {
-    lua_State* L = VANTUINSTANCE->scriptState;
-    if (L == nullptr) return "no state";
-    lua_settop(L, 0);
-    if (luaL_loadstring(L, chunk.c_str()) != LUA_OK || lua_pcall(L, 0, LUA_MULTRET, 0) != LUA_OK) {
-        std::string error = lua_tostring(L, -1) ? lua_tostring(L, -1) : "?";
-        lua_settop(L, 0);
-        return "error: " + error;
-    }
-    int n = lua_gettop(L);
-    std::string out = "(" + std::to_string(n) + ")";
-    for (int i = 1; i <= n; ++i) {
-        out += i == 1 ? " " : ",";
-        if (lua_isnil(L, i))
-            out += "nil";
-        else if (lua_isboolean(L, i))
-            out += lua_toboolean(L, i) ? "true" : "false";
-        else if (lua_type(L, i) == LUA_TNUMBER) {
-            char number[32];
-            snprintf(number, sizeof number, "%.14g", lua_tonumber(L, i));
-            out += number;
-        } else
-            out += lua_tostring(L, i) ? lua_tostring(L, i) : "?";
-    }
-    lua_settop(L, 0);
-    return out;
-}
+using ostest::evalInScript;
 
 // Defines the app's frame and draws one frame of it on a cleared app area
 // (what an app draws stays until it draws over it).

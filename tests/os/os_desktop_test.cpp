@@ -32,6 +32,7 @@
 #include "VANTU_437.h"
 #include "VANTU_API.h"
 #include "VANTU_RestingFrame.h"
+#include "ScriptEval.h"
 #include "harness/OsTestSupport.h"
 
 namespace {
@@ -334,35 +335,7 @@ TEST_F(OsDesktop, EachInputOfTheRestingFrameChangedAloneMakesItDrawn) {
     EXPECT_EQ(h->pixel(2, 2), SHARECARTCOLORS[11] | 0xFF000000u);
 }
 
-// Runs a chunk in the running script's state and answers its results as
-// text, joined by ",": "nil", "true", numbers as %.14g; "(n)" for n results.
-std::string evalInScript(const std::string& chunk) {
-    lua_State* L = VANTUINSTANCE->scriptState;
-    if (L == nullptr) return "no state";
-    lua_settop(L, 0);
-    if (luaL_loadstring(L, chunk.c_str()) != LUA_OK || lua_pcall(L, 0, LUA_MULTRET, 0) != LUA_OK) {
-        std::string error = lua_tostring(L, -1) ? lua_tostring(L, -1) : "?";
-        lua_settop(L, 0);
-        return "error: " + error;
-    }
-    int n = lua_gettop(L);
-    std::string out = "(" + std::to_string(n) + ")";
-    for (int i = 1; i <= n; ++i) {
-        out += i == 1 ? " " : ",";
-        if (lua_isnil(L, i))
-            out += "nil";
-        else if (lua_isboolean(L, i))
-            out += lua_toboolean(L, i) ? "true" : "false";
-        else if (lua_type(L, i) == LUA_TNUMBER) {
-            char number[32];
-            snprintf(number, sizeof number, "%.14g", lua_tonumber(L, i));
-            out += number;
-        } else
-            out += lua_tostring(L, i) ? lua_tostring(L, i) : "?";
-    }
-    lua_settop(L, 0);
-    return out;
-}
+using ostest::evalInScript;
 
 const char* const IDLE_APP = "function open() end\nfunction run() end\nfunction close() end\n";
 

@@ -34,10 +34,7 @@ class OsHostile : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM);
-        h->launch();
-        for (int i = 0;
-             i < 40 && !(SCENE_IS_GAME && VANTUINSTANCE && VANTUINSTANCE->inputLock == 0); ++i)
-            h->tick();
+        ostest::launchToIdleDesktop(*h);
     }
     static void TearDownTestSuite() {
         delete h;

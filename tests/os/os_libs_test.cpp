@@ -24,10 +24,7 @@ class OsLibs : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM);
-        h->launch();
-        for (int i = 0;
-             i < 40 && !(SCENE_IS_GAME && VANTUINSTANCE && VANTUINSTANCE->inputLock == 0); ++i)
-            h->tick();
+        ostest::launchToIdleDesktop(*h);
         h->writeFile("VANTU/libs.vantu",
                      "function open() end\nfunction run() end\n"
                      "function close() end\n");

@@ -9,10 +9,19 @@
 
 #include <stb/stb_image_write.h>
 
+#include "GameGlobals.h"
 #include "VANTU.h"
 #include "harness/Harness.h"
 
 namespace ostest {
+
+// Launches the program and ticks until the desktop takes input (its start-up
+// lock lifted), at most 40 frames.
+inline void launchToIdleDesktop(harness::Harness& h) {
+    h.launch();
+    for (int i = 0; i < 40 && !(SCENE_IS_GAME && VANTUINSTANCE && VANTUINSTANCE->inputLock == 0); ++i)
+        h.tick();
+}
 
 // Window pixel at the middle of app-area cell (col, row).
 inline int cellX(int col) { return 10 * col + 5; }
