@@ -181,7 +181,8 @@ def find_sites(folders):
             if in_comment and "*/" in code:
                 in_comment = False
             for site in sites_in_line(line, starts_in_comment):
-                site.update(file=rel, line=number, old=line[site["start"]:site["end"]])
+                site.update(file=rel, line=number, old=line[site["start"]:site["end"]],
+                            code=" ".join(line.split()))
                 sites.append(site)
     for index, site in enumerate(sites):
         site["id"] = index
@@ -368,11 +369,26 @@ def not_made_reason(line):
     return "does not compile in place"
 
 
+def generator():
+    """Ninja where it is installed: make's top-level Makefile builds the targets
+    one after another, each on a few cores; a build folder keeps its first one."""
+    cache = BUILD / "CMakeCache.txt"
+    if cache.exists():
+        m = re.search(r"^CMAKE_GENERATOR:INTERNAL=(.*)$", cache.read_text(), re.M)
+        if m:
+            return m.group(1)
+    return "Ninja" if shutil.which("ninja") else "Unix Makefiles"
+
+
+def keep_going():
+    return ["-k", "0"] if generator() == "Ninja" else ["-k"]
+
+
 def cmake_configure():
     env = dict(os.environ)
     env.setdefault("CCACHE_BASEDIR", "/work")
-    subprocess.run(["cmake", "-S", str(COPY), "-B", str(BUILD), "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
-                    "-DCMAKE_CXX_FLAGS=-include " + str(HEADER)],
+    subprocess.run(["cmake", "-S", str(COPY), "-B", str(BUILD), "-G", generator(),
+                    "-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DCMAKE_CXX_FLAGS=-include " + str(HEADER)],
                    check=True, env=env, stdout=subprocess.DEVNULL)
 
 
@@ -412,12 +428,12 @@ def instrument(args):
     write_header(len(sites))
     dropped = {}
     if SITES.exists() and not args.fresh:
+        old_sites = read_sites()
+        new_id = carry_over(old_sites, sites)
         # What an earlier instrument of the same sources found not to compile.
-        previous = {(r["id"], r["file"], r["line"], r["op"]): r["state"] for r in read_sites()}
-        for s in sites:
-            state = previous.get((s["id"], s["file"], s["line"], s["op"]), "made")
-            if state != "made" and state != "not made: not a statement":
-                dropped[s["id"]] = state.split(": ", 1)[1]
+        for r in old_sites:
+            if r["id"] in new_id and r["state"] != "made" and r["state"] != "not made: not a statement":
+                dropped[new_id[r["id"]]] = r["state"].split(": ", 1)[1]
         print("%d faults known not to compile in place" % len(dropped), flush=True)
     line_of = {}
     for s in sites:
@@ -451,7 +467,7 @@ def instrument(args):
     for round_number in range(1, 5):
         print("building %s (round %d)" % (BUILD, round_number), flush=True)
         r = subprocess.run(["nice", "cmake", "--build", str(BUILD), "-j", str(args.jobs),
-                            "--target", *build_targets(), "--", "-k"],
+                            "--target", *build_targets(), "--", *keep_going()],
                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         (WORK / "build.log").write_text(r.stdout)
         if r.returncode == 0:
@@ -476,9 +492,15 @@ def build_targets():
     out = subprocess.run(["ctest", "--test-dir", str(BUILD), "--show-only=json-v1"],
                          stdout=subprocess.PIPE, text=True, check=True).stdout
     names = {t["name"] for t in json.loads(out)["tests"]}
-    known = subprocess.run(["cmake", "--build", str(BUILD), "--target", "help"],
-                           stdout=subprocess.PIPE, text=True, check=True).stdout
-    known = {line[4:].split()[0] for line in known.splitlines() if line.startswith("... ")}
+    if generator() == "Ninja":
+        # "name: RULE", the folders' own targets included.
+        known = subprocess.run(["ninja", "-C", str(BUILD), "-t", "targets", "all"],
+                               stdout=subprocess.PIPE, text=True, check=True).stdout
+        known = {line.split(":")[0] for line in known.splitlines()}
+    else:
+        known = subprocess.run(["cmake", "--build", str(BUILD), "--target", "help"],
+                               stdout=subprocess.PIPE, text=True, check=True).stdout
+        known = {line[4:].split()[0] for line in known.splitlines() if line.startswith("... ")}
     targets = {"game-programs", "sound_files", "quorls_rooms", "sound-maker", "room-compiler"}
     # The leak check links unoptimised, where a switched comparison's reference to
     # an in-class constant needs a definition the sources do not give.
@@ -515,11 +537,63 @@ def drop_failing(places, line_of, dropped):
 
 def write_sites(sites, dropped):
     with SITES.open("w") as out:
-        out.write("id\tfile\tline\top\told\tnew\tstate\n")
+        out.write("id\tfile\tline\top\told\tnew\tstate\tcode\n")
         for s in sites:
             state = "made" if s["id"] not in dropped else "not made: " + dropped[s["id"]]
-            out.write("%d\t%s\t%d\t%s\t%s\t%s\t%s\n" % (s["id"], s["file"], s["line"], s["op"],
-                                                       s["old"].strip(), s["new"].strip(), state))
+            out.write("%d\t%s\t%d\t%s\t%s\t%s\t%s\t%s\n" % (s["id"], s["file"], s["line"], s["op"],
+                                                           s["old"].strip(), s["new"].strip(), state,
+                                                           s["code"]))
+
+
+def site_keys(sites):
+    """Each site's identity across edits: its file, the text of its line (white
+    space folded), the fault, and which of the alike ones it is; None where
+    the line's text is not known (a sites file of an older check)."""
+    seen, keys = {}, {}
+    for s in sites:
+        if s.get("code") is None:
+            continue
+        key = (s["file"], s["code"], s["op"], s["old"].strip(), s["new"].strip())
+        seen[key] = seen.get(key, 0) + 1
+        keys[s["id"]] = key + (seen[key],)
+    return keys
+
+
+def carry_over(old_sites, new_sites):
+    """Old id -> new id for the faults whose lines did not change. When the
+    numbering moved, the results and the reach record are renumbered to it,
+    and the faults of changed lines lose their verdict (run judges them)."""
+    old_keys, new_keys = site_keys(old_sites), site_keys(new_sites)
+    if old_keys:
+        by_key = {k: i for i, k in new_keys.items()}
+        new_id = {i: by_key[k] for i, k in old_keys.items() if k in by_key}
+    else:  # no line texts: the same id where file, line and fault agree
+        now = {(s["file"], s["line"], s["op"], s["old"].strip()): s["id"] for s in new_sites}
+        new_id = {o["id"]: now[(o["file"], o["line"], o["op"], o["old"])] for o in old_sites
+                  if (o["file"], o["line"], o["op"], o["old"]) in now}
+    if all(new_id.get(s["id"]) == s["id"] for s in old_sites) and len(old_sites) == len(new_sites):
+        return new_id
+    described = {s["id"]: describe(dict(s, old=s["old"].strip(), new=s["new"].strip()))
+                 for s in new_sites}
+    if RESULTS.exists():
+        kept, lost = [], 0
+        for row in RESULTS.read_text().splitlines():
+            f = row.split("\t")
+            if len(f) >= 3 and f[0].isdigit() and int(f[0]) in new_id:
+                f[0] = str(new_id[int(f[0])])
+                f[2] = described[int(f[0])]
+                kept.append("\t".join(f))
+            else:
+                lost += 1
+        RESULTS.write_text("".join(r + "\n" for r in kept))
+        print("results carried over: %d kept, %d of changed lines to judge again" % (len(kept), lost))
+    if REACH.exists():
+        table = json.loads(REACH.read_text())
+        for entry in table.values():
+            entry["reached"] = sorted(new_id[i] for i in entry["reached"] if i in new_id)
+        REACH.write_text(json.dumps(table))
+        print("reach record renumbered: run reach again for the changed lines")
+    return new_id
 
 
 # --- reach and run ----------------------------------------------------------------
@@ -529,7 +603,7 @@ def read_sites():
     for row in SITES.read_text().splitlines()[1:]:
         f = row.split("\t")
         sites.append({"id": int(f[0]), "file": f[1], "line": int(f[2]), "op": f[3], "old": f[4],
-                      "new": f[5], "state": f[6]})
+                      "new": f[5], "state": f[6], "code": f[7] if len(f) > 7 else None})
     return sites
 
 
@@ -654,15 +728,23 @@ def reach(args):
     # The fuzzers' smoke runs are a clang build of their own, not instrumented.
     names = sorted(n for n, t in tests.items() if Path(t["command"][0]).exists()
                    and not n.startswith("fuzz_")) + sorted(TOOLS)
+    result = {}
+    if args.only:
+        # Only the tests named (new or changed ones); the others keep what an
+        # earlier reach recorded.
+        names = [n for n in names if re.search(args.only, n)]
+        result = {n: e for n, e in json.loads(REACH.read_text()).items()
+                  if not re.search(args.only, e.get("test", n))}
     units = reach_units(tests, names)
     print("%d units from %d tests" % (len(units), len(names)), flush=True)
     reach_dir = WORK / "reach"
-    shutil.rmtree(reach_dir, ignore_errors=True)
-    result = {}
+    if not args.only:
+        shutil.rmtree(reach_dir, ignore_errors=True)
 
     def one(name):
         unit = units[name]
         d = reach_dir / re.sub(r"[^\w.-]", "_", name)
+        shutil.rmtree(d, ignore_errors=True)
         d.mkdir(parents=True)
         env = {"QUORLS_MUTANT_REACH": str(d)}
         began = time.time()
@@ -749,7 +831,7 @@ def spread_sample(sites, count, seed):
 
 # A unit that takes longer than this (the monkey, the long console run) is
 # left to a second pass over the faults that survive the quicker ones.
-SLOW_SECONDS = 45
+SLOW_SECONDS = 30
 # The seconds of covering units a fault may spend in the quick pass (the
 # traces first: they see the most); a fault that outlasts it is a survivor
 # "within the budget", which a later pass with --budget 0 (none) judges again.
@@ -797,18 +879,42 @@ def preferred(site, name):
 CHEAP_SECONDS = 0.5
 
 
-def unit_order(site, name, reach_table):
-    """The unit made for the fault's place first, then the unit tests that cost
-    next to nothing, then the traces (they record all a player sees and
-    hears), then the quickest."""
-    seconds = reach_table[name]["seconds"]
-    return (not preferred(site, name), seconds >= CHEAP_SECONDS, not name.startswith("trace_"), seconds)
+class Aim:
+    """Which covering units a fault runs first: the unit made for its place,
+    then the unit tests that cost next to nothing, then those that caught
+    most faults of the same file so far, then those that reach most of the
+    file for their time (they are the ones that exercise what it does)."""
+
+    def __init__(self, sites, reach_table, done):
+        self.reach_table = reach_table
+        self.file_of = {s["id"]: s["file"] for s in sites}
+        self.reach = {}  # file -> unit -> sites of the file it reaches
+        for name, entry in reach_table.items():
+            for i in entry["reached"]:
+                counts = self.reach.setdefault(self.file_of.get(i), {})
+                counts[name] = counts.get(name, 0) + 1
+        self.catches = {}  # file -> unit -> faults of the file it caught
+        for row in done.values():
+            if row[1] == "caught":
+                self.caught(int(row[0]), row[3])
+
+    def caught(self, site_id, detail):
+        name = detail.split(" (")[0]
+        counts = self.catches.setdefault(self.file_of.get(site_id), {})
+        counts[name] = counts.get(name, 0) + 1
+
+    def key(self, site, name):
+        seconds = self.reach_table[name]["seconds"]
+        f = site["file"]
+        return (not preferred(site, name), seconds >= CHEAP_SECONDS,
+                -self.catches.get(f, {}).get(name, 0),
+                -self.reach.get(f, {}).get(name, 0) / (seconds + 2), seconds)
 
 
-def judge(site, tests, reach_table, reached_by, slow_pass=False, budget=0):
+def judge(site, tests, reach_table, reached_by, aim, slow_pass=False, budget=0):
     """The verdict for one fault: (verdict, detail)."""
     env = {"QUORLS_MUTANT": str(site["id"])}
-    covering = sorted(reached_by.get(site["id"], []), key=lambda n: unit_order(site, n, reach_table))
+    covering = sorted(reached_by.get(site["id"], []), key=lambda n: aim.key(site, n))
     if not covering:
         return "survived", "not reached by any test"
     slow = [n for n in covering if reach_table[n]["seconds"] > SLOW_SECONDS and n not in TOOLS]
@@ -904,13 +1010,16 @@ def run(args):
           flush=True)
     lock = threading.Lock()
     counter = [0]
+    aim = Aim(sites, reach_table, done)
     with RESULTS.open("a") as results:
         def one(site):
             began = time.time()
-            verdict, detail = judge(site, tests, reach_table, reached_by, slow_pass=args.slow,
+            verdict, detail = judge(site, tests, reach_table, reached_by, aim, slow_pass=args.slow,
                                     budget=0 if args.slow else args.budget)
             line = "%d\t%s\t%s\t%s\t%.1fs" % (site["id"], verdict, describe(site), detail, time.time() - began)
             with lock:
+                if verdict == "caught":
+                    aim.caught(site["id"], detail)
                 counter[0] += 1
                 results.write(line + "\n")
                 results.flush()
@@ -920,9 +1029,42 @@ def run(args):
     return 0
 
 
+# Where a reader wrote down the survivors that nothing can show, with the
+# line that masks each.
+INVISIBLE_LIST = ROOT / "docs" / "mutation-survivors.md"
+
+
+def listed_invisible():
+    """The (file name, line) places the list names: "a.cpp:12", "a.cpp:12-14",
+    and ":15" after a file name in the same entry."""
+    places = set()
+    for entry in INVISIBLE_LIST.read_text().split("\n- ") if INVISIBLE_LIST.exists() else []:
+        # Only what the entry says is masked: the text before its first colon-space.
+        fault = entry.split(": ", 1)[0] if re.search(r"\.(cpp|h)", entry.split(": ", 1)[0]) else entry
+        name = None
+        for m in re.finditer(r"[\w-]+\.(?:cpp|h):\d+(?:-\d+)?|(?<![\w.]):\d+(?:-\d+)?", fault):
+            token = m.group(0)
+            if not token.startswith(":"):
+                name, token = token.split(":", 1)
+            else:
+                token = token[1:]
+            if name is None:
+                continue
+            first, _, last = token.partition("-")
+            for number in range(int(first), int(last or first) + 1):
+                places.add((name, number))
+    return places
+
+
 def report(args):
     sites = read_sites()
     done = read_results()
+    listed = listed_invisible()
+    site_by_id = {s["id"]: s for s in sites}
+
+    def is_listed(i):
+        s = site_by_id.get(i)
+        return bool(s) and (s["file"].rsplit("/", 1)[-1], s["line"]) in listed
     folders = {}
     for s in sites:
         f = folders.setdefault(folder_of(s["file"]), {"sites": 0, "made": 0, "not made": {}, "judged": 0,
@@ -940,6 +1082,8 @@ def report(args):
         f["seconds"] += float(r[4].rstrip("s"))
         if r[1] == "caught":
             f["caught"] += 1
+        elif is_listed(s["id"]):
+            f["survived"]["listed invisible"] = f["survived"].get("listed invisible", 0) + 1
         else:
             reason = re.sub(r"\(.*?\)|\d+ ", "", r[3]).strip()
             f["survived"][reason] = f["survived"].get(reason, 0) + 1
@@ -959,10 +1103,11 @@ def report(args):
             total["sites"], total["made"], total["judged"], total["caught"], total["seconds"] / total["judged"]))
     if args.survivors:
         with open(args.survivors, "w") as out:
-            out.write("id\tplace and fault\twhy it survived\n")
+            out.write("id\tplace and fault\twhy it survived\tlisted invisible\n")
             for i in sorted(done):
                 if done[i][1] == "survived":
-                    out.write("%d\t%s\t%s\n" % (i, done[i][2], done[i][3]))
+                    out.write("%d\t%s\t%s\t%s\n" % (i, done[i][2], done[i][3],
+                                                     "listed" if is_listed(i) else ""))
         print("survivors written to " + args.survivors)
     return 0
 
@@ -983,6 +1128,8 @@ def main():
     p.add_argument("-j", "--jobs", type=int, default=4)
     p = sub.add_parser("reach")
     p.add_argument("-j", "--jobs", type=int, default=4)
+    p.add_argument("--only", help="only the tests whose name matches this expression; "
+                                  "the rest keep the last reach's record")
     p = sub.add_parser("list")
     p.add_argument("--folder", action="append")
     p = sub.add_parser("run")
