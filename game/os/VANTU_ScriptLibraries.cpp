@@ -26,7 +26,11 @@ void charge(lua_State* L, long long units) { chargeScriptWork(L, budgetOf(L), un
 long long atMost(long long v, long long most) { return v < most ? v : most; }
 
 // The library's own function on the arguments as they stand; all its results.
+// It runs in the wrapper's own frame, so that its errors name the script's
+// line (a call from here would give them this C frame's, which has none).
+// The library's functions use no upvalues of their own.
 int callLibrary(lua_State* L) {
+    if (lua_CFunction library = lua_tocfunction(L, lua_upvalueindex(2))) return library(L);
     lua_pushvalue(L, lua_upvalueindex(2));
     lua_insert(L, 1);
     lua_callk(L, lua_gettop(L) - 1, LUA_MULTRET, 0, nullptr);

@@ -137,6 +137,11 @@ TEST_F(OsLibs, WrappedLibraryFunctionsAnswerAsTheStockLibraryDoes) {
         "local t = {'a', 'b', 'c', 'd', 'e'} return table.concat(t), table.concat(t, ',', 2), table.concat(t, '', 2, 3), table.concat(t, '', 3, 1)",
         "return table.concat(nil)",
         "return table.concat({}, {})",
+        // Errors the library itself raises name the script's line.
+        "return table.concat({{}})",
+        "return table.insert({}, 1, 2, 3)",
+        "return load(function() return {} end)",
+        "print(setmetatable({}, {__tostring = function() return {} end}))",
         "local t = {1, 2, 3, 4, 5} return table.unpack(t, 2)",
         "local t = {1, 2, 3, 4, 5} return table.unpack(t, 2, 3)",
         "local t = {1, 2, 3, 4, 5} return table.unpack(t, 4, 2)",
