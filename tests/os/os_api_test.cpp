@@ -35,6 +35,7 @@ using ostest::tapCell;
 class OsApi : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        ostest::keepHeapWarm(200);  // the apps below make up to 72 MB a frame
         h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM);
         ostest::launchToIdleDesktop(*h);
     }
@@ -520,7 +521,7 @@ TEST_F(OsApi, ScriptMemoryIsChargedAndGivenBackAsTheAppFreesIt) {
 
 TEST_F(OsApi, ClosedAppsGiveTheirMemoryBack) {
     const std::string holder =
-        "keep = {} for i = 1, 60 do keep[i] = string.rep('x', 500000) .. i end\n"
+        "local x = string.rep('x', 500000) keep = {} for i = 1, 60 do keep[i] = x .. i end\n"
         "function open() end\nfunction close() end\nfunction run() EXIT() end\n";
     long afterFirst = 0;
     for (int launch = 0; launch < 12; ++launch) {

@@ -107,6 +107,7 @@ const char* const IDLE_APP = "function open() end\nfunction run() end\nfunction 
 class OsApps : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        ostest::keepHeapWarm(200);  // the apps below make up to 72 MB a frame
         // The build's graphics and sounds and its rooms, but for the two
         // rooms the travel tests map, which are fixtures of their own.
         char pattern[] = "/tmp/os-apps-XXXXXX";
@@ -341,9 +342,12 @@ TEST_F(OsApps, EveryFrequencyAScriptChangedComesBackAndTheTitleBarStays) {
 // call is over: the next call has the whole memory cap, though neither fits
 // beside the other.
 TEST_F(OsApps, WhatACallLeavesIsLetGoBeforeTheNext) {
+    // 36 distinct megabytes, each made by one concatenation: building them
+    // piece by piece costs so much processor time that a busy machine's
+    // frame deadline would end the call first.
     const std::string fill =
-        "local s = string.rep('x', 1000)\n"
-        "local function fill() local t = {} for i = 1, 36 do t[i] = string.rep(s, 1000) end "
+        "local s = string.rep('x', 1000000)\n"
+        "local function fill() local t = {} for i = 1, 36 do t[i] = s .. i end "
         "return t end\n";
     launchScript("returns.vantu", fill +
                                       "function open() local u = fill() TITLE('ROOM ENOUGH') end\n"

@@ -3,7 +3,10 @@
 // (written when QUORLS_SCREENSHOT_DIR names a folder).
 #pragma once
 
+#include <malloc.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,22 @@ inline void launchToIdleDesktop(harness::Harness& h) {
     h.launch();
     for (int i = 0; i < 40 && !(SCENE_IS_GAME && VANTUINSTANCE && VANTUINSTANCE->inputLock == 0); ++i)
         h.tick();
+}
+
+// Keeps `megabytes` of touched memory in the process's heap for the script
+// apps to reuse. A test app that makes tens of megabytes in one call would
+// otherwise spend most of its processor time in the page faults of fresh
+// memory, which on a busy machine can pass the frame's script deadline
+// (that deadline is processor time, and the faults are counted in it).
+inline void keepHeapWarm(int megabytes) {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);  // megabyte blocks come from the heap
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);   // and stay there once freed
+    std::vector<void*> blocks;
+    for (int i = 0; i < megabytes; ++i) {
+        blocks.push_back(std::malloc(1 << 20));
+        if (blocks.back()) std::memset(blocks.back(), 1, 1 << 20);
+    }
+    for (void* block : blocks) std::free(block);
 }
 
 // Window pixel at the middle of app-area cell (col, row).
