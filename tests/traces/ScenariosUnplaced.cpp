@@ -91,9 +91,9 @@ void speeches(harness::Harness& h) {
     speech->speech_add(speech_line("bye="));
     _GLOBAL_COMPUTING = true;  // as a scientist's talk holds the player
     make(speech, 160, 400);
-    h.tick(2);
-    inworld::tap(h, KEY_A);  // too soon: no skip
-    h.tick(46);              // the first line (38 steps), and the second begun
+    h.tick(4);
+    inworld::tap(h, KEY_A);  // in its fifth step, too soon: no skip
+    h.tick(44);              // the first line (38 steps), and the second begun
     inworld::tap(h, KEY_A);  // hurries the second
     for (int i = 0; i < 200 && firstOfKind(KIND_SCIENCESPEECH); ++i) h.tick();
     waitForRoom(h, QUIET_ROOM, 4);
