@@ -18,6 +18,7 @@
 #include "ScenariosGaps.h"
 #include "ScenariosPlayer.h"
 #include "ScenariosStory.h"
+#include "ScenariosUnplaced.h"
 #include "VANTU.h"
 #include "VANTUAPP_QUORLS.h"
 #include "harness/Keys.h"
@@ -297,6 +298,9 @@ const std::vector<Scenario>& scenarios() {
         {"blackout_lands_magic", gaps::blackoutLandsMagic, nullptr},
         {"mine_on_a_hard_floor", gaps::mineOnAHardFloor, nullptr},
         {"call_hurried_then_walk", gaps::callHurriedThenWalk, nullptr},
+        // The kinds no room places, made in a room (ScenariosUnplaced.cpp).
+        {"unplaced_lasers_right", unplaced::lasersRight, nullptr},
+        {"unplaced_blocks_and_speeches", unplaced::blocksAndSpeeches, nullptr},
         // The boats (ScenariosAfloat.cpp).
         {"boat_tools", afloat::boatTools, nullptr},
         {"ring_of_the_sea", afloat::ringOfTheSea, nullptr},
