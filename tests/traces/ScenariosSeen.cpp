@@ -73,7 +73,8 @@ void toolsFacingLeft(harness::Harness& h) {
 
 // With the escalators on, the player dropped over room 45's column falls
 // into it, is carried without a landing's thud, and rides it up; then again
-// from a pixel lower, the other parity of the fall.
+// from a pixel lower, the other parity of the fall. Then rooms 33 and 44,
+// whose glitch warps the escalators take away.
 void fallIntoAnEscalator(harness::Harness& h) {
     enterWorld(h);
     inworld::clearWorldState();
@@ -84,6 +85,11 @@ void fallIntoAnEscalator(harness::Harness& h) {
         player()->y = ABOVE_THE_ESCALATOR_Y + drop;
         tickUntil(h, 60, [] { return player()->onEscalator != 0; });
         h.tick(20);
+    }
+    // With the escalators on, rooms 33 and 44 lose their glitch warps; 45 keeps its own.
+    for (int warpRoom : {33, 44}) {
+        enterRoom(h, warpRoom, 0);
+        h.tick(4);
     }
     _GLOBAL_ladders = false;
 }
