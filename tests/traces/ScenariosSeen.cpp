@@ -149,4 +149,14 @@ void glitchWarpsElsewhere(harness::Harness& h) {
     }
 }
 
+// Scientist 1 watched in room 20 through four of its rest and song phases:
+// the phases start from its create, the letters from the step counter, so
+// each phase edge meets the letters' beat at another step.
+void scientistSingsOn(harness::Harness& h) {
+    enterWorld(h);
+    inworld::clearWorldState();
+    enterRoom(h, 20, 0);
+    h.tick(400);
+}
+
 }  // namespace traces::seen

@@ -2,7 +2,8 @@
 // tools launched facing left, a fall into an escalator, a glitch portal met
 // while a hook reels the player up, a boat falling through the air under the
 // player, a telephone answered on a ringing frame, and the
-// glitch warps of the rooms no other scenario warps from. Their lines are in
+// glitch warps of the rooms no other scenario warps from, and a
+// scientist watched through four phases of its song. Their lines are in
 // Scenarios.cpp's table.
 #pragma once
 
@@ -16,5 +17,6 @@ void portalWhileReeling(harness::Harness& h);
 void boatFallingUnderThePlayer(harness::Harness& h);
 void phoneAnsweredMidRing(harness::Harness& h);
 void glitchWarpsElsewhere(harness::Harness& h);
+void scientistSingsOn(harness::Harness& h);
 
 }  // namespace traces::seen
