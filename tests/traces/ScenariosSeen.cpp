@@ -159,4 +159,23 @@ void scientistSingsOn(harness::Harness& h) {
     h.tick(400);
 }
 
+// A dimension door in room 14: into the dark world and straight out again,
+// then a walk to the right: the player skips only the step after the way out.
+void outOfTheDarkWorldAndOn(harness::Harness& h) {
+    enterWorld(h);
+    inworld::clearWorldState();
+    enterRoom(h, 14, 0);
+    _GLOBAL_doors = true;
+    inworld::tap(h, KEY_A);  // a door in the player's cell
+    tickUntil(h, 60, [] { return !player()->jump && !player()->falling; });
+    h.tick(26);              // its unlock
+    inworld::tap(h, KEY_A);  // into the dark world
+    _GLOBAL_doors = false;
+    h.tick(30);
+    inworld::tap(h, KEY_A);  // out again
+    h.tick(2);
+    inworld::hold(h, KEY_RIGHT, 20);
+    h.tick(4);
+}
+
 }  // namespace traces::seen

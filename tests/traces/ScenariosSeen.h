@@ -3,7 +3,8 @@
 // while a hook reels the player up, a boat falling through the air under the
 // player, a telephone answered on a ringing frame, and the
 // glitch warps of the rooms no other scenario warps from, and a
-// scientist watched through four phases of its song. Their lines are in
+// scientist watched through four phases of its song, and a walk on after
+// leaving the dark world. Their lines are in
 // Scenarios.cpp's table.
 #pragma once
 
@@ -18,5 +19,6 @@ void boatFallingUnderThePlayer(harness::Harness& h);
 void phoneAnsweredMidRing(harness::Harness& h);
 void glitchWarpsElsewhere(harness::Harness& h);
 void scientistSingsOn(harness::Harness& h);
+void outOfTheDarkWorldAndOn(harness::Harness& h);
 
 }  // namespace traces::seen
