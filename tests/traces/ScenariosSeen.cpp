@@ -7,6 +7,7 @@
 #include "GameGlobals.h"
 #include "Telephone.h"
 #include "harness/Keys.h"
+#include "obj_colorscreen2.h"
 #include "obj_ferry.h"
 #include "obj_glitchportal.h"
 #include "obj_player.h"
@@ -176,6 +177,18 @@ void outOfTheDarkWorldAndOn(harness::Harness& h) {
     h.tick(2);
     inworld::hold(h, KEY_RIGHT, 20);
     h.tick(4);
+}
+
+// Room 17 entered at entry 9, and its last flash made there: when the flash
+// ends, room 18 is entered at entry 0, whatever entry 17 was entered by.
+void lastFlashIntoRoom18(harness::Harness& h) {
+    enterWorld(h);
+    inworld::clearWorldState();
+    enterRoom(h, 17, 9);
+    instance_create(0, 0, new obj_colorscreen2(__quorlsroom));
+    tickUntil(h, 300, [] { return room == 18; });
+    playerLanded(h);
+    h.tick(10);
 }
 
 }  // namespace traces::seen
