@@ -17,6 +17,7 @@
 #include "ScenariosExits.h"
 #include "ScenariosGaps.h"
 #include "ScenariosPlayer.h"
+#include "ScenariosSeen.h"
 #include "ScenariosStory.h"
 #include "ScenariosUnplaced.h"
 #include "VANTU.h"
@@ -304,6 +305,16 @@ const std::vector<Scenario>& scenarios() {
         // The boats (ScenariosAfloat.cpp).
         {"boat_tools", afloat::boatTools, nullptr},
         {"ring_of_the_sea", afloat::ringOfTheSea, nullptr},
+        // Moves no other scenario made (ScenariosSeen.cpp).
+        {"tools_facing_left", seen::toolsFacingLeft, nullptr},
+        {"fall_into_an_escalator", seen::fallIntoAnEscalator, nullptr},
+        {"portal_while_reeling", seen::portalWhileReeling, nullptr},
+        {"boat_falling_under_the_player", seen::boatFallingUnderThePlayer, nullptr},
+        {"phone_answered_mid_ring", seen::phoneAnsweredMidRing, nullptr},
+        {"glitch_warps_elsewhere", seen::glitchWarpsElsewhere, nullptr},
+        {"scientist_sings_on", seen::scientistSingsOn, nullptr},
+        {"out_of_the_dark_world_and_on", seen::outOfTheDarkWorldAndOn, nullptr},
+        {"last_flash_into_room_18", seen::lastFlashIntoRoom18, nullptr},
         // The screen-edge crossings, every cell of the exit table (ScenariosExits.cpp).
         {"exits_right_02_08", exits::crossings<EXIT_RIGHT, 2, 8>, nullptr},
         {"exits_right_09_15", exits::crossings<EXIT_RIGHT, 9, 15>, nullptr},

@@ -1,0 +1,194 @@
+// Scenarios of moves the other scenarios never made (see ScenariosSeen.h).
+// Each starts from the program's first tick, as those of Scenarios.cpp do.
+#include "ScenariosSeen.h"
+
+#include "Entity.h"
+#include "Game.h"
+#include "GameGlobals.h"
+#include "Telephone.h"
+#include "harness/Keys.h"
+#include "obj_colorscreen2.h"
+#include "obj_ferry.h"
+#include "obj_glitchportal.h"
+#include "obj_player.h"
+#include "scQuorlsRoom.h"
+#include "world/PlayerSteps.h"
+
+namespace traces::seen {
+
+using namespace inworld;
+
+namespace {
+
+constexpr int PARLOUR = 2;         // entry 0 stands on the floor at x 150
+constexpr int UNDER_THE_SHELF = 50;  // steps left from entry 0: under the shelf at rows 20-21
+constexpr int ESCALATOR_ROOM = 45;
+constexpr float ABOVE_THE_ESCALATOR_X = 225, ABOVE_THE_ESCALATOR_Y = 250;  // open air over its top
+
+bool exists(unsigned short kind) { return __quorlsroom && __quorlsroom->instance_exists(kind); }
+
+template <class Done>
+void tickUntil(harness::Harness& h, int steps, Done done) {
+    for (int i = 0; i < steps && !done(); ++i) h.tick();
+}
+
+// Room 2 afresh, the player walked left under the shelf, facing left.
+void underTheShelf(harness::Harness& h) {
+    enterRoom(h, PARLOUR, 0);
+    inworld::hold(h, KEY_LEFT, UNDER_THE_SHELF);
+    h.tick(2);
+}
+
+bool playerBusy() {
+    return !player() || player()->jump || player()->reel || player()->falling || player()->travel;
+}
+
+}  // namespace
+
+// Facing left in room 2: the hook climbs to the shelf's underside and the
+// reel ends a pixel to the left; with the boat switch a boat is laid under
+// the player's cell as the hook flies; the magic block rises in the
+// player's own cell.
+void toolsFacingLeft(harness::Harness& h) {
+    enterWorld(h);
+    inworld::clearWorldState();
+    underTheShelf(h);
+    inworld::tap(h, KEY_A);  // the hook
+    tickUntil(h, 150, [] { return !playerBusy() && !exists(KIND_HOOKSHOT); });
+    h.tick(6);
+
+    _GLOBAL_ferry = true;
+    underTheShelf(h);
+    inworld::tap(h, KEY_A);  // a boat and the hook
+    _GLOBAL_ferry = false;
+    tickUntil(h, 150, [] { return !playerBusy() && !exists(KIND_HOOKSHOT); });
+    h.tick(6);
+
+    _GLOBAL_magic = true;
+    underTheShelf(h);
+    inworld::tap(h, KEY_A);  // the magic block
+    _GLOBAL_magic = false;
+    tickUntil(h, 150, [] { return !playerBusy() && !exists(KIND_MAGIC); });
+    h.tick(6);
+}
+
+// With the escalators on, the player dropped over room 45's column falls
+// into it, is carried without a landing's thud, and rides it up; then again
+// from a pixel lower, the other parity of the fall. Then rooms 33 and 44,
+// whose glitch warps the escalators take away.
+void fallIntoAnEscalator(harness::Harness& h) {
+    enterWorld(h);
+    inworld::clearWorldState();
+    _GLOBAL_ladders = true;
+    for (int drop = 0; drop < 2; ++drop) {
+        enterRoom(h, ESCALATOR_ROOM, 0);
+        player()->x = ABOVE_THE_ESCALATOR_X;
+        player()->y = ABOVE_THE_ESCALATOR_Y + drop;
+        tickUntil(h, 60, [] { return player()->onEscalator != 0; });
+        h.tick(20);
+    }
+    // With the escalators on, rooms 33 and 44 lose their glitch warps; 45 keeps its own.
+    for (int warpRoom : {33, 44}) {
+        enterRoom(h, warpRoom, 0);
+        h.tick(4);
+    }
+    _GLOBAL_ladders = false;
+}
+
+// A hook reels the player up in room 2 when a glitch portal appears on it:
+// the portal flings the player away and lets go of the hook's pull, so the
+// player falls from where it lands.
+void portalWhileReeling(harness::Harness& h) {
+    enterWorld(h);
+    inworld::clearWorldState();
+    underTheShelf(h);
+    inworld::tap(h, KEY_A);
+    tickUntil(h, 80, [] { return player()->reel != 0; });
+    h.tick(2);
+    instance_create(player()->x, player()->y, new obj_glitchportal(__quorlsroom));
+    h.tick(60);
+}
+
+// A boat made in the air right under the player, who stands in the air
+// over room 2's floor: the sinking boat seats the player and carries it down.
+void boatFallingUnderThePlayer(harness::Harness& h) {
+    enterWorld(h);
+    inworld::clearWorldState();
+    enterRoom(h, PARLOUR, 0);
+    player()->y -= 60;
+    instance_create(player()->x - 5, player()->y - 4, new obj_ferry(__quorlsroom));
+    h.tick(80);
+}
+
+// The telephone answered while it shows a ringing frame: it shows its rest
+// frame through the call.
+void phoneAnsweredMidRing(harness::Harness& h) {
+    enterWorld(h);
+    inworld::clearWorldState();
+    enterRoom(h, PARLOUR, 0);
+    if (!walkToTouch(h, KIND_TELEPHONE)) return;
+    auto* phone = static_cast<Telephone*>(firstOfKind(KIND_TELEPHONE));
+    tickUntil(h, 300, [phone] { return phone->ringing && int(phone->image_index) != 0; });
+    inworld::tap(h, KEY_A);
+    h.tick(40);
+}
+
+// The glitch warps no other scenario touches, each room entered afresh and
+// its warp touched: where each sends the player, and at which entry.
+void glitchWarpsElsewhere(harness::Harness& h) {
+    enterWorld(h);
+    inworld::clearWorldState();
+    for (int from : {44, 26, 21, 42, 6, 8, 45}) {
+        enterRoom(h, from, 0);
+        Entity* warp = firstOfKind(KIND_GLITCHWARP);
+        if (!warp || !player()) continue;
+        player()->x = warp->x + 5;
+        player()->y = warp->y + 5;
+        tickUntil(h, 8, [from] { return room != from; });
+        playerLanded(h);
+        _GLOBAL_WARPING = false;
+    }
+}
+
+// Scientist 1 watched in room 20 through four of its rest and song phases:
+// the phases start from its create, the letters from the step counter, so
+// each phase edge meets the letters' beat at another step.
+void scientistSingsOn(harness::Harness& h) {
+    enterWorld(h);
+    inworld::clearWorldState();
+    enterRoom(h, 20, 0);
+    h.tick(400);
+}
+
+// A dimension door in room 14: into the dark world and straight out again,
+// then a walk to the right: the player skips only the step after the way out.
+void outOfTheDarkWorldAndOn(harness::Harness& h) {
+    enterWorld(h);
+    inworld::clearWorldState();
+    enterRoom(h, 14, 0);
+    _GLOBAL_doors = true;
+    inworld::tap(h, KEY_A);  // a door in the player's cell
+    tickUntil(h, 60, [] { return !player()->jump && !player()->falling; });
+    h.tick(26);              // its unlock
+    inworld::tap(h, KEY_A);  // into the dark world
+    _GLOBAL_doors = false;
+    h.tick(30);
+    inworld::tap(h, KEY_A);  // out again
+    h.tick(2);
+    inworld::hold(h, KEY_RIGHT, 20);
+    h.tick(4);
+}
+
+// Room 17 entered at entry 9, and its last flash made there: when the flash
+// ends, room 18 is entered at entry 0, whatever entry 17 was entered by.
+void lastFlashIntoRoom18(harness::Harness& h) {
+    enterWorld(h);
+    inworld::clearWorldState();
+    enterRoom(h, 17, 9);
+    instance_create(0, 0, new obj_colorscreen2(__quorlsroom));
+    tickUntil(h, 300, [] { return room == 18; });
+    playerLanded(h);
+    h.tick(10);
+}
+
+}  // namespace traces::seen
