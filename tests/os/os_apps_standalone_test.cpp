@@ -1,5 +1,6 @@
 // The standalone operating system's start-up as the log and the screen show
-// it (its input devices, its window centred on the screen), and its
+// it (its input devices, its window centred on the screen and held to thirty
+// frames a second), and its
 // launcher, which finds no world to enter: INIT's thirtieth frame clears
 // the app area black, after it the last button reads BACK, and once BACK has closed it the launcher opens with EXIT again.
 // One program per process: the tests share one harness and run in order.
@@ -53,6 +54,8 @@ TEST_F(OsAppsStandalone, StartUpTakesTheKeyboardAndTheControllerAndCentresTheWin
     const sf::Vector2i at = window->getPosition();
     EXPECT_EQ(at.x, ((int)desktop.width - 320) / 2);
     EXPECT_EQ(at.y, ((int)desktop.height - 480) / 2);
+    // The window is held to the game's thirty frames a second.
+    EXPECT_EQ(h->program()->getAssignedFrameRate(), 30);
 }
 
 // The pixels of the launcher's last button label, four cells from (4, 25).
