@@ -1,5 +1,6 @@
 // The standalone operating system's start-up as the log and the screen show
-// it (its input devices, its window centred on the screen), and its
+// it (its input devices, its window centred on the screen and held to thirty
+// frames a second, its random colours from the start seed), and its
 // launcher, which finds no world to enter: INIT's thirtieth frame clears
 // the app area black, after it the last button reads BACK, and once BACK has closed it the launcher opens with EXIT again.
 // One program per process: the tests share one harness and run in order.
@@ -7,6 +8,7 @@
 
 #include <SFML/Window/VideoMode.hpp>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -23,10 +25,14 @@ namespace {
 
 using ostest::tapCell;
 
+constexpr unsigned SEED = 20261216;
+
 class OsAppsStandalone : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        h = new harness::Harness(new VANTUprogram());
+        harness::Options options;
+        options.seed = SEED;
+        h = new harness::Harness(new VANTUprogram(), options);
         h->writeFile("VANTU/QUORLS.VANTU", "-- launcher\n");
         h->launch();
         startOutput = h->output();
@@ -53,6 +59,8 @@ TEST_F(OsAppsStandalone, StartUpTakesTheKeyboardAndTheControllerAndCentresTheWin
     const sf::Vector2i at = window->getPosition();
     EXPECT_EQ(at.x, ((int)desktop.width - 320) / 2);
     EXPECT_EQ(at.y, ((int)desktop.height - 480) / 2);
+    // The window is held to the game's thirty frames a second.
+    EXPECT_EQ(h->program()->getAssignedFrameRate(), 30);
 }
 
 // The pixels of the launcher's last button label, four cells from (4, 25).
@@ -93,6 +101,18 @@ TEST_F(OsAppsStandalone, BackClosesTheLauncherAndItOpensWithExitAgain) {
     EXPECT_EQ(lastLabel(*h), exitLabel);
     tapCell(*h, 10, 25);  // EXIT
     EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
+}
+
+// The C library's generator, which gives the palette's random colours and a
+// script's math.random, starts from the start seed: what it gives after
+// start-up is that seed's own sequence, some way on. Last: it reseeds.
+TEST_F(OsAppsStandalone, TheRandomColoursFollowTheStartSeed) {
+    const int first = std::rand(), second = std::rand();
+    std::srand(SEED);
+    int k = 0;
+    while (k < 100000 && std::rand() != first) ++k;
+    ASSERT_LT(k, 100000) << "not from the start seed";
+    EXPECT_EQ(std::rand(), second);
 }
 
 }  // namespace

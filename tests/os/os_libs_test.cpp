@@ -405,6 +405,14 @@ TEST_F(OsLibs, EachLibraryCallCostsTheBudgetItsWork) {
     EXPECT_EQ(unitsOf(reader("'return ', '1', ' + ', '2'"), "i = 0 load(r)") -
                   unitsOf(reader("'return 1 + 2'"), "i = 0 load(r)"),
               3);
+    // A string costs what a reader's one piece of the same text does, its
+    // bytes and one, even when empty: the reader's way adds only the
+    // closure load makes round it (80 bytes).
+    for (const char* text : {"'return 1 + 2'", "''"})
+        EXPECT_EQ(unitsOf(reader(text), "i = 0 load(r)") -
+                      unitsOf(std::string("local s = ") + text, "load(s)"),
+                  10)
+            << text;
 }
 
 }  // namespace
