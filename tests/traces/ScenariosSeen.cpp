@@ -191,4 +191,20 @@ void lastFlashIntoRoom18(harness::Harness& h) {
     h.tick(10);
 }
 
+// The ghosts switch on; in room 39 the ghost catches the player, who steers
+// it up into the air and then left until it lets go: its fall starts from
+// rest.
+void ghostLetsGoInTheAir(harness::Harness& h) {
+    enterWorld(h);
+    inworld::clearWorldState();
+    _GLOBAL_ghosts = true;
+    enterRoom(h, 39, 0);
+    walkUntil(h, KEY_RIGHT, [] { return player()->ghost != 0; });
+    inworld::hold(h, KEY_UP, 30);
+    h.pressKey(KEY_LEFT);  // past 80 pixels from home: it lets go
+    for (int i = 0; i < 150 && player() && player()->ghost; ++i) h.tick();
+    h.releaseKey(KEY_LEFT);
+    h.tick(40);
+}
+
 }  // namespace traces::seen
