@@ -92,6 +92,17 @@ TEST_F(PatternDifferential, SameResultsAndErrorsAsTheStockLibrary) {
         {"abc", std::string(40, '(') + "a" + std::string(40, ')'), ""},
         {std::string(300, 'a'), std::string(300, '(') + std::string(300, ')'), ""},
         {std::string(300, 'a'), std::string(300, 'a') + "?", ""},
+        // As many captures as the library allows.
+        {std::string(32, 'a'), [] {
+             std::string p;
+             for (int i = 0; i < 32; ++i) p += "(a)";
+             return p;
+         }(), ""},
+        {std::string(32, 'a'), [] {
+             std::string p;
+             for (int i = 0; i < 32; ++i) p += "()a";
+             return p;
+         }(), ""},
     };
     for (const Row& row : rows) {
         for (const char* f : {"find", "match", "gmatch", "gsub"}) {
@@ -161,6 +172,46 @@ TEST_F(PatternDifferential, BacktrackingEndsInTheBudgetNotInAFreeze) {
         "error: script ran too long");
     // The same budget lets ordinary work through.
     EXPECT_EQ(small.runOurs("find", aaa + "b", "a-b", ""), "ok: 1 3001");
+}
+
+TEST_F(PatternDifferential, ThirtyTwoCapturesReachAReplacementFunctionInAFreshCoroutine) {
+    // A new coroutine's stack is small; the captures must not spill past it, or
+    // the stack's next growth loses them before the replacement function runs.
+    lua_State* L = luaL_newstate();
+    luaL_openlibs(L);
+    luaL_dostring(L, "stock = {gsub = string.gsub}");
+    StepBudget budget;
+    budget.limit = 1000000;
+    installBudgetedPatterns(L, &budget);
+    ASSERT_EQ(luaL_dostring(L, R"(
+        local pattern = string.rep('(a)', 32)
+        local subject = string.rep('a', 32)
+        local function seen(...)
+            local parts = {}
+            for i = 1, select('#', ...) do parts[i] = tostring((select(i, ...))) end
+            return table.concat(parts, ',')
+        end
+        local function run(lib, extra)
+            -- gsub straight on a new coroutine's stack; extra (ignored) arguments
+            -- move it up to the stack's last free slots.
+            local out
+            local replace = function(...) out = seen(...) end
+            local result = coroutine.wrap(lib.gsub)(subject, pattern, replace, nil,
+                                                     table.unpack({}, 1, extra))
+            return tostring(result) .. ' ' .. tostring(out)
+        end
+        for extra = 0, 12 do
+            local ours, theirs = run(string, extra), run(stock, extra)
+            if ours ~= theirs then
+                result = extra .. ' extra: ' .. ours .. ' / ' .. theirs
+                return
+            end
+        end
+        result = 'same'
+    )"), LUA_OK) << lua_tostring(L, -1);
+    lua_getglobal(L, "result");
+    EXPECT_STREQ(lua_tostring(L, -1), "same");
+    lua_close(L);
 }
 
 }  // namespace
