@@ -3,9 +3,11 @@
 // from the pixels, the sound calls and the values the script gets; what each
 // call and each byte costs the app's budget; the memory a script frees and
 // the memory a closed app gives back; and the frame's time ending a single
-// long instruction. One program per process; each test launches its own app.
+// long instruction, and a call begun after it. One program per process; each
+// test launches its own app.
 #include <gtest/gtest.h>
 
+#include <time.h>
 #include <unistd.h>
 #include <lua5.2/lua.hpp>
 
@@ -557,6 +559,45 @@ TEST_F(OsApi, LongInstructionsAreEndedByTheFramesTime) {
                                         ":5: script ran too long\n"),
               std::string::npos)
         << h->outputSinceMark();
+    closeApp();
+}
+
+// Processor time of the calling thread, the clock the frame's time is kept in.
+long long threadNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+// A call begun once the frame's time is spent does not run one instruction
+// (the watchdog would stop it too, but only once its thread wakes), though
+// the call before it ended by itself and left the state looking at the
+// budget only every thousand instructions. No frame of the shell spends its
+// time between two calls but by chance, so the test spends it itself,
+// between the frame's start and the call.
+TEST_F(OsApi, ACallBegunAfterTheFramesTimeRunsNothing) {
+    launchScript("late.vantu",
+                 "late = 0\nfunction open() end\nfunction close() end\nfunction run() end\n");
+    h->tick();
+    ASSERT_EQ(notificationLines(), std::vector<std::string>(8));
+    lua_State* L = VANTUINSTANCE->scriptState;
+    ASSERT_EQ(luaL_loadstring(L, "late = 1"), LUA_OK);
+    startScriptFrame();
+    const long long spent = threadNanoseconds() + VANTU_SCRIPT_FRAME_MS * 1000000LL;
+    while (threadNanoseconds() <= spent) {
+    }
+    beginScriptCall(L);
+    const int status = lua_pcallk(L, 0, 0, 0, 0, nullptr);
+    endScriptCall();
+    const std::string error = status == LUA_OK ? "(it ran)" : lua_tostring(L, -1);
+    EXPECT_EQ(error, "[string \"late = 1\"]:1: script ran too long");
+    lua_settop(L, 0);
+    lua_getglobal(L, "late");
+    EXPECT_EQ(lua_tointegerx(L, -1, nullptr), 0);
+    lua_settop(L, 0);
+    // The next frame's calls start afresh.
+    h->tick();
+    EXPECT_EQ(notificationLines(), std::vector<std::string>(8));
     closeApp();
 }
 
