@@ -14,6 +14,7 @@
 #include "GameGlobals.h"
 #include "QUORLSSSprogram.h"
 #include "VANTU.h"
+#include "VANTU_Pattern.h"
 #include "VANTU_ScriptBudget.h"
 #include "VANTU_ScriptLibraries.h"
 #include "harness/OsTestSupport.h"
@@ -244,6 +245,22 @@ TEST_F(OsLibs, WrappedLibraryFunctionsAnswerAsTheStockLibraryDoes) {
         EXPECT_EQ(inApp(chunk), expected) << chunk;
     }
     lua_close(stock);
+}
+
+// Opening the libraries leaves the stack as it found it. What it left (or
+// took) would sit under the app's chunk, whose stack would then grow, and
+// the memory collectgarbage('count') tells it jump, that many calls sooner.
+TEST_F(OsLibs, OpeningTheLibrariesLeavesTheStackAsItWas) {
+    lua_State* L = luaL_newstate();
+    ASSERT_NE(L, nullptr);
+    StepBudget budget;
+    lua_pushliteral(L, "below");
+    openScriptLibraries(L, &budget);
+    EXPECT_EQ(lua_gettop(L), 1);
+    installBudgetedPatterns(L, &budget);
+    EXPECT_EQ(lua_gettop(L), 1);
+    EXPECT_STREQ(lua_tostring(L, 1), "below");
+    lua_close(L);
 }
 
 TEST_F(OsLibs, LoadIsBoundedFinalizersNeverRunAndTheCollectorKeepsItsPace) {
