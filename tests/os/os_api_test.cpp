@@ -569,32 +569,39 @@ long long threadNanoseconds() {
     return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
-// A call begun once the frame's time is spent does not run one instruction
-// (the watchdog would stop it too, but only once its thread wakes), though
-// the call before it ended by itself and left the state looking at the
-// budget only every thousand instructions. No frame of the shell spends its
-// time between two calls but by chance, so the test spends it itself,
-// between the frame's start and the call.
+// A call begun once the frame's time is spent does not run one instruction,
+// though the call before it ended by itself and left the state looking at
+// the budget only every thousand instructions. No frame of the shell spends
+// its time between two calls but by chance, so the test spends it itself,
+// between the frame's start and the call. Five rounds, each after a run
+// that ends by itself: the watchdog stops such a call too once its thread
+// wakes, which about one time in three comes before the call's first
+// instruction.
 TEST_F(OsApi, ACallBegunAfterTheFramesTimeRunsNothing) {
     launchScript("late.vantu",
-                 "late = 0\nfunction open() end\nfunction close() end\nfunction run() end\n");
-    h->tick();
-    ASSERT_EQ(notificationLines(), std::vector<std::string>(8));
+                 "function open() end\nfunction close() end\nfunction run() end\n");
     lua_State* L = VANTUINSTANCE->scriptState;
-    ASSERT_EQ(luaL_loadstring(L, "late = 1"), LUA_OK);
-    startScriptFrame();
-    const long long spent = threadNanoseconds() + VANTU_SCRIPT_FRAME_MS * 1000000LL;
-    while (threadNanoseconds() <= spent) {
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        h->tick();
+        ASSERT_EQ(notificationLines(), std::vector<std::string>(8));
+        lua_pushinteger(L, 0);
+        lua_setglobal(L, "late");
+        ASSERT_EQ(luaL_loadstring(L, "late = 1"), LUA_OK);
+        startScriptFrame();
+        const long long spent = threadNanoseconds() + VANTU_SCRIPT_FRAME_MS * 1000000LL;
+        while (threadNanoseconds() <= spent) {
+        }
+        beginScriptCall(L);
+        const int status = lua_pcallk(L, 0, 0, 0, 0, nullptr);
+        endScriptCall();
+        const std::string error = status == LUA_OK ? "(it ran)" : lua_tostring(L, -1);
+        EXPECT_EQ(error, "[string \"late = 1\"]:1: script ran too long");
+        lua_settop(L, 0);
+        lua_getglobal(L, "late");
+        EXPECT_EQ(lua_tointegerx(L, -1, nullptr), 0);
+        lua_settop(L, 0);
     }
-    beginScriptCall(L);
-    const int status = lua_pcallk(L, 0, 0, 0, 0, nullptr);
-    endScriptCall();
-    const std::string error = status == LUA_OK ? "(it ran)" : lua_tostring(L, -1);
-    EXPECT_EQ(error, "[string \"late = 1\"]:1: script ran too long");
-    lua_settop(L, 0);
-    lua_getglobal(L, "late");
-    EXPECT_EQ(lua_tointegerx(L, -1, nullptr), 0);
-    lua_settop(L, 0);
     // The next frame's calls start afresh.
     h->tick();
     EXPECT_EQ(notificationLines(), std::vector<std::string>(8));
