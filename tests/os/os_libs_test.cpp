@@ -149,6 +149,7 @@ TEST_F(OsLibs, WrappedLibraryFunctionsAnswerAsTheStockLibraryDoes) {
         "return table.unpack({1, 2}, -1, 1)",
         "return table.unpack(nil)",
         "return table.unpack({}, 'x')",
+        "return table.unpack(nil, 'x')",
         "local t = {1, 2} table.insert(t, 3) table.insert(t, 1, 0) return table.concat(t, ','), table.remove(t), table.remove(t, 1), #t",
         "return table.insert(nil, 1)",
         "return table.remove(nil)",
@@ -161,6 +162,7 @@ TEST_F(OsLibs, WrappedLibraryFunctionsAnswerAsTheStockLibraryDoes) {
         "local t = {} table.sort(t) return #t",
         "return table.sort(nil)",
         "return table.sort({3, 2}, 'x')",
+        "return table.sort(nil, 'x')",
         "return table.sort({1, 'a', 2})",
         "return table.sort({1, 2, 3}, function(a, b) return true end)",
         // select.
@@ -184,6 +186,8 @@ TEST_F(OsLibs, WrappedLibraryFunctionsAnswerAsTheStockLibraryDoes) {
         "return tonumber('1', 37)",
         "return tonumber('1', 1)",
         "return tonumber('1', 'x')",
+        "return tonumber(nil, 'x')",
+        "return tonumber({}, 99)",
         // setmetatable.
         "local mt = {} local t = {} return setmetatable(t, mt) == t, getmetatable(t) == mt, getmetatable(setmetatable(t, nil))",
         "local mt = {__gc = print} local t = setmetatable({}, mt, 'extra') return rawget(mt, '__gc') == print, getmetatable(t) == mt",
