@@ -882,31 +882,44 @@ CHEAP_SECONDS = 0.5
 class Aim:
     """Which covering units a fault runs first: the unit made for its place,
     then the unit tests that cost next to nothing, then those that caught
-    most faults of the same file so far, then those that reach most of the
-    file for their time (they are the ones that exercise what it does)."""
+    most faults a few lines around it so far (the same code path), then most
+    of the same file, then those that reach most of the file for their time
+    (they are the ones that exercise what it does)."""
 
-    def __init__(self, sites, reach_table, done):
+    NEAR_LINES = 8
+
+    def __init__(self, sites, reach_table, done, hints=None):
         self.reach_table = reach_table
-        self.file_of = {s["id"]: s["file"] for s in sites}
+        self.hints = hints or {}  # fault -> units a reader found to see it
+        self.place_of = {s["id"]: (s["file"], s["line"]) for s in sites}
         self.reach = {}  # file -> unit -> sites of the file it reaches
         for name, entry in reach_table.items():
             for i in entry["reached"]:
-                counts = self.reach.setdefault(self.file_of.get(i), {})
+                counts = self.reach.setdefault(self.place_of.get(i, (None, 0))[0], {})
                 counts[name] = counts.get(name, 0) + 1
         self.catches = {}  # file -> unit -> faults of the file it caught
+        self.lines_caught = {}  # file -> unit -> the lines of its catches there
         for row in done.values():
             if row[1] == "caught":
                 self.caught(int(row[0]), row[3])
 
     def caught(self, site_id, detail):
         name = detail.split(" (")[0]
-        counts = self.catches.setdefault(self.file_of.get(site_id), {})
+        f, line = self.place_of.get(site_id, (None, 0))
+        counts = self.catches.setdefault(f, {})
         counts[name] = counts.get(name, 0) + 1
+        self.lines_caught.setdefault(f, {}).setdefault(name, []).append(line)
+
+    def near(self, site, name):
+        lines = self.lines_caught.get(site["file"], {}).get(name, ())
+        return sum(1 for k in lines if abs(k - site["line"]) <= self.NEAR_LINES)
 
     def key(self, site, name):
         seconds = self.reach_table[name]["seconds"]
         f = site["file"]
-        return (not preferred(site, name), seconds >= CHEAP_SECONDS,
+        return (name not in self.hints.get(site["id"], ()), not preferred(site, name),
+                seconds >= CHEAP_SECONDS,
+                -self.near(site, name),
                 -self.catches.get(f, {}).get(name, 0),
                 -self.reach.get(f, {}).get(name, 0) / (seconds + 2), seconds)
 
@@ -980,6 +993,18 @@ def choose_sites(args, sites):
     return made
 
 
+def read_hints(path):
+    """A reader's hints: lines of "fault<TAB>unit", the unit (a reach name,
+    such as trace_ghosts or os_api/OsApi.SomeCase) tried first for it."""
+    hints = {}
+    if path:
+        for row in Path(path).read_text().splitlines():
+            f = row.split("\t")
+            if len(f) >= 2 and f[0].strip().isdigit():
+                hints.setdefault(int(f[0]), set()).add(f[1].strip())
+    return hints
+
+
 def run(args):
     sites = read_sites()
     tests = ctest_tests()
@@ -1010,7 +1035,7 @@ def run(args):
           flush=True)
     lock = threading.Lock()
     counter = [0]
-    aim = Aim(sites, reach_table, done)
+    aim = Aim(sites, reach_table, done, read_hints(args.hints))
     with RESULTS.open("a") as results:
         def one(site):
             began = time.time()
@@ -1146,6 +1171,8 @@ def main():
                    help="the slow tests, over the survivors that they reach")
     p.add_argument("--survivors-again", action="store_true",
                    help="judge the survivors again (after new tests)")
+    p.add_argument("--hints", help="a file of fault<TAB>unit lines: units a reader found to "
+                                   "see the fault, tried first")
     p.add_argument("--complete-only", action="store_true",
                    help="with --survivors-again: only those whose every covering test ran")
     p = sub.add_parser("report")
