@@ -316,6 +316,7 @@ const std::vector<Scenario>& scenarios() {
         {"out_of_the_dark_world_and_on", seen::outOfTheDarkWorldAndOn, nullptr},
         {"last_flash_into_room_18", seen::lastFlashIntoRoom18, nullptr},
         {"ghost_lets_go_in_the_air", seen::ghostLetsGoInTheAir, nullptr},
+        {"mirrored_selves", seen::mirroredSelves, nullptr},
         // The screen-edge crossings, every cell of the exit table (ScenariosExits.cpp).
         {"exits_right_02_08", exits::crossings<EXIT_RIGHT, 2, 8>, nullptr},
         {"exits_right_09_15", exits::crossings<EXIT_RIGHT, 9, 15>, nullptr},
