@@ -292,6 +292,9 @@ const std::vector<Scenario>& scenarios() {
         {"escalator_and_warps", moves::escalatorAndWarps, nullptr},
         {"boat_jump_and_warp", moves::boatJumpAndWarp, nullptr},
         {"noise_and_grace", moves::noiseAndGrace, nullptr},
+        {"no_warp_in_the_last_stage", moves::noWarpInTheLastStage, moves::lastStage},
+        {"turn_while_reeling", moves::turnWhileReeling, nullptr},
+        {"warp_off_the_magic_block", moves::warpOffTheMagicBlock, nullptr},
         // Behaviour no other scenario showed (ScenariosGaps.cpp).
         {"warp_noise_and_portals", gaps::warpNoiseAndPortals, nullptr},
         {"ghost_steered_home", gaps::ghostSteeredHome, nullptr},
