@@ -288,6 +288,8 @@ const std::vector<Scenario>& scenarios() {
         {"singers", story::singers, story::singersHeard},
         {"shiny_boat_end", story::shinyBoatToTheEnd, story::everyPizzaFound},
         {"instant_shot", story::instantShot, nullptr},
+        {"shiny_boat_takes_the_arrival", story::shinyBoatTakesTheArrival, story::everyPizzaFound},
+        {"call_hurried_at_its_last_letter", story::callHurriedAtItsLastLetter, nullptr},
         // The player's own moves (ScenariosPlayer.cpp).
         {"escalator_and_warps", moves::escalatorAndWarps, nullptr},
         {"boat_jump_and_warp", moves::boatJumpAndWarp, nullptr},
