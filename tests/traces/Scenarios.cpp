@@ -288,10 +288,15 @@ const std::vector<Scenario>& scenarios() {
         {"singers", story::singers, story::singersHeard},
         {"shiny_boat_end", story::shinyBoatToTheEnd, story::everyPizzaFound},
         {"instant_shot", story::instantShot, nullptr},
+        {"shiny_boat_takes_the_arrival", story::shinyBoatTakesTheArrival, story::everyPizzaFound},
+        {"call_hurried_at_its_last_letter", story::callHurriedAtItsLastLetter, nullptr},
         // The player's own moves (ScenariosPlayer.cpp).
         {"escalator_and_warps", moves::escalatorAndWarps, nullptr},
         {"boat_jump_and_warp", moves::boatJumpAndWarp, nullptr},
         {"noise_and_grace", moves::noiseAndGrace, nullptr},
+        {"no_warp_in_the_last_stage", moves::noWarpInTheLastStage, moves::lastStage},
+        {"turn_while_reeling", moves::turnWhileReeling, nullptr},
+        {"warp_off_the_magic_block", moves::warpOffTheMagicBlock, nullptr},
         // Behaviour no other scenario showed (ScenariosGaps.cpp).
         {"warp_noise_and_portals", gaps::warpNoiseAndPortals, nullptr},
         {"ghost_steered_home", gaps::ghostSteeredHome, nullptr},
@@ -316,6 +321,7 @@ const std::vector<Scenario>& scenarios() {
         {"out_of_the_dark_world_and_on", seen::outOfTheDarkWorldAndOn, nullptr},
         {"last_flash_into_room_18", seen::lastFlashIntoRoom18, nullptr},
         {"ghost_lets_go_in_the_air", seen::ghostLetsGoInTheAir, nullptr},
+        {"mirrored_selves", seen::mirroredSelves, nullptr},
         // The screen-edge crossings, every cell of the exit table (ScenariosExits.cpp).
         {"exits_right_02_08", exits::crossings<EXIT_RIGHT, 2, 8>, nullptr},
         {"exits_right_09_15", exits::crossings<EXIT_RIGHT, 9, 15>, nullptr},

@@ -102,4 +102,64 @@ void noiseAndGrace(harness::Harness& h) {
     h.tick(10);
 }
 
+std::string lastStage() { return "[numbers]\r\n" + progressLine(STORY_SLOT, 4); }
+
+// In the story's last stage the warp switch starts no warp: ACTION on the
+// escalator, then on the ground, does nothing but what it does without it.
+void noWarpInTheLastStage(harness::Harness& h) {
+    enterWorld(h);
+    inworld::clearWorldState();
+    _GLOBAL_ladders = true;
+    _GLOBAL_warp = true;
+    enterRoom(h, LADDER_ROOM, 0);
+    walkUntil(h, KEY_RIGHT, [] { return player()->onEscalator != 0; });
+    h.tick(6);
+    inworld::tap(h, KEY_A);  // on the escalator
+    h.tick(30);
+    enterRoom(h, 2, 0);
+    inworld::tap(h, KEY_A);  // on the ground
+    h.tick(30);
+}
+
+// Facing right under room 2's shelf, the hook thrown; LEFT held while it
+// reels the player up turns the player left, and the reel ends a pixel to
+// the left.
+void turnWhileReeling(harness::Harness& h) {
+    enterWorld(h);
+    inworld::clearWorldState();
+    enterRoom(h, 2, 0);
+    inworld::hold(h, KEY_LEFT, 50);  // under the shelf
+    inworld::hold(h, KEY_RIGHT, 2);  // facing right
+    h.tick(2);
+    inworld::tap(h, KEY_A);
+    for (int i = 0; i < 80 && !player()->reel; ++i) h.tick();
+    h.pressKey(KEY_LEFT);
+    for (int i = 0; i < 80 && player()->reel; ++i) h.tick();
+    h.releaseKey(KEY_LEFT);
+    h.tick(10);
+}
+
+// A magic block lifts the player; with the warp switch on, ACTION aboard
+// starts a warp, the player steers out of the block's reach and ends the
+// warp with RIGHT held: from the next step the player walks on in the air
+// while the block rises on without it.
+void warpOffTheMagicBlock(harness::Harness& h) {
+    enterWorld(h);
+    inworld::clearWorldState();
+    enterRoom(h, 2, 0);
+    _GLOBAL_magic = true;
+    inworld::tap(h, KEY_A);  // the block rises under the player
+    _GLOBAL_magic = false;
+    h.tick(4);
+    _GLOBAL_warp = true;
+    inworld::tap(h, KEY_A);  // a warp from the block
+    h.pressKey(KEY_RIGHT);
+    h.tick(15);
+    inworld::tap(h, KEY_A);  // the warp's end, RIGHT still held
+    h.tick(4);
+    h.releaseKey(KEY_RIGHT);
+    _GLOBAL_warp = false;
+    h.tick(60);
+}
+
 }  // namespace traces::moves

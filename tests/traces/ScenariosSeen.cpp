@@ -207,4 +207,28 @@ void ghostLetsGoInTheAir(harness::Harness& h) {
     h.tick(40);
 }
 
+// The kill key pressed in room 2 after a walk to the left: the player's
+// facing is kept for its past selves. In the haunted room 75 the next kill
+// key shows the past self mirrored for its frame, and in room 74 the upload
+// of the player, who walks left into the atlas, is drawn
+// mirrored too.
+void mirroredSelves(harness::Harness& h) {
+    enterWorld(h);
+    inworld::clearWorldState();
+    enterRoom(h, PARLOUR, 0);
+    inworld::hold(h, KEY_LEFT, 10);
+    inworld::tap(h, KEY_K);
+    playerLanded(h);
+    enterRoom(h, 75, 0);
+    _GLOBAL_GHOSTTIMER = 30;  // haunted, as the console's travel there leaves it
+    inworld::tap(h, KEY_K);
+    h.tick(10);
+    _GLOBAL_waterfalls = true;
+    enterRoom(h, 74, 9);  // right of the atlas
+    h.pressKey(KEY_LEFT);
+    tickUntil(h, 200, [] { return exists(KIND_UPLOADSELF); });
+    h.releaseKey(KEY_LEFT);
+    h.tick(8);
+}
+
 }  // namespace traces::seen

@@ -4,7 +4,8 @@
 // player, a telephone answered on a ringing frame, and the
 // glitch warps of the rooms no other scenario warps from, and a
 // scientist watched through four phases of its song, and a walk on after
-// leaving the dark world, and room 17's last flash, which leads into room 18, and a ghost letting go in the air. Their lines are in
+// leaving the dark world, and room 17's last flash, which leads into room 18, and a ghost letting go in the air, and the past self and the upload drawn
+// facing left. Their lines are in
 // Scenarios.cpp's table.
 #pragma once
 
@@ -22,5 +23,6 @@ void scientistSingsOn(harness::Harness& h);
 void outOfTheDarkWorldAndOn(harness::Harness& h);
 void lastFlashIntoRoom18(harness::Harness& h);
 void ghostLetsGoInTheAir(harness::Harness& h);
+void mirroredSelves(harness::Harness& h);
 
 }  // namespace traces::seen

@@ -11,6 +11,7 @@
 #include "SavedState.h"
 #include "harness/Keys.h"
 #include "obj_player.h"
+#include "obj_telephonecall.h"
 #include "scQuorlsRoom.h"
 #include "world/PlayerSteps.h"
 
@@ -129,6 +130,35 @@ void instantShot(harness::Harness& h) {
     inworld::changeRoom(h, 5, 6);
     for (int i = 0; i < 200 && room == 5; ++i) h.tick();
     h.tick(10);
+}
+
+// Every pizza found: the player leaves room 17 across its right edge in the
+// air and arrives in room 18 away from the shiny boat, which seats it at
+// once and drifts on with it.
+void shinyBoatTakesTheArrival(harness::Harness& h) {
+    enterWorld(h);
+    enterRoom(h, 17, 9);
+    _GLOBAL_MODEOFTRAVEL = "WALKING";
+    player()->x = 321;  // just past the right edge, over the water
+    player()->y = 300;
+    waitForRoom(h, 18, 8);
+    h.tick(30);
+}
+
+// Room 2's telephone answered, and a key first pressed in the step in which
+// the call has typed its first line but the line's last letter: the line
+// jumps to its end, the letter unvoiced.
+void callHurriedAtItsLastLetter(harness::Harness& h) {
+    enterWorld(h);
+    inworld::clearWorldState();
+    if (!walkToTouch(h, KIND_TELEPHONE)) return;
+    inworld::tap(h, KEY_A);
+    auto* call = static_cast<obj_telephonecall*>(firstOfKind(KIND_TELEPHONECALL));
+    if (!call) return;
+    const float lastLetter = float(call->currentLine.size()) - 8;
+    for (int i = 0; i < 200 && call->typed < lastLetter; ++i) h.tick();
+    inworld::press(h, KEY_SPACE);
+    h.tick(20);
 }
 
 }  // namespace traces::story

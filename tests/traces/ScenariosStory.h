@@ -1,6 +1,8 @@
 // The scenarios of the story and the world (ScenariosStory.cpp): the
 // telephone and its call, the ghosts, the word singers, the shiny boat to
-// the world's end, the instant shot. Their lines are in Scenarios.cpp's table.
+// the world's end, the instant shot; the shiny boat taking an arrival from
+// room 17, a call hurried at a line's last letter. Their lines are in
+// Scenarios.cpp's table.
 #pragma once
 
 #include <string>
@@ -14,6 +16,8 @@ void ghosts(harness::Harness& h);
 void singers(harness::Harness& h);
 void shinyBoatToTheEnd(harness::Harness& h);
 void instantShot(harness::Harness& h);
+void shinyBoatTakesTheArrival(harness::Harness& h);
+void callHurriedAtItsLastLetter(harness::Harness& h);
 
 // The readme.ini files they start from.
 std::string singersHeard();
