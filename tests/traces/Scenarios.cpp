@@ -13,6 +13,7 @@
 #include "RoomNavigation.h"
 #include "SavedState.h"
 #include "ScenariosAfloat.h"
+#include "ScenariosCaught.h"
 #include "ScenariosDarkWorld.h"
 #include "ScenariosExits.h"
 #include "ScenariosGaps.h"
@@ -310,6 +311,9 @@ const std::vector<Scenario>& scenarios() {
         // The boats (ScenariosAfloat.cpp).
         {"boat_tools", afloat::boatTools, nullptr},
         {"ring_of_the_sea", afloat::ringOfTheSea, nullptr},
+        // Sounds and blocks no other scenario showed (ScenariosCaught.cpp).
+        {"door_while_a_mine_hums", caught::doorWhileAMineHums, nullptr},
+        {"blackout_from_the_corner", caught::blackoutFromTheCorner, nullptr},
         // Moves no other scenario made (ScenariosSeen.cpp).
         {"tools_facing_left", seen::toolsFacingLeft, nullptr},
         {"fall_into_an_escalator", seen::fallIntoAnEscalator, nullptr},
