@@ -326,6 +326,9 @@ const std::vector<Scenario>& scenarios() {
         {"last_flash_into_room_18", seen::lastFlashIntoRoom18, nullptr},
         {"ghost_lets_go_in_the_air", seen::ghostLetsGoInTheAir, nullptr},
         {"mirrored_selves", seen::mirroredSelves, nullptr},
+        {"hum_swells_from_room_18s_fade", seen::humSwellsFromRoom18sFade, nullptr},
+        {"ghost_bursts_in_every_loop_room", seen::ghostBurstsInEveryLoopRoom, nullptr},
+        {"ghost_catches_a_magic_rider", seen::ghostCatchesAMagicRider, nullptr},
         // The screen-edge crossings, every cell of the exit table (ScenariosExits.cpp).
         {"exits_right_02_08", exits::crossings<EXIT_RIGHT, 2, 8>, nullptr},
         {"exits_right_09_15", exits::crossings<EXIT_RIGHT, 9, 15>, nullptr},

@@ -2,10 +2,13 @@
 // Each starts from the program's first tick, as those of Scenarios.cpp do.
 #include "ScenariosSeen.h"
 
+#include <cmath>
+
 #include "Entity.h"
 #include "Game.h"
 #include "GameGlobals.h"
 #include "Telephone.h"
+#include "TileKinds.h"
 #include "harness/Keys.h"
 #include "obj_colorscreen2.h"
 #include "obj_ferry.h"
@@ -229,6 +232,81 @@ void mirroredSelves(harness::Harness& h) {
     tickUntil(h, 200, [] { return exists(KIND_UPLOADSELF); });
     h.releaseKey(KEY_LEFT);
     h.tick(8);
+}
+
+// The noise blocks' hum on, room 18 entered: the PIZZA sign lowers the hum
+// 9 a step, on through a console's steps; the console's DEBUG GO takes the
+// player into room 17 with the hum 9 times the sign's 61 steps below its
+// start, and room 17 swells it again, 10 a step, up to its cap. Only from
+// a count 1 more than a multiple of 10 does the last swell end between the
+// cap and one above it (at 9750.98).
+void humSwellsFromRoom18sFade(harness::Harness& h) {
+    enterWorld(h);
+    inworld::clearWorldState();
+    enterRoom(h, 73, 0);  // a wall of noise blocks
+    if (Entity* block = firstOfKind(KIND_NOISEBLOCK)) {
+        player()->x = block->x + 5;
+        player()->y = block->y + 5;
+    }
+    h.tick(30);
+    enterRoom(h, 18, 0);
+    openConsole(h);
+    typeLine(h, "debug go pizzawall");
+    waitForRoom(h, 17, 200);
+    playerLanded(h);
+    h.tick(250);
+}
+
+// The ghosts on, the ghost-loop rooms entered with the pull on, as the console's travel
+// there leaves it, twice round: each ghost flies into the computer and
+// bursts, at a pitch drawn again for each burst.
+void ghostBurstsInEveryLoopRoom(harness::Harness& h) {
+    enterWorld(h);
+    inworld::clearWorldState();
+    _GLOBAL_ghosts = true;
+    for (int round = 0; round < 2; ++round) {
+        for (int loopRoom : {75, 76, 77}) {
+            enterRoom(h, loopRoom, 0);
+            _GLOBAL_GHOSTTERMINAL = true;
+            _GLOBAL_GHOSTTIMER = 30;  // haunted: the groan plays at the last burst's pitch
+            tickUntil(h, 200, [] { return !exists(KIND_GHOST); });
+            h.tick(10);
+        }
+    }
+    _GLOBAL_GHOSTTERMINAL = false;
+    _GLOBAL_ghosts = false;
+}
+
+// The ghosts switch on; in room 76 the player stands at the left edge of
+// the block under the high ghost's patrol and, as the ghost passes over it,
+// rides a magic block up into its reach from the open cell beside it. The
+// hold takes the player off the ride: steered up and to the right until
+// the ghost lets go, just before the block's life ends, the player falls
+// at once.
+void ghostCatchesAMagicRider(harness::Harness& h) {
+    enterWorld(h);
+    inworld::clearWorldState();
+    _GLOBAL_ghosts = true;
+    enterRoom(h, 76, 0);
+    player()->x = 108;  // on the edge of the block of column 11, row 28, in column 10
+    player()->y = 255;
+    playerLanded(h);
+    Entity* high = nullptr;
+    for (Entity* e = __quorlsroom->head; e; e = e->next)
+        if (e->kind == KIND_GHOST && e->y < 300) high = e;
+    if (!high) return;
+    tickUntil(h, 400, [high] { return std::fabs(high->x - player()->x) < 1; });
+    _GLOBAL_magic = true;
+    inworld::tap(h, KEY_A);
+    _GLOBAL_magic = false;
+    tickUntil(h, 30, [] { return player()->ghost != 0; });
+    h.pressKey(KEY_RIGHT);
+    h.pressKey(KEY_UP);
+    tickUntil(h, 80, [] { return player()->ghost == 0; });
+    h.releaseKey(KEY_UP);
+    h.releaseKey(KEY_RIGHT);
+    h.tick(40);
+    _GLOBAL_ghosts = false;
 }
 
 }  // namespace traces::seen

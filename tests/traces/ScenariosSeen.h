@@ -5,8 +5,9 @@
 // glitch warps of the rooms no other scenario warps from, and a
 // scientist watched through four phases of its song, and a walk on after
 // leaving the dark world, and room 17's last flash, which leads into room 18, and a ghost letting go in the air, and the past self and the upload drawn
-// facing left. Their lines are in
-// Scenarios.cpp's table.
+// facing left, and room 17's hum swelling again from room 18's fade, the
+// ghost-loop rooms' bursts heard, and a magic rider caught by a ghost.
+// Their lines are in Scenarios.cpp's table.
 #pragma once
 
 #include "harness/Harness.h"
@@ -24,5 +25,8 @@ void outOfTheDarkWorldAndOn(harness::Harness& h);
 void lastFlashIntoRoom18(harness::Harness& h);
 void ghostLetsGoInTheAir(harness::Harness& h);
 void mirroredSelves(harness::Harness& h);
+void humSwellsFromRoom18sFade(harness::Harness& h);
+void ghostBurstsInEveryLoopRoom(harness::Harness& h);
+void ghostCatchesAMagicRider(harness::Harness& h);
 
 }  // namespace traces::seen
