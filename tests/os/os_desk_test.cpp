@@ -491,10 +491,12 @@ TEST_F(OsDesk, TheNotificationShowsItsLinesInItsBoxOverTheInvertedApp) {
     h->tick();
 }
 
-// Files added while an app runs are on the desktop when it closes.
+// Files added while an app runs are on the desktop when it closes, and the
+// bar names the desktop again, not the app that titled it.
 TEST_F(OsDesk, ClosingAnAppListsTheAppsAgain) {
-    launchScript("first.vantu", "function open() end\nfunction run() end\n");
+    launchScript("first.vantu", "function open() TITLE('FIRST') end\nfunction run() end\n");
     h->tick();
+    ASSERT_NE(VANTUINSTANCE->title.find(" FIRST "), std::string::npos);
     h->writeFile("VANTU/s.vantu", COUNTING_APP);
     evalInScript("EXIT()");
     h->tick();

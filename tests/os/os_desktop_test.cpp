@@ -477,6 +477,24 @@ TEST_F(OsDesktop, ScriptFailuresShowTheirNotificationAndTheDesktopGoesOn) {
     EXPECT_EQ(VANTUINSTANCE->notification[3], "cannot open " + h->gameFolder().substr(0, 8));
     tapNotificationOk(*h);
     EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
+    // One turned into a folder: it opens, but reading it fails.
+    const std::string folder = h->gameFolder() + "/VANTU/folder.vantu";
+    h->writeFile("VANTU/folder.vantu", IDLE_APP);
+    VANTUINSTANCE->refreshApplicationList();
+    h->tick();
+    removeApp("folder.vantu");
+    std::filesystem::create_directory(folder);
+    h->markOutput();
+    ASSERT_TRUE(ostest::tapDesktopEntry(*h, "folder.vantu"));
+    EXPECT_EQ(VANTUINSTANCE->dialogState, 2);
+    EXPECT_EQ(VANTUINSTANCE->notification[3], "cannot read " + h->gameFolder().substr(0, 8));
+    EXPECT_NE(h->outputSinceMark().find("script " + folder + " failed to load: cannot read " +
+                                        folder + ": Is a directory\n"),
+              std::string::npos)
+        << h->outputSinceMark();
+    tapNotificationOk(*h);
+    EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
+    removeApp("folder.vantu");
 
     // The desktop still launches apps.
     VANTUINSTANCE->refreshApplicationList();

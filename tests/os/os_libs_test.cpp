@@ -127,6 +127,8 @@ TEST_F(OsLibs, WrappedLibraryFunctionsAnswerAsTheStockLibraryDoes) {
         "return string.rep({}, 2)",
         "return string.rep('x', {})",
         "return string.rep('x', 2, {})",
+        "return string.rep('ab', 2, ',', {})",
+        "return string.rep('x', 2^30, {})",
         "return ('abcdef'):byte(), ('abcdef'):byte(-1), ('abcdef'):byte(2, 4)",
         "return ('abcdef'):byte(-3, -2), ('abcdef'):byte(-10, 2)",
         "return ('abcdef'):byte(0), ('abcdef'):byte(5, 2), ('abcdef'):byte(4, 100)",
