@@ -219,8 +219,11 @@ TEST(RoomObjectNamesTest, EveryKindHasANameThatGivesItBackAndOnlyKind35IsSkipped
 
 TEST(RoomConverterTest, MalformedDocumentIsRefused) {
     bool parsed = true;
+    testing::internal::CaptureStdout();
     convertText("<room><instances>", &parsed);
+    const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_FALSE(parsed);
+    EXPECT_EQ(out.rfind("\tFailed to parse room: test (", 0), 0u) << out;
 }
 
 TEST(RoomConverterTest, LineReaderEndsLinesAtCarriageReturnLineFeed) {
