@@ -407,6 +407,14 @@ TEST(RoomCompilerTest, ToolRefusesAnOutputNotNamedAfterTheRoomAndFailedWrites) {
 
     EXPECT_EQ(run(base + dir + "/init.quorlsroom " + fixture("small.room"), &err), 0) << err;
     remove((dir + "/init.quorlsroom").c_str());
+    // The options in another order, the output's the last two words.
+    EXPECT_EQ(run(compiler + " " + fixture("small.room") + " --legend " + legend + " --out " + dir +
+                      "/init.quorlsroom",
+                  &err),
+              0)
+        << err;
+    EXPECT_TRUE(std::ifstream(dir + "/init.quorlsroom").good());
+    remove((dir + "/init.quorlsroom").c_str());
 
     EXPECT_EQ(run(base + dir + "/other.quorlsroom " + fixture("small.room"), &err), 1);
     EXPECT_THAT(err, ::testing::HasSubstr("its output must be named init.quorlsroom"));
