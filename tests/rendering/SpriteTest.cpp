@@ -206,6 +206,15 @@ TEST_F(SpriteTest, ActiveFrameWrapsIntoTheFrameCount) {
         s->setActiveSubimage(c.index);
         EXPECT_EQ(s->getActiveSubimage(), c.active) << c.count << " frames, index " << c.index;
     }
+    // Fewer frames than the active one: it wraps into the new count, and
+    // more frames leave it where it was.
+    Orvex::Sprite* s = sprite();
+    s->setSubimageCount(5);
+    s->setActiveSubimage(4);
+    s->setSubimageCount(3);
+    EXPECT_EQ(s->getActiveSubimage(), 1);
+    s->setSubimageCount(8);
+    EXPECT_EQ(s->getActiveSubimage(), 1);
 }
 
 TEST_F(SpriteTest, PositionTruncationAndBoundingBox) {

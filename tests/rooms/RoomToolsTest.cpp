@@ -219,8 +219,11 @@ TEST(RoomObjectNamesTest, EveryKindHasANameThatGivesItBackAndOnlyKind35IsSkipped
 
 TEST(RoomConverterTest, MalformedDocumentIsRefused) {
     bool parsed = true;
+    testing::internal::CaptureStdout();
     convertText("<room><instances>", &parsed);
+    const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_FALSE(parsed);
+    EXPECT_EQ(out.rfind("\tFailed to parse room: test (", 0), 0u) << out;
 }
 
 TEST(RoomConverterTest, LineReaderEndsLinesAtCarriageReturnLineFeed) {
@@ -403,6 +406,14 @@ TEST(RoomCompilerTest, ToolRefusesAnOutputNotNamedAfterTheRoomAndFailedWrites) {
     std::string err;
 
     EXPECT_EQ(run(base + dir + "/init.quorlsroom " + fixture("small.room"), &err), 0) << err;
+    remove((dir + "/init.quorlsroom").c_str());
+    // The options in another order, the output's the last two words.
+    EXPECT_EQ(run(compiler + " " + fixture("small.room") + " --legend " + legend + " --out " + dir +
+                      "/init.quorlsroom",
+                  &err),
+              0)
+        << err;
+    EXPECT_TRUE(std::ifstream(dir + "/init.quorlsroom").good());
     remove((dir + "/init.quorlsroom").c_str());
 
     EXPECT_EQ(run(base + dir + "/other.quorlsroom " + fixture("small.room"), &err), 1);
