@@ -19,6 +19,7 @@
 #include "VornsCrazyOutsideOfRoomCode.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
+#include "obj_NOISEBLOCK.h"
 #include "obj_finalsciencespeech.h"
 #include "obj_hookshot.h"
 #include "obj_instantrope.h"
@@ -152,6 +153,14 @@ TEST_F(PlayerInWorld, FallsTwoThenFourPixelsAStepAndLandsOnTheFloor) {
     EXPECT_EQ(p->falling, 0);
     EXPECT_EQ(p->fallSpeed, 0);
     EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "WALKING");
+
+    // From two pixels lower each step's pixel-by-pixel fall looks one pixel
+    // past the feet: it stops at 443, three pixels short, and lands in two steps.
+    p = newPlayer(150, 302);
+    h->tick(36);
+    EXPECT_EQ(p->y, 443.0f);
+    h->tick(2);
+    EXPECT_EQ(p->y, 445.0f);
 }
 
 TEST_F(PlayerInWorld, AnOccupiedOrHauntedPlayerNeitherWalksNorDies) {
@@ -282,6 +291,37 @@ TEST_F(PlayerInWorld, TheEscalatorTakesThePlayerOnlyWhereItsBoxMeetsIt) {
         h->tick(3);
         EXPECT_EQ(p->y == 295.0f, f.stands) << "y = " << p->y;
         _GLOBAL_ladders = false;
+    }
+    // Riding up a lone escalator cell, the feet in its last row stand on it:
+    // ACTION there launches the hookshot.
+    enterRoom(40, 0);
+    clearPatch(4, 28, 10, 44, 45);
+    _GLOBAL_ladders = true;
+    __quorlsroom->setTile(15, 30, ESCALATOR);
+    obj_player* rider = newPlayer(155, 306);
+    inworld::press(*h, KEY_A);
+    EXPECT_EQ(rider->y, 305.0f);
+    EXPECT_EQ(countOfKind(KIND_HOOKSHOT), 1);
+    _GLOBAL_ladders = false;
+}
+
+// A noise block's hum starts when the player's box (2 pixels to each side)
+// meets the block's, which spans x 152 to 158 for a block at x = 150.
+TEST_F(PlayerInWorld, ANoiseBlockHumsOnlyWhereThePlayersBoxMeetsIt) {
+    const struct {
+        float x;
+        bool hums;
+    } cases[] = {{161, false}, {160, true}, {149, false}, {150, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("player at x = " + std::to_string(c.x));
+        enterRoom(40, 0);
+        clearPatch(4, 28, 10, 44, 45);
+        ss_stopsound(_GLOBAL_hhh);
+        instance_create(150, 300, new obj_NOISEBLOCK(__quorlsroom));
+        newPlayer(c.x, 305);
+        h->tick();
+        EXPECT_EQ(ss_islooping(_GLOBAL_hhh) == 1, c.hums);
+        ss_stopsound(_GLOBAL_hhh);
     }
 }
 
