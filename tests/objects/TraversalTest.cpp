@@ -241,6 +241,26 @@ TEST_F(Traversal, EachDoorLogsItsOwnLinesOnOpening) {
 
 // The secret door by the waterfalls keeps the doors' grace: room 40's
 // leads to room 42 on ACTION from its fifth step on, not before.
+// Upward the door reaches the player whose box meets its rows y + 2 to
+// y + 8: a player standing on row 42 (box 410 to 419) opens a door at
+// y = 402, not one at y = 401.
+TEST_F(Traversal, ADoorOpensOnlyToAPlayerWhoseBoxMeetsItsLowestRow) {
+    for (float doorY : {402.0f, 401.0f}) {
+        SCOPED_TRACE("door at y = " + std::to_string(doorY));
+        enterRoom(10, 0);
+        clearPatch(8, 14, 36, 44, 42);
+        newPlayer(105, 415);
+        h->tick(2);
+        make<obj_door>(100, doorY);
+        h->tick(4);
+        h->markOutput();
+        inworld::press(*h, KEY_A);
+        h->releaseKey(KEY_A);
+        EXPECT_EQ(outputSinceMark().find("room = 10") != std::string::npos, doorY == 402.0f);
+        h->tick();
+    }
+}
+
 TEST_F(Traversal, TheSecretDoorOpensOnActionFromItsFifthStep) {
     for (int pressStep : {4, 5}) {
         SCOPED_TRACE("press in step " + std::to_string(pressStep));
