@@ -233,6 +233,28 @@ TEST_F(HauntingInWorld, ComputersOpenOneConsoleAndMarkOnlyTheTerminalsOfTheTable
     h->tick();
 }
 
+// After a console closes, a computer throws two ghost bits every second
+// step while the ghost timer runs, down to its last step at 1.
+TEST_F(HauntingInWorld, AComputerThrowsGhostBitsUntilTheGhostTimersLastStep) {
+    enterRoom(41);
+    instance_create(100, 440, new obj_computer(__quorlsroom));
+    h->tick();
+    const struct {
+        int timer;
+        int bits;
+    } cases[] = {{1, 2}, {0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("ghost timer " + std::to_string(c.timer));
+        if (_GLOBAL_steps % 2 != 0) h->tick();
+        removeAll(KIND_GHOSTBIT);
+        h->tick(2);  // the bits' removal done, and the step count even again
+        _GLOBAL_GHOSTTIMER = c.timer;
+        h->tick();
+        EXPECT_EQ(count(KIND_GHOSTBIT), c.bits);
+        EXPECT_EQ(_GLOBAL_GHOSTTIMER, 0);
+    }
+}
+
 TEST_F(HauntingInWorld, TheStoryDecidesWhetherComputersStay) {
     // At story counter 4 the room has none.
     _GLOBAL_PIZZASLEFT = 4;

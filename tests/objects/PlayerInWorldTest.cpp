@@ -19,6 +19,8 @@
 #include "VornsCrazyOutsideOfRoomCode.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
+#include "obj_NOISEBLOCK.h"
+#include "obj_finalsciencespeech.h"
 #include "obj_hookshot.h"
 #include "obj_instantrope.h"
 #include "obj_instantshot.h"
@@ -33,7 +35,7 @@
 
 namespace {
 
-constexpr unsigned short LUMP = 4688, WATER = 4680, EMPTY = 4660;
+constexpr unsigned short LUMP = 4688, WATER = 4680, EMPTY = 4660, ESCALATOR = 4670;
 using inworld::KIND_PROBE;
 using inworld::Probe;
 
@@ -151,15 +153,24 @@ TEST_F(PlayerInWorld, FallsTwoThenFourPixelsAStepAndLandsOnTheFloor) {
     EXPECT_EQ(p->falling, 0);
     EXPECT_EQ(p->fallSpeed, 0);
     EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "WALKING");
+
+    // From two pixels lower each step's pixel-by-pixel fall looks one pixel
+    // past the feet: it stops at 443, three pixels short, and lands in two steps.
+    p = newPlayer(150, 302);
+    h->tick(36);
+    EXPECT_EQ(p->y, 443.0f);
+    h->tick(2);
+    EXPECT_EQ(p->y, 445.0f);
 }
 
 TEST_F(PlayerInWorld, AnOccupiedOrHauntedPlayerNeitherWalksNorDies) {
     const struct {
         const char* what;
-        bool computing, ghost;
+        bool computing, ghost, finalSpeech;
     } cases[] = {
-        {"at a computer", true, false},
-        {"held by a ghost", false, true},
+        {"at a computer", true, false, false},
+        {"held by a ghost", false, true, false},
+        {"through the final speech", false, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -169,6 +180,7 @@ TEST_F(PlayerInWorld, AnOccupiedOrHauntedPlayerNeitherWalksNorDies) {
         h->tick(6);
         p->ghost = c.ghost;
         _GLOBAL_COMPUTING = c.computing;
+        if (c.finalSpeech) instance_create(160, 400, new obj_finalsciencespeech(__quorlsroom));
         __quorlsroom->setTile(15, 44, WATER);
         h->markOutput();
         inworld::hold(*h, KEY_RIGHT, 10);
@@ -182,8 +194,134 @@ TEST_F(PlayerInWorld, AnOccupiedOrHauntedPlayerNeitherWalksNorDies) {
         }
         _GLOBAL_COMPUTING = false;
         p->ghost = 0;
+        for (Entity* e = __quorlsroom->head; e; e = e->next)
+            if (e->kind == KIND_FINALSCIENCESPEECH) e->instance_destroy();
         __quorlsroom->setTile(15, 44, EMPTY);
         h->tick();
+    }
+}
+
+// The player's box for hazards reaches 2 pixels to each side and 4 up and
+// down; a wall kills only where the box meets its cell's inner 4 x 3 pixels
+// (x 153 to 156, y 303 to 305 for cell (15, 30)). Each pair is one pixel
+// either side of an edge, checked in the first step at that place.
+TEST_F(PlayerInWorld, HazardsKillOnlyWhereThePlayersBoxMeetsThem) {
+    const struct {
+        const char* what;
+        unsigned short tile;
+        float x, y;
+        bool dies;
+    } cases[] = {
+        {"water on the left, box ends a pixel short", WATER, 162, 305, false},
+        {"water on the left, box meets its last column", WATER, 161, 305, true},
+        {"water on the right, box ends a pixel short", WATER, 147, 305, false},
+        {"water on the right, box meets its first column", WATER, 148, 305, true},
+        {"water above, box ends a pixel short", WATER, 155, 314, false},
+        {"water above, box meets its last row", WATER, 155, 313, true},
+        {"water below, box ends a pixel short", WATER, 155, 295, false},
+        {"water below, box meets its first row", WATER, 155, 296, true},
+        {"wall on the left, box right of its inner part", LUMP, 159, 305, false},
+        {"wall on the left, box meets its inner part", LUMP, 158, 305, true},
+        {"wall on the right, box left of its inner part", LUMP, 151, 305, false},
+        {"wall on the right, box meets its inner part", LUMP, 152, 305, true},
+        {"wall above, box under its inner part", LUMP, 155, 310, false},
+        {"wall above, box meets its inner part", LUMP, 155, 309, true},
+        {"wall below, box over its inner part", LUMP, 155, 299, false},
+        {"wall below, box meets its inner part", LUMP, 155, 300, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterRoom(40, 0);
+        clearPatch(4, 28, 10, 44, 45);
+        __quorlsroom->setTile(15, 30, c.tile);
+        newPlayer(c.x, c.y);
+        h->markOutput();
+        h->tick();
+        EXPECT_EQ(outputSinceMark().find("NOMMUS") != std::string::npos, c.dies);
+    }
+}
+
+// With the escalators on, the player's box (2 pixels to each side, 4 up and
+// down) takes it onto an escalator's cell, to its middle; its feet (1 pixel
+// under the box) stand on one.
+TEST_F(PlayerInWorld, TheEscalatorTakesThePlayerOnlyWhereItsBoxMeetsIt) {
+    const struct {
+        const char* what;
+        float x, y;
+        bool rides;
+    } cases[] = {
+        {"on the right, a pixel short", 162, 305, false},
+        {"on the right, meeting its last column", 161, 305, true},
+        {"on the left, a pixel short", 147, 305, false},
+        {"on the left, meeting its first column", 148, 305, true},
+        {"above, a pixel short", 152, 314, false},
+        {"above, meeting its last row", 152, 313, true},
+        {"below, a pixel short", 152, 295, false},
+        {"below, meeting its first row", 152, 296, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterRoom(40, 0);
+        clearPatch(4, 28, 10, 44, 45);
+        _GLOBAL_ladders = true;
+        __quorlsroom->setTile(15, 30, ESCALATOR);
+        obj_player* p = newPlayer(c.x, c.y);
+        h->tick();
+        EXPECT_EQ(p->x == 155.0f, c.rides) << "x = " << p->x;
+        _GLOBAL_ladders = false;
+    }
+    // Feet a pixel over the escalator's top stand on it; beside it they fall.
+    const struct {
+        const char* what;
+        float x;
+        bool stands;
+    } feet[] = {
+        {"over its last column", 161, true},
+        {"a pixel right of it", 162, false},
+        {"over its first column", 148, true},
+        {"a pixel left of it", 147, false},
+    };
+    for (const auto& f : feet) {
+        SCOPED_TRACE(f.what);
+        enterRoom(40, 0);
+        clearPatch(4, 28, 10, 44, 45);
+        _GLOBAL_ladders = true;
+        __quorlsroom->setTile(15, 30, ESCALATOR);
+        obj_player* p = newPlayer(f.x, 295);
+        h->tick(3);
+        EXPECT_EQ(p->y == 295.0f, f.stands) << "y = " << p->y;
+        _GLOBAL_ladders = false;
+    }
+    // Riding up a lone escalator cell, the feet in its last row stand on it:
+    // ACTION there launches the hookshot.
+    enterRoom(40, 0);
+    clearPatch(4, 28, 10, 44, 45);
+    _GLOBAL_ladders = true;
+    __quorlsroom->setTile(15, 30, ESCALATOR);
+    obj_player* rider = newPlayer(155, 306);
+    inworld::press(*h, KEY_A);
+    EXPECT_EQ(rider->y, 305.0f);
+    EXPECT_EQ(countOfKind(KIND_HOOKSHOT), 1);
+    _GLOBAL_ladders = false;
+}
+
+// A noise block's hum starts when the player's box (2 pixels to each side)
+// meets the block's, which spans x 152 to 158 for a block at x = 150.
+TEST_F(PlayerInWorld, ANoiseBlockHumsOnlyWhereThePlayersBoxMeetsIt) {
+    const struct {
+        float x;
+        bool hums;
+    } cases[] = {{161, false}, {160, true}, {149, false}, {150, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("player at x = " + std::to_string(c.x));
+        enterRoom(40, 0);
+        clearPatch(4, 28, 10, 44, 45);
+        ss_stopsound(_GLOBAL_hhh);
+        instance_create(150, 300, new obj_NOISEBLOCK(__quorlsroom));
+        newPlayer(c.x, 305);
+        h->tick();
+        EXPECT_EQ(ss_islooping(_GLOBAL_hhh) == 1, c.hums);
+        ss_stopsound(_GLOBAL_hhh);
     }
 }
 
@@ -273,6 +411,20 @@ TEST_F(PlayerInWorld, TheHistoryIsPushedOncePerPlayerAndNeverAfterAnEdgeArrival)
     EXPECT_GT(player()->x, 30.0f);
     EXPECT_TRUE(_GLOBAL_ROOMS.empty());
     EXPECT_EQ(player()->historyPushed, 1);
+
+    // Nor after the other arrivals across an edge: by block (entry 5), by
+    // boat or by shot (entry 6).
+    for (int entry : {5, 6}) {
+        SCOPED_TRACE("entry " + std::to_string(entry));
+        _GLOBAL_ROOMS.clear();
+        _GLOBAL_POSITIONS.clear();
+        enterRoom(40, 0);
+        clearPatch(4, 28, 10, 44, 45);
+        newPlayer(155, 445);
+        game->entryPosition = entry;
+        inworld::hold(*h, KEY_RIGHT, 15);
+        EXPECT_TRUE(_GLOBAL_ROOMS.empty());
+    }
 }
 
 TEST_F(PlayerInWorld, TheKillKeyPopsTheHistoryOnceTheGraceIsOver) {

@@ -239,6 +239,46 @@ TEST_F(Traversal, EachDoorLogsItsOwnLinesOnOpening) {
     }
 }
 
+// The secret door by the waterfalls keeps the doors' grace: room 40's
+// leads to room 42 on ACTION from its fifth step on, not before.
+// Upward the door reaches the player whose box meets its rows y + 2 to
+// y + 8: a player standing on row 42 (box 410 to 419) opens a door at
+// y = 402, not one at y = 401.
+TEST_F(Traversal, ADoorOpensOnlyToAPlayerWhoseBoxMeetsItsLowestRow) {
+    for (float doorY : {402.0f, 401.0f}) {
+        SCOPED_TRACE("door at y = " + std::to_string(doorY));
+        enterRoom(10, 0);
+        clearPatch(8, 14, 36, 44, 42);
+        newPlayer(105, 415);
+        h->tick(2);
+        make<obj_door>(100, doorY);
+        h->tick(4);
+        h->markOutput();
+        inworld::press(*h, KEY_A);
+        h->releaseKey(KEY_A);
+        EXPECT_EQ(outputSinceMark().find("room = 10") != std::string::npos, doorY == 402.0f);
+        h->tick();
+    }
+}
+
+TEST_F(Traversal, TheSecretDoorOpensOnActionFromItsFifthStep) {
+    for (int pressStep : {4, 5}) {
+        SCOPED_TRACE("press in step " + std::to_string(pressStep));
+        enterRoom(40, 0);
+        _GLOBAL_waterfalls = true;
+        clearPatch(8, 14, 40, 44, 45);
+        newPlayer(105, 445);
+        h->tick(2);
+        make<obj_secretdoor>(100, 440);
+        h->tick(pressStep - 1);
+        inworld::press(*h, KEY_A);
+        h->releaseKey(KEY_A);
+        h->tick(2);
+        EXPECT_EQ(room, pressStep == 5 ? 42 : 40);
+        _GLOBAL_waterfalls = false;
+    }
+}
+
 TEST_F(Traversal, NoDoorsAtStoryCounterFourButTheSecretDoorByTheWaterfalls) {
     enterRoom(40, 0);
     _GLOBAL_PIZZASLEFT = 4;
@@ -455,6 +495,24 @@ TEST_F(Traversal, ABoatSinksToTheFloorOrWaterAndFloatsThere) {
     EXPECT_EQ(dry->y, 440.0f);
     EXPECT_EQ(wet->y, 440.0f);
     EXPECT_EQ(dry->moving, 0);
+}
+
+// A boat's hull rests on what lies under any pixel from x + 1 to x + 9:
+// at x = 138 the floor's last column (130 to 139) still holds it up.
+TEST_F(Traversal, ABoatRestsOnAFloorUnderItsHullsFirstPixel) {
+    const struct {
+        float x;
+        bool rests;
+    } cases[] = {{138, true}, {140, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("boat at x = " + std::to_string(c.x));
+        enterRoom(40, 9);
+        clearPatch(10, 16, 20, 46, 47);
+        for (int column = 10; column <= 13; ++column) __quorlsroom->setTile(column, 45, LUMP);
+        auto* boat = make<obj_ferry>(c.x, 440);
+        h->tick(3);
+        EXPECT_EQ(boat->y == 440.0f, c.rests) << "y = " << boat->y;
+    }
 }
 
 TEST_F(Traversal, ABoatSailsAtItsRoomsSpeedWithItsRoomsFanfareAndStopsAtAWall) {
