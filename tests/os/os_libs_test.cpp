@@ -182,6 +182,7 @@ TEST_F(OsLibs, WrappedLibraryFunctionsAnswerAsTheStockLibraryDoes) {
         "return tonumber('12'), tonumber(' 0x1F '), tonumber('z'), tonumber(7), tonumber({})",
         "return tonumber('ff', 16), tonumber('zz', 36), tonumber(12, 16), tonumber('8', 8), tonumber('1e1', 10)",
         "return tonumber('101', 2), tonumber('2', 2), tonumber('z', 36)",
+        "return tonumber('10', nil, 5), tonumber(' 7 ', nil)",
         "return tonumber()",
         "return tonumber({}, 16)",
         "return tonumber(nil, 10)",
