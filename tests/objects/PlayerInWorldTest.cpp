@@ -245,6 +245,13 @@ TEST_F(PlayerInWorld, HazardsKillOnlyWhereThePlayersBoxMeetsThem) {
 // down) takes it onto an escalator's cell, to its middle; its feet (1 pixel
 // under the box) stand on one.
 TEST_F(PlayerInWorld, TheEscalatorTakesThePlayerOnlyWhereItsBoxMeetsIt) {
+    // Room 40 cleared around one escalator cell, (15, 30), the escalators on.
+    const auto loneEscalator = [] {
+        enterRoom(40, 0);
+        clearPatch(4, 28, 10, 44, 45);
+        _GLOBAL_ladders = true;
+        __quorlsroom->setTile(15, 30, ESCALATOR);
+    };
     const struct {
         const char* what;
         float x, y;
@@ -261,10 +268,7 @@ TEST_F(PlayerInWorld, TheEscalatorTakesThePlayerOnlyWhereItsBoxMeetsIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        enterRoom(40, 0);
-        clearPatch(4, 28, 10, 44, 45);
-        _GLOBAL_ladders = true;
-        __quorlsroom->setTile(15, 30, ESCALATOR);
+        loneEscalator();
         obj_player* p = newPlayer(c.x, c.y);
         h->tick();
         EXPECT_EQ(p->x == 155.0f, c.rides) << "x = " << p->x;
@@ -283,10 +287,7 @@ TEST_F(PlayerInWorld, TheEscalatorTakesThePlayerOnlyWhereItsBoxMeetsIt) {
     };
     for (const auto& f : feet) {
         SCOPED_TRACE(f.what);
-        enterRoom(40, 0);
-        clearPatch(4, 28, 10, 44, 45);
-        _GLOBAL_ladders = true;
-        __quorlsroom->setTile(15, 30, ESCALATOR);
+        loneEscalator();
         obj_player* p = newPlayer(f.x, 295);
         h->tick(3);
         EXPECT_EQ(p->y == 295.0f, f.stands) << "y = " << p->y;
@@ -294,10 +295,7 @@ TEST_F(PlayerInWorld, TheEscalatorTakesThePlayerOnlyWhereItsBoxMeetsIt) {
     }
     // Riding up a lone escalator cell, the feet in its last row stand on it:
     // ACTION there launches the hookshot.
-    enterRoom(40, 0);
-    clearPatch(4, 28, 10, 44, 45);
-    _GLOBAL_ladders = true;
-    __quorlsroom->setTile(15, 30, ESCALATOR);
+    loneEscalator();
     obj_player* rider = newPlayer(155, 306);
     inworld::press(*h, KEY_A);
     EXPECT_EQ(rider->y, 305.0f);

@@ -1,12 +1,16 @@
-// Scenarios of moves the other scenarios never made (ScenariosSeen.cpp): the
-// tools launched facing left, a fall into an escalator, a glitch portal met
-// while a hook reels the player up, a boat falling through the air under the
-// player, a telephone answered on a ringing frame, and the
-// glitch warps of the rooms no other scenario warps from, and a
-// scientist watched through four phases of its song, and a walk on after
-// leaving the dark world, and room 17's last flash, which leads into room 18, and a ghost letting go in the air, and the past self and the upload drawn
-// facing left, and room 17's hum swelling again from room 18's fade, the
-// ghost-loop rooms' bursts heard, and a magic rider caught by a ghost.
+// Scenarios of moves the other scenarios never made (ScenariosSeen.cpp):
+// - the tools launched facing left; a fall into an escalator;
+// - a glitch portal met while a hook reels the player up;
+// - a boat falling through the air under the player;
+// - a telephone answered on a ringing frame;
+// - the glitch warps of the rooms no other scenario warps from;
+// - a scientist watched through four phases of its song;
+// - a walk on after leaving the dark world;
+// - room 17's last flash, which leads into room 18;
+// - a ghost letting go in the air; a magic rider caught by a ghost;
+// - the past self and the upload drawn facing left;
+// - room 17's hum swelling again from room 18's fade;
+// - the ghost-loop rooms' bursts heard.
 // Their lines are in Scenarios.cpp's table.
 #pragma once
 
