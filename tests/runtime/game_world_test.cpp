@@ -478,6 +478,7 @@ TEST_F(GameWorld, KillKeyInAHauntedHiddenRoomTurnsEveryPlayerIntoOnePastSelf) {
 }
 
 TEST_F(GameWorld, BurritoGalaxyTakesEffectAtTheNextUpdate) {
+    h->tick(4);  // past the loading scene, whose frames do not update, when this case runs alone
     Orvex::Sprite* const pairs[][3] = {
         {spr_pizzatime, spr_pizzatime_PIZZA, spr_pizzatime_BURRITO},
         {spr_PIZZAAAA, spr_PIZZAAAA_PIZZA, spr_PIZZAAAA_BURRITO},
