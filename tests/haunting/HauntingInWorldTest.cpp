@@ -19,6 +19,7 @@
 #include "QuorlsSound.h"
 #include "RoomNavigation.h"
 #include "TerminalTable.h"
+#include "TileKinds.h"
 #include "VANTU.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
@@ -416,6 +417,39 @@ TEST_F(HauntingInWorld, APlayerLetGoAboveTheFloorLandsOnItAndWalks) {
         h->tick(3);
         h->releaseKey(KEY_RIGHT);
         EXPECT_GT(player()->x, 155.0f) << lift << " pixels up";
+    }
+}
+
+// The same beside a wall that meets the floor: a player pressed against it
+// has the wall in the column just outside its feet, which the landing's
+// look at the row above the floor leaves out.
+TEST_F(HauntingInWorld, APlayerLetGoBesideAWallLandsOnTheFloorAndWalksAway) {
+    enterRoom(41);
+    struct Side {
+        const char* name;
+        float x;        // the wall's nearest pixel is x - 3 or x + 3
+        short column;   // the wall's cell
+        int awayKey;
+    };
+    for (const Side& side : {Side{"left", 152, 14, KEY_RIGHT}, Side{"right", 157, 16, KEY_LEFT}}) {
+        const unsigned short kept[] = {__quorlsroom->getTile(side.column, 43),
+                                       __quorlsroom->getTile(side.column, 44)};
+        __quorlsroom->setTile(side.column, 43, TILE_LUMP);
+        __quorlsroom->setTile(side.column, 44, TILE_LUMP);
+        for (float lift : {1, 2, 3, 4, 5, 7, 13}) {
+            h->tick(6);
+            ASSERT_NE(player(), nullptr);
+            player()->x = side.x;
+            player()->y = 445 - lift;
+            h->tick(10);
+            EXPECT_EQ(player()->y, 445.0f) << side.name << " wall, " << lift << " pixels up";
+            h->pressKey(side.awayKey);
+            h->tick(3);
+            h->releaseKey(side.awayKey);
+            EXPECT_NE(player()->x, side.x) << side.name << " wall, " << lift << " pixels up";
+        }
+        __quorlsroom->setTile(side.column, 43, kept[0]);
+        __quorlsroom->setTile(side.column, 44, kept[1]);
     }
 }
 
