@@ -670,12 +670,17 @@ def run_test(test, env_extra, timeout):
     env.update(test["env"])
     env.update(env_extra)
     began = time.time()
-    try:
-        r = subprocess.run(test["command"], cwd=test["cwd"], env=env, stdout=subprocess.PIPE,
-                           stderr=subprocess.STDOUT, timeout=timeout, start_new_session=True)
-        return r.returncode, time.time() - began, r.stdout[-4000:].decode(errors="replace")
-    except subprocess.TimeoutExpired:
-        return "timeout", time.time() - began, ""
+    for attempt in range(10):
+        try:
+            r = subprocess.run(test["command"], cwd=test["cwd"], env=env, stdout=subprocess.PIPE,
+                               stderr=subprocess.STDOUT, timeout=timeout, start_new_session=True)
+            return r.returncode, time.time() - began, r.stdout[-4000:].decode(errors="replace")
+        except subprocess.TimeoutExpired:
+            return "timeout", time.time() - began, ""
+        except OSError:
+            # The test program is being relinked (a new test built beside the run): wait for it.
+            time.sleep(3)
+    raise RuntimeError("cannot start %s" % test["command"][0])
 
 
 def gtest_cases(test):
