@@ -562,6 +562,25 @@ TEST_F(OsApi, LongInstructionsAreEndedByTheFramesTime) {
     closeApp();
 }
 
+// The watchdog sleeps while no call runs, and each call wakes it: a long
+// instruction a while after the app's last call is ended all the same.
+TEST_F(OsApi, ALongInstructionAfterAnIdleSpellIsEndedToo) {
+    launchScript("idle_compare.vantu",
+                 "s = string.rep('\\0', 2^20 - 64) t = s .. '' go = false\n"
+                 "function open() end\nfunction close() end\n"
+                 "function run()\n"
+                 "  if not go then return end\n"
+                 "  local a, b = s, t for i = 1, 300 do if a < b then end end\n"
+                 "  EXIT()\nend\n");
+    h->tick();
+    // Longer than a frame's time: the watchdog's wait for the last call runs out.
+    usleep(2 * VANTU_SCRIPT_FRAME_MS * 1000);
+    ASSERT_EQ(evalInScript("go = true"), "(0)");
+    h->tick();
+    EXPECT_EQ(notificationLines(), FAILED_RUN);
+    closeApp();
+}
+
 // Processor time of the calling thread, the clock the frame's time is kept in.
 long long threadNanoseconds() {
     timespec now{};
