@@ -25,6 +25,7 @@
 #include "VANTU.h"
 #include "VANTUAPP.h"
 #include "VANTU_ScriptBudget.h"
+#include "VANTU_ScriptMemory.h"
 #include "ScriptEval.h"
 #include "harness/OsTestSupport.h"
 
@@ -519,6 +520,23 @@ TEST_F(OsApi, ScriptMemoryIsChargedAndGivenBackAsTheAppFreesIt) {
         EXPECT_EQ(notificationLines(), c.ends ? FAILED_RUN : std::vector<std::string>(8));
         closeApp();
     }
+}
+
+// The cap counts the bytes Lua itself counts, so the room a script reckons
+// from collectgarbage("count") is the room it has.
+TEST_F(OsApi, TheCapCountsWhatTheStateCounts) {
+    launchScript("count.vantu",
+                 "keep = {}\nfunction open() end\nfunction close() end\n"
+                 "function run() keep[#keep + 1] = string.rep('x', 1000 + #keep) end\n");
+    lua_State* L = VANTUINSTANCE->scriptState;
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        h->tick();
+        const size_t counted =
+            (size_t)lua_gc(L, LUA_GCCOUNT, 0) * 1024 + (size_t)lua_gc(L, LUA_GCCOUNTB, 0);
+        EXPECT_EQ(cappedScriptMemoryUsed(L), counted);
+    }
+    closeApp();
 }
 
 TEST_F(OsApi, ClosedAppsGiveTheirMemoryBack) {
