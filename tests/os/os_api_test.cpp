@@ -645,4 +645,21 @@ TEST_F(OsApi, ACallBegunAfterTheFramesTimeRunsNothing) {
     closeApp();
 }
 
+// The watchdog lets go of a state once its call is over: it would otherwise
+// stop it when the frame's time runs out, though a closed app's state is
+// freed by then. Between calls the app's state runs what it is given.
+TEST_F(OsApi, AFinishedCallIsNoLongerWatched) {
+    launchScript("between.vantu",
+                 "function open() end\nfunction close() end\nfunction run() end\n");
+    h->tick();
+    const long long spent = threadNanoseconds() + VANTU_SCRIPT_FRAME_MS * 1000000LL;
+    while (threadNanoseconds() <= spent) {
+    }
+    usleep(200 * 1000);  // the watchdog's thread wakes to the deadline passed
+    EXPECT_FALSE(scriptCallBudget()->overtime);
+    EXPECT_EQ(evalInScript("local n = 0 for i = 1, 5000 do n = n + i end return n"),
+              "(1) 12502500");
+    closeApp();
+}
+
 }  // namespace
