@@ -25,6 +25,7 @@
 #include "VANTU.h"
 #include "VANTUAPP.h"
 #include "VANTU_ScriptBudget.h"
+#include "VANTU_ScriptMemory.h"
 #include "ScriptEval.h"
 #include "harness/OsTestSupport.h"
 
@@ -521,6 +522,23 @@ TEST_F(OsApi, ScriptMemoryIsChargedAndGivenBackAsTheAppFreesIt) {
     }
 }
 
+// The cap counts the bytes Lua itself counts, so the room a script reckons
+// from collectgarbage("count") is the room it has.
+TEST_F(OsApi, TheCapCountsWhatTheStateCounts) {
+    launchScript("count.vantu",
+                 "keep = {}\nfunction open() end\nfunction close() end\n"
+                 "function run() keep[#keep + 1] = string.rep('x', 1000 + #keep) end\n");
+    lua_State* L = VANTUINSTANCE->scriptState;
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        h->tick();
+        const size_t counted =
+            (size_t)lua_gc(L, LUA_GCCOUNT, 0) * 1024 + (size_t)lua_gc(L, LUA_GCCOUNTB, 0);
+        EXPECT_EQ(cappedScriptMemoryUsed(L), counted);
+    }
+    closeApp();
+}
+
 TEST_F(OsApi, ClosedAppsGiveTheirMemoryBack) {
     const std::string holder =
         "local x = string.rep('x', 500000) keep = {} for i = 1, 60 do keep[i] = x .. i end\n"
@@ -559,6 +577,25 @@ TEST_F(OsApi, LongInstructionsAreEndedByTheFramesTime) {
                                         ":5: script ran too long\n"),
               std::string::npos)
         << h->outputSinceMark();
+    closeApp();
+}
+
+// The watchdog sleeps while no call runs, and each call wakes it: a long
+// instruction a while after the app's last call is ended all the same.
+TEST_F(OsApi, ALongInstructionAfterAnIdleSpellIsEndedToo) {
+    launchScript("idle_compare.vantu",
+                 "s = string.rep('\\0', 2^20 - 64) t = s .. '' go = false\n"
+                 "function open() end\nfunction close() end\n"
+                 "function run()\n"
+                 "  if not go then return end\n"
+                 "  local a, b = s, t for i = 1, 300 do if a < b then end end\n"
+                 "  EXIT()\nend\n");
+    h->tick();
+    // Longer than a frame's time: the watchdog's wait for the last call runs out.
+    usleep(2 * VANTU_SCRIPT_FRAME_MS * 1000);
+    ASSERT_EQ(evalInScript("go = true"), "(0)");
+    h->tick();
+    EXPECT_EQ(notificationLines(), FAILED_RUN);
     closeApp();
 }
 
@@ -605,6 +642,23 @@ TEST_F(OsApi, ACallBegunAfterTheFramesTimeRunsNothing) {
     // The next frame's calls start afresh.
     h->tick();
     EXPECT_EQ(notificationLines(), std::vector<std::string>(8));
+    closeApp();
+}
+
+// The watchdog lets go of a state once its call is over: it would otherwise
+// stop it when the frame's time runs out, though a closed app's state is
+// freed by then. Between calls the app's state runs what it is given.
+TEST_F(OsApi, AFinishedCallIsNoLongerWatched) {
+    launchScript("between.vantu",
+                 "function open() end\nfunction close() end\nfunction run() end\n");
+    h->tick();
+    const long long spent = threadNanoseconds() + VANTU_SCRIPT_FRAME_MS * 1000000LL;
+    while (threadNanoseconds() <= spent) {
+    }
+    usleep(200 * 1000);  // the watchdog's thread wakes to the deadline passed
+    EXPECT_FALSE(scriptCallBudget()->overtime);
+    EXPECT_EQ(evalInScript("local n = 0 for i = 1, 5000 do n = n + i end return n"),
+              "(1) 12502500");
     closeApp();
 }
 

@@ -437,6 +437,13 @@ TEST_F(OsLibs, EachLibraryCallCostsTheBudgetItsWork) {
                       unitsOf(std::string("local s = ") + text, "load(s)"),
                   10)
             << text;
+
+    // A call that would spend past the budget is refused before its work,
+    // on its own line: not a copy too large to hold, nor the next line's stop.
+    for (const char* filler : {"'x'", "''"})
+        EXPECT_EQ(inApp(std::string("string.rep(") + filler + ", 1e8)\nreturn 1"),
+                  "error: chunk:1: script ran too long")
+            << filler;
 }
 
 }  // namespace
