@@ -21,6 +21,7 @@
 #include "harness/Keys.h"
 #include "obj_NOISEBLOCK.h"
 #include "obj_computer.h"
+#include "obj_dimensiondoor.h"
 #include "obj_finalsciencespeech.h"
 #include "obj_hookshot.h"
 #include "obj_instantrope.h"
@@ -802,6 +803,68 @@ TEST_F(PlayerInWorld, ADeathRemembersTheWayThePlayerFaced) {
         EXPECT_EQ(_GLOBAL_RIGHT, c.right);
         h->tick(2);
     }
+}
+
+// A dimension door opens to ACTION only where the player's box meets its
+// inner part (x + 2 to x + 8). Falling past, the player launches nothing
+// that would hold the door shut.
+TEST_F(PlayerInWorld, ADimensionDoorOpensOnlyWhereThePlayersBoxMeetsIt) {
+    const struct {
+        const char* what;
+        int beyond;  // the box's first column less the door's x
+        bool opens;
+    } cases[] = {
+        {"a pixel right of its inner part", 9, false},
+        {"meeting its inner part's last column", 8, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        _GLOBAL_DARKWORLD = false;
+        enterRoom(40, 0);
+        clearPatch(4, 28, 10, 44, 45);
+        instance_create(150, 300, new obj_dimensiondoor(__quorlsroom));
+        h->tick(31);  // its unlock
+        obj_player* p = newPlayer(0, 280);
+        p->x = static_cast<float>(150 + c.beyond - p->hitbox.left);
+        bool opened = false;
+        for (int i = 0; i < 20 && !opened; ++i) {
+            inworld::tap(*h, KEY_A);
+            opened = _GLOBAL_DARKWORLD;
+        }
+        EXPECT_EQ(opened, c.opens);
+        _GLOBAL_DARKWORLD = false;
+    }
+}
+
+// Arrived on a block across a side (entry 5), the player rides it: the
+// block holds it from walking, every step.
+TEST_F(PlayerInWorld, AnArrivalByBlockCannotWalk) {
+    _GLOBAL_x = 330;
+    _GLOBAL_y = 445;
+    _GLOBAL_LEFT = _GLOBAL_UP = _GLOBAL_DOWN = false;
+    enterRoom(41, 5);
+    ASSERT_NE(player(), nullptr);
+    EXPECT_EQ(player()->facingRight, 1);
+    inworld::hold(*h, KEY_LEFT, 5);
+    EXPECT_EQ(player()->facingRight, 1) << "it never walked";
+    EXPECT_EQ(player()->x, 5.0f);
+    h->tick(70);
+}
+
+// A death's burst: 128 bits that fly for 30 steps.
+TEST_F(PlayerInWorld, APastSelfsBitsLastThirtySteps) {
+    enterRoom(40, 0);
+    h->tick(6);
+    ASSERT_NE(player(), nullptr);
+    __quorlsroom->setTile(static_cast<int>(player()->x) / 10, static_cast<int>(player()->y) / 10,
+                          WATER);
+    h->tick();
+    for (int i = 0; i < 4 && countOfKind(KIND_PASTSELFBIT) == 0; ++i) h->tick();
+    EXPECT_EQ(countOfKind(KIND_PASTSELFBIT), 128);
+    h->tick(25);
+    EXPECT_GT(countOfKind(KIND_PASTSELFBIT), 0);
+    h->tick(10);
+    EXPECT_EQ(countOfKind(KIND_PASTSELFBIT), 0);
 }
 
 struct EdgeCase {

@@ -441,6 +441,13 @@ TEST_F(Traversal, AMagicBlockStopsOneFreeRowUnderACeiling) {
         EXPECT_EQ(block->y, c.topY);
         EXPECT_EQ(__quorlsroom->getTile(12, static_cast<int>(c.topY) / 10), BLOCK);
     }
+    // A ceiling over the next column does not stop it: it looks only above its own cell.
+    enterRoom(40, 0);
+    clearPatch(10, 14, 20, 44, 45);
+    __quorlsroom->setTile(13, 34, LUMP);
+    auto* free = make<obj_magic>(120, 400);
+    for (int i = 0; i < 61 && !free->destroyed; ++i) h->tick();
+    EXPECT_LT(free->y, 360.0f);
     // A link made inside a solid tile vanishes at once.
     __quorlsroom->setTile(5, 5, LUMP);
     EXPECT_EQ(make<obj_magicropelength>(52, 52)->destroyed, 1);
@@ -469,6 +476,18 @@ TEST_F(Traversal, AMagicBlockCarriesThePlayerAndLeavesItOnTheNewTile) {
     h->tick(5);
     EXPECT_EQ(p->y + 5, 380.0f);
     EXPECT_EQ(p->falling, 0);
+
+    // A player a pixel under the block's box is not taken up (the block
+    // rises a pixel before it looks).
+    clearPatch(10, 14, 20, 44, 45);
+    auto* block = make<obj_magic>(120, 300);
+    p = newPlayer(125, static_cast<float>(310 - p->hitbox.top));
+    const float below = p->y;
+    h->tick();
+    EXPECT_GT(p->y, below) << "fell on instead";
+    EXPECT_EQ(p->jump, 0);
+    block->instance_destroy();
+    h->tick();
 
     // A player held by a ghost is not carried.
     p = newPlayer(125, 445);
