@@ -31,6 +31,7 @@
 #include "obj_player1.h"
 #include "obj_player2.h"
 #include "obj_player4.h"
+#include "obj_ropelength.h"
 #include "obj_shinyferry.h"
 #include "scQuorlsRoom.h"
 #include "world/InWorld.h"
@@ -865,6 +866,64 @@ TEST_F(PlayerInWorld, APastSelfsBitsLastThirtySteps) {
     EXPECT_GT(countOfKind(KIND_PASTSELFBIT), 0);
     h->tick(10);
     EXPECT_EQ(countOfKind(KIND_PASTSELFBIT), 0);
+}
+
+// The player takes down what it touches: a bitten hook or a stopped shot
+// (their box: 3 pixels left, 2 right, 1 up and 8 down of them) and a rope
+// link (1 pixel around it). Each pair puts the player's box a pixel short
+// of one edge, then on it. The hook and the shot hang under a lump.
+TEST_F(PlayerInWorld, ThePlayerTakesDownHooksShotsAndLinksOnlyWhereItsBoxMeetsThem) {
+    enum Thing { HOOK, SHOT, LINK };
+    enum Side { RIGHT_OF, LEFT_OF, BELOW, ABOVE };
+    const struct {
+        const char* what;
+        Thing thing;
+        Side side;
+        int edge;  // the box's nearest pixel to the thing at (150, 300)
+        bool takes;
+    } cases[] = {
+        {"right of a hook, a pixel short", HOOK, RIGHT_OF, 153, false},
+        {"right of a hook, meeting it", HOOK, RIGHT_OF, 152, true},
+        {"below a hook, a pixel short", HOOK, BELOW, 309, false},
+        {"below a hook, meeting it", HOOK, BELOW, 308, true},
+        {"above a shot, a pixel short", SHOT, ABOVE, 298, false},
+        {"above a shot, meeting it", SHOT, ABOVE, 299, true},
+        {"right of a link, a pixel short", LINK, RIGHT_OF, 152, false},
+        {"right of a link, meeting it", LINK, RIGHT_OF, 151, true},
+        {"left of a link, a pixel short", LINK, LEFT_OF, 148, false},
+        {"left of a link, meeting it", LINK, LEFT_OF, 149, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterRoom(40, 0);
+        clearPatch(4, 28, 10, 44, 45);
+        __quorlsroom->setTile(14, 29, LUMP);
+        // Made before the player, so it steps first and sees where the player was put.
+        Entity* thing =
+            c.thing == HOOK   ? instance_create(150, 300, new obj_hookshot(__quorlsroom))
+            : c.thing == SHOT ? instance_create(150, 300, new obj_instantshot(__quorlsroom))
+                              : instance_create(150, 300, new obj_ropelength(__quorlsroom));
+        obj_player* p = newPlayer(0, 0);
+        const Orvex::Hitbox& b = p->hitbox;
+        const int lastColumn = b.left + b.width - 1, lastRow = b.top + b.height - 1;
+        switch (c.side) {
+            case RIGHT_OF: p->x = static_cast<float>(c.edge - b.left), p->y = 300; break;
+            case LEFT_OF: p->x = static_cast<float>(c.edge - lastColumn), p->y = 300; break;
+            case BELOW: p->x = 153, p->y = static_cast<float>(c.edge - b.top); break;
+            case ABOVE: p->x = 153, p->y = static_cast<float>(c.edge - lastRow); break;
+        }
+        p->reel = 1;  // held up as by a bitten hook: a fall would take every link away
+        h->tick();
+        EXPECT_EQ(thing->destroyed == 1, c.takes);
+        EXPECT_EQ(thing->y, 300.0f) << "the hook bit and the shot stopped at once";
+    }
+    // Falling, the player takes every rope link away, wherever it hangs.
+    enterRoom(40, 0);
+    clearPatch(4, 28, 10, 44, 45);
+    Entity* far = instance_create(250, 100, new obj_ropelength(__quorlsroom));
+    newPlayer(150, 300);
+    h->tick();
+    EXPECT_EQ(far->destroyed, 1);
 }
 
 struct EdgeCase {
