@@ -20,6 +20,8 @@
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "obj_NOISEBLOCK.h"
+#include "obj_computer.h"
+#include "obj_dimensiondoor.h"
 #include "obj_finalsciencespeech.h"
 #include "obj_hookshot.h"
 #include "obj_instantrope.h"
@@ -29,6 +31,7 @@
 #include "obj_player1.h"
 #include "obj_player2.h"
 #include "obj_player4.h"
+#include "obj_ropelength.h"
 #include "obj_shinyferry.h"
 #include "scQuorlsRoom.h"
 #include "world/InWorld.h"
@@ -320,6 +323,88 @@ TEST_F(PlayerInWorld, ANoiseBlockHumsOnlyWhereThePlayersBoxMeetsIt) {
         h->tick();
         EXPECT_EQ(ss_islooping(_GLOBAL_hhh) == 1, c.hums);
         ss_stopsound(_GLOBAL_hhh);
+    }
+    // Above and below it the box reaches 4 pixels: one pixel either side of
+    // the block's first and last rows.
+    const struct {
+        const char* what;
+        int fromTop;  // the player's y less the block's first row (-5: the box ends above)
+        bool fromBottom, hums;
+    } rows[] = {
+        {"above, a pixel short", -5, false, false},
+        {"above, meeting its first row", -4, false, true},
+        {"below, a pixel short", 5, true, false},
+        {"below, meeting its last row", 4, true, true},
+    };
+    for (const auto& c : rows) {
+        SCOPED_TRACE(c.what);
+        enterRoom(40, 0);
+        clearPatch(4, 28, 10, 44, 45);
+        ss_stopsound(_GLOBAL_hhh);
+        Entity* block = instance_create(150, 300, new obj_NOISEBLOCK(__quorlsroom));
+        const int first = 300 + block->hitbox.top, last = first + block->hitbox.height - 1;
+        newPlayer(155, static_cast<float>((c.fromBottom ? last : first) + c.fromTop));
+        h->tick();
+        EXPECT_EQ(ss_islooping(_GLOBAL_hhh) == 1, c.hums);
+        ss_stopsound(_GLOBAL_hhh);
+    }
+}
+
+// Next to a door (or a computer, a scientist, a telephone) ACTION launches
+// nothing: the same box, 2 pixels to each side and 4 up and down, meets the
+// door's. The door stands in for all of them; each pair is one pixel either
+// side of the box's edge, with the player at (153, 445).
+TEST_F(PlayerInWorld, ADoorHoldsTheToolsBackOnlyWhereThePlayersBoxMeetsIt) {
+    const struct {
+        const char* what;
+        float x, y;  // the door's top-left corner; its box is 10 x 10
+        bool holds;
+    } cases[] = {
+        {"on the right, a pixel short", 156, 440, false},
+        {"on the right, meeting the box", 155, 440, true},
+        {"above, a pixel short", 153, 431, false},
+        {"above, meeting the box", 153, 432, true},
+        {"below, a pixel short", 153, 450, false},
+        {"below, meeting the box", 153, 449, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterRoom(40, 0);
+        clearPatch(8, 20, 10, 44, 45);
+        newPlayer(153, 445);
+        Entity* door = instance_create(c.x, c.y, new Probe(__quorlsroom, 65));
+        door->hitbox = Orvex::Hitbox(0, 0, 10, 10);
+        h->tick(6);
+        inworld::tap(*h, KEY_A);
+        EXPECT_EQ(countOfKind(KIND_HOOKSHOT) == 0, c.holds);
+    }
+}
+
+// ACTION at a computer takes the player into it only where its box, 2
+// pixels to each side, meets the computer's.
+TEST_F(PlayerInWorld, AComputerTakesTheActionOnlyWhereThePlayersBoxMeetsIt) {
+    const struct {
+        const char* what;
+        int beyond;  // the player's x less the computer's last column
+        bool computes;
+    } cases[] = {
+        {"right of it, a pixel short", 3, false},
+        {"right of it, meeting its last column", 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterRoom(41, 0);  // outside the terminal table: the console marks nothing
+        clearPatch(4, 28, 10, 44, 45);
+        Entity* computer = instance_create(100, 440, new obj_computer(__quorlsroom));
+        const int last = 100 + computer->hitbox.left + computer->hitbox.width - 1;
+        newPlayer(static_cast<float>(last + c.beyond), 445);
+        h->tick(6);
+        inworld::tap(*h, KEY_A);
+        EXPECT_EQ(_GLOBAL_COMPUTING, c.computes);
+        for (Entity* e = __quorlsroom->head; e; e = e->next)
+            if (e->kind == KIND_TERMINAL || e == computer) e->instance_destroy();
+        _GLOBAL_COMPUTING = false;
+        h->tick();
     }
 }
 
@@ -667,6 +752,180 @@ TEST_F(PlayerInWorld, ReachingTheInstantShotTakesAMagicTrailAlongButNotRopeLinks
     EXPECT_EQ(p->falling, 1);
 }
 
+// A player pulled up (as an arrival from below, at any x) rises until a
+// ceiling meets its box, 2 pixels to each side: a ledge in the next column,
+// a pixel beyond the box, does not stop it.
+TEST_F(PlayerInWorld, ARisingPlayerStopsOnlyUnderCeilingsItsBoxMeets) {
+    const struct {
+        const char* what;
+        float x;
+        int ledgeColumn;
+    } cases[] = {
+        {"a ledge a pixel right of the box", 157, 16},
+        {"a ledge a pixel left of the box", 152, 14},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterRoom(40, 0);
+        clearPatch(12, 18, 10, 44, 45);
+        __quorlsroom->setTile(15, 30, LUMP);            // the ceiling over the box
+        __quorlsroom->setTile(c.ledgeColumn, 40, LUMP);  // the ledge beside it
+        obj_player* p = newPlayer(c.x, 445);
+        h->tick(6);
+        p->jump = p->reel = 1;
+        float top = p->y;
+        for (int i = 0; i < 40; ++i) {
+            h->tick();
+            top = std::min(top, p->y);
+        }
+        EXPECT_EQ(top, 317.0f) << "rose 4 pixels a step until its head met row 30";
+    }
+}
+
+// The way the player faced when it died is the way its upload faces
+// (obj_uploadSelf's draw reads it).
+TEST_F(PlayerInWorld, ADeathRemembersTheWayThePlayerFaced) {
+    const struct {
+        int key;
+        bool right;
+    } cases[] = {{KEY_LEFT, false}, {KEY_RIGHT, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.right ? "facing right" : "facing left");
+        enterRoom(40, 0);
+        clearPatch(8, 20, 10, 44, 45);
+        obj_player* p = newPlayer(155, 445);
+        h->tick(6);
+        inworld::hold(*h, c.key, 2);
+        _GLOBAL_RIGHT = !c.right;
+        __quorlsroom->setTile(static_cast<int>(p->x) / 10, 44, WATER);
+        h->markOutput();
+        h->tick();
+        EXPECT_NE(outputSinceMark().find("NOMMUS"), std::string::npos);
+        EXPECT_EQ(_GLOBAL_RIGHT, c.right);
+        h->tick(2);
+    }
+}
+
+// A dimension door opens to ACTION only where the player's box meets its
+// inner part (x + 2 to x + 8). Falling past, the player launches nothing
+// that would hold the door shut.
+TEST_F(PlayerInWorld, ADimensionDoorOpensOnlyWhereThePlayersBoxMeetsIt) {
+    const struct {
+        const char* what;
+        int beyond;  // the box's first column less the door's x
+        bool opens;
+    } cases[] = {
+        {"a pixel right of its inner part", 9, false},
+        {"meeting its inner part's last column", 8, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        _GLOBAL_DARKWORLD = false;
+        enterRoom(40, 0);
+        clearPatch(4, 28, 10, 44, 45);
+        instance_create(150, 300, new obj_dimensiondoor(__quorlsroom));
+        h->tick(31);  // its unlock
+        obj_player* p = newPlayer(0, 280);
+        p->x = static_cast<float>(150 + c.beyond - p->hitbox.left);
+        bool opened = false;
+        for (int i = 0; i < 20 && !opened; ++i) {
+            inworld::tap(*h, KEY_A);
+            opened = _GLOBAL_DARKWORLD;
+        }
+        EXPECT_EQ(opened, c.opens);
+        _GLOBAL_DARKWORLD = false;
+    }
+}
+
+// Arrived on a block across a side (entry 5), the player rides it: the
+// block holds it from walking, every step.
+TEST_F(PlayerInWorld, AnArrivalByBlockCannotWalk) {
+    _GLOBAL_x = 330;
+    _GLOBAL_y = 445;
+    _GLOBAL_LEFT = _GLOBAL_UP = _GLOBAL_DOWN = false;
+    enterRoom(41, 5);
+    ASSERT_NE(player(), nullptr);
+    EXPECT_EQ(player()->facingRight, 1);
+    inworld::hold(*h, KEY_LEFT, 5);
+    EXPECT_EQ(player()->facingRight, 1) << "it never walked";
+    EXPECT_EQ(player()->x, 5.0f);
+    h->tick(70);
+}
+
+// A death's burst: 128 bits that fly for 30 steps.
+TEST_F(PlayerInWorld, APastSelfsBitsLastThirtySteps) {
+    enterRoom(40, 0);
+    h->tick(6);
+    ASSERT_NE(player(), nullptr);
+    __quorlsroom->setTile(static_cast<int>(player()->x) / 10, static_cast<int>(player()->y) / 10,
+                          WATER);
+    h->tick();
+    for (int i = 0; i < 4 && countOfKind(KIND_PASTSELFBIT) == 0; ++i) h->tick();
+    EXPECT_EQ(countOfKind(KIND_PASTSELFBIT), 128);
+    h->tick(25);
+    EXPECT_GT(countOfKind(KIND_PASTSELFBIT), 0);
+    h->tick(10);
+    EXPECT_EQ(countOfKind(KIND_PASTSELFBIT), 0);
+}
+
+// The player takes down what it touches: a bitten hook or a stopped shot
+// (their box: 3 pixels left, 2 right, 1 up and 8 down of them) and a rope
+// link (1 pixel around it). Each pair puts the player's box a pixel short
+// of one edge, then on it. The hook and the shot hang under a lump.
+TEST_F(PlayerInWorld, ThePlayerTakesDownHooksShotsAndLinksOnlyWhereItsBoxMeetsThem) {
+    enum Thing { HOOK, SHOT, LINK };
+    enum Side { RIGHT_OF, LEFT_OF, BELOW, ABOVE };
+    const struct {
+        const char* what;
+        Thing thing;
+        Side side;
+        int edge;  // the box's nearest pixel to the thing at (150, 300)
+        bool takes;
+    } cases[] = {
+        {"right of a hook, a pixel short", HOOK, RIGHT_OF, 153, false},
+        {"right of a hook, meeting it", HOOK, RIGHT_OF, 152, true},
+        {"below a hook, a pixel short", HOOK, BELOW, 309, false},
+        {"below a hook, meeting it", HOOK, BELOW, 308, true},
+        {"above a shot, a pixel short", SHOT, ABOVE, 298, false},
+        {"above a shot, meeting it", SHOT, ABOVE, 299, true},
+        {"right of a link, a pixel short", LINK, RIGHT_OF, 152, false},
+        {"right of a link, meeting it", LINK, RIGHT_OF, 151, true},
+        {"left of a link, a pixel short", LINK, LEFT_OF, 148, false},
+        {"left of a link, meeting it", LINK, LEFT_OF, 149, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterRoom(40, 0);
+        clearPatch(4, 28, 10, 44, 45);
+        __quorlsroom->setTile(14, 29, LUMP);
+        // Made before the player, so it steps first and sees where the player was put.
+        Entity* thing =
+            c.thing == HOOK   ? instance_create(150, 300, new obj_hookshot(__quorlsroom))
+            : c.thing == SHOT ? instance_create(150, 300, new obj_instantshot(__quorlsroom))
+                              : instance_create(150, 300, new obj_ropelength(__quorlsroom));
+        obj_player* p = newPlayer(0, 0);
+        const Orvex::Hitbox& b = p->hitbox;
+        const int lastColumn = b.left + b.width - 1, lastRow = b.top + b.height - 1;
+        switch (c.side) {
+            case RIGHT_OF: p->x = static_cast<float>(c.edge - b.left), p->y = 300; break;
+            case LEFT_OF: p->x = static_cast<float>(c.edge - lastColumn), p->y = 300; break;
+            case BELOW: p->x = 153, p->y = static_cast<float>(c.edge - b.top); break;
+            case ABOVE: p->x = 153, p->y = static_cast<float>(c.edge - lastRow); break;
+        }
+        p->reel = 1;  // held up as by a bitten hook: a fall would take every link away
+        h->tick();
+        EXPECT_EQ(thing->destroyed == 1, c.takes);
+        EXPECT_EQ(thing->y, 300.0f) << "the hook bit and the shot stopped at once";
+    }
+    // Falling, the player takes every rope link away, wherever it hangs.
+    enterRoom(40, 0);
+    clearPatch(4, 28, 10, 44, 45);
+    Entity* far = instance_create(250, 100, new obj_ropelength(__quorlsroom));
+    newPlayer(150, 300);
+    h->tick();
+    EXPECT_EQ(far->destroyed, 1);
+}
+
 struct EdgeCase {
     const char* what;
     int room;
@@ -684,6 +943,7 @@ TEST_F(PlayerInWorld, EdgeCrossingsFollowTheTable) {
         // clang-format off
         {"x = 320 is no exit", 3, "WALKING", 320, 445, -1, -1, 320, 445, -99, -99, false, false, false, false},
         {"x = 320.5 stores 320", 3, "WALKING", 320.5f, 445, 19, 4, 320.5f, 445, 320, 445, false, false, false, false},
+        {"x = 320.05 is past it", 3, "WALKING", 320.05f, 445, 19, 4, 320.05f, 445, 320, 445, false, false, false, false},
         {"x = -0.5 stores 0", 3, "WALKING", -0.5f, 445, 4, 4, -0.5f, 445, 0, 445, true, false, false, false},
         {"room 3's corner: the top wins", 3, "WALKING", 321, -1, 5, 4, 321, -1, 321, -1, false, true, false, false},
         {"room 2's corner wraps twice", 2, "WALKING", 321, 481, -1, -1, 0, 0, 0, 481, false, false, true, false},
@@ -739,6 +999,37 @@ TEST_F(PlayerInWorld, EdgeCrossingsFollowTheTable) {
     EXPECT_EQ(game->nextRoom, 3);
     _GLOBAL_WARPING = false;
     probe->instance_destroy();
+}
+
+// Each crossing sets all three edge flags the next room's arrival reads
+// (scQuorlsRoom's playerCreateX and playerCreateY): a right crossing after
+// a left, top or bottom one must not arrive as from that edge, nor a bottom
+// crossing after a top one as from below.
+TEST_F(PlayerInWorld, ACrossingForgetsTheEdgesCrossedBefore) {
+    const struct {
+        const char* what;
+        float x, y;
+        bool left, up, down;
+    } cases[] = {
+        {"right after left, top and bottom", 321, 445, false, false, false},
+        {"bottom after top (the side's flag stays)", 100, 481, true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterRoom(3, 0);
+        Entity* probe = instance_create(c.x, c.y, new Probe(__quorlsroom));
+        _GLOBAL_LEFT = _GLOBAL_UP = _GLOBAL_DOWN = true;
+        _GLOBAL_MODEOFTRAVEL = "WALKING";
+        VornsCrazyOutsideOfRoomCode(probe);
+        EXPECT_EQ(_GLOBAL_LEFT, c.left);
+        EXPECT_EQ(_GLOBAL_UP, c.up);
+        EXPECT_EQ(_GLOBAL_DOWN, c.down);
+        probe->instance_destroy();
+        game->nextRoom = room;
+        game->entryPosition = 0;
+        _GLOBAL_LEFT = _GLOBAL_UP = _GLOBAL_DOWN = false;
+        h->tick(2);
+    }
 }
 
 TEST_F(PlayerInWorld, BoatsAtTheRightEdge) {

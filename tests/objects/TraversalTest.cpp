@@ -441,6 +441,13 @@ TEST_F(Traversal, AMagicBlockStopsOneFreeRowUnderACeiling) {
         EXPECT_EQ(block->y, c.topY);
         EXPECT_EQ(__quorlsroom->getTile(12, static_cast<int>(c.topY) / 10), BLOCK);
     }
+    // A ceiling over the next column does not stop it: it looks only above its own cell.
+    enterRoom(40, 0);
+    clearPatch(10, 14, 20, 44, 45);
+    __quorlsroom->setTile(13, 34, LUMP);
+    auto* free = make<obj_magic>(120, 400);
+    for (int i = 0; i < 61 && !free->destroyed; ++i) h->tick();
+    EXPECT_LT(free->y, 360.0f);
     // A link made inside a solid tile vanishes at once.
     __quorlsroom->setTile(5, 5, LUMP);
     EXPECT_EQ(make<obj_magicropelength>(52, 52)->destroyed, 1);
@@ -469,6 +476,18 @@ TEST_F(Traversal, AMagicBlockCarriesThePlayerAndLeavesItOnTheNewTile) {
     h->tick(5);
     EXPECT_EQ(p->y + 5, 380.0f);
     EXPECT_EQ(p->falling, 0);
+
+    // A player a pixel under the block's box is not taken up (the block
+    // rises a pixel before it looks).
+    clearPatch(10, 14, 20, 44, 45);
+    auto* block = make<obj_magic>(120, 300);
+    p = newPlayer(125, static_cast<float>(310 - p->hitbox.top));
+    const float below = p->y;
+    h->tick();
+    EXPECT_GT(p->y, below) << "fell on instead";
+    EXPECT_EQ(p->jump, 0);
+    block->instance_destroy();
+    h->tick();
 
     // A player held by a ghost is not carried.
     p = newPlayer(125, 445);
@@ -621,6 +640,67 @@ TEST_F(Traversal, ABoatWrapsInRoomFortyTwoAndDriftsInRoomEighteen) {
     h->tick(10);
     EXPECT_EQ(shiny->x, x1);
     EXPECT_EQ(p->x, shiny->x + 5);
+    // Over neither water nor ground it stays up: here it does not sink.
+    for (int c = static_cast<int>(shiny->x + 1) / 10; c <= static_cast<int>(shiny->x + 9) / 10; ++c)
+        for (int r = static_cast<int>(shiny->y + 7) / 10; r <= static_cast<int>(shiny->y + 10) / 10;
+             ++r)
+            __quorlsroom->setTile(c, r, EMPTY);
+    const float y1 = shiny->y;
+    h->tick(5);
+    EXPECT_EQ(shiny->y, y1);
+}
+
+// A boat floats while its hull's box (x + 1 to x + 9, y + 7 to y + 10)
+// meets ground anywhere, and sinks a pixel a step where it meets none. Each
+// pair puts the one solid cell at the box's first column or row, then a
+// pixel past it.
+TEST_F(Traversal, ABoatFloatsWhileItsHullMeetsGround) {
+    const struct {
+        const char* what;
+        float x, y;
+        int column, row;
+        bool floats;
+    } cases[] = {
+        {"ground under its first column", 18, 440, 1, 45, true},
+        {"ground a pixel left of it", 19, 440, 1, 45, false},
+        {"ground in its first row", 100, 432, 10, 43, true},
+        {"ground a pixel above it", 100, 433, 10, 43, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterRoom(40, 9);
+        clearPatch(0, 20, 30, 46, 47);
+        __quorlsroom->setTile(c.column, c.row, LUMP);
+        auto* boat = make<obj_ferry>(c.x, c.y);
+        h->tick();
+        EXPECT_EQ(boat->y == c.y, c.floats) << "y = " << boat->y;
+        destroyAll(KIND_FERRY);
+    }
+}
+
+// A resting boat takes aboard a player whose box meets its deck, x + 1 to x + 9.
+TEST_F(Traversal, ABoatTakesAboardOnlyAPlayerItsDeckMeets) {
+    const struct {
+        const char* what;
+        int beyond;  // the player's box's first column less the boat's x
+        bool boards;
+    } cases[] = {
+        {"a pixel right of the deck", 10, false},
+        {"meeting the deck's last column", 9, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterRoom(40, 9);
+        clearPatch(2, 29, 30, 44, 45);
+        __quorlsroom->setTile(14, 44, WALL);  // keeps it from sailing far
+        make<obj_ferry>(100, 440);
+        obj_player* p = newPlayer(0, 445);
+        p->x = static_cast<float>(100 + c.beyond - p->hitbox.left);
+        h->tick(2);
+        EXPECT_EQ(p->travel == 1, c.boards);
+        destroyAll(KIND_FERRY);
+        h->tick();
+    }
 }
 
 TEST_F(Traversal, ABoatSpawnPointMakesItsBoatOnlyAtItsEntryPosition) {
