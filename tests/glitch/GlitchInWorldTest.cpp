@@ -258,6 +258,34 @@ TEST_F(GlitchInWorld, ThePortalThrowsThePlayerAndTakesTheHooksAway) {
     EXPECT_EQ(count(KIND_PLAYER), 1);
 }
 
+// The portal throws a player whose box meets its ten columns and rows (the
+// cell it was made on, five up and left): made five pixels left of the
+// player its last column meets the box's first, made six left it misses.
+TEST_F(GlitchInWorld, ThePortalReachesAPlayerOnlyWithinItsCell) {
+    const struct {
+        float dx, dy;
+        bool throws;
+    } cases[] = {{-5, 0, true}, {-6, 0, false}, {0, -9, true}, {0, -10, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("portal made at (" + std::to_string(c.dx) + ", " + std::to_string(c.dy) +
+                     ") from the player");
+        enterRoom(40);
+        h->tick(6);
+        obj_player* p = player();
+        ASSERT_NE(p, nullptr);
+        const float x = p->x, y = p->y;
+        add(x + c.dx, y + c.dy, new obj_glitchportal(__quorlsroom));
+        ss_stopsound(_GLOBAL_nommus);
+        h->markOutput();
+        h->tick();
+        EXPECT_EQ(h->outputSinceMark().find("NOMMUS TEN") != std::string::npos, c.throws);
+        if (!c.throws) {
+            EXPECT_EQ(p->x, x);
+            EXPECT_EQ(p->y, y);
+        }
+    }
+}
+
 // Waves, portals and warps take a new glitch sprite on every second step
 // and keep it in between.
 TEST_F(GlitchInWorld, GlitchObjectsPickANewSpriteEverySecondStep) {

@@ -386,6 +386,26 @@ TEST_F(HauntingInWorld, AGhostCatchesThePlayerAndLetsGoBeyond80Pixels) {
     EXPECT_EQ(ss_islooping(_GLOBAL_ehh), 0);
 }
 
+// A ghost holds a player whose box (rows y - 5 to y + 4) meets the rows
+// from three above the ghost to three below it, and no one further off.
+TEST_F(HauntingInWorld, AGhostsGripReachesThreeRowsAboveAndBelowIt) {
+    const struct {
+        float dy;  // the ghost's y less the player's
+        bool holds;
+    } cases[] = {{-8, true}, {-9, false}, {7, true}, {8, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("ghost " + std::to_string(c.dy) + " from the player");
+        enterRoom(41);
+        h->tick(6);
+        ASSERT_NE(player(), nullptr);
+        const float y = player()->y;
+        ASSERT_EQ(y, std::floor(y));
+        instance_create(player()->x, y + c.dy, new obj_ghost(__quorlsroom));
+        h->tick();
+        EXPECT_EQ(player()->ghost, c.holds ? 1 : 0);
+    }
+}
+
 // Scripted play: walking right through room 36 the player meets its ghost,
 // is carried on by the held key, let go, and walks out by the right edge.
 TEST_F(HauntingInWorld, AWalkerIsCaughtCarriedOnAndLetGo) {

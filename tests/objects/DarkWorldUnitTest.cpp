@@ -116,6 +116,28 @@ TEST_F(DarkWorldUnits, ARevealedMarkerFadesInAndThrowsBitsOnItsNinthStep) {
     EXPECT_FLOAT_EQ(grid->alpha, 1.0f) << "ten steps of fading";
 }
 
+// A grid is revealed by a bit up to 10 pixels from it on each side, not 11.
+TEST_F(DarkWorldUnits, AGridIsRevealedByABitWithinTenPixels) {
+    const struct {
+        float dx, dy;
+        bool reveals;
+    } cases[] = {
+        {-10, 0, true}, {-11, 0, false}, {10, 0, true}, {11, 0, false},
+        {0, -10, true}, {0, -11, false}, {0, 10, true}, {0, 11, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("bit at (" + std::to_string(c.dx) + ", " + std::to_string(c.dy) + ")");
+        RoomFixture f;
+        auto* grid =
+            static_cast<obj_markerGrid*>(instance_create(200, 200, new obj_markerGrid(f.scene)));
+        obj_uploadSelfBit* bit = uploadBitAt(200 + c.dx, 200 + c.dy);
+        bit->speed = 0.0f;
+        bit->life = 1000;
+        f.scene->update();
+        EXPECT_EQ(grid->revealed, c.reveals ? 1 : 0);
+    }
+}
+
 // The burst walks a copy of the atlases: with two, the second atlas's burst
 // puts the first one's bits aside, and nothing breaks.
 TEST_F(DarkWorldUnits, TheBurstOfTwoAtlasesLeavesTheSecondOnesBits) {

@@ -261,6 +261,26 @@ TEST_F(Traversal, ADoorOpensOnlyToAPlayerWhoseBoxMeetsItsLowestRow) {
     }
 }
 
+// Downward the door reaches the player whose box meets its row y + 2: the
+// player standing on row 42 (box 410 to 419) opens a door at y = 417, not
+// one at y = 418.
+TEST_F(Traversal, ADoorOpensOnlyToAPlayerWhoseBoxMeetsItsTopRow) {
+    for (float doorY : {417.0f, 418.0f}) {
+        SCOPED_TRACE("door at y = " + std::to_string(doorY));
+        enterRoom(10, 0);
+        clearPatch(8, 14, 36, 44, 42);
+        newPlayer(105, 415);
+        h->tick(2);
+        make<obj_door>(100, doorY);
+        h->tick(4);
+        h->markOutput();
+        inworld::press(*h, KEY_A);
+        h->releaseKey(KEY_A);
+        EXPECT_EQ(outputSinceMark().find("room = 10") != std::string::npos, doorY == 417.0f);
+        h->tick();
+    }
+}
+
 TEST_F(Traversal, TheSecretDoorOpensOnActionFromItsFifthStep) {
     for (int pressStep : {4, 5}) {
         SCOPED_TRACE("press in step " + std::to_string(pressStep));

@@ -27,6 +27,7 @@
 #include "VANTU.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
+#include "obj_ENDSCIENTIST.h"
 #include "obj_PIZZAA.h"
 #include "obj_feedme.h"
 #include "obj_laflower.h"
@@ -313,6 +314,34 @@ TEST_F(StoryInWorld, TheEndOfASpeechStoresFlagAndCounterSavesAndGoesToRoom2) {
     EXPECT_EQ(count(KIND_FEEDME), 1);
 }
 
+// A talking scientist is pulled towards (160, 240) by half a pixel a step
+// on each axis from 20 pixels away and by a tenth nearer in.
+TEST_F(StoryInWorld, TheTalkingPullWeakensInsideTwentyPixels) {
+    _GLOBAL_SCIENTIST4 = MARKER_SCIENTIST4;
+    enterRoom(2);
+    auto* scientist = static_cast<obj_ENDSCIENTIST*>(first(KIND_ENDSCIENTIST));
+    ASSERT_NE(scientist, nullptr);
+    const struct {
+        float x, y;
+        float hspeed, vspeed;
+    } cases[] = {
+        {160, 260, 0.5f, -0.5f},
+        {160, 259, 0.1f, -0.1f},
+        {180, 240, -0.5f, 0.5f},
+        {179, 240, -0.1f, 0.1f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("from (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")");
+        scientist->talking = 1;
+        scientist->x = c.x;
+        scientist->y = c.y;
+        scientist->hspeed = scientist->vspeed = 0.0f;
+        h->tick();
+        EXPECT_FLOAT_EQ(scientist->hspeed, c.hspeed);
+        EXPECT_FLOAT_EQ(scientist->vspeed, c.vspeed);
+    }
+}
+
 TEST_F(StoryInWorld, ABareSpeechLeavesWithoutItsEnd) {
     enterRoom(40);
     _GLOBAL_PIZZASLEFT = 5;
@@ -428,6 +457,22 @@ TEST_F(StoryInWorld, TheTelephoneAgainAlternatesItsFrameForFiveBeatsOfSeven) {
     EXPECT_EQ(beats, expected);
     const std::map<int, int> expectedFlips = {{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}};
     EXPECT_EQ(flips, expectedFlips) << "two changes a beat, in two beats of each count from 0 to 4";
+}
+
+// The step that ends a ring puts the handset down at once, whatever frame
+// the ring left it on.
+TEST_F(StoryInWorld, TheStepThatEndsARingShowsTheRestFrame) {
+    enterRoom(2);
+    auto* phone = static_cast<obj_telephone*>(first(KIND_TELEPHONE));
+    ASSERT_NE(phone, nullptr);
+    phone->ringing = 1;
+    phone->phaseTimer = 1;
+    phone->letterIndex = 2;
+    phone->image_index = 1;
+    h->tick();
+    EXPECT_EQ(phone->ringing, 0);
+    EXPECT_EQ(phone->image_index, 0.0f);
+    EXPECT_EQ(phone->letterIndex, -3);
 }
 
 TEST_F(StoryInWorld, AnsweringPlaysTheCallWhichSilencesThePhones) {
