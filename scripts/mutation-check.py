@@ -1069,8 +1069,10 @@ def listed_invisible():
     and ":15" after a file name in the same entry."""
     places = set()
     for entry in INVISIBLE_LIST.read_text().split("\n- ") if INVISIBLE_LIST.exists() else []:
-        # Only what the entry says is masked: the text before its first colon-space.
-        fault = entry.split(": ", 1)[0] if re.search(r"\.(cpp|h)", entry.split(": ", 1)[0]) else entry
+        # Only what the entry says is masked: the text before its first colon-space
+        # outside code spans (a fault such as `: 0` holds one).
+        plain = re.sub(r"`[^`]*`", "``", entry)
+        fault = plain.split(": ", 1)[0] if re.search(r"\.(cpp|h)", plain.split(": ", 1)[0]) else plain
         name = None
         for m in re.finditer(r"[\w-]+\.(?:cpp|h):\d+(?:-\d+)?|(?<![\w.]):\d+(?:-\d+)?", fault):
             token = m.group(0)
