@@ -621,6 +621,23 @@ TEST_F(StoryInWorld, AnIdleScientistSingsPizza) {
     EXPECT_EQ(letters, phrase);
 }
 
+// A new feed-me singer rests 44 steps and starts singing in its 45th.
+TEST_F(StoryInWorld, FeedMeStartsSingingInItsFortyFifthStep) {
+    _GLOBAL_SCIENTIST1 = MARKER_SCIENTIST1;
+    enterRoom(40);
+    auto* singer =
+        static_cast<obj_feedme*>(instance_create(100, 100, new obj_feedme(__quorlsroom)));
+    ASSERT_FALSE(singer->destroyed);
+    int steps = 0;
+    while (!singer->singing && steps < 100) {
+        h->tick();
+        ++steps;
+    }
+    EXPECT_EQ(steps, 45);
+    singer->instance_destroy();
+    h->tick();
+}
+
 TEST_F(StoryInWorld, FeedMeVoicesOnlyTwoFsAtCounterFour) {
     _GLOBAL_SCIENTIST1 = MARKER_SCIENTIST1;
     for (int counter : {4, 0}) {
