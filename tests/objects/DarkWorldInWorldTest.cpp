@@ -303,30 +303,44 @@ TEST_F(DarkWorldInWorld, TakingThePrizeMarksItsSlotAndTheBlackoutEndsTheDarkWorl
     EXPECT_EQ(__quorlsroom->getTile(2, 45), floorCell) << "the room file brings the tiles back";
 }
 
-// The prize is taken by a player whose box (rows y - 5 to y + 4) meets its
-// rows y + 2 to y + 8: thirteen pixels above the player it is, fourteen not.
-TEST_F(DarkWorldInWorld, ThePrizeReachesDownToItsRowYPlusEight) {
-    obj_player* p = inPrizeRoom();
-    ASSERT_NE(p, nullptr);
-    unlockAndEnter(false);
-    Entity* prize = nullptr;
-    for (Entity* e = __quorlsroom->head; e; e = e->next)
-        if (e->kind == KIND_PIZZAPRIZE) prize = e;
-    ASSERT_NE(prize, nullptr);
-    const float y = p->y;
-    prize->x = p->x - 5;
-    prize->y = y - 14;
-    h->tick();
-    EXPECT_EQ(p->y, y);
-    EXPECT_FALSE(__quorlsroom->instance_exists(KIND_BLACKBLOCK));
-    EXPECT_EQ(*PROGRESS_SLOTS[4 + PRIZE_SLOT], 0);
-    prize->y = y - 13;
-    h->tick();
-    EXPECT_TRUE(__quorlsroom->instance_exists(KIND_BLACKBLOCK));
-    EXPECT_EQ(*PROGRESS_SLOTS[4 + PRIZE_SLOT], pizzaMarker(PRIZE_SLOT));
-    for (int i = 0; i < 300 && _GLOBAL_DARKWORLD; ++i) h->tick();
-    EXPECT_FALSE(_GLOBAL_DARKWORLD);
-    h->tick(12);  // the last pizza screen ends
+// The prize is taken by a player whose box (columns x - 1 to x + 2, rows
+// y - 5 to y + 4) meets its own (columns x + 2 to x + 8, rows y + 2 to
+// y + 8): one pixel further off it stays.
+TEST_F(DarkWorldInWorld, ThePrizeIsTakenOnlyByAPlayerWhoseBoxMeetsItsBox) {
+    const struct {
+        const char* where;
+        float missX, missY, reachX, reachY;  // the prize's place less the player's
+    } cases[] = {
+        {"above the player", -5, -14, -5, -13},
+        {"right of the player", 1, -5, 0, -5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        *PROGRESS_SLOTS[4 + PRIZE_SLOT] = 0;
+        obj_player* p = inPrizeRoom();
+        ASSERT_NE(p, nullptr);
+        unlockAndEnter(false);
+        Entity* prize = nullptr;
+        for (Entity* e = __quorlsroom->head; e; e = e->next)
+            if (e->kind == KIND_PIZZAPRIZE) prize = e;
+        ASSERT_NE(prize, nullptr);
+        const float x = p->x, y = p->y;
+        prize->x = x + c.missX;
+        prize->y = y + c.missY;
+        h->tick();
+        EXPECT_EQ(p->x, x);
+        EXPECT_EQ(p->y, y);
+        EXPECT_FALSE(__quorlsroom->instance_exists(KIND_BLACKBLOCK));
+        EXPECT_EQ(*PROGRESS_SLOTS[4 + PRIZE_SLOT], 0);
+        prize->x = x + c.reachX;
+        prize->y = y + c.reachY;
+        h->tick();
+        EXPECT_TRUE(__quorlsroom->instance_exists(KIND_BLACKBLOCK));
+        EXPECT_EQ(*PROGRESS_SLOTS[4 + PRIZE_SLOT], pizzaMarker(PRIZE_SLOT));
+        for (int i = 0; i < 300 && _GLOBAL_DARKWORLD; ++i) h->tick();
+        EXPECT_FALSE(_GLOBAL_DARKWORLD);
+        h->tick(12);  // the last pizza screen ends
+    }
 }
 
 // Riding into the dark world leaves the player unable to walk or reach the

@@ -80,6 +80,14 @@ TEST_F(DarkWorldUnits, MarkersLeaveTheMapWhenTheirSlotIsMarked) {
     EXPECT_EQ(boat->visible, 0);
 }
 
+// The boat's marker waits for every slot, the first one too.
+TEST_F(DarkWorldUnits, TheBoatMarkerWaitsForTheFirstSlotToo) {
+    RoomFixture f;
+    for (int n = 2; n <= PIZZA_SLOTS_COUNT; ++n) markPizzaSlot(n);
+    EXPECT_EQ(instance_create(20, 190, new obj_boatMarker(f.scene))->destroyed, 1)
+        << "all found but the first";
+}
+
 TEST_F(DarkWorldUnits, ARevealedMarkerFadesInAndThrowsBitsOnItsNinthStep) {
     RoomFixture f;
     auto* marker =

@@ -247,6 +247,36 @@ TEST_F(StoryInWorld, SpeechLinesTypeOutInTheirTimesAndSkipByTheRules) {
     EXPECT_EQ(room, 40);
 }
 
+// A skip jumps to seven characters before the line's end, also from eight
+// before it; the speech skips on a press, the call while a key is held.
+TEST_F(StoryInWorld, ASkipFromEightCharactersBeforeTheEndStillJumps) {
+    enterRoom(40);
+    auto* s = static_cast<obj_sciencespeech*>(
+        instance_create(160, 400, new obj_sciencespeech1(__quorlsroom)));
+    h->tick(6);  // past the cooldown
+    const float n = static_cast<float>(s->currentLine.size());
+    s->typed = n - 8;
+    h->pressKey(KEY_A);
+    h->tick();
+    h->releaseKey(KEY_A);
+    EXPECT_EQ(s->typed, n - 7 + 0.5f) << "the speech";
+    s->instance_destroy();
+    h->tick();
+
+    auto* call = static_cast<obj_telephonecall*>(
+        instance_create(160, 400, new obj_telephonecall(__quorlsroom)));
+    h->tick(6);
+    const float m = static_cast<float>(call->currentLine.size());
+    call->typed = m - 8;
+    h->pressKey(KEY_LEFT);
+    h->tick();
+    h->releaseKey(KEY_LEFT);
+    EXPECT_EQ(call->typed, m - 7 + 0.5f) << "the call";
+    call->instance_destroy();
+    _GLOBAL_COMPUTING = false;
+    h->tick();
+}
+
 TEST_F(StoryInWorld, ActionInTheFirstFiveStepsSkipsNothing) {
     enterRoom(40);
     auto* s = static_cast<obj_sciencespeech*>(
@@ -591,6 +621,23 @@ TEST_F(StoryInWorld, AnIdleScientistSingsPizza) {
     EXPECT_EQ(letters, phrase);
 }
 
+// A new feed-me singer rests 44 steps and starts singing in its 45th.
+TEST_F(StoryInWorld, FeedMeStartsSingingInItsFortyFifthStep) {
+    _GLOBAL_SCIENTIST1 = MARKER_SCIENTIST1;
+    enterRoom(40);
+    auto* singer =
+        static_cast<obj_feedme*>(instance_create(100, 100, new obj_feedme(__quorlsroom)));
+    ASSERT_FALSE(singer->destroyed);
+    int steps = 0;
+    while (!singer->singing && steps < 100) {
+        h->tick();
+        ++steps;
+    }
+    EXPECT_EQ(steps, 45);
+    singer->instance_destroy();
+    h->tick();
+}
+
 TEST_F(StoryInWorld, FeedMeVoicesOnlyTwoFsAtCounterFour) {
     _GLOBAL_SCIENTIST1 = MARKER_SCIENTIST1;
     for (int counter : {4, 0}) {
@@ -628,6 +675,37 @@ TEST_F(StoryInWorld, FlowersSingEveryFourthBeatAtOneOfThreePitches) {
         << f;
     letters = lettersDuring(12 * 4);
     EXPECT_EQ(letters, std::vector<std::string>{"LA"}) << "every fourth beat";
+}
+
+// The humming scientist's pitch lies within half its base below or above
+// it, whichever side each one draws.
+TEST_F(StoryInWorld, TheHummingScientistsPitchStaysWithinHalfItsBase) {
+    enterRoom(40);
+    int below = 0, above = 0;
+    for (int i = 0; i < 200; ++i) {
+        auto* k = static_cast<obj_scientistK*>(
+            instance_create(100, 100, new obj_scientistK(__quorlsroom)));
+        ASSERT_LE(std::fabs(k->pitchOffset), _GLOBAL_hhhFreq * 0.5) << "scientist " << i;
+        (k->pitchOffset < 0 ? below : above) += 1;
+        k->instance_destroy();
+    }
+    EXPECT_GT(below, 0);
+    EXPECT_GT(above, 0);
+    h->tick();
+    ss_stopsound(_GLOBAL_hhh);
+}
+
+// The sign sets the playing noise voice to its own fading volume.
+TEST_F(StoryInWorld, TheSignSetsThePlayingNoiseVoicesVolume) {
+    enterRoom(40);
+    ss_setvol(_GLOBAL_hhh, 5000);
+    ss_loopsound(_GLOBAL_hhh);
+    auto* sign = static_cast<obj_PIZZAA*>(instance_create(100, 100, new obj_PIZZAA(__quorlsroom)));
+    h->tick();
+    EXPECT_NEAR(ss_getvol(_GLOBAL_hhh), 9000.0 - 9, 1.0);
+    ss_stopsound(_GLOBAL_hhh);
+    sign->instance_destroy();
+    h->tick();
 }
 
 TEST_F(StoryInWorld, TheHummingScientistTheFigureTheSignAndTheWall) {
