@@ -944,6 +944,8 @@ TEST_F(PlayerInWorld, EdgeCrossingsFollowTheTable) {
         {"x = 320 is no exit", 3, "WALKING", 320, 445, -1, -1, 320, 445, -99, -99, false, false, false, false},
         {"x = 320.5 stores 320", 3, "WALKING", 320.5f, 445, 19, 4, 320.5f, 445, 320, 445, false, false, false, false},
         {"x = 320.05 is past it", 3, "WALKING", 320.05f, 445, 19, 4, 320.05f, 445, 320, 445, false, false, false, false},
+        {"y = 0 is no exit", 3, "WALKING", 100, 0, -1, -1, 100, 0, -99, -99, false, false, false, false},
+        {"y = 480.05 is past the bottom", 3, "WALKING", 100, 480.05f, 51, 4, 100, 480.05f, 100, 480, false, false, true, false},
         {"x = -0.5 stores 0", 3, "WALKING", -0.5f, 445, 4, 4, -0.5f, 445, 0, 445, true, false, false, false},
         {"room 3's corner: the top wins", 3, "WALKING", 321, -1, 5, 4, 321, -1, 321, -1, false, true, false, false},
         {"room 2's corner wraps twice", 2, "WALKING", 321, 481, -1, -1, 0, 0, 0, 481, false, false, true, false},
