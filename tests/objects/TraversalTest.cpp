@@ -815,6 +815,7 @@ TEST_F(Traversal, ActionAboardLaunchesTheRidersToolFromTheDeck) {
             EXPECT_EQ(block->x, cell + 10.0f) << "in the next cell to the right";
             EXPECT_EQ(p->x, cell + 15.0f);
             EXPECT_LT(p->y, 440.0f) << "the block lifts the player";
+            EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "MAGIC") << "the block's create says so";
         } else {
             Entity* hook = __quorlsroom->instance_nearest(0, 0, KIND_HOOKSHOT);
             ASSERT_NE(hook, nullptr);
