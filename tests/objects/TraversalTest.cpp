@@ -835,6 +835,7 @@ TEST_F(Traversal, ActionAboardLaunchesTheRidersToolFromTheDeck) {
             EXPECT_EQ(block->x, cell + 10.0f) << "in the next cell to the right";
             EXPECT_EQ(p->x, cell + 15.0f);
             EXPECT_LT(p->y, 440.0f) << "the block lifts the player";
+            EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "MAGIC") << "the block's create says so";
         } else {
             Entity* hook = __quorlsroom->instance_nearest(0, 0, KIND_HOOKSHOT);
             ASSERT_NE(hook, nullptr);
@@ -845,6 +846,30 @@ TEST_F(Traversal, ActionAboardLaunchesTheRidersToolFromTheDeck) {
         }
         h->tick(70);
     }
+}
+
+// Rising on a block past a boat parked on a ledge, the rider still travels
+// by magic (a ferry ride would pick another exit at an edge): the boat's hull
+// ends a pixel short of its feet, x - 2 to x + 2.
+TEST_F(Traversal, ARiderRisingPastAParkedBoatTravelsByMagic) {
+    enterRoom(40, 9);
+    clearPatch(10, 20, 10, 44, 45);
+    __quorlsroom->setTile(14, 41, LUMP);  // the ledge
+    auto* boat = make<obj_ferry>(143, 400);  // its hull: x 144 to 152, y 407 to 409
+    obj_player* p = newPlayer(155, 445);
+    h->tick(6);
+    _GLOBAL_magic = true;
+    inworld::tap(*h, KEY_A);
+    _GLOBAL_magic = false;
+    ASSERT_EQ(countOfKind(KIND_MAGIC), 1);
+    ASSERT_EQ(p->x, 155.0f) << "feet from x = 153";
+    for (int i = 0; i < 50; ++i) {
+        h->tick();
+        EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "MAGIC") << "y = " << p->y;
+    }
+    EXPECT_EQ(boat->y, 400.0f) << "parked";
+    EXPECT_LT(p->y, 400.0f) << "rose past it";
+    h->tick(20);
 }
 
 // A rider lifted off the deck under an island can walk back off the block
