@@ -670,7 +670,7 @@ def run_test(test, env_extra, timeout):
     env.update(test["env"])
     env.update(env_extra)
     began = time.time()
-    for attempt in range(10):
+    for attempt in range(100):
         try:
             r = subprocess.run(test["command"], cwd=test["cwd"], env=env, stdout=subprocess.PIPE,
                                stderr=subprocess.STDOUT, timeout=timeout, start_new_session=True)
