@@ -414,6 +414,12 @@ TEST_F(OsLibs, EachLibraryCallCostsTheBudgetItsWork) {
     EXPECT_EQ(unitsOf(letters, "pcall(table.concat, t, '', 1, 100)") -
                   unitsOf(letters, "pcall(table.concat, t, '', 1, 6)"),
               0);
+    // A first argument that is no table is refused before any walk: a long
+    // string costs what a short one does.
+    EXPECT_EQ(unitsOf("local s = string.rep('x', 4000)",
+                      "pcall(table.concat, s) pcall(table.unpack, s)") -
+                  unitsOf("local s = 'x'", "pcall(table.concat, s) pcall(table.unpack, s)"),
+              0);
     // table.pack: its values and one, beyond the table it makes (as the
     // constructor makes it).
     EXPECT_EQ(unitsOf("", "table.pack(1, 2, 3)") - unitsOf("", "local t = {1, 2, 3, n = 3}"), 4);
