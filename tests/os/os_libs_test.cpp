@@ -140,6 +140,7 @@ TEST_F(OsLibs, WrappedLibraryFunctionsAnswerAsTheStockLibraryDoes) {
         "local t = {'a', 'b', 'c', 'd', 'e'} return table.concat(t), table.concat(t, ',', 2), table.concat(t, '', 2, 3), table.concat(t, '', 3, 1)",
         "return table.concat(nil)",
         "return table.concat({}, {})",
+        "return table.concat({}, '', {})",
         // Errors the library itself raises name the script's line.
         "return table.concat({{}})",
         "return table.insert({}, 1, 2, 3)",
