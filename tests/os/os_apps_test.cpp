@@ -360,19 +360,22 @@ TEST_F(OsApps, WhatACallLeavesIsLetGoBeforeTheNext) {
     forceQuit();
     removeApp("returns.vantu");
 
-    launchScript("throws.vantu", fill +
-                                     "function open() end\n"
-                                     "function run() error(fill()) end\n"
-                                     "function close() local u = fill() AUDIOPLAY(5) end\n");
-    h->tick();
-    ASSERT_EQ(VANTUINSTANCE->dialogState, 2);
-    ASSERT_EQ(VANTUINSTANCE->notification[3], "run");
-    ss_stopall();
-    tapCell(*h, 15, 22);  // OK: the app closes
-    EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
-    EXPECT_GT(ss_isplaying(5), 0) << "close ran to its end";
-    ss_stopall();
-    removeApp("throws.vantu");
+    // The first call of the app that fails, and a later one.
+    for (const std::string thrower : {"open", "run"}) {
+        SCOPED_TRACE(thrower);
+        const std::string throws = "function " + thrower + "() error(fill()) end\n";
+        launchScript("throws.vantu", fill + "function open() end\nfunction run() end\n" + throws +
+                                         "function close() local u = fill() AUDIOPLAY(5) end\n");
+        h->tick();
+        ASSERT_EQ(VANTUINSTANCE->dialogState, 2);
+        ASSERT_EQ(VANTUINSTANCE->notification[3], thrower);
+        ss_stopall();
+        tapCell(*h, 15, 22);  // OK: the app closes
+        EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
+        EXPECT_GT(ss_isplaying(5), 0) << "close ran to its end";
+        ss_stopall();
+        removeApp("throws.vantu");
+    }
 }
 
 // A force quit refused: the menu comes back on its own white, not the

@@ -140,6 +140,7 @@ TEST_F(OsLibs, WrappedLibraryFunctionsAnswerAsTheStockLibraryDoes) {
         "local t = {'a', 'b', 'c', 'd', 'e'} return table.concat(t), table.concat(t, ',', 2), table.concat(t, '', 2, 3), table.concat(t, '', 3, 1)",
         "return table.concat(nil)",
         "return table.concat({}, {})",
+        "return table.concat({}, '', {})",
         // Errors the library itself raises name the script's line.
         "return table.concat({{}})",
         "return table.insert({}, 1, 2, 3)",
@@ -413,6 +414,12 @@ TEST_F(OsLibs, EachLibraryCallCostsTheBudgetItsWork) {
     // it costs what the walk to it does.
     EXPECT_EQ(unitsOf(letters, "pcall(table.concat, t, '', 1, 100)") -
                   unitsOf(letters, "pcall(table.concat, t, '', 1, 6)"),
+              0);
+    // A first argument that is no table is refused before any walk: a long
+    // string costs what a short one does.
+    EXPECT_EQ(unitsOf("local s = string.rep('x', 4000)",
+                      "pcall(table.concat, s) pcall(table.unpack, s)") -
+                  unitsOf("local s = 'x'", "pcall(table.concat, s) pcall(table.unpack, s)"),
               0);
     // table.pack: its values and one, beyond the table it makes (as the
     // constructor makes it).
