@@ -141,6 +141,7 @@ TEST_F(OsLibs, WrappedLibraryFunctionsAnswerAsTheStockLibraryDoes) {
         "return table.concat(nil)",
         "return table.concat({}, {})",
         "return table.concat({}, '', {})",
+        "return table.concat({}, {}, {})",
         // Errors the library itself raises name the script's line.
         "return table.concat({{}})",
         "return table.insert({}, 1, 2, 3)",
