@@ -239,48 +239,32 @@ TEST_F(Traversal, EachDoorLogsItsOwnLinesOnOpening) {
     }
 }
 
+// A door reaches the player whose box meets its rows y + 2 to y + 8: a
+// player standing on row 42 (box 410 to 419) opens a door at y = 402 or
+// y = 417, not one at y = 401 or y = 418.
+TEST_F(Traversal, ADoorOpensOnlyToAPlayerWhoseBoxMeetsItsRows) {
+    const struct {
+        float doorY;
+        bool opens;
+    } cases[] = {{402.0f, true}, {401.0f, false}, {417.0f, true}, {418.0f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("door at y = " + std::to_string(c.doorY));
+        enterRoom(10, 0);
+        clearPatch(8, 14, 36, 44, 42);
+        newPlayer(105, 415);
+        h->tick(2);
+        make<obj_door>(100, c.doorY);
+        h->tick(4);
+        h->markOutput();
+        inworld::press(*h, KEY_A);
+        h->releaseKey(KEY_A);
+        EXPECT_EQ(outputSinceMark().find("room = 10") != std::string::npos, c.opens);
+        h->tick();
+    }
+}
+
 // The secret door by the waterfalls keeps the doors' grace: room 40's
 // leads to room 42 on ACTION from its fifth step on, not before.
-// Upward the door reaches the player whose box meets its rows y + 2 to
-// y + 8: a player standing on row 42 (box 410 to 419) opens a door at
-// y = 402, not one at y = 401.
-TEST_F(Traversal, ADoorOpensOnlyToAPlayerWhoseBoxMeetsItsLowestRow) {
-    for (float doorY : {402.0f, 401.0f}) {
-        SCOPED_TRACE("door at y = " + std::to_string(doorY));
-        enterRoom(10, 0);
-        clearPatch(8, 14, 36, 44, 42);
-        newPlayer(105, 415);
-        h->tick(2);
-        make<obj_door>(100, doorY);
-        h->tick(4);
-        h->markOutput();
-        inworld::press(*h, KEY_A);
-        h->releaseKey(KEY_A);
-        EXPECT_EQ(outputSinceMark().find("room = 10") != std::string::npos, doorY == 402.0f);
-        h->tick();
-    }
-}
-
-// Downward the door reaches the player whose box meets its row y + 2: the
-// player standing on row 42 (box 410 to 419) opens a door at y = 417, not
-// one at y = 418.
-TEST_F(Traversal, ADoorOpensOnlyToAPlayerWhoseBoxMeetsItsTopRow) {
-    for (float doorY : {417.0f, 418.0f}) {
-        SCOPED_TRACE("door at y = " + std::to_string(doorY));
-        enterRoom(10, 0);
-        clearPatch(8, 14, 36, 44, 42);
-        newPlayer(105, 415);
-        h->tick(2);
-        make<obj_door>(100, doorY);
-        h->tick(4);
-        h->markOutput();
-        inworld::press(*h, KEY_A);
-        h->releaseKey(KEY_A);
-        EXPECT_EQ(outputSinceMark().find("room = 10") != std::string::npos, doorY == 417.0f);
-        h->tick();
-    }
-}
-
 TEST_F(Traversal, TheSecretDoorOpensOnActionFromItsFifthStep) {
     for (int pressStep : {4, 5}) {
         SCOPED_TRACE("press in step " + std::to_string(pressStep));
