@@ -779,11 +779,18 @@ def reach(args):
     # A case that fails on its own leans on the cases before it: its test is
     # then run whole, as one unit.
     for test in sorted({u["test"] for n, u in result.items() if not u["passed"] and u.get("filter")}):
-        for n in [n for n, u in result.items() if u["test"] == test]:
-            del result[n]
+        cases = {n: result.pop(n) for n in [n for n, u in result.items() if u["test"] == test]}
         units[test] = {"test": test, "filter": None}
         print("%s: a case fails alone; the test runs whole" % test, flush=True)
         one(test)
+        if not result[test]["passed"]:
+            # It fails whole too: the instrumented copy itself breaks that case
+            # (one that reads the sources, say). The cases that pass alone
+            # still judge.
+            del result[test]
+            result.update({n: u for n, u in cases.items() if u["passed"]})
+            print("%s: fails whole too; its %d cases that pass alone are kept" % (
+                test, sum(u["passed"] for u in cases.values())), flush=True)
     REACH.write_text(json.dumps(result))
     # The switch off, the instrumented tools must make what the normal build made.
     for name in TOOLS:
