@@ -313,6 +313,8 @@ TEST_F(DarkWorldInWorld, ThePrizeIsTakenOnlyByAPlayerWhoseBoxMeetsItsBox) {
     } cases[] = {
         {"above the player", -5, -14, -5, -13},
         {"right of the player", 1, -5, 0, -5},
+        {"below the player", -5, 3, -5, 2},
+        {"left of the player", -10, -5, -9, -5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
