@@ -420,4 +420,27 @@ TEST_F(DarkWorldUnits, TheSignDropsOutOnlyWhileThePlayerIsMoreThanTenPixelsOff) 
     _GLOBAL_steps = 0;
 }
 
+// A hidden marker is revealed by a bit up to 2 pixels from it on each side,
+// not 3.
+TEST_F(DarkWorldUnits, AMarkerIsRevealedByABitWithinTwoPixels) {
+    const struct {
+        float dx, dy;
+        bool reveals;
+    } cases[] = {
+        {-2, 0, true}, {-3, 0, false}, {2, 0, true}, {3, 0, false},
+        {0, -2, true}, {0, -3, false}, {0, 2, true}, {0, 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("bit at (" + std::to_string(c.dx) + ", " + std::to_string(c.dy) + ")");
+        RoomFixture f;
+        auto* marker =
+            static_cast<obj_pizzaMarker*>(instance_create(100, 100, new obj_pizzaMarker(f.scene)));
+        obj_uploadSelfBit* bit = uploadBitAt(100 + c.dx, 100 + c.dy);
+        bit->speed = 0.0f;
+        bit->life = 1000;
+        f.scene->update();
+        EXPECT_EQ(marker->revealed, c.reveals ? 1 : 0);
+    }
+}
+
 }  // namespace
