@@ -593,4 +593,28 @@ TEST_F(GlitchInWorld, AfterAWarpThePlayersDepthIsBackToZero) {
     _GLOBAL_warp = false;
 }
 
+// A glitch warp reaches a player whose box meets its eleven columns and rows
+// from its own point: made eleven pixels left of the player its last column
+// meets the box's first, made twelve left it misses; so above, at fifteen
+// and sixteen.
+TEST_F(GlitchInWorld, AGlitchWarpReachesAPlayerOnlyWithinItsBox) {
+    const struct {
+        float dx, dy;
+        bool reaches;
+    } cases[] = {{-11, 0, true}, {-12, 0, false}, {0, -15, true}, {0, -16, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("warp made at (" + std::to_string(c.dx) + ", " + std::to_string(c.dy) +
+                     ") from the player");
+        enterRoom(40);
+        h->tick(6);
+        obj_player* p = player();
+        ASSERT_NE(p, nullptr);
+        add(p->x + c.dx, p->y + c.dy, new obj_glitchwarp(__quorlsroom));
+        ss_stopsound(_GLOBAL_nommus);
+        h->markOutput();
+        h->tick();
+        EXPECT_EQ(h->outputSinceMark().find("NOMMUS ELEVEN") != std::string::npos, c.reaches);
+    }
+}
+
 }  // namespace

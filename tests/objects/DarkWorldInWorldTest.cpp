@@ -26,6 +26,7 @@
 #include "obj_PIZZAA.h"
 #include "obj_VANTUatlas.h"
 #include "obj_dimensiondoor.h"
+#include "obj_magic.h"
 #include "obj_player.h"
 #include "scQuorlsRoom.h"
 #include "world/InWorld.h"
@@ -313,6 +314,8 @@ TEST_F(DarkWorldInWorld, ThePrizeIsTakenOnlyByAPlayerWhoseBoxMeetsItsBox) {
     } cases[] = {
         {"above the player", -5, -14, -5, -13},
         {"right of the player", 1, -5, 0, -5},
+        {"below the player", -5, 3, -5, 2},
+        {"left of the player", -10, -5, -9, -5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
@@ -468,6 +471,44 @@ TEST_F(DarkWorldInWorld, TheUploadBurstsRevealsTheMapAndTheKillKeyBringsAPlayerB
     EXPECT_EQ(__quorlsroom->instance_number(KIND_PLAYER), 1)
         << "the kill key rebuilds the room with its player";
     EXPECT_EQ(__quorlsroom->instance_number(KIND_UPLOADSELFBIT), 0);
+}
+
+// A rising block takes up a player whose box (columns x - 1 to x + 2) meets
+// its eleven columns: made eleven pixels left of the player it does, twelve
+// left it does not.
+TEST_F(DarkWorldInWorld, AMagicBlockTakesUpOnlyAPlayerWhoseBoxMeetsItsBox) {
+    const struct {
+        float dx;
+        bool carried;
+    } cases[] = {{-11, true}, {-12, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("block made " + std::to_string(c.dx) + " from the player");
+        obj_player* p = inPrizeRoom();
+        ASSERT_NE(p, nullptr);
+        const float x = p->x;
+        Entity* block = instance_create(x + c.dx, p->y - 5, new obj_magic(__quorlsroom));
+        h->tick();
+        EXPECT_EQ(p->x, c.carried ? block->x + 5 : x);
+        EXPECT_EQ(p->jump, c.carried ? 1 : 0);
+    }
+}
+
+// The player's own block leaves its rider walking again: the exit table's
+// next crossing reads the walking column, not the block's.
+TEST_F(DarkWorldInWorld, TheRidersBlockEndsItsTravelByMagic) {
+    obj_player* p = inPrizeRoom();
+    ASSERT_NE(p, nullptr);
+    _GLOBAL_magic = true;
+    frame(true);
+    ASSERT_EQ(__quorlsroom->instance_number(KIND_MAGIC), 1);
+    EXPECT_EQ(p->travel, 1);
+    EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "MAGIC");
+    for (int i = 0; i < 70 && __quorlsroom->instance_number(KIND_MAGIC); ++i) h->tick();
+    ASSERT_EQ(__quorlsroom->instance_number(KIND_MAGIC), 0);
+    h->tick(5);
+    EXPECT_EQ(p->falling, 0) << "standing on the block's tile";
+    EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "WALKING");
+    _GLOBAL_magic = false;
 }
 
 }  // namespace

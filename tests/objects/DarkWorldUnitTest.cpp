@@ -11,6 +11,7 @@
 #include "PizzaSlots.h"
 #include "Randomizer.h"
 #include "obj_BLACKBLOCK.h"
+#include "obj_PIZZAA.h"
 #include "obj_VANTUatlas.h"
 #include "obj_boatMarker.h"
 #include "obj_dimensiondoor.h"
@@ -387,6 +388,59 @@ TEST_F(DarkWorldUnits, TheDoorsHumDrawsItsFactorBeforeItsFraction) {
         EXPECT_EQ(door->humFactor, expected) << "seed " << seed;
     }
     EXPECT_GT(told, 10) << "the seeds tell the two orders apart";
+}
+
+}  // namespace
+
+namespace {
+
+// On every fourth step the sign may drop out while the player is more than
+// 10 pixels off: at the square root of 101 it does now and then, at exactly
+// 10 it never does.
+TEST_F(DarkWorldUnits, TheSignDropsOutOnlyWhileThePlayerIsMoreThanTenPixelsOff) {
+    const struct {
+        float dx, dy;
+        bool dropsOut;
+    } cases[] = {{10, 0, false}, {10, 1, true}, {0, -10, false}, {-1, -10, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("player at (" + std::to_string(c.dx) + ", " + std::to_string(c.dy) +
+                     ") from the sign");
+        RoomFixture f;
+        Entity* sign = instance_create(100, 100, new obj_PIZZAA(f.scene));
+        instance_create(100 + c.dx, 100 + c.dy, new Entity(f.scene, KIND_PLAYER));
+        Randomizer::R = 20240101;
+        int hidden = 0;
+        for (int step = 1; step <= 40; ++step) {
+            _GLOBAL_steps = 4 * step;
+            f.scene->update();
+            hidden += sign->visible == 0;
+        }
+        EXPECT_EQ(hidden > 0, c.dropsOut) << hidden << " of 40 steps hidden";
+    }
+    _GLOBAL_steps = 0;
+}
+
+// A hidden marker is revealed by a bit up to 2 pixels from it on each side,
+// not 3.
+TEST_F(DarkWorldUnits, AMarkerIsRevealedByABitWithinTwoPixels) {
+    const struct {
+        float dx, dy;
+        bool reveals;
+    } cases[] = {
+        {-2, 0, true}, {-3, 0, false}, {2, 0, true}, {3, 0, false},
+        {0, -2, true}, {0, -3, false}, {0, 2, true}, {0, 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("bit at (" + std::to_string(c.dx) + ", " + std::to_string(c.dy) + ")");
+        RoomFixture f;
+        auto* marker =
+            static_cast<obj_pizzaMarker*>(instance_create(100, 100, new obj_pizzaMarker(f.scene)));
+        obj_uploadSelfBit* bit = uploadBitAt(100 + c.dx, 100 + c.dy);
+        bit->speed = 0.0f;
+        bit->life = 1000;
+        f.scene->update();
+        EXPECT_EQ(marker->revealed, c.reveals ? 1 : 0);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "Entity.h"
+#include "GameGlobals.h"
 #include "RoomNames.h"
 #include "VornsCrazyOutsideOfRoomCode.h"
 
@@ -155,4 +157,38 @@ TEST(ExitTable, RoomsAndModesOutsideAnEdgeHaveNoCell) {
     for (const auto& c : cases)
         EXPECT_EQ(exit_table_cell(c.edge, c.room, c.mode), nullptr)
             << exit_edge_table(c.edge).name << " " << c.room << " " << c.mode;
+}
+
+// A crossing records which edge it was for the next room's arrival: each
+// edge sets the flags it names and clears the others it names, and leaves
+// the rest as they were (a stale "up" would place a walker from the side as
+// one come from below). Room 0 has no cell, so only the flags change.
+TEST(ExitTable, ACrossingSetsItsEdgesFlags) {
+    constexpr int KEPT = -1;
+    const struct {
+        const char* edge;
+        float x, y;
+        int left, up, down;
+    } cases[] = {
+        {"right", 321, 100, 0, 0, 0},
+        {"left", -1, 100, 1, 0, 0},
+        {"top", 100, -1, KEPT, 1, 0},
+        {"bottom", 100, 481, KEPT, 0, 1},
+    };
+    room = 0;
+    _GLOBAL_WARPING = false;
+    for (const auto& c : cases)
+        for (bool before : {false, true}) {
+            SCOPED_TRACE(std::string(c.edge) +
+                         (before ? ", flags set before" : ", flags clear before"));
+            _GLOBAL_LEFT = _GLOBAL_UP = _GLOBAL_DOWN = before;
+            Entity player(nullptr);
+            player.x = c.x;
+            player.y = c.y;
+            VornsCrazyOutsideOfRoomCode(&player);
+            EXPECT_EQ(_GLOBAL_LEFT, c.left == KEPT ? before : c.left == 1);
+            EXPECT_EQ(_GLOBAL_UP, c.up == 1);
+            EXPECT_EQ(_GLOBAL_DOWN, c.down == 1);
+        }
+    _GLOBAL_LEFT = _GLOBAL_UP = _GLOBAL_DOWN = false;
 }
