@@ -662,7 +662,6 @@ TEST_F(OsApi, AFinishedCallIsNoLongerWatched) {
     closeApp();
 }
 
-
 // A caught stop carries nothing on even when raising it makes no new memory
 // (a chunk with a one-letter name, the pieces of its message already held,
 // the collector stopped): the sound after the catch is never played.

@@ -464,10 +464,10 @@ TEST_F(OsLibs, RefusedArgumentsCostNoWork) {
     lua_setglobal(L, "UNITS");
     const std::string refused =
         "pcall(table.insert, s, 'x') pcall(table.remove, s) pcall(table.sort, t, 5)";
-    EXPECT_EQ(unitsOf("local s, t = string.rep('x', 4000), {} for i = 1, 4000 do t[i] = i end",
-                      refused) -
-                  unitsOf("local s, t = 'x', {1}", refused),
-              0);
+    EXPECT_EQ(
+        unitsOf("local s, t = string.rep('x', 4000), {} for i = 1, 4000 do t[i] = i end", refused) -
+            unitsOf("local s, t = 'x', {1}", refused),
+        0);
 }
 
 }  // namespace

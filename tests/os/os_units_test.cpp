@@ -338,7 +338,6 @@ TEST_F(OsUnits, TravelMapReadsRecordsIntoCells) {
     EXPECT_EQ(launcher.mapRoomName, "NOFILE");
 }
 
-
 // Random colours (negative remainders) have an alpha of 0xFE about half the
 // time; such a colour's quads keep that alpha, as every colour's do.
 TEST_F(OsUnits, AColoursOwnAlphaReachesItsQuads) {
