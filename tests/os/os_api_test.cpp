@@ -662,4 +662,26 @@ TEST_F(OsApi, AFinishedCallIsNoLongerWatched) {
     closeApp();
 }
 
+// A caught stop carries nothing on even when raising it makes no new memory
+// (a chunk with a one-letter name, the pieces of its message already held,
+// the collector stopped): the sound after the catch is never played.
+TEST_F(OsApi, ACaughtStopRunsNothingAfterItEvenWithoutNewMemory) {
+    launchScript("caughtquietly.vantu",
+                 "function open() end\nfunction close() end\n"
+                 "function run()\n"
+                 "  collectgarbage('stop')\n"
+                 "  local loop = load('while true do end', '=x')\n"
+                 "  local held = {'', 'x', ':', '1', ': ', 'x:1: ', 'script ran too long',\n"
+                 "                'x:1: ' .. 'script ran too long'}\n"
+                 "  pcall(loop) AUDIOPLAY(3)\n"
+                 "  EXIT()\nend\n");
+    soundCalls.clear();
+    ss_call_listener = &recordSound;
+    h->tick();
+    ss_call_listener = nullptr;
+    EXPECT_EQ(soundCalls, std::vector<std::string>{});
+    EXPECT_EQ(notificationLines(), FAILED_RUN);
+    closeApp();
+}
+
 }  // namespace

@@ -454,4 +454,20 @@ TEST_F(OsLibs, EachLibraryCallCostsTheBudgetItsWork) {
             << filler;
 }
 
+// A first argument that is no table, or an order that is no function, is
+// refused before any work is charged: a long string or table costs what a
+// short one does.
+TEST_F(OsLibs, RefusedArgumentsCostNoWork) {
+    lua_State* L = VANTUINSTANCE->scriptState;
+    ASSERT_NE(L, nullptr);
+    lua_pushcfunction(L, unitsSpent);
+    lua_setglobal(L, "UNITS");
+    const std::string refused =
+        "pcall(table.insert, s, 'x') pcall(table.remove, s) pcall(table.sort, t, 5)";
+    EXPECT_EQ(
+        unitsOf("local s, t = string.rep('x', 4000), {} for i = 1, 4000 do t[i] = i end", refused) -
+            unitsOf("local s, t = 'x', {1}", refused),
+        0);
+}
+
 }  // namespace

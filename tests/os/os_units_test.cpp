@@ -232,6 +232,8 @@ TEST_F(OsUnits, SyntaxErrorParserFallsBackOnOddMessages) {
     const Case cases[] = {
         {"/g/VANTU/bad.vantu", "/g/VANTU/bad.vantu:12: unexpected symbol near '='",
          "12:", "unexpected symbol ne", "ar '='"},
+        {"/g/VANTU/bad.vantu", "/g/VANTU/bad.vantu:4: '=' expected near 'y'",
+         "4:", "'=' expected near 'y", "'"},
         {"/g/VANTU/bad.vantu", "...ANTU/bad.vantu:3: x", "3:", "x", ""},
         {"/g/VANTU/bad.vantu", "/g/VANTU/bad.vantu:12:", "12:", "", ""},
         {"/g/VANTU/bad.vantu", "/g/VANTU/bad.vantu:12", "", "/g/VANTU/bad.vantu:1", "2"},
@@ -334,6 +336,19 @@ TEST_F(OsUnits, TravelMapReadsRecordsIntoCells) {
     EXPECT_EQ(launcher.mapRoomName, "NOFILE");
     launcher.loadRoomData(1);  // not an entry: names kept
     EXPECT_EQ(launcher.mapRoomName, "NOFILE");
+}
+
+// Random colours (negative remainders) have an alpha of 0xFE about half the
+// time; such a colour's quads keep that alpha, as every colour's do.
+TEST_F(OsUnits, AColoursOwnAlphaReachesItsQuads) {
+    for (int i = 0; i < 1000 && VANTUINSTANCE->backgroundColor >> 24 != 0xFE; ++i)
+        _COLOR(0, (unsigned)-1);
+    const uint32_t colour = VANTUINSTANCE->backgroundColor;
+    ASSERT_EQ(colour >> 24, 0xFEu);
+    _CLEAR();
+    _COLOR(0, 15);
+    ASSERT_EQ(quads().size(), 1u);
+    EXPECT_EQ(quads()[0].colour, colour);
 }
 
 }  // namespace
