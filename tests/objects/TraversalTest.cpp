@@ -1097,6 +1097,25 @@ TEST_F(Traversal, ADimensionDoorsColourIsDrawnAnewOnlyOnceItRunsOut) {
     door->instance_destroy();
 }
 
+// Every dimension door of the room stays out in the dark world, not only the
+// one that opened it, and leaving the dark world takes them all away.
+TEST_F(Traversal, EveryDimensionDoorStaysInTheDarkWorldAndGoesWithIt) {
+    _GLOBAL_DARKWORLD = false;
+    enterRoom(40, 0);
+    clearPatch(4, 28, 10, 44, 45);
+    make<obj_dimensiondoor>(150, 440);
+    make<obj_dimensiondoor>(250, 440);
+    h->tick(31);  // their unlock
+    newPlayer(155, 445);
+    h->tick();
+    inworld::tap(*h, KEY_A);
+    ASSERT_TRUE(_GLOBAL_DARKWORLD);
+    EXPECT_EQ(countOfKind(KIND_DIMENSIONDOOR), 2);
+    inworld::tap(*h, KEY_A);
+    EXPECT_FALSE(_GLOBAL_DARKWORLD);
+    EXPECT_EQ(countOfKind(KIND_DIMENSIONDOOR), 0);
+}
+
 // A warping player is thrown back to its start where its box (x - 1 to
 // x + 2, y - 5 to y + 4) meets a noise cell, the grid's first column and
 // row too. The pairs put the one noise cell a pixel past the box, then in it.
