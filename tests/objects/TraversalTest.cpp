@@ -1178,6 +1178,36 @@ TEST_F(Traversal, AHookBitesWhereItsTipFirstMeetsACeiling) {
     hook->instance_destroy();
 }
 
+// A hook launched from the deck in the step the boat carries its rider past
+// the right edge holds the crossing back a step: travel by hook has no exit
+// at the right, and the rider goes on by boat once its own step has it
+// travelling by boat again.
+TEST_F(Traversal, AHookLaunchedAsTheBoatCrossesTheRightEdgeHoldsTheCrossingAStep) {
+    enterRoom(8, 9);
+    clearPatch(16, 31, 20, 44, 45);
+    destroyAll(KIND_FERRY);
+    auto* boat = make<obj_ferry>(160, 440);
+    obj_player* p = newPlayer(165, 445);
+    h->tick(3);
+    ASSERT_EQ(boat->moving, 1);
+    float last = boat->x;
+    h->tick();
+    const float speed = boat->x - last;
+    ASSERT_GT(speed, 0.0f);
+    while (boat->x + 2 * speed <= 315) h->tick();
+    ASSERT_LE(boat->x + speed, 315.0f);
+    inworld::press(*h, KEY_A);  // the rider jumps: the boat launches in its next step
+    ASSERT_EQ(countOfKind(KIND_HOOKSHOT), 0);
+    h->tick();
+    ASSERT_EQ(countOfKind(KIND_HOOKSHOT), 1);
+    EXPECT_GT(p->x, 320.0f);
+    EXPECT_EQ(game->nextRoom, 8);
+    h->tick();
+    EXPECT_EQ(game->nextRoom, 9);
+    EXPECT_EQ(game->entryPosition, 6);
+    h->tick(3);
+}
+
 // A bitten hook holds however long the climb takes: under a ceiling 190
 // pixels up the hook's climb and the player's rise together outlast the 60
 // steps an unbitten hook lives, and the player still gets up to it.
