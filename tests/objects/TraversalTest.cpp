@@ -1208,9 +1208,9 @@ TEST_F(Traversal, AHookLaunchedAsTheBoatCrossesTheRightEdgeHoldsTheCrossingAStep
     h->tick(3);
 }
 
-// A bitten hook holds however long the climb takes: under a ceiling 190
-// pixels up the hook's climb and the player's rise together outlast the 60
-// steps an unbitten hook lives, and the player still gets up to it.
+// A bitten hook holds however long the climb takes: under row 25 the hook's
+// climb from the floor and the player's rise together outlast the 60 steps
+// an unbitten hook lives, and the player still gets up to it.
 TEST_F(Traversal, ABittenHookHoldsUntilThePlayerReachesIt) {
     enterRoom(40, 0);
     clearPatch(10, 20, 10, 44, 45);
