@@ -4,6 +4,7 @@
 // room it needs and laying out the tiles it needs on a cleared patch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -21,18 +22,22 @@
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "obj_bigexplosion.h"
+#include "obj_dimensiondoor.h"
 #include "obj_door.h"
 #include "obj_ferry.h"
 #include "obj_hookshot.h"
 #include "obj_housedoor.h"
+#include "obj_instantshot.h"
 #include "obj_laserL.h"
 #include "obj_laserR.h"
 #include "obj_laserbit.h"
 #include "obj_magic.h"
 #include "obj_magicropelength.h"
 #include "obj_mine.h"
+#include "obj_pastSelf.h"
 #include "obj_pizzatrail.h"
 #include "obj_player.h"
+#include "obj_ropelength.h"
 #include "obj_secretdoor.h"
 #include "obj_shinyferry.h"
 #include "obj_smallexplosion.h"
@@ -340,8 +345,10 @@ TEST_F(Traversal, TheAmbientVolumesFollowTheDistanceToThePlayer) {
     const Row rows[] = {
         {28, KIND_DOOR, &_GLOBAL_xpillpops, 8000, 1234},
         {20, KIND_DOOR, &_GLOBAL_xsciencehymn, 8000, 1234},
+        {40, KIND_DOOR, &_GLOBAL_xsciencehymn, 8000, 1234},
         {24, KIND_HOUSEDOOR, &_GLOBAL_xpillpops, 8000, 0},
         {43, KIND_HOUSEDOOR, &_GLOBAL_xroroomsoms, 8000, 1234},
+        {32, KIND_HOUSEDOOR, &_GLOBAL_xwordbirds, 8000, 1234},
         {40, KIND_SECRETDOOR, &_GLOBAL_xparents, 3000, 1234},
         {32, KIND_WORDGATE, &_GLOBAL_xsciencehymn, 8500, 1234},
         {34, KIND_SPACEGATE, &_GLOBAL_xsciencehymn, 8500, 1234},
@@ -1032,6 +1039,300 @@ TEST_F(Traversal, TheRoomsHazardsOpenAWayAndSweepAnAirspace) {
     enterRoom(22, 9);
     h->tick(5);
     EXPECT_EQ(countOfKind(KIND_LASERBIT), 1);
+}
+
+// ------------------------------------------------- dimension doors, warps
+
+// A dimension door answers ACTION only from a player whose box meets its
+// inner part, x + 2 to x + 8 and y + 4 to y + 8. Each pair puts the box a
+// pixel short of one edge, then on it; the player hangs there as if reeled.
+TEST_F(Traversal, ADimensionDoorOpensOnlyToAPlayerWhoseBoxMeetsItsInnerPart) {
+    enum Side { LEFT_OF, ABOVE, BELOW };
+    const struct {
+        const char* what;
+        Side side;
+        int edge;  // the box's nearest pixel to the door at (150, 300)
+        bool opens;
+    } cases[] = {
+        {"left of it, a pixel short", LEFT_OF, 151, false},
+        {"left of it, meeting it", LEFT_OF, 152, true},
+        {"above it, a pixel short", ABOVE, 303, false},
+        {"above it, meeting it", ABOVE, 304, true},
+        {"below it, a pixel short", BELOW, 309, false},
+        {"below it, meeting it", BELOW, 308, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        _GLOBAL_DARKWORLD = false;
+        enterRoom(40, 0);
+        clearPatch(4, 28, 10, 44, 45);
+        make<obj_dimensiondoor>(150, 300);
+        h->tick(31);  // its unlock
+        obj_player* p = newPlayer(0, 0);
+        const Orvex::Hitbox& b = p->hitbox;
+        const int lastColumn = b.left + b.width - 1, lastRow = b.top + b.height - 1;
+        switch (c.side) {
+            case LEFT_OF: p->x = static_cast<float>(c.edge - lastColumn), p->y = 306; break;
+            case ABOVE: p->x = 155, p->y = static_cast<float>(c.edge - lastRow); break;
+            case BELOW: p->x = 155, p->y = static_cast<float>(c.edge - b.top); break;
+        }
+        p->reel = 1;
+        inworld::tap(*h, KEY_A);
+        EXPECT_EQ(_GLOBAL_DARKWORLD, c.opens);
+        _GLOBAL_DARKWORLD = false;
+    }
+}
+
+// The door's colour runs its hue, saturation and brightness down 8 a step
+// and draws a new one only once it has run out (the hue below 1, the others
+// at 0 or less): at 1 each is kept.
+TEST_F(Traversal, ADimensionDoorsColourIsDrawnAnewOnlyOnceItRunsOut) {
+    enterRoom(40, 0);
+    auto* door = make<obj_dimensiondoor>(150, 300);
+    door->hue = door->saturation = door->brightness = 9;
+    h->tick();
+    EXPECT_EQ(door->hue, 1);
+    EXPECT_EQ(door->saturation, 1);
+    EXPECT_EQ(door->brightness, 1);
+    door->instance_destroy();
+}
+
+// Every dimension door of the room stays out in the dark world, not only the
+// one that opened it, and leaving the dark world takes them all away.
+TEST_F(Traversal, EveryDimensionDoorStaysInTheDarkWorldAndGoesWithIt) {
+    _GLOBAL_DARKWORLD = false;
+    enterRoom(40, 0);
+    clearPatch(4, 28, 10, 44, 45);
+    make<obj_dimensiondoor>(150, 440);
+    make<obj_dimensiondoor>(250, 440);
+    h->tick(31);  // their unlock
+    newPlayer(155, 445);
+    h->tick();
+    inworld::tap(*h, KEY_A);
+    ASSERT_TRUE(_GLOBAL_DARKWORLD);
+    EXPECT_EQ(countOfKind(KIND_DIMENSIONDOOR), 2);
+    inworld::tap(*h, KEY_A);
+    EXPECT_FALSE(_GLOBAL_DARKWORLD);
+    EXPECT_EQ(countOfKind(KIND_DIMENSIONDOOR), 0);
+}
+
+// A warping player is thrown back to its start where its box (x - 1 to
+// x + 2, y - 5 to y + 4) meets a noise cell, the grid's first column and
+// row too. The pairs put the one noise cell a pixel past the box, then in it.
+TEST_F(Traversal, AWarpingPlayerIsThrownBackWhereItsBoxMeetsNoise) {
+    const struct {
+        const char* what;
+        float x, y;
+        int column, row;
+        bool thrown;
+    } cases[] = {
+        {"noise a pixel right of the box", 207, 205, 21, 20, false},
+        {"noise in the box's last column", 208, 205, 21, 20, true},
+        {"noise a pixel below the box", 205, 205, 20, 21, false},
+        {"noise in the box's last row", 205, 206, 20, 21, true},
+        {"noise in the first column", 5, 205, 0, 20, true},
+        {"noise in the first row", 205, 5, 20, 0, true},
+    };
+    unsigned char* grid = nullptr;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterRoom(40, 0);
+        obj_player* p = newPlayer(c.x, c.y);
+        p->warpStartX = 150;
+        p->warpStartY = 300;
+        grid = __quorlsroom->warpGrid;
+        std::fill(grid, grid + scQuorlsRoom::SCREEN_CELLS, 0);
+        grid[c.row * scQuorlsRoom::SCREEN_COLUMNS + c.column] = 16;
+        _GLOBAL_WARPING = true;
+        h->tick();
+        _GLOBAL_WARPING = false;
+        EXPECT_EQ(p->x, c.thrown ? 150.0f : c.x);
+        EXPECT_EQ(p->y, c.thrown ? 300.0f : c.y);
+        std::fill(grid, grid + scQuorlsRoom::SCREEN_CELLS, 0);
+    }
+    // The noise begins 46.5 pixels from the start, measured to the cells'
+    // middles: (165, 245) lies 46.49 from (150, 201), (175, 245) 50.6.
+    obj_player* p = player();
+    p->warpStartX = 150;
+    p->warpStartY = 201;
+    p->make_warpblocks();
+    EXPECT_EQ(grid[24 * scQuorlsRoom::SCREEN_COLUMNS + 16], 0);
+    EXPECT_EQ(grid[24 * scQuorlsRoom::SCREEN_COLUMNS + 17], 16);
+    std::fill(grid, grid + scQuorlsRoom::SCREEN_CELLS, 0);
+}
+
+// ------------------------------------------------ hooks, shots and links
+
+// A hook bites the first solid tile its tip (x - 1 to x, y - 4 to y)
+// meets. Launched from a resting boat's deck (y = 440) under row 39, at
+// y = 404 its tip is a pixel short of the row; at 400 it meets it.
+TEST_F(Traversal, AHookBitesWhereItsTipFirstMeetsACeiling) {
+    enterRoom(40, 9);
+    clearPatch(10, 20, 10, 44, 45);
+    destroyAll(KIND_PLAYER);
+    __quorlsroom->setTile(15, 39, LUMP);
+    auto* hook = make<obj_hookshot>(155, 440);
+    for (int i = 0; i < 20 && !hook->attached; ++i) h->tick();
+    EXPECT_EQ(hook->attached, 1);
+    EXPECT_EQ(hook->y, 400.0f);
+    hook->instance_destroy();
+}
+
+// A hook launched from the deck in the step the boat carries its rider past
+// the right edge holds the crossing back a step: travel by hook has no exit
+// at the right, and the rider goes on by boat once its own step has it
+// travelling by boat again.
+TEST_F(Traversal, AHookLaunchedAsTheBoatCrossesTheRightEdgeHoldsTheCrossingAStep) {
+    enterRoom(8, 9);
+    clearPatch(16, 31, 20, 44, 45);
+    destroyAll(KIND_FERRY);
+    auto* boat = make<obj_ferry>(160, 440);
+    obj_player* p = newPlayer(165, 445);
+    h->tick(3);
+    ASSERT_EQ(boat->moving, 1);
+    float last = boat->x;
+    h->tick();
+    const float speed = boat->x - last;
+    ASSERT_GT(speed, 0.0f);
+    while (boat->x + 2 * speed <= 315) h->tick();
+    ASSERT_LE(boat->x + speed, 315.0f);
+    inworld::press(*h, KEY_A);  // the rider jumps: the boat launches in its next step
+    ASSERT_EQ(countOfKind(KIND_HOOKSHOT), 0);
+    h->tick();
+    ASSERT_EQ(countOfKind(KIND_HOOKSHOT), 1);
+    EXPECT_GT(p->x, 320.0f);
+    EXPECT_EQ(game->nextRoom, 8);
+    h->tick();
+    EXPECT_EQ(game->nextRoom, 9);
+    EXPECT_EQ(game->entryPosition, 6);
+    h->tick(3);
+}
+
+// A bitten hook holds however long the climb takes: under row 25 the hook's
+// climb from the floor and the player's rise together outlast the 60 steps
+// an unbitten hook lives, and the player still gets up to it.
+TEST_F(Traversal, ABittenHookHoldsUntilThePlayerReachesIt) {
+    enterRoom(40, 0);
+    clearPatch(10, 20, 10, 44, 45);
+    __quorlsroom->setTile(15, 25, LUMP);
+    obj_player* p = newPlayer(155, 445);
+    h->tick(6);
+    inworld::tap(*h, KEY_A);
+    ASSERT_EQ(countOfKind(KIND_HOOKSHOT), 1);
+    float top = p->y;
+    for (int i = 0; i < 120; ++i) {
+        h->tick();
+        top = std::min(top, p->y);
+    }
+    EXPECT_EQ(countOfKind(KIND_HOOKSHOT), 0);
+    EXPECT_LT(top, 280.0f) << "rose to the hook under row 25";
+}
+
+// An instant shot climbs its own column: a lump in the next column, just
+// left of the shot's x - 1, does not stop it.
+TEST_F(Traversal, AnInstantShotClimbsOnlyItsOwnColumn) {
+    enterRoom(40, 0);
+    clearPatch(10, 20, 10, 47, -1);
+    destroyAll(KIND_PLAYER);
+    __quorlsroom->setTile(14, 30, LUMP);
+    __quorlsroom->setTile(15, 20, LUMP);
+    auto* shot = make<obj_instantshot>(151, 470);
+    h->tick();
+    EXPECT_EQ(shot->y, 210.0f) << "stopped under row 20";
+    shot->instance_destroy();
+}
+
+// A room built for an arrival from below by hook (entry 6) makes a shot that
+// puts the travel back to the hook, whatever it was when the room was left
+// (here walking, as after a death there): a rise off the top goes on by the
+// hook's row of exits.
+TEST_F(Traversal, AnArrivalFromBelowByHookTravelsByHook) {
+    _GLOBAL_UP = true;
+    _GLOBAL_DOWN = _GLOBAL_LEFT = false;
+    _GLOBAL_x = 155;
+    _GLOBAL_MODEOFTRAVEL = "WALKING";
+    enterRoom(40, 6);
+    EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "HOOKSHOT");
+    _GLOBAL_UP = false;
+}
+
+// The rest of the edges of what the player takes down: a bitten hook's and
+// a stopped shot's box (3 pixels left, 2 right, 1 up and 8 down of them)
+// and a link's of either kind (1 pixel around it). Each pair puts the
+// player's box a pixel short of one edge, then on it; hook and shot hang
+// under a lump.
+TEST_F(Traversal, ThePlayerTakesDownHooksShotsAndLinksAtEachEdgeOfTheirBoxes) {
+    enum Thing { HOOK, SHOT, LINK, MAGIC_LINK };
+    enum Side { RIGHT_OF, LEFT_OF, BELOW, ABOVE };
+    const struct {
+        const char* what;
+        Thing thing;
+        Side side;
+        int edge;  // the box's nearest pixel to the thing at (150, 300)
+        bool takes;
+    } cases[] = {
+        // clang-format off
+        {"left of a hook, a pixel short", HOOK, LEFT_OF, 146, false},
+        {"left of a hook, meeting it", HOOK, LEFT_OF, 147, true},
+        {"above a hook, a pixel short", HOOK, ABOVE, 298, false},
+        {"above a hook, meeting it", HOOK, ABOVE, 299, true},
+        {"left of a shot, a pixel short", SHOT, LEFT_OF, 146, false},
+        {"left of a shot, meeting it", SHOT, LEFT_OF, 147, true},
+        {"right of a shot, a pixel short", SHOT, RIGHT_OF, 153, false},
+        {"right of a shot, meeting it", SHOT, RIGHT_OF, 152, true},
+        {"below a shot, a pixel short", SHOT, BELOW, 309, false},
+        {"below a shot, meeting it", SHOT, BELOW, 308, true},
+        {"above a link, a pixel short", LINK, ABOVE, 298, false},
+        {"above a link, meeting it", LINK, ABOVE, 299, true},
+        {"below a link, a pixel short", LINK, BELOW, 302, false},
+        {"below a link, meeting it", LINK, BELOW, 301, true},
+        {"right of a block's link, a pixel short", MAGIC_LINK, RIGHT_OF, 152, false},
+        {"right of a block's link, meeting it", MAGIC_LINK, RIGHT_OF, 151, true},
+        {"left of a block's link, a pixel short", MAGIC_LINK, LEFT_OF, 148, false},
+        {"left of a block's link, meeting it", MAGIC_LINK, LEFT_OF, 149, true},
+        {"above a block's link, a pixel short", MAGIC_LINK, ABOVE, 298, false},
+        {"above a block's link, meeting it", MAGIC_LINK, ABOVE, 299, true},
+        {"below a block's link, a pixel short", MAGIC_LINK, BELOW, 302, false},
+        {"below a block's link, meeting it", MAGIC_LINK, BELOW, 301, true},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterRoom(40, 0);
+        clearPatch(4, 28, 10, 44, 45);
+        __quorlsroom->setTile(14, 29, LUMP);
+        // Made before the player, so it steps first and sees where the player was put.
+        Entity* thing = c.thing == HOOK   ? static_cast<Entity*>(make<obj_hookshot>(150, 300))
+                        : c.thing == SHOT ? static_cast<Entity*>(make<obj_instantshot>(150, 300))
+                        : c.thing == LINK ? static_cast<Entity*>(make<obj_ropelength>(150, 300))
+                                          : make<obj_magicropelength>(150, 300);
+        obj_player* p = newPlayer(0, 0);
+        const Orvex::Hitbox& b = p->hitbox;
+        const int lastColumn = b.left + b.width - 1, lastRow = b.top + b.height - 1;
+        switch (c.side) {
+            case RIGHT_OF: p->x = static_cast<float>(c.edge - b.left), p->y = 300; break;
+            case LEFT_OF: p->x = static_cast<float>(c.edge - lastColumn), p->y = 300; break;
+            case BELOW: p->x = 150, p->y = static_cast<float>(c.edge - b.top); break;
+            case ABOVE: p->x = 150, p->y = static_cast<float>(c.edge - lastRow); break;
+        }
+        p->reel = 1;  // held up as by a bitten hook: a fall would take every link away
+        h->tick();
+        EXPECT_EQ(thing->destroyed == 1, c.takes);
+        EXPECT_EQ(thing->y, 300.0f);
+    }
+}
+
+// A past self's bits die in their thirtieth step.
+TEST_F(Traversal, APastSelfsBitsDieInTheirThirtiethStep) {
+    enterRoom(40, 0);
+    _GLOBAL_pastX = 150;
+    _GLOBAL_pastY = 300;
+    make<obj_pastSelf>(0, 0);
+    EXPECT_EQ(countOfKind(KIND_PASTSELFBIT), 128);
+    h->tick(29);
+    EXPECT_EQ(countOfKind(KIND_PASTSELFBIT), 128);
+    h->tick();
+    EXPECT_EQ(countOfKind(KIND_PASTSELFBIT), 0);
 }
 
 }  // namespace
