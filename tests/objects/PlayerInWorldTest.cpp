@@ -417,6 +417,350 @@ TEST_F(PlayerInWorld, AComputerTakesTheActionOnlyWhereThePlayersBoxMeetsIt) {
     }
 }
 
+TEST_F(PlayerInWorld, ADeathAfterTheGraceRestartsTheRoomAndKeepsTheHistory) {
+    enterRoom(40, 0);
+    _GLOBAL_ROOMS = {3};
+    _GLOBAL_POSITIONS = {0};
+    h->tick(6);  // the spawn grace is over
+    obj_player* p = player();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->spawnGrace, 0);
+    h->markOutput();
+    __quorlsroom->setTile(static_cast<int>(p->x) / 10, static_cast<int>(p->y) / 10, WATER);
+    h->tick();
+    std::string out = outputSinceMark();
+    EXPECT_NE(out.find("room restart()"), std::string::npos);
+    EXPECT_NE(out.find("NOMMUS EIGHT"), std::string::npos);
+    EXPECT_EQ(_GLOBAL_ROOMS.size(), 1u);
+    EXPECT_TRUE(_GLOBAL_PASTSELF);
+    h->tick(2);
+    EXPECT_EQ(room, 40);
+    ASSERT_NE(player(), nullptr);
+    EXPECT_GT(player()->spawnGrace, 0) << "a new player at the marker";
+}
+
+TEST_F(PlayerInWorld, ADeathWithinTheGracePopsTheHistory) {
+    enterRoom(40, 0);
+    _GLOBAL_ROOMS = {3, 19};
+    _GLOBAL_POSITIONS = {0, 9};
+    clearPatch(8, 20, 40, 44, 45);
+    __quorlsroom->setTile(15, 44, WATER);
+    h->markOutput();
+    newPlayer(155, 445);  // created in water
+    h->tick();
+    EXPECT_NE(outputSinceMark().find("NOMMUS NINE"), std::string::npos);
+    EXPECT_EQ(game->nextRoom, 19);
+    EXPECT_EQ(game->entryPosition, 9);
+    EXPECT_EQ(_GLOBAL_ROOMS, (std::vector<unsigned>{3}));
+    h->tick(2);
+    EXPECT_EQ(room, 19);
+
+    // The popped room is this one: rebuilt at the popped entry position.
+    _GLOBAL_ROOMS = {19};
+    _GLOBAL_POSITIONS = {0};
+    __quorlsroom->setTile(15, 44, WATER);
+    h->markOutput();
+    newPlayer(155, 445);
+    h->tick();
+    EXPECT_NE(outputSinceMark().find("room restart()"), std::string::npos);
+    EXPECT_EQ(game->entryPosition, 0);
+    EXPECT_TRUE(_GLOBAL_ROOMS.empty());
+    h->tick(2);
+}
+
+TEST_F(PlayerInWorld, TheHistoryIsPushedOncePerPlayerAndNeverAfterAnEdgeArrival) {
+    enterRoom(40, 0);
+    h->tick(2);  // drops the pixel from the marker onto the floor
+    inworld::hold(*h, KEY_RIGHT, 9);
+    EXPECT_TRUE(_GLOBAL_ROOMS.empty()) << "pushed before moving more than 10 pixels";
+    inworld::hold(*h, KEY_RIGHT, 6);
+    EXPECT_EQ(_GLOBAL_ROOMS, (std::vector<unsigned>{40}));
+    EXPECT_EQ(_GLOBAL_POSITIONS, (std::vector<unsigned>{0}));
+    inworld::hold(*h, KEY_LEFT, 40);
+    EXPECT_EQ(_GLOBAL_ROOMS.size(), 1u);
+
+    // A new player after a death: the same pair is on top, so no second push.
+    enterRoom(40, 0);
+    inworld::hold(*h, KEY_RIGHT, 15);
+    EXPECT_EQ(_GLOBAL_ROOMS.size(), 1u);
+    // Another pair on top: the new player pushes again.
+    _GLOBAL_ROOMS = {3};
+    _GLOBAL_POSITIONS = {0};
+    enterRoom(40, 0);
+    inworld::hold(*h, KEY_RIGHT, 15);
+    EXPECT_EQ(_GLOBAL_ROOMS, (std::vector<unsigned>{3, 40}));
+
+    // Arrived across an edge on foot: never pushed.
+    _GLOBAL_ROOMS.clear();
+    _GLOBAL_POSITIONS.clear();
+    _GLOBAL_x = 330;
+    _GLOBAL_y = 445;
+    _GLOBAL_LEFT = _GLOBAL_UP = _GLOBAL_DOWN = false;
+    enterRoom(41, 4);
+    ASSERT_NE(player(), nullptr);
+    EXPECT_EQ(player()->x, 10.0f);
+    inworld::hold(*h, KEY_RIGHT, 30);
+    EXPECT_GT(player()->x, 30.0f);
+    EXPECT_TRUE(_GLOBAL_ROOMS.empty());
+    EXPECT_EQ(player()->historyPushed, 1);
+
+    // Nor after the other arrivals across an edge: by block (entry 5), by
+    // boat or by shot (entry 6).
+    for (int entry : {5, 6}) {
+        SCOPED_TRACE("entry " + std::to_string(entry));
+        _GLOBAL_ROOMS.clear();
+        _GLOBAL_POSITIONS.clear();
+        enterRoom(40, 0);
+        clearPatch(4, 28, 10, 44, 45);
+        newPlayer(155, 445);
+        game->entryPosition = entry;
+        inworld::hold(*h, KEY_RIGHT, 15);
+        EXPECT_TRUE(_GLOBAL_ROOMS.empty());
+    }
+}
+
+TEST_F(PlayerInWorld, TheKillKeyPopsTheHistoryOnceTheGraceIsOver) {
+    enterRoom(40, 0);
+    _GLOBAL_ROOMS = {19};
+    _GLOBAL_POSITIONS = {0};
+    inworld::tap(*h, KEY_K);  // within the grace: nothing
+    EXPECT_EQ(game->nextRoom, 40);
+    EXPECT_EQ(_GLOBAL_ROOMS.size(), 1u);
+    h->tick(5);
+    inworld::tap(*h, KEY_K);
+    EXPECT_TRUE(_GLOBAL_ROOMS.empty());
+    h->tick(2);
+    EXPECT_EQ(room, 19);
+}
+
+TEST_F(PlayerInWorld, ActionLaunchesWhatTheSwitchesChoose) {
+    struct Case {
+        const char* what;
+        bool bombs, ferry, doors, magic, warp;
+        std::vector<unsigned short> kinds;  // kinds that ACTION made
+    };
+    const Case cases[] = {
+        {"every switch off: the hookshot", false, false, false, false, false, {32}},
+        {"magic: the magic block", false, false, false, true, false, {39}},
+        {"bombs, ferry, doors too", true, true, true, false, false, {1, 43, 68, 32}},
+        {"warp: a warp, no tools", true, false, false, false, true, {}},
+    };
+    const unsigned short toolKinds[] = {1, 32, 39, 43, 68};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterRoom(40, 0);
+        clearPatch(8, 20, 10, 44, 45);
+        obj_player* p = newPlayer(153, 445);
+        h->tick(6);
+        _GLOBAL_bombs = c.bombs;
+        _GLOBAL_ferry = c.ferry;
+        _GLOBAL_doors = c.doors;
+        _GLOBAL_magic = c.magic;
+        _GLOBAL_warp = c.warp;
+        inworld::tap(*h, KEY_A);
+        for (unsigned short k : toolKinds) {
+            bool made = std::find(c.kinds.begin(), c.kinds.end(), k) != c.kinds.end();
+            EXPECT_EQ(countOfKind(k), made ? 1 : 0) << "kind " << k;
+        }
+        EXPECT_EQ(_GLOBAL_WARPING, c.warp);
+        if (!c.warp) {
+            EXPECT_EQ(p->jump, 1);
+        }
+        if (!c.warp && !c.magic) {
+            EXPECT_EQ(p->x, 155.0f) << "snapped to the middle of its column";
+            EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "HOOKSHOT");
+        }
+        if (c.magic) {
+            EXPECT_EQ(p->travel, 1);
+        }
+        _GLOBAL_WARPING = false;
+    }
+    // At a door ACTION builds nothing.
+    enterRoom(40, 0);
+    clearPatch(8, 20, 10, 44, 45);
+    newPlayer(153, 445);
+    Entity* door = instance_create(150, 440, new Probe(__quorlsroom));
+    door->kind = 65;  // stands in for a door: only its kind and box matter here
+    door->hitbox = Orvex::Hitbox(0, 0, 10, 10);
+    h->tick(6);
+    inworld::tap(*h, KEY_A);
+    EXPECT_EQ(countOfKind(32), 0);
+}
+
+TEST_F(PlayerInWorld, AWarpEndsThreeTimesAsFarFromItsStart) {
+    const struct {
+        const char* what;
+        int key;
+        int steps;
+        float dx, dy;
+    } cases[] = {
+        {"ended at the start", 0, 0, 0, 0},
+        {"20 pixels right", KEY_RIGHT, 20, 60, 0},
+        {"10 pixels up", KEY_UP, 10, 0, -30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        obj_player* p = startWarpingPlayer();
+        ASSERT_TRUE(_GLOBAL_WARPING);
+        EXPECT_EQ(p->warpStartX, 155);
+        EXPECT_EQ(p->warpStartY, 445);
+        EXPECT_EQ(p->depth, -4);
+        EXPECT_EQ(__quorlsroom->warpGrid[44 * 32 + 15], 0);  // the start's own cell is free
+        EXPECT_EQ(__quorlsroom->warpGrid[0], 1);             // far corners are thin noise
+        if (c.key) inworld::hold(*h, c.key, c.steps);
+        h->tick();
+        EXPECT_EQ(p->x, 155 + c.dx / 3);
+        EXPECT_EQ(p->y, 445 + c.dy / 3);
+        h->markOutput();
+        inworld::press(*h, KEY_A);
+        EXPECT_FALSE(_GLOBAL_WARPING);
+        EXPECT_EQ(p->x, 155 + c.dx);
+        EXPECT_EQ(p->y, 445 + c.dy);
+        EXPECT_EQ(p->falling, 1);
+        EXPECT_NE(outputSinceMark().find("CRACK THREE"), std::string::npos);
+        int portals = countOfKind(8);
+        EXPECT_LE(portals, 9);
+        for (Entity* e = __quorlsroom->head; e; e = e->next) {
+            if (e->kind != 8) continue;
+            // Made at a cell centre; a portal moves itself back to the cell's corner.
+            float ox = e->x - static_cast<int>(p->x) / 10 * 10,
+                  oy = e->y - static_cast<int>(p->y) / 10 * 10;
+            EXPECT_TRUE(std::fabs(ox) >= 10 && std::fabs(ox) <= 50 && std::fmod(ox, 10) == 0) << ox;
+            EXPECT_TRUE(std::fabs(oy) >= 10 && std::fabs(oy) <= 50 && std::fmod(oy, 10) == 0) << oy;
+        }
+        _GLOBAL_warp = false;
+    }
+}
+
+TEST_F(PlayerInWorld, NoiseThrowsAWarpingPlayerBackToItsStart) {
+    obj_player* p = startWarpingPlayer();
+    ASSERT_TRUE(_GLOBAL_WARPING);
+    h->markOutput();
+    inworld::hold(*h, KEY_RIGHT, 80);
+    // Never more than a few cells out: the noise ring starts 46.5 pixels away.
+    EXPECT_LT(p->x, 155 + 50.0f);
+    EXPECT_NE(outputSinceMark().find("start position = 155 445"), std::string::npos);
+    // With the story at 4 the warping player is frozen and ACTION does nothing.
+    _GLOBAL_PIZZASLEFT = 4;
+    float x = p->x;
+    inworld::hold(*h, KEY_RIGHT, 3);
+    inworld::tap(*h, KEY_A);
+    EXPECT_EQ(p->x, x);
+    EXPECT_TRUE(_GLOBAL_WARPING);
+    _GLOBAL_PIZZASLEFT = 1;
+    inworld::tap(*h, KEY_A);
+    EXPECT_FALSE(_GLOBAL_WARPING);
+    _GLOBAL_warp = false;
+}
+
+TEST_F(PlayerInWorld, AHookInAnOpenColumnClimbs240PixelsLays20LinksAndExpires) {
+    enterRoom(40, 0);
+    clearPatch(12, 18, -48, 44, 45);
+    obj_player* p = newPlayer(153, 445);
+    h->tick(6);
+    const double pitch = ss_getfreq(_GLOBAL_rope3);
+    inworld::tap(*h, KEY_A);
+    ASSERT_EQ(countOfKind(32), 1);
+    auto* hook = static_cast<obj_hookshot*>(__quorlsroom->instance_nearest(0, 0, 32));
+    const float startY = 441;  // made at y - 4; it steps in the launch frame too
+    h->tick(57);               // 59 steps so far (the press took two frames)
+    ASSERT_EQ(countOfKind(32), 1) << "expired too early";
+    EXPECT_EQ(hook->y, startY - 4 * 59);
+    EXPECT_EQ(countOfKind(33), 19);
+    EXPECT_NEAR(ss_getfreq(_GLOBAL_rope3), pitch + 19 * 2000, 1) << "each link raises the tone";
+    h->tick();  // the 60th step lays the 20th link, and its end step lets go
+    EXPECT_EQ(hook->y, startY - 240) << "60 climbs of 4 pixels";
+    EXPECT_EQ(hook->linkTimer, 3) << "a 20th link was laid";
+    EXPECT_EQ(hook->life, 0);
+    EXPECT_EQ(countOfKind(32), 0);
+    EXPECT_EQ(countOfKind(33), 0);
+    EXPECT_EQ(p->jump, 0);
+    EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "WALKING");
+    EXPECT_NEAR(ss_getfreq(_GLOBAL_rope3), pitch, 1);
+}
+
+TEST_F(PlayerInWorld, AHookUnderACeilingBitesAndPullsThePlayerUp) {
+    enterRoom(40, 0);
+    clearPatch(12, 18, 20, 44, 45);
+    for (int c = 12; c <= 18; ++c) __quorlsroom->setTile(c, 43, LUMP);  // right above the hook
+    obj_player* p = newPlayer(153, 445);
+    h->tick(6);
+    h->pressKey(KEY_A);
+    h->tick();
+    h->releaseKey(KEY_A);
+    // It bit in its first step, pulled, and the player touching it took it down.
+    EXPECT_EQ(p->reel, 1);
+    EXPECT_EQ(countOfKind(32), 0);
+    EXPECT_EQ(countOfKind(33), 0);
+    h->tick(20);
+
+    // Higher up: the hook climbs, bites, the player rises to it.
+    for (int c = 12; c <= 18; ++c) __quorlsroom->setTile(c, 43, EMPTY);
+    for (int c = 12; c <= 18; ++c) __quorlsroom->setTile(c, 38, LUMP);
+    p = newPlayer(153, 445);
+    h->tick(6);
+    inworld::tap(*h, KEY_A);
+    h->tick(40);
+    EXPECT_EQ(countOfKind(32), 0) << "reached and gone";
+    EXPECT_EQ(countOfKind(33), 0);
+    EXPECT_EQ(p->reel, 0);
+    h->tick(40);
+    EXPECT_EQ(p->y + 5, 450.0f) << "fell back to the floor";
+}
+
+TEST_F(PlayerInWorld, TheInstantShotStopsUnderTheCeilingOrAtTheTopOfTheGrid) {
+    enterRoom(40, 0);
+    clearPatch(12, 18, -48, 47, 48);
+    __quorlsroom->setTile(15, 43, LUMP);
+    Entity* shot = instance_create(155, 470, new obj_instantshot(__quorlsroom));
+    h->tick();
+    EXPECT_EQ(shot->y, 440.0f);
+    std::vector<float> links;
+    for (Entity* e = __quorlsroom->head; e; e = e->next)
+        if (e->kind == 35) links.push_back(e->y);
+    std::sort(links.begin(), links.end());
+    EXPECT_EQ(links, (std::vector<float>{443, 453, 463}));
+    shot->instance_destroy();
+
+    // No solid tile above at all: the climb ends at the grid's top.
+    Entity* high = instance_create(135, 470, new obj_instantshot(__quorlsroom));
+    h->tick();
+    EXPECT_EQ(high->y, -480.0f);
+    EXPECT_EQ(static_cast<obj_instantshot*>(high)->attached, 1);
+}
+
+TEST_F(PlayerInWorld, ReachingTheInstantShotTakesAMagicTrailAlongButNotRopeLinks) {
+    enterRoom(40, 0);
+    clearPatch(12, 18, -48, 48, 49);
+    __quorlsroom->setTile(15, 38, LUMP);  // the shot stops at y = 390
+    // Away from the player's column: a magic block's trail and a rope link.
+    Entity* trail[] = {instance_create(175, 300, new obj_magicropelength(__quorlsroom)),
+                       instance_create(175, 320, new obj_magicropelength(__quorlsroom))};
+    Entity* rope = instance_create(175, 340, new obj_instantrope(__quorlsroom));
+    // As an arrival from below by hookshot places them.
+    obj_player* p = newPlayer(155, 480);
+    p->jump = p->reel = 1;
+    Entity* shot = instance_create(155, 470, new obj_instantshot(__quorlsroom));
+    int steps = 0;
+    while (!shot->destroyed && steps < 40) {
+        h->tick();
+        ++steps;
+    }
+    ASSERT_EQ(shot->destroyed, 1) << "the rising player never reached the shot";
+    ASSERT_EQ(p->destroyed, 0);
+    EXPECT_EQ(p->jump, 1) << "still rising";
+    for (Entity* link : trail) EXPECT_EQ(link->destroyed, 1) << "the trail goes with the shot";
+    EXPECT_EQ(countOfKind(KIND_MAGICROPELENGTH), 0);
+    EXPECT_EQ(rope->destroyed, 0) << "rope links stay until touched";
+    float top = p->y;
+    for (int i = 0; i < 4; ++i) {
+        h->tick();
+        top = std::min(top, p->y);
+    }
+    EXPECT_EQ(top, 396.0f) << "rose on until its head met the ceiling";
+    EXPECT_EQ(p->falling, 1);
+}
+
 // A player pulled up (as an arrival from below, at any x) rises until a
 // ceiling meets its box, 2 pixels to each side: a ledge in the next column,
 // a pixel beyond the box, does not stop it.
