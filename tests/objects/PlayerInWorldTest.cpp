@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "Game.h"
 #include "GameGlobals.h"
@@ -366,6 +367,8 @@ TEST_F(PlayerInWorld, ADoorHoldsTheToolsBackOnlyWhereThePlayersBoxMeetsIt) {
         {"above, meeting the box", 153, 432, true},
         {"below, a pixel short", 153, 450, false},
         {"below, meeting the box", 153, 449, true},
+        {"on the left, a pixel short", 141, 440, false},
+        {"on the left, meeting the box", 142, 440, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -381,18 +384,23 @@ TEST_F(PlayerInWorld, ADoorHoldsTheToolsBackOnlyWhereThePlayersBoxMeetsIt) {
 }
 
 // ACTION at a computer takes the player into it only where its box, 2
-// pixels to each side and 4 up, meets the computer's.
+// pixels to each side and 4 up and down, meets the computer's.
 TEST_F(PlayerInWorld, AComputerTakesTheActionOnlyWhereThePlayersBoxMeetsIt) {
+    enum Side { RIGHT_OF, UNDER, LEFT_OF, OVER };  // where the player stands
     const struct {
         const char* what;
-        bool above;  // the computer over the player's head, else to its left
-        int gap;     // from the computer's nearest pixel to the player's x or y
+        Side side;
+        int gap;  // from the computer's nearest pixel to the player's x or y
         bool computes;
     } cases[] = {
-        {"right of it, a pixel short", false, 3, false},
-        {"right of it, meeting its last column", false, 2, true},
-        {"under it, a pixel short", true, 5, false},
-        {"under it, meeting its last row", true, 4, true},
+        {"right of it, a pixel short", RIGHT_OF, 3, false},
+        {"right of it, meeting its last column", RIGHT_OF, 2, true},
+        {"under it, a pixel short", UNDER, 5, false},
+        {"under it, meeting its last row", UNDER, 4, true},
+        {"left of it, a pixel short", LEFT_OF, 3, false},
+        {"left of it, meeting its first column", LEFT_OF, 2, true},
+        {"over it, a pixel short", OVER, 5, false},
+        {"over it, meeting its first row", OVER, 4, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -400,12 +408,18 @@ TEST_F(PlayerInWorld, AComputerTakesTheActionOnlyWhereThePlayersBoxMeetsIt) {
         clearPatch(4, 28, 10, 44, 45);
         Entity* computer = instance_create(100, 440, new obj_computer(__quorlsroom));
         const Orvex::Hitbox& b = computer->hitbox;
-        const int last = 100 + b.left + b.width - 1;
-        if (c.above) {
-            computer->y = static_cast<float>(445 - c.gap - (b.top + b.height - 1));
-            newPlayer(static_cast<float>(100 + b.left + 2), 445);
-        } else {
-            newPlayer(static_cast<float>(last + c.gap), 445);
+        const int first = 100 + b.left, last = first + b.width - 1;
+        switch (c.side) {
+            case RIGHT_OF: newPlayer(static_cast<float>(last + c.gap), 445); break;
+            case LEFT_OF: newPlayer(static_cast<float>(first - c.gap), 445); break;
+            case UNDER:
+                computer->y = static_cast<float>(445 - c.gap - (b.top + b.height - 1));
+                newPlayer(static_cast<float>(first + 2), 445);
+                break;
+            case OVER:
+                computer->y = static_cast<float>(445 + c.gap - b.top);
+                newPlayer(static_cast<float>(first + 2), 445);
+                break;
         }
         h->tick(6);
         inworld::tap(*h, KEY_A);
@@ -452,6 +466,7 @@ TEST_F(PlayerInWorld, ADeathWithinTheGracePopsTheHistory) {
     EXPECT_EQ(game->nextRoom, 19);
     EXPECT_EQ(game->entryPosition, 9);
     EXPECT_EQ(_GLOBAL_ROOMS, (std::vector<unsigned>{3}));
+    EXPECT_EQ(_GLOBAL_POSITIONS, (std::vector<unsigned>{0}));
     h->tick(2);
     EXPECT_EQ(room, 19);
 
@@ -1068,6 +1083,172 @@ TEST_F(PlayerInWorld, BoatsAtTheRightEdge) {
     EXPECT_EQ(game->nextRoom, 17);
     probe->instance_destroy();
     _GLOBAL_MODEOFTRAVEL = "WALKING";
+}
+
+// A death in the player's first four steps goes back through the history;
+// from the fifth on it rebuilds the room.
+TEST_F(PlayerInWorld, TheGraceIsThePlayersFirstFourSteps) {
+    const struct {
+        int step;
+        bool goesBack;
+    } cases[] = {{4, true}, {5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("a death in step " + std::to_string(c.step));
+        enterRoom(40, 0);
+        clearPatch(8, 20, 30, 44, 45);
+        _GLOBAL_ROOMS = {3};
+        _GLOBAL_POSITIONS = {0};
+        newPlayer(155, 445);
+        h->tick(c.step - 1);
+        __quorlsroom->setTile(15, 44, WATER);
+        h->markOutput();
+        h->tick();
+        EXPECT_NE(outputSinceMark().find(c.goesBack ? "NOMMUS NINE" : "NOMMUS EIGHT"),
+                  std::string::npos);
+        EXPECT_EQ(_GLOBAL_ROOMS.empty(), c.goesBack);
+        h->tick(2);
+    }
+}
+
+// The room goes into the history once the player stands more than 10
+// pixels from where it was made.
+TEST_F(PlayerInWorld, TheHistoryWaitsForMoreThanTenPixelsFromTheStart) {
+    const struct {
+        const char* what;
+        float startY;  // 444: it drops a pixel onto the floor first
+        int along;
+        bool pushed;
+    } cases[] = {
+        {"10 pixels along", 445, 10, false},
+        {"11 pixels along", 445, 11, true},
+        {"10 along and 1 down", 444, 10, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterRoom(40, 0);
+        clearPatch(8, 20, 30, 44, 45);
+        _GLOBAL_ROOMS.clear();
+        _GLOBAL_POSITIONS.clear();
+        obj_player* p = newPlayer(155, c.startY);
+        h->tick(3);
+        ASSERT_EQ(p->y, 445.0f);
+        while (p->x < 155 + c.along) inworld::hold(*h, KEY_RIGHT, 1);
+        h->tick(2);
+        EXPECT_EQ(p->x, 155.0f + c.along);
+        EXPECT_EQ(_GLOBAL_ROOMS.empty(), !c.pushed);
+    }
+}
+
+// A warp from the ground hums; the first ordinary step after it ends
+// silences the hum. One begun on an escalator does not hum.
+TEST_F(PlayerInWorld, AWarpFromTheGroundHumsUntilItEnds) {
+    startWarpingPlayer();
+    ASSERT_TRUE(_GLOBAL_WARPING);
+    EXPECT_EQ(ss_islooping(_GLOBAL_hum3), 1);
+    h->tick(3);
+    EXPECT_EQ(ss_islooping(_GLOBAL_hum3), 1) << "on through the warp";
+    inworld::press(*h, KEY_A);
+    ASSERT_FALSE(_GLOBAL_WARPING);
+    h->tick();
+    EXPECT_EQ(ss_isplaying(_GLOBAL_hum3), 0);
+    h->tick(40);
+
+    enterRoom(40, 0);
+    clearPatch(4, 28, 10, 44, 45);
+    _GLOBAL_ladders = true;
+    for (int r = 40; r <= 44; ++r) __quorlsroom->setTile(15, r, ESCALATOR);
+    newPlayer(155, 445);
+    h->tick(6);
+    inworld::tap(*h, KEY_A);
+    ASSERT_TRUE(_GLOBAL_WARPING);
+    EXPECT_EQ(ss_isplaying(_GLOBAL_hum3), 0);
+    inworld::tap(*h, KEY_A);
+    _GLOBAL_ladders = _GLOBAL_warp = false;
+    h->tick(40);
+}
+
+// Falling past a wall a pixel beside its box, the player falls as it does
+// in the open.
+TEST_F(PlayerInWorld, AWallAPixelBesideTheBoxLeavesAFallAsInTheOpen) {
+    const auto fall = [](float x, int wallColumn) {
+        enterRoom(40, 0);
+        clearPatch(12, 18, 10, 44, 45);
+        if (wallColumn)
+            for (int r = 30; r <= 44; ++r) __quorlsroom->setTile(wallColumn, r, LUMP);
+        obj_player* p = newPlayer(x, 300);
+        std::vector<float> ys;
+        for (int i = 0; i < 45; ++i) {
+            h->tick();
+            ys.push_back(p->y);
+        }
+        return ys;
+    };
+    const struct {
+        const char* what;
+        float x;
+        int wallColumn;
+    } cases[] = {
+        {"a wall on the left", 152, 14},
+        {"a wall on the right", 157, 16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<float> open = fall(c.x, 0);
+        ASSERT_EQ(open.back(), 445.0f);
+        EXPECT_EQ(fall(c.x, c.wallColumn), open);
+    }
+}
+
+// Once the floor goes from under a player whose hook is flying, it falls
+// on foot: the hook and its links go, and it walks again where it lands.
+TEST_F(PlayerInWorld, AFallTakesTheFlyingHookAwayAndTheLandingWalks) {
+    enterRoom(40, 0);
+    clearPatch(12, 18, -48, 46, 47);
+    __quorlsroom->setTile(15, 45, LUMP);
+    obj_player* p = newPlayer(155, 445);
+    h->tick(6);
+    inworld::tap(*h, KEY_A);
+    ASSERT_EQ(countOfKind(KIND_HOOKSHOT), 1);
+    ASSERT_EQ(_GLOBAL_MODEOFTRAVEL, "HOOKSHOT");
+    h->tick(6);
+    ASSERT_GT(countOfKind(KIND_ROPELENGTH), 0);
+    __quorlsroom->setTile(15, 45, EMPTY);
+    h->tick();
+    EXPECT_EQ(p->falling, 1);
+    EXPECT_EQ(countOfKind(KIND_HOOKSHOT), 0);
+    EXPECT_EQ(countOfKind(KIND_ROPELENGTH), 0);
+    EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "WALKING");
+    h->tick(20);
+    ASSERT_EQ(p->y, 465.0f);
+    inworld::hold(*h, KEY_RIGHT, 5);
+    EXPECT_EQ(p->x, 160.0f);
+}
+
+// In rooms 5, 6 and 8 the first marker's player begins by rising.
+TEST_F(PlayerInWorld, TheFirstMarkersPlayerRisesInRoomsFiveSixAndEight) {
+    const struct {
+        int room;
+        bool rises;
+    } cases[] = {{6, true}, {8, true}, {9, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("room " + std::to_string(c.room));
+        enterRoom(c.room, 0);
+        ASSERT_NE(player(), nullptr);
+        EXPECT_EQ(player()->jump == 1 && player()->reel == 1, c.rises);
+    }
+}
+
+// At the story's last stage ACTION on the ground launches nothing.
+TEST_F(PlayerInWorld, NoToolsAtTheStorysLastStage) {
+    enterRoom(40, 0);
+    clearPatch(8, 20, 10, 44, 45);
+    newPlayer(153, 445);
+    h->tick(6);
+    const int pizzasLeft = _GLOBAL_PIZZASLEFT;
+    _GLOBAL_PIZZASLEFT = 4;
+    inworld::tap(*h, KEY_A);
+    _GLOBAL_PIZZASLEFT = pizzasLeft;
+    EXPECT_EQ(countOfKind(KIND_HOOKSHOT), 0);
 }
 
 }  // namespace
