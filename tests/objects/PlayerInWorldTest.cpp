@@ -1251,4 +1251,50 @@ TEST_F(PlayerInWorld, NoToolsAtTheStorysLastStage) {
     EXPECT_EQ(countOfKind(KIND_HOOKSHOT), 0);
 }
 
+// While the ghost timer reads 30 ACTION at a computer opens nothing.
+TEST_F(PlayerInWorld, AComputerIgnoresTheActionWhileTheGhostTimerReadsThirty) {
+    const struct {
+        int timer;
+        bool computes;
+    } cases[] = {{30, false}, {31, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("ghost timer " + std::to_string(c.timer));
+        enterRoom(41, 0);
+        clearPatch(4, 28, 10, 44, 45);
+        Entity* computer = instance_create(100, 440, new obj_computer(__quorlsroom));
+        newPlayer(static_cast<float>(100 + computer->hitbox.left + 2), 445);
+        h->tick(6);
+        _GLOBAL_GHOSTTIMER = c.timer;
+        inworld::tap(*h, KEY_A);
+        EXPECT_EQ(_GLOBAL_COMPUTING, c.computes);
+        for (Entity* e = __quorlsroom->head; e; e = e->next)
+            if (e->kind == KIND_TERMINAL || e == computer) e->instance_destroy();
+        _GLOBAL_COMPUTING = false;
+        _GLOBAL_GHOSTTIMER = 0;
+        h->tick();
+    }
+}
+
+// Feet in a tile's last row stand on it; a pixel lower they fall. The box
+// (x 157 to 161) stays clear of the lump's inner part.
+TEST_F(PlayerInWorld, FeetInATilesLastRowStandOnIt) {
+    const struct {
+        const char* what;
+        float y;
+        bool stands;
+    } cases[] = {
+        {"feet in its last row", 305, true},
+        {"feet a pixel under it", 306, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterRoom(40, 0);
+        clearPatch(4, 28, 10, 44, 45);
+        __quorlsroom->setTile(15, 30, LUMP);
+        obj_player* p = newPlayer(159, c.y);
+        h->tick(3);
+        EXPECT_EQ(p->y == c.y, c.stands) << "y = " << p->y;
+    }
+}
+
 }  // namespace
