@@ -23,6 +23,7 @@
 #include "obj_NOISEBLOCK.h"
 #include "obj_computer.h"
 #include "obj_dimensiondoor.h"
+#include "obj_ferry.h"
 #include "obj_finalsciencespeech.h"
 #include "obj_hookshot.h"
 #include "obj_instantrope.h"
@@ -1294,6 +1295,41 @@ TEST_F(PlayerInWorld, FeetInATilesLastRowStandOnIt) {
         obj_player* p = newPlayer(159, c.y);
         h->tick(3);
         EXPECT_EQ(p->y == c.y, c.stands) << "y = " << p->y;
+    }
+}
+
+// A rider launched by magic travels by boat when the feet's look, x - 2 to
+// x + 2 and one pixel under them, meets a boat's hull (x + 1 to x + 9, y + 7
+// to y + 9 of the boat). Each boat is made just before ACTION, after the
+// player, so that it cannot take the standing player aboard first.
+TEST_F(PlayerInWorld, ARiderLaunchedByMagicBesideABoatTravelsByBoatOnlyWhereItsFeetMeetTheHull) {
+    const struct {
+        const char* what;
+        float boatX, boatY;
+        bool byBoat;
+    } cases[] = {
+        {"hull a pixel right of the feet", 157, 441, false},
+        {"hull meeting the feet's last column", 156, 441, true},
+        {"hull a pixel left of the feet", 143, 441, false},
+        {"hull meeting the feet's first column", 144, 441, true},
+        {"hull's top a pixel under the look", 150, 444, false},
+        {"hull's top at the look's last row", 150, 443, true},
+        {"hull's last row at the feet's row", 150, 440, true},
+        {"hull's last row a pixel above the feet", 150, 439, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterRoom(40, 0);
+        clearPatch(4, 28, 10, 44, 45);
+        obj_player* p = newPlayer(155, 445);
+        h->tick(6);
+        _GLOBAL_magic = true;
+        instance_create(c.boatX, c.boatY, new obj_ferry(__quorlsroom));
+        inworld::tap(*h, KEY_A);
+        _GLOBAL_magic = false;
+        ASSERT_EQ(p->travel, 1);
+        EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, c.byBoat ? "FERRY" : "MAGIC");
+        h->tick(70);
     }
 }
 
