@@ -1277,15 +1277,18 @@ TEST_F(PlayerInWorld, AComputerIgnoresTheActionWhileTheGhostTimerReadsThirty) {
 }
 
 // Feet in a tile's last row stand on it; a pixel lower they fall. The box
-// (x 157 to 161) stays clear of the lump's inner part.
+// (x 157 to 161) stays clear of the lump's inner part. A player let go in
+// the air (as by a ghost) keeps its fall speed: it stands there too.
 TEST_F(PlayerInWorld, FeetInATilesLastRowStandOnIt) {
     const struct {
         const char* what;
         float y;
+        int fallSpeed;
         bool stands;
     } cases[] = {
-        {"feet in its last row", 305, true},
-        {"feet a pixel under it", 306, false},
+        {"feet in its last row", 305, 0, true},
+        {"feet a pixel under it", 306, 0, false},
+        {"feet in its last row, let go mid-fall", 305, 2, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1293,6 +1296,7 @@ TEST_F(PlayerInWorld, FeetInATilesLastRowStandOnIt) {
         clearPatch(4, 28, 10, 44, 45);
         __quorlsroom->setTile(15, 30, LUMP);
         obj_player* p = newPlayer(159, c.y);
+        p->fallSpeed = c.fallSpeed;
         h->tick(3);
         EXPECT_EQ(p->y == c.y, c.stands) << "y = " << p->y;
     }
