@@ -1337,4 +1337,22 @@ TEST_F(PlayerInWorld, ARiderLaunchedByMagicBesideABoatTravelsByBoatOnlyWhereItsF
     }
 }
 
+// Whatever the mode of travel when a warp began (a hook taken down under a
+// low ceiling leaves the player standing with HOOKSHOT), the landing after
+// its end is on foot.
+TEST_F(PlayerInWorld, TheLandingAfterAWarpIsOnFoot) {
+    obj_player* p = startWarpingPlayer();
+    ASSERT_TRUE(_GLOBAL_WARPING);
+    _GLOBAL_MODEOFTRAVEL = "HOOKSHOT";
+    inworld::press(*h, KEY_A);
+    ASSERT_FALSE(_GLOBAL_WARPING);
+    ASSERT_EQ(p->falling, 1);
+    h->tick();
+    EXPECT_EQ(p->falling, 0);
+    EXPECT_EQ(p->y, 445.0f);
+    EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "WALKING");
+    _GLOBAL_warp = false;
+    h->tick(40);
+}
+
 }  // namespace
