@@ -1355,4 +1355,28 @@ TEST_F(PlayerInWorld, TheLandingAfterAWarpIsOnFoot) {
     h->tick(40);
 }
 
+// A player who fell onto a boat rides it still falling as fast as it was;
+// the hook it launches from the deck pulls it up 4 pixels a step all the
+// same.
+TEST_F(PlayerInWorld, AHookLaunchedByARiderWhoFellAboardPullsFourPixelsAStep) {
+    enterRoom(40, 9);
+    clearPatch(4, 28, 10, 44, 45);
+    for (int c = 4; c <= 28; ++c) __quorlsroom->setTile(c, 30, LUMP);  // the ceiling
+    __quorlsroom->setTile(14, 44, LUMP);                                // the boat stops before it
+    instance_create(100, 440, new obj_ferry(__quorlsroom));
+    obj_player* p = newPlayer(105, 405);
+    h->tick(40);
+    ASSERT_EQ(p->travel, 1) << "aboard";
+    ASSERT_NE(p->fallSpeed, 0) << "boarded mid-fall";
+    inworld::tap(*h, KEY_A);
+    for (int i = 0; i < 60 && !p->reel; ++i) h->tick();
+    ASSERT_EQ(p->reel, 1) << "the hook bit";
+    for (int i = 0; i < 3; ++i) {
+        const float y = p->y;
+        h->tick();
+        EXPECT_EQ(p->y, y - 4);
+    }
+    h->tick(70);
+}
+
 }  // namespace
