@@ -1361,8 +1361,9 @@ TEST_F(PlayerInWorld, TheLandingAfterAWarpIsOnFoot) {
 TEST_F(PlayerInWorld, AHookLaunchedByARiderWhoFellAboardPullsFourPixelsAStep) {
     enterRoom(40, 9);
     clearPatch(4, 28, 10, 44, 45);
-    for (int c = 4; c <= 28; ++c) __quorlsroom->setTile(c, 30, LUMP);  // the ceiling
-    __quorlsroom->setTile(14, 44, LUMP);                                // the boat stops before it
+    // A ceiling over all, and a wall the boat stops before.
+    for (int c = 4; c <= 28; ++c) __quorlsroom->setTile(c, 30, LUMP);
+    __quorlsroom->setTile(14, 44, LUMP);
     instance_create(100, 440, new obj_ferry(__quorlsroom));
     obj_player* p = newPlayer(105, 405);
     h->tick(40);
