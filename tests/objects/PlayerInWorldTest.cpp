@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "Game.h"
 #include "GameGlobals.h"
@@ -22,6 +23,7 @@
 #include "obj_NOISEBLOCK.h"
 #include "obj_computer.h"
 #include "obj_dimensiondoor.h"
+#include "obj_ferry.h"
 #include "obj_finalsciencespeech.h"
 #include "obj_hookshot.h"
 #include "obj_instantrope.h"
@@ -366,6 +368,8 @@ TEST_F(PlayerInWorld, ADoorHoldsTheToolsBackOnlyWhereThePlayersBoxMeetsIt) {
         {"above, meeting the box", 153, 432, true},
         {"below, a pixel short", 153, 450, false},
         {"below, meeting the box", 153, 449, true},
+        {"on the left, a pixel short", 141, 440, false},
+        {"on the left, meeting the box", 142, 440, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -381,18 +385,23 @@ TEST_F(PlayerInWorld, ADoorHoldsTheToolsBackOnlyWhereThePlayersBoxMeetsIt) {
 }
 
 // ACTION at a computer takes the player into it only where its box, 2
-// pixels to each side and 4 up, meets the computer's.
+// pixels to each side and 4 up and down, meets the computer's.
 TEST_F(PlayerInWorld, AComputerTakesTheActionOnlyWhereThePlayersBoxMeetsIt) {
+    enum Side { RIGHT_OF, UNDER, LEFT_OF, OVER };  // where the player stands
     const struct {
         const char* what;
-        bool above;  // the computer over the player's head, else to its left
-        int gap;     // from the computer's nearest pixel to the player's x or y
+        Side side;
+        int gap;  // from the computer's nearest pixel to the player's x or y
         bool computes;
     } cases[] = {
-        {"right of it, a pixel short", false, 3, false},
-        {"right of it, meeting its last column", false, 2, true},
-        {"under it, a pixel short", true, 5, false},
-        {"under it, meeting its last row", true, 4, true},
+        {"right of it, a pixel short", RIGHT_OF, 3, false},
+        {"right of it, meeting its last column", RIGHT_OF, 2, true},
+        {"under it, a pixel short", UNDER, 5, false},
+        {"under it, meeting its last row", UNDER, 4, true},
+        {"left of it, a pixel short", LEFT_OF, 3, false},
+        {"left of it, meeting its first column", LEFT_OF, 2, true},
+        {"over it, a pixel short", OVER, 5, false},
+        {"over it, meeting its first row", OVER, 4, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -400,12 +409,18 @@ TEST_F(PlayerInWorld, AComputerTakesTheActionOnlyWhereThePlayersBoxMeetsIt) {
         clearPatch(4, 28, 10, 44, 45);
         Entity* computer = instance_create(100, 440, new obj_computer(__quorlsroom));
         const Orvex::Hitbox& b = computer->hitbox;
-        const int last = 100 + b.left + b.width - 1;
-        if (c.above) {
-            computer->y = static_cast<float>(445 - c.gap - (b.top + b.height - 1));
-            newPlayer(static_cast<float>(100 + b.left + 2), 445);
-        } else {
-            newPlayer(static_cast<float>(last + c.gap), 445);
+        const int first = 100 + b.left, last = first + b.width - 1;
+        switch (c.side) {
+            case RIGHT_OF: newPlayer(static_cast<float>(last + c.gap), 445); break;
+            case LEFT_OF: newPlayer(static_cast<float>(first - c.gap), 445); break;
+            case UNDER:
+                computer->y = static_cast<float>(445 - c.gap - (b.top + b.height - 1));
+                newPlayer(static_cast<float>(first + 2), 445);
+                break;
+            case OVER:
+                computer->y = static_cast<float>(445 + c.gap - b.top);
+                newPlayer(static_cast<float>(first + 2), 445);
+                break;
         }
         h->tick(6);
         inworld::tap(*h, KEY_A);
@@ -415,6 +430,351 @@ TEST_F(PlayerInWorld, AComputerTakesTheActionOnlyWhereThePlayersBoxMeetsIt) {
         _GLOBAL_COMPUTING = false;
         h->tick();
     }
+}
+
+TEST_F(PlayerInWorld, ADeathAfterTheGraceRestartsTheRoomAndKeepsTheHistory) {
+    enterRoom(40, 0);
+    _GLOBAL_ROOMS = {3};
+    _GLOBAL_POSITIONS = {0};
+    h->tick(6);  // the spawn grace is over
+    obj_player* p = player();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->spawnGrace, 0);
+    h->markOutput();
+    __quorlsroom->setTile(static_cast<int>(p->x) / 10, static_cast<int>(p->y) / 10, WATER);
+    h->tick();
+    std::string out = outputSinceMark();
+    EXPECT_NE(out.find("room restart()"), std::string::npos);
+    EXPECT_NE(out.find("NOMMUS EIGHT"), std::string::npos);
+    EXPECT_EQ(_GLOBAL_ROOMS.size(), 1u);
+    EXPECT_TRUE(_GLOBAL_PASTSELF);
+    h->tick(2);
+    EXPECT_EQ(room, 40);
+    ASSERT_NE(player(), nullptr);
+    EXPECT_GT(player()->spawnGrace, 0) << "a new player at the marker";
+}
+
+TEST_F(PlayerInWorld, ADeathWithinTheGracePopsTheHistory) {
+    enterRoom(40, 0);
+    _GLOBAL_ROOMS = {3, 19};
+    _GLOBAL_POSITIONS = {0, 9};
+    clearPatch(8, 20, 40, 44, 45);
+    __quorlsroom->setTile(15, 44, WATER);
+    h->markOutput();
+    newPlayer(155, 445);  // created in water
+    h->tick();
+    EXPECT_NE(outputSinceMark().find("NOMMUS NINE"), std::string::npos);
+    EXPECT_EQ(game->nextRoom, 19);
+    EXPECT_EQ(game->entryPosition, 9);
+    EXPECT_EQ(_GLOBAL_ROOMS, (std::vector<unsigned>{3}));
+    EXPECT_EQ(_GLOBAL_POSITIONS, (std::vector<unsigned>{0}));
+    h->tick(2);
+    EXPECT_EQ(room, 19);
+
+    // The popped room is this one: rebuilt at the popped entry position.
+    _GLOBAL_ROOMS = {19};
+    _GLOBAL_POSITIONS = {0};
+    __quorlsroom->setTile(15, 44, WATER);
+    h->markOutput();
+    newPlayer(155, 445);
+    h->tick();
+    EXPECT_NE(outputSinceMark().find("room restart()"), std::string::npos);
+    EXPECT_EQ(game->entryPosition, 0);
+    EXPECT_TRUE(_GLOBAL_ROOMS.empty());
+    h->tick(2);
+}
+
+TEST_F(PlayerInWorld, TheHistoryIsPushedOncePerPlayerAndNeverAfterAnEdgeArrival) {
+    enterRoom(40, 0);
+    h->tick(2);  // drops the pixel from the marker onto the floor
+    inworld::hold(*h, KEY_RIGHT, 9);
+    EXPECT_TRUE(_GLOBAL_ROOMS.empty()) << "pushed before moving more than 10 pixels";
+    inworld::hold(*h, KEY_RIGHT, 6);
+    EXPECT_EQ(_GLOBAL_ROOMS, (std::vector<unsigned>{40}));
+    EXPECT_EQ(_GLOBAL_POSITIONS, (std::vector<unsigned>{0}));
+    inworld::hold(*h, KEY_LEFT, 40);
+    EXPECT_EQ(_GLOBAL_ROOMS.size(), 1u);
+
+    // A new player after a death: the same pair is on top, so no second push.
+    enterRoom(40, 0);
+    inworld::hold(*h, KEY_RIGHT, 15);
+    EXPECT_EQ(_GLOBAL_ROOMS.size(), 1u);
+    // Another pair on top: the new player pushes again.
+    _GLOBAL_ROOMS = {3};
+    _GLOBAL_POSITIONS = {0};
+    enterRoom(40, 0);
+    inworld::hold(*h, KEY_RIGHT, 15);
+    EXPECT_EQ(_GLOBAL_ROOMS, (std::vector<unsigned>{3, 40}));
+
+    // Arrived across an edge on foot: never pushed.
+    _GLOBAL_ROOMS.clear();
+    _GLOBAL_POSITIONS.clear();
+    _GLOBAL_x = 330;
+    _GLOBAL_y = 445;
+    _GLOBAL_LEFT = _GLOBAL_UP = _GLOBAL_DOWN = false;
+    enterRoom(41, 4);
+    ASSERT_NE(player(), nullptr);
+    EXPECT_EQ(player()->x, 10.0f);
+    inworld::hold(*h, KEY_RIGHT, 30);
+    EXPECT_GT(player()->x, 30.0f);
+    EXPECT_TRUE(_GLOBAL_ROOMS.empty());
+    EXPECT_EQ(player()->historyPushed, 1);
+
+    // Nor after the other arrivals across an edge: by block (entry 5), by
+    // boat or by shot (entry 6).
+    for (int entry : {5, 6}) {
+        SCOPED_TRACE("entry " + std::to_string(entry));
+        _GLOBAL_ROOMS.clear();
+        _GLOBAL_POSITIONS.clear();
+        enterRoom(40, 0);
+        clearPatch(4, 28, 10, 44, 45);
+        newPlayer(155, 445);
+        game->entryPosition = entry;
+        inworld::hold(*h, KEY_RIGHT, 15);
+        EXPECT_TRUE(_GLOBAL_ROOMS.empty());
+    }
+}
+
+TEST_F(PlayerInWorld, TheKillKeyPopsTheHistoryOnceTheGraceIsOver) {
+    enterRoom(40, 0);
+    _GLOBAL_ROOMS = {19};
+    _GLOBAL_POSITIONS = {0};
+    inworld::tap(*h, KEY_K);  // within the grace: nothing
+    EXPECT_EQ(game->nextRoom, 40);
+    EXPECT_EQ(_GLOBAL_ROOMS.size(), 1u);
+    h->tick(5);
+    inworld::tap(*h, KEY_K);
+    EXPECT_TRUE(_GLOBAL_ROOMS.empty());
+    h->tick(2);
+    EXPECT_EQ(room, 19);
+}
+
+TEST_F(PlayerInWorld, ActionLaunchesWhatTheSwitchesChoose) {
+    struct Case {
+        const char* what;
+        bool bombs, ferry, doors, magic, warp;
+        std::vector<unsigned short> kinds;  // kinds that ACTION made
+    };
+    const Case cases[] = {
+        {"every switch off: the hookshot", false, false, false, false, false, {32}},
+        {"magic: the magic block", false, false, false, true, false, {39}},
+        {"bombs, ferry, doors too", true, true, true, false, false, {1, 43, 68, 32}},
+        {"warp: a warp, no tools", true, false, false, false, true, {}},
+    };
+    const unsigned short toolKinds[] = {1, 32, 39, 43, 68};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterRoom(40, 0);
+        clearPatch(8, 20, 10, 44, 45);
+        obj_player* p = newPlayer(153, 445);
+        h->tick(6);
+        _GLOBAL_bombs = c.bombs;
+        _GLOBAL_ferry = c.ferry;
+        _GLOBAL_doors = c.doors;
+        _GLOBAL_magic = c.magic;
+        _GLOBAL_warp = c.warp;
+        inworld::tap(*h, KEY_A);
+        for (unsigned short k : toolKinds) {
+            bool made = std::find(c.kinds.begin(), c.kinds.end(), k) != c.kinds.end();
+            EXPECT_EQ(countOfKind(k), made ? 1 : 0) << "kind " << k;
+        }
+        EXPECT_EQ(_GLOBAL_WARPING, c.warp);
+        if (!c.warp) {
+            EXPECT_EQ(p->jump, 1);
+        }
+        if (!c.warp && !c.magic) {
+            EXPECT_EQ(p->x, 155.0f) << "snapped to the middle of its column";
+            EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "HOOKSHOT");
+        }
+        if (c.magic) {
+            EXPECT_EQ(p->travel, 1);
+        }
+        _GLOBAL_WARPING = false;
+    }
+    // At a door ACTION builds nothing.
+    enterRoom(40, 0);
+    clearPatch(8, 20, 10, 44, 45);
+    newPlayer(153, 445);
+    Entity* door = instance_create(150, 440, new Probe(__quorlsroom));
+    door->kind = 65;  // stands in for a door: only its kind and box matter here
+    door->hitbox = Orvex::Hitbox(0, 0, 10, 10);
+    h->tick(6);
+    inworld::tap(*h, KEY_A);
+    EXPECT_EQ(countOfKind(32), 0);
+}
+
+TEST_F(PlayerInWorld, AWarpEndsThreeTimesAsFarFromItsStart) {
+    const struct {
+        const char* what;
+        int key;
+        int steps;
+        float dx, dy;
+    } cases[] = {
+        {"ended at the start", 0, 0, 0, 0},
+        {"20 pixels right", KEY_RIGHT, 20, 60, 0},
+        {"10 pixels up", KEY_UP, 10, 0, -30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        obj_player* p = startWarpingPlayer();
+        ASSERT_TRUE(_GLOBAL_WARPING);
+        EXPECT_EQ(p->warpStartX, 155);
+        EXPECT_EQ(p->warpStartY, 445);
+        EXPECT_EQ(p->depth, -4);
+        EXPECT_EQ(__quorlsroom->warpGrid[44 * 32 + 15], 0);  // the start's own cell is free
+        EXPECT_EQ(__quorlsroom->warpGrid[0], 1);             // far corners are thin noise
+        if (c.key) inworld::hold(*h, c.key, c.steps);
+        h->tick();
+        EXPECT_EQ(p->x, 155 + c.dx / 3);
+        EXPECT_EQ(p->y, 445 + c.dy / 3);
+        h->markOutput();
+        inworld::press(*h, KEY_A);
+        EXPECT_FALSE(_GLOBAL_WARPING);
+        EXPECT_EQ(p->x, 155 + c.dx);
+        EXPECT_EQ(p->y, 445 + c.dy);
+        EXPECT_EQ(p->falling, 1);
+        EXPECT_NE(outputSinceMark().find("CRACK THREE"), std::string::npos);
+        int portals = countOfKind(8);
+        EXPECT_LE(portals, 9);
+        for (Entity* e = __quorlsroom->head; e; e = e->next) {
+            if (e->kind != 8) continue;
+            // Made at a cell centre; a portal moves itself back to the cell's corner.
+            float ox = e->x - static_cast<int>(p->x) / 10 * 10,
+                  oy = e->y - static_cast<int>(p->y) / 10 * 10;
+            EXPECT_TRUE(std::fabs(ox) >= 10 && std::fabs(ox) <= 50 && std::fmod(ox, 10) == 0) << ox;
+            EXPECT_TRUE(std::fabs(oy) >= 10 && std::fabs(oy) <= 50 && std::fmod(oy, 10) == 0) << oy;
+        }
+        _GLOBAL_warp = false;
+    }
+}
+
+TEST_F(PlayerInWorld, NoiseThrowsAWarpingPlayerBackToItsStart) {
+    obj_player* p = startWarpingPlayer();
+    ASSERT_TRUE(_GLOBAL_WARPING);
+    h->markOutput();
+    inworld::hold(*h, KEY_RIGHT, 80);
+    // Never more than a few cells out: the noise ring starts 46.5 pixels away.
+    EXPECT_LT(p->x, 155 + 50.0f);
+    EXPECT_NE(outputSinceMark().find("start position = 155 445"), std::string::npos);
+    // With the story at 4 the warping player is frozen and ACTION does nothing.
+    _GLOBAL_PIZZASLEFT = 4;
+    float x = p->x;
+    inworld::hold(*h, KEY_RIGHT, 3);
+    inworld::tap(*h, KEY_A);
+    EXPECT_EQ(p->x, x);
+    EXPECT_TRUE(_GLOBAL_WARPING);
+    _GLOBAL_PIZZASLEFT = 1;
+    inworld::tap(*h, KEY_A);
+    EXPECT_FALSE(_GLOBAL_WARPING);
+    _GLOBAL_warp = false;
+}
+
+TEST_F(PlayerInWorld, AHookInAnOpenColumnClimbs240PixelsLays20LinksAndExpires) {
+    enterRoom(40, 0);
+    clearPatch(12, 18, -48, 44, 45);
+    obj_player* p = newPlayer(153, 445);
+    h->tick(6);
+    const double pitch = ss_getfreq(_GLOBAL_rope3);
+    inworld::tap(*h, KEY_A);
+    ASSERT_EQ(countOfKind(32), 1);
+    auto* hook = static_cast<obj_hookshot*>(__quorlsroom->instance_nearest(0, 0, 32));
+    const float startY = 441;  // made at y - 4; it steps in the launch frame too
+    h->tick(57);               // 59 steps so far (the press took two frames)
+    ASSERT_EQ(countOfKind(32), 1) << "expired too early";
+    EXPECT_EQ(hook->y, startY - 4 * 59);
+    EXPECT_EQ(countOfKind(33), 19);
+    EXPECT_NEAR(ss_getfreq(_GLOBAL_rope3), pitch + 19 * 2000, 1) << "each link raises the tone";
+    h->tick();  // the 60th step lays the 20th link, and its end step lets go
+    EXPECT_EQ(hook->y, startY - 240) << "60 climbs of 4 pixels";
+    EXPECT_EQ(hook->linkTimer, 3) << "a 20th link was laid";
+    EXPECT_EQ(hook->life, 0);
+    EXPECT_EQ(countOfKind(32), 0);
+    EXPECT_EQ(countOfKind(33), 0);
+    EXPECT_EQ(p->jump, 0);
+    EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "WALKING");
+    EXPECT_NEAR(ss_getfreq(_GLOBAL_rope3), pitch, 1);
+}
+
+TEST_F(PlayerInWorld, AHookUnderACeilingBitesAndPullsThePlayerUp) {
+    enterRoom(40, 0);
+    clearPatch(12, 18, 20, 44, 45);
+    for (int c = 12; c <= 18; ++c) __quorlsroom->setTile(c, 43, LUMP);  // right above the hook
+    obj_player* p = newPlayer(153, 445);
+    h->tick(6);
+    h->pressKey(KEY_A);
+    h->tick();
+    h->releaseKey(KEY_A);
+    // It bit in its first step, pulled, and the player touching it took it down.
+    EXPECT_EQ(p->reel, 1);
+    EXPECT_EQ(countOfKind(32), 0);
+    EXPECT_EQ(countOfKind(33), 0);
+    h->tick(20);
+
+    // Higher up: the hook climbs, bites, the player rises to it.
+    for (int c = 12; c <= 18; ++c) __quorlsroom->setTile(c, 43, EMPTY);
+    for (int c = 12; c <= 18; ++c) __quorlsroom->setTile(c, 38, LUMP);
+    p = newPlayer(153, 445);
+    h->tick(6);
+    inworld::tap(*h, KEY_A);
+    h->tick(40);
+    EXPECT_EQ(countOfKind(32), 0) << "reached and gone";
+    EXPECT_EQ(countOfKind(33), 0);
+    EXPECT_EQ(p->reel, 0);
+    h->tick(40);
+    EXPECT_EQ(p->y + 5, 450.0f) << "fell back to the floor";
+}
+
+TEST_F(PlayerInWorld, TheInstantShotStopsUnderTheCeilingOrAtTheTopOfTheGrid) {
+    enterRoom(40, 0);
+    clearPatch(12, 18, -48, 47, 48);
+    __quorlsroom->setTile(15, 43, LUMP);
+    Entity* shot = instance_create(155, 470, new obj_instantshot(__quorlsroom));
+    h->tick();
+    EXPECT_EQ(shot->y, 440.0f);
+    std::vector<float> links;
+    for (Entity* e = __quorlsroom->head; e; e = e->next)
+        if (e->kind == 35) links.push_back(e->y);
+    std::sort(links.begin(), links.end());
+    EXPECT_EQ(links, (std::vector<float>{443, 453, 463}));
+    shot->instance_destroy();
+
+    // No solid tile above at all: the climb ends at the grid's top.
+    Entity* high = instance_create(135, 470, new obj_instantshot(__quorlsroom));
+    h->tick();
+    EXPECT_EQ(high->y, -480.0f);
+    EXPECT_EQ(static_cast<obj_instantshot*>(high)->attached, 1);
+}
+
+TEST_F(PlayerInWorld, ReachingTheInstantShotTakesAMagicTrailAlongButNotRopeLinks) {
+    enterRoom(40, 0);
+    clearPatch(12, 18, -48, 48, 49);
+    __quorlsroom->setTile(15, 38, LUMP);  // the shot stops at y = 390
+    // Away from the player's column: a magic block's trail and a rope link.
+    Entity* trail[] = {instance_create(175, 300, new obj_magicropelength(__quorlsroom)),
+                       instance_create(175, 320, new obj_magicropelength(__quorlsroom))};
+    Entity* rope = instance_create(175, 340, new obj_instantrope(__quorlsroom));
+    // As an arrival from below by hookshot places them.
+    obj_player* p = newPlayer(155, 480);
+    p->jump = p->reel = 1;
+    Entity* shot = instance_create(155, 470, new obj_instantshot(__quorlsroom));
+    int steps = 0;
+    while (!shot->destroyed && steps < 40) {
+        h->tick();
+        ++steps;
+    }
+    ASSERT_EQ(shot->destroyed, 1) << "the rising player never reached the shot";
+    ASSERT_EQ(p->destroyed, 0);
+    EXPECT_EQ(p->jump, 1) << "still rising";
+    for (Entity* link : trail) EXPECT_EQ(link->destroyed, 1) << "the trail goes with the shot";
+    EXPECT_EQ(countOfKind(KIND_MAGICROPELENGTH), 0);
+    EXPECT_EQ(rope->destroyed, 0) << "rope links stay until touched";
+    float top = p->y;
+    for (int i = 0; i < 4; ++i) {
+        h->tick();
+        top = std::min(top, p->y);
+    }
+    EXPECT_EQ(top, 396.0f) << "rose on until its head met the ceiling";
+    EXPECT_EQ(p->falling, 1);
 }
 
 // A player pulled up (as an arrival from below, at any x) rises until a
@@ -724,6 +1084,300 @@ TEST_F(PlayerInWorld, BoatsAtTheRightEdge) {
     EXPECT_EQ(game->nextRoom, 17);
     probe->instance_destroy();
     _GLOBAL_MODEOFTRAVEL = "WALKING";
+}
+
+// A death in the player's first four steps goes back through the history;
+// from the fifth on it rebuilds the room.
+TEST_F(PlayerInWorld, TheGraceIsThePlayersFirstFourSteps) {
+    const struct {
+        int step;
+        bool goesBack;
+    } cases[] = {{4, true}, {5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("a death in step " + std::to_string(c.step));
+        enterRoom(40, 0);
+        clearPatch(8, 20, 30, 44, 45);
+        _GLOBAL_ROOMS = {3};
+        _GLOBAL_POSITIONS = {0};
+        newPlayer(155, 445);
+        h->tick(c.step - 1);
+        __quorlsroom->setTile(15, 44, WATER);
+        h->markOutput();
+        h->tick();
+        EXPECT_NE(outputSinceMark().find(c.goesBack ? "NOMMUS NINE" : "NOMMUS EIGHT"),
+                  std::string::npos);
+        EXPECT_EQ(_GLOBAL_ROOMS.empty(), c.goesBack);
+        h->tick(2);
+    }
+}
+
+// The room goes into the history once the player stands more than 10
+// pixels from where it was made.
+TEST_F(PlayerInWorld, TheHistoryWaitsForMoreThanTenPixelsFromTheStart) {
+    const struct {
+        const char* what;
+        float startY;  // 444: it drops a pixel onto the floor first
+        int along;
+        bool pushed;
+    } cases[] = {
+        {"10 pixels along", 445, 10, false},
+        {"11 pixels along", 445, 11, true},
+        {"10 along and 1 down", 444, 10, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterRoom(40, 0);
+        clearPatch(8, 20, 30, 44, 45);
+        _GLOBAL_ROOMS.clear();
+        _GLOBAL_POSITIONS.clear();
+        obj_player* p = newPlayer(155, c.startY);
+        h->tick(3);
+        ASSERT_EQ(p->y, 445.0f);
+        while (p->x < 155 + c.along) inworld::hold(*h, KEY_RIGHT, 1);
+        h->tick(2);
+        EXPECT_EQ(p->x, 155.0f + c.along);
+        EXPECT_EQ(_GLOBAL_ROOMS.empty(), !c.pushed);
+    }
+}
+
+// A warp from the ground hums; the first ordinary step after it ends
+// silences the hum. One begun on an escalator does not hum.
+TEST_F(PlayerInWorld, AWarpFromTheGroundHumsUntilItEnds) {
+    startWarpingPlayer();
+    ASSERT_TRUE(_GLOBAL_WARPING);
+    EXPECT_EQ(ss_islooping(_GLOBAL_hum3), 1);
+    h->tick(3);
+    EXPECT_EQ(ss_islooping(_GLOBAL_hum3), 1) << "on through the warp";
+    inworld::press(*h, KEY_A);
+    ASSERT_FALSE(_GLOBAL_WARPING);
+    h->tick();
+    EXPECT_EQ(ss_isplaying(_GLOBAL_hum3), 0);
+    h->tick(40);
+
+    enterRoom(40, 0);
+    clearPatch(4, 28, 10, 44, 45);
+    _GLOBAL_ladders = true;
+    for (int r = 40; r <= 44; ++r) __quorlsroom->setTile(15, r, ESCALATOR);
+    newPlayer(155, 445);
+    h->tick(6);
+    inworld::tap(*h, KEY_A);
+    ASSERT_TRUE(_GLOBAL_WARPING);
+    EXPECT_EQ(ss_isplaying(_GLOBAL_hum3), 0);
+    inworld::tap(*h, KEY_A);
+    _GLOBAL_ladders = _GLOBAL_warp = false;
+    h->tick(40);
+}
+
+// Falling past a wall a pixel beside its box, the player falls as it does
+// in the open.
+TEST_F(PlayerInWorld, AWallAPixelBesideTheBoxLeavesAFallAsInTheOpen) {
+    const auto fall = [](float x, int wallColumn) {
+        enterRoom(40, 0);
+        clearPatch(12, 18, 10, 44, 45);
+        if (wallColumn)
+            for (int r = 30; r <= 44; ++r) __quorlsroom->setTile(wallColumn, r, LUMP);
+        obj_player* p = newPlayer(x, 300);
+        std::vector<float> ys;
+        for (int i = 0; i < 45; ++i) {
+            h->tick();
+            ys.push_back(p->y);
+        }
+        return ys;
+    };
+    const struct {
+        const char* what;
+        float x;
+        int wallColumn;
+    } cases[] = {
+        {"a wall on the left", 152, 14},
+        {"a wall on the right", 157, 16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<float> open = fall(c.x, 0);
+        ASSERT_EQ(open.back(), 445.0f);
+        EXPECT_EQ(fall(c.x, c.wallColumn), open);
+    }
+}
+
+// Once the floor goes from under a player whose hook is flying, it falls
+// on foot: the hook and its links go, and it walks again where it lands.
+TEST_F(PlayerInWorld, AFallTakesTheFlyingHookAwayAndTheLandingWalks) {
+    enterRoom(40, 0);
+    clearPatch(12, 18, -48, 46, 47);
+    __quorlsroom->setTile(15, 45, LUMP);
+    obj_player* p = newPlayer(155, 445);
+    h->tick(6);
+    inworld::tap(*h, KEY_A);
+    ASSERT_EQ(countOfKind(KIND_HOOKSHOT), 1);
+    ASSERT_EQ(_GLOBAL_MODEOFTRAVEL, "HOOKSHOT");
+    h->tick(6);
+    ASSERT_GT(countOfKind(KIND_ROPELENGTH), 0);
+    __quorlsroom->setTile(15, 45, EMPTY);
+    h->tick();
+    EXPECT_EQ(p->falling, 1);
+    EXPECT_EQ(countOfKind(KIND_HOOKSHOT), 0);
+    EXPECT_EQ(countOfKind(KIND_ROPELENGTH), 0);
+    EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "WALKING");
+    h->tick(20);
+    ASSERT_EQ(p->y, 465.0f);
+    inworld::hold(*h, KEY_RIGHT, 5);
+    EXPECT_EQ(p->x, 160.0f);
+}
+
+// In rooms 5, 6 and 8 the first marker's player begins by rising.
+TEST_F(PlayerInWorld, TheFirstMarkersPlayerRisesInRoomsFiveSixAndEight) {
+    const struct {
+        int room;
+        bool rises;
+    } cases[] = {{6, true}, {8, true}, {9, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("room " + std::to_string(c.room));
+        enterRoom(c.room, 0);
+        ASSERT_NE(player(), nullptr);
+        EXPECT_EQ(player()->jump == 1 && player()->reel == 1, c.rises);
+    }
+}
+
+// At the story's last stage ACTION on the ground launches nothing.
+TEST_F(PlayerInWorld, NoToolsAtTheStorysLastStage) {
+    enterRoom(40, 0);
+    clearPatch(8, 20, 10, 44, 45);
+    newPlayer(153, 445);
+    h->tick(6);
+    const int pizzasLeft = _GLOBAL_PIZZASLEFT;
+    _GLOBAL_PIZZASLEFT = 4;
+    inworld::tap(*h, KEY_A);
+    _GLOBAL_PIZZASLEFT = pizzasLeft;
+    EXPECT_EQ(countOfKind(KIND_HOOKSHOT), 0);
+}
+
+// While the ghost timer reads 30 ACTION at a computer opens nothing.
+TEST_F(PlayerInWorld, AComputerIgnoresTheActionWhileTheGhostTimerReadsThirty) {
+    const struct {
+        int timer;
+        bool computes;
+    } cases[] = {{30, false}, {31, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("ghost timer " + std::to_string(c.timer));
+        enterRoom(41, 0);
+        clearPatch(4, 28, 10, 44, 45);
+        Entity* computer = instance_create(100, 440, new obj_computer(__quorlsroom));
+        newPlayer(static_cast<float>(100 + computer->hitbox.left + 2), 445);
+        h->tick(6);
+        _GLOBAL_GHOSTTIMER = c.timer;
+        inworld::tap(*h, KEY_A);
+        EXPECT_EQ(_GLOBAL_COMPUTING, c.computes);
+        for (Entity* e = __quorlsroom->head; e; e = e->next)
+            if (e->kind == KIND_TERMINAL || e == computer) e->instance_destroy();
+        _GLOBAL_COMPUTING = false;
+        _GLOBAL_GHOSTTIMER = 0;
+        h->tick();
+    }
+}
+
+// Feet in a tile's last row stand on it; a pixel lower they fall. The box
+// (x 157 to 161) stays clear of the lump's inner part. A player let go in
+// the air (as by a ghost) keeps its fall speed: it stands there too.
+TEST_F(PlayerInWorld, FeetInATilesLastRowStandOnIt) {
+    const struct {
+        const char* what;
+        float y;
+        int fallSpeed;
+        bool stands;
+    } cases[] = {
+        {"feet in its last row", 305, 0, true},
+        {"feet a pixel under it", 306, 0, false},
+        {"feet in its last row, let go mid-fall", 305, 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterRoom(40, 0);
+        clearPatch(4, 28, 10, 44, 45);
+        __quorlsroom->setTile(15, 30, LUMP);
+        obj_player* p = newPlayer(159, c.y);
+        p->fallSpeed = c.fallSpeed;
+        h->tick(3);
+        EXPECT_EQ(p->y == c.y, c.stands) << "y = " << p->y;
+    }
+}
+
+// A rider launched by magic travels by boat when the feet's look, x - 2 to
+// x + 2 and one pixel under them, meets a boat's hull (x + 1 to x + 9, y + 7
+// to y + 9 of the boat). Each boat is made just before ACTION, after the
+// player, so that it cannot take the standing player aboard first.
+TEST_F(PlayerInWorld, ARiderLaunchedByMagicBesideABoatTravelsByBoatOnlyWhereItsFeetMeetTheHull) {
+    const struct {
+        const char* what;
+        float boatX, boatY;
+        bool byBoat;
+    } cases[] = {
+        {"hull a pixel right of the feet", 157, 441, false},
+        {"hull meeting the feet's last column", 156, 441, true},
+        {"hull a pixel left of the feet", 143, 441, false},
+        {"hull meeting the feet's first column", 144, 441, true},
+        {"hull's top a pixel under the look", 150, 444, false},
+        {"hull's top at the look's last row", 150, 443, true},
+        {"hull's last row at the feet's row", 150, 440, true},
+        {"hull's last row a pixel above the feet", 150, 439, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterRoom(40, 0);
+        clearPatch(4, 28, 10, 44, 45);
+        obj_player* p = newPlayer(155, 445);
+        h->tick(6);
+        _GLOBAL_magic = true;
+        instance_create(c.boatX, c.boatY, new obj_ferry(__quorlsroom));
+        inworld::tap(*h, KEY_A);
+        _GLOBAL_magic = false;
+        ASSERT_EQ(p->travel, 1);
+        EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, c.byBoat ? "FERRY" : "MAGIC");
+        h->tick(70);
+    }
+}
+
+// Whatever the mode of travel when a warp began (a hook taken down under a
+// low ceiling leaves the player standing with HOOKSHOT), the landing after
+// its end is on foot.
+TEST_F(PlayerInWorld, TheLandingAfterAWarpIsOnFoot) {
+    obj_player* p = startWarpingPlayer();
+    ASSERT_TRUE(_GLOBAL_WARPING);
+    _GLOBAL_MODEOFTRAVEL = "HOOKSHOT";
+    inworld::press(*h, KEY_A);
+    ASSERT_FALSE(_GLOBAL_WARPING);
+    ASSERT_EQ(p->falling, 1);
+    h->tick();
+    EXPECT_EQ(p->falling, 0);
+    EXPECT_EQ(p->y, 445.0f);
+    EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "WALKING");
+    _GLOBAL_warp = false;
+    h->tick(40);
+}
+
+// A player who fell onto a boat rides it still falling as fast as it was;
+// the hook it launches from the deck pulls it up 4 pixels a step all the
+// same.
+TEST_F(PlayerInWorld, AHookLaunchedByARiderWhoFellAboardPullsFourPixelsAStep) {
+    enterRoom(40, 9);
+    clearPatch(4, 28, 10, 44, 45);
+    // A ceiling over all, and a wall the boat stops before.
+    for (int c = 4; c <= 28; ++c) __quorlsroom->setTile(c, 30, LUMP);
+    __quorlsroom->setTile(14, 44, LUMP);
+    instance_create(100, 440, new obj_ferry(__quorlsroom));
+    obj_player* p = newPlayer(105, 405);
+    h->tick(40);
+    ASSERT_EQ(p->travel, 1) << "aboard";
+    ASSERT_NE(p->fallSpeed, 0) << "boarded mid-fall";
+    inworld::tap(*h, KEY_A);
+    for (int i = 0; i < 60 && !p->reel; ++i) h->tick();
+    ASSERT_EQ(p->reel, 1) << "the hook bit";
+    for (int i = 0; i < 3; ++i) {
+        const float y = p->y;
+        h->tick();
+        EXPECT_EQ(p->y, y - 4);
+    }
+    h->tick(70);
 }
 
 }  // namespace
