@@ -793,7 +793,7 @@ TEST_F(PlayerInWorld, ARisingPlayerStopsOnlyUnderCeilingsItsBoxMeets) {
         SCOPED_TRACE(c.what);
         enterRoom(40, 0);
         clearPatch(12, 18, 10, 44, 45);
-        __quorlsroom->setTile(15, 30, LUMP);            // the ceiling over the box
+        __quorlsroom->setTile(15, 30, LUMP);             // the ceiling over the box
         __quorlsroom->setTile(c.ledgeColumn, 40, LUMP);  // the ledge beside it
         obj_player* p = newPlayer(c.x, 445);
         h->tick(6);
@@ -894,11 +894,12 @@ TEST_F(PlayerInWorld, APastSelfsBitsLastThirtySteps) {
 }
 
 // The player takes down what it touches: a bitten hook or a stopped shot
-// (their box: 3 pixels left, 2 right, 1 up and 8 down of them) and a rope
-// link (1 pixel around it). Each pair puts the player's box a pixel short
-// of one edge, then on it. The hook and the shot hang under a lump.
+// (their box: 3 pixels left, 2 right, 1 up and 8 down of them) and a link
+// of either kind (1 pixel around it). Each pair puts the player's box a
+// pixel short of one edge, then on it. The hook and the shot hang under a
+// lump.
 TEST_F(PlayerInWorld, ThePlayerTakesDownHooksShotsAndLinksOnlyWhereItsBoxMeetsThem) {
-    enum Thing { HOOK, SHOT, LINK };
+    enum Thing { HOOK, SHOT, LINK, MAGIC_LINK };
     enum Side { RIGHT_OF, LEFT_OF, BELOW, ABOVE };
     const struct {
         const char* what;
@@ -909,14 +910,36 @@ TEST_F(PlayerInWorld, ThePlayerTakesDownHooksShotsAndLinksOnlyWhereItsBoxMeetsTh
     } cases[] = {
         {"right of a hook, a pixel short", HOOK, RIGHT_OF, 153, false},
         {"right of a hook, meeting it", HOOK, RIGHT_OF, 152, true},
+        {"left of a hook, a pixel short", HOOK, LEFT_OF, 146, false},
+        {"left of a hook, meeting it", HOOK, LEFT_OF, 147, true},
         {"below a hook, a pixel short", HOOK, BELOW, 309, false},
         {"below a hook, meeting it", HOOK, BELOW, 308, true},
+        {"above a hook, a pixel short", HOOK, ABOVE, 298, false},
+        {"above a hook, meeting it", HOOK, ABOVE, 299, true},
+        {"right of a shot, a pixel short", SHOT, RIGHT_OF, 153, false},
+        {"right of a shot, meeting it", SHOT, RIGHT_OF, 152, true},
+        {"left of a shot, a pixel short", SHOT, LEFT_OF, 146, false},
+        {"left of a shot, meeting it", SHOT, LEFT_OF, 147, true},
+        {"below a shot, a pixel short", SHOT, BELOW, 309, false},
+        {"below a shot, meeting it", SHOT, BELOW, 308, true},
         {"above a shot, a pixel short", SHOT, ABOVE, 298, false},
         {"above a shot, meeting it", SHOT, ABOVE, 299, true},
         {"right of a link, a pixel short", LINK, RIGHT_OF, 152, false},
         {"right of a link, meeting it", LINK, RIGHT_OF, 151, true},
         {"left of a link, a pixel short", LINK, LEFT_OF, 148, false},
         {"left of a link, meeting it", LINK, LEFT_OF, 149, true},
+        {"below a link, a pixel short", LINK, BELOW, 302, false},
+        {"below a link, meeting it", LINK, BELOW, 301, true},
+        {"above a link, a pixel short", LINK, ABOVE, 298, false},
+        {"above a link, meeting it", LINK, ABOVE, 299, true},
+        {"right of a block's link, a pixel short", MAGIC_LINK, RIGHT_OF, 152, false},
+        {"right of a block's link, meeting it", MAGIC_LINK, RIGHT_OF, 151, true},
+        {"left of a block's link, a pixel short", MAGIC_LINK, LEFT_OF, 148, false},
+        {"left of a block's link, meeting it", MAGIC_LINK, LEFT_OF, 149, true},
+        {"below a block's link, a pixel short", MAGIC_LINK, BELOW, 302, false},
+        {"below a block's link, meeting it", MAGIC_LINK, BELOW, 301, true},
+        {"above a block's link, a pixel short", MAGIC_LINK, ABOVE, 298, false},
+        {"above a block's link, meeting it", MAGIC_LINK, ABOVE, 299, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -927,15 +950,16 @@ TEST_F(PlayerInWorld, ThePlayerTakesDownHooksShotsAndLinksOnlyWhereItsBoxMeetsTh
         Entity* thing =
             c.thing == HOOK   ? instance_create(150, 300, new obj_hookshot(__quorlsroom))
             : c.thing == SHOT ? instance_create(150, 300, new obj_instantshot(__quorlsroom))
-                              : instance_create(150, 300, new obj_ropelength(__quorlsroom));
+            : c.thing == LINK ? instance_create(150, 300, new obj_ropelength(__quorlsroom))
+                              : instance_create(150, 300, new obj_magicropelength(__quorlsroom));
         obj_player* p = newPlayer(0, 0);
         const Orvex::Hitbox& b = p->hitbox;
         const int lastColumn = b.left + b.width - 1, lastRow = b.top + b.height - 1;
         switch (c.side) {
             case RIGHT_OF: p->x = static_cast<float>(c.edge - b.left), p->y = 300; break;
             case LEFT_OF: p->x = static_cast<float>(c.edge - lastColumn), p->y = 300; break;
-            case BELOW: p->x = 153, p->y = static_cast<float>(c.edge - b.top); break;
-            case ABOVE: p->x = 153, p->y = static_cast<float>(c.edge - lastRow); break;
+            case BELOW: p->x = 150, p->y = static_cast<float>(c.edge - b.top); break;
+            case ABOVE: p->x = 150, p->y = static_cast<float>(c.edge - lastRow); break;
         }
         p->reel = 1;  // held up as by a bitten hook: a fall would take every link away
         h->tick();
