@@ -22,6 +22,7 @@
 #include "QuorlsSound.h"
 #include "RoomNavigation.h"
 #include "SavedState.h"
+#include "SoundList.h"
 #include "StoryTexts.h"
 #include "TypedText.h"
 #include "VANTU.h"
@@ -41,6 +42,7 @@
 #include "obj_scientist2.h"
 #include "obj_scientistK.h"
 #include "obj_scully.h"
+#include "obj_shinyferry.h"
 #include "obj_telephone.h"
 #include "obj_telephoneagain.h"
 #include "obj_telephonecall.h"
@@ -778,6 +780,65 @@ TEST_F(StoryInWorld, TheShinyBoatCarriesThePlayerIntoThePizzaSign) {
     EXPECT_EQ(count(KIND_PIZZAEND), 1) << "the seated player reaches the sign";
     EXPECT_GT(steps, 100);
     for (int* slot : slots) *slot = 0;
+}
+
+// The boat of room 18 shines only once every slot of the hunt holds its
+// pizza: any one slot short, the first or the last included, and it stays away.
+TEST(ShinyBoat, WaitsForEverySlotOfTheHunt) {
+    for (int missing = 0; missing <= PIZZA_SLOT_COUNT; ++missing) {
+        for (int n = 1; n <= PIZZA_SLOT_COUNT; ++n)
+            *PROGRESS_SLOTS[4 + n] = n == missing ? 0 : pizzaMarker(n);
+        EXPECT_EQ(every_pizza_found(), missing == 0) << "slot " << missing << " empty";
+    }
+    for (int n = 1; n <= PIZZA_SLOT_COUNT; ++n) *PROGRESS_SLOTS[4 + n] = 0;
+}
+
+// A talk beat and a mute set the four voices only: every other sound keeps
+// its volume, and one that plays goes on playing.
+TEST_F(StoryInWorld, TheVoicesLeaveEveryOtherSoundAlone) {
+    enterRoom(40);
+    while (_GLOBAL_steps % 4 != 0) h->tick();  // a beat's step
+    const std::set<int> voices = {int(_GLOBAL_talk1), int(_GLOBAL_talk2), int(_GLOBAL_talk3),
+                                  int(_GLOBAL_talk4)};
+    ss_loopsound(_GLOBAL_rope1);
+    std::vector<double> before;
+    for (size_t id = 0; id < kSoundListSize; ++id) before.push_back(ss_getvol(double(id)));
+    for (char c : {'a', '='}) {
+        speech_voice_for(c, false);
+        for (size_t id = 0; id < kSoundListSize; ++id) {
+            if (voices.count(int(id))) continue;
+            EXPECT_EQ(ss_getvol(double(id)), before[id]) << "'" << c << "', sound " << id;
+        }
+        EXPECT_EQ(ss_islooping(_GLOBAL_rope1), 1) << c;
+    }
+    ss_stopsound(_GLOBAL_rope1);
+}
+
+// The what-I-like singer rests 89 steps and sings from its 90th, its first
+// part (U) on the third tick of the phase.
+TEST_F(StoryInWorld, WhatILikeSingsFromItsNinetiethStepFirstOnTheThirdTick) {
+    _GLOBAL_SCIENTIST2 = MARKER_SCIENTIST2;
+    enterRoom(40);
+    auto* singer =
+        static_cast<obj_whatilike*>(instance_create(100, 100, new obj_whatilike(__quorlsroom)));
+    ASSERT_FALSE(singer->destroyed);
+    int steps = 0;
+    while (singer->phaseTimer > 1 && steps < 200) {
+        h->tick();
+        ++steps;
+        EXPECT_EQ(singer->singing, 0);
+    }
+    EXPECT_EQ(steps + 1, 90) << "the next step begins the singing";
+    const int firstSinging = _GLOBAL_steps;  // the counter the singing phase's first step sees
+    std::vector<int> seen;
+    const std::vector<std::string> letters = lettersDuring(90, &seen);
+    ASSERT_FALSE(letters.empty());
+    EXPECT_EQ(letters[0], "U");
+    int thirdTick = firstSinging;
+    for (int ticks = 0; (ticks += thirdTick % 8 == 0) < 3;) ++thirdTick;
+    EXPECT_EQ(seen[0], thirdTick);
+    singer->instance_destroy();
+    h->tick();
 }
 
 }  // namespace
