@@ -26,6 +26,7 @@
 #include "obj_computer.h"
 #include "obj_ghost.h"
 #include "obj_ghostBlast.h"
+#include "obj_magic.h"
 #include "obj_player.h"
 #include "obj_terminal.h"
 #include "scQuorlsRoom.h"
@@ -689,6 +690,27 @@ TEST_F(HauntingInWorld, AFlyingGhostBurstsWhereItsReachMeetsTheComputer) {
         h->tick();
     }
     _GLOBAL_GHOSTTERMINAL = false;
+}
+
+// A held player's shake reaches five pixels. A one-step shake is counted out
+// by its own render, but a magic block that ends in the same step stretches
+// it to four shaken renders at the larger of the two reaches.
+TEST_F(HauntingInWorld, AHoldingGhostsShakeReachesFivePixels) {
+    ghostOnThePlayer();
+    ASSERT_EQ(player()->ghost, 1);
+    int most = 0, shaken = 0;
+    for (int block = 0; block < 20; ++block) {
+        auto* m = static_cast<obj_magic*>(instance_create(200, 300, new obj_magic(__quorlsroom)));
+        m->life = 1;  // it ends in its first step
+        for (int i = 0; i < 6; ++i) {
+            h->tick();
+            most = std::max({most, std::abs(SHAKE_X), std::abs(SHAKE_Y)});
+            shaken += SHAKE_X != 0 || SHAKE_Y != 0;
+        }
+        ASSERT_EQ(player()->ghost, 1);
+    }
+    EXPECT_GT(shaken, 20);
+    EXPECT_EQ(most, 5);
 }
 
 }  // namespace
