@@ -24,6 +24,7 @@
 #include "SavedState.h"
 #include "SoundList.h"
 #include "StoryTexts.h"
+#include "TileKinds.h"
 #include "TypedText.h"
 #include "VANTU.h"
 #include "harness/Harness.h"
@@ -31,6 +32,7 @@
 #include "obj_ENDSCIENTIST.h"
 #include "obj_PIZZAA.h"
 #include "obj_feedme.h"
+#include "obj_ferry.h"
 #include "obj_laflower.h"
 #include "obj_letter.h"
 #include "obj_pizzaBackground.h"
@@ -839,6 +841,79 @@ TEST_F(StoryInWorld, WhatILikeSingsFromItsNinetiethStepFirstOnTheThirdTick) {
     EXPECT_EQ(seen[0], thirdTick);
     singer->instance_destroy();
     h->tick();
+}
+
+// Boats on a pier of room 20: row 45 a floor from column 2 to 29, the rows
+// above it clear. The player is made after the boat, so the boat's step sees
+// it where the test put it.
+void layPier() {
+    for (short c = 2; c <= 29; ++c) {
+        for (short r = 38; r <= 44; ++r) __quorlsroom->setTile(c, r, TILE_EMPTY);
+        __quorlsroom->setTile(c, 45, TILE_LUMP);
+    }
+}
+obj_player* freshPlayer(float x, float y) {
+    for (Entity* e = __quorlsroom->head; e; e = e->next)
+        if (e->kind == KIND_PLAYER) e->instance_destroy();
+    auto* p = static_cast<obj_player*>(instance_create(x, y, new obj_player(__quorlsroom)));
+    game->player = p;
+    return p;
+}
+
+// A resting boat at (100, 440) takes aboard a player whose box (rows y - 5
+// to y + 4) meets its deck's rows, y + 7 to y + 9.
+TEST_F(StoryInWorld, ABoatTakesAboardOnlyAPlayerItsDeckRowsMeet) {
+    const struct {
+        float y;
+        bool boards;
+    } cases[] = {{442, false}, {443, true}, {454, true}, {455, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("a player at y = " + std::to_string(c.y));
+        enterRoom(20, 9);
+        layPier();
+        __quorlsroom->setTile(14, 44, TILE_LUMP);  // keeps it from sailing far
+        auto* boat = static_cast<obj_ferry*>(instance_create(100, 440, new obj_ferry(__quorlsroom)));
+        obj_player* p = freshPlayer(102, c.y);
+        h->tick();
+        EXPECT_EQ(boat->occupied, c.boards ? 1 : 0);
+        EXPECT_EQ(p->travel, c.boards ? 1 : 0);
+    }
+}
+
+// A boat the player has not boarded leaves alone one that jumps from
+// something else across its deck: no seat on it, no tools from it.
+TEST_F(StoryInWorld, ABoatLeavesAJumperItHasNotTakenAboard) {
+    enterRoom(20, 9);
+    layPier();
+    auto* boat = static_cast<obj_ferry*>(instance_create(100, 440, new obj_ferry(__quorlsroom)));
+    obj_player* p = freshPlayer(102, 445);
+    p->travel = 1;  // riding something else
+    p->jump = 1;
+    h->tick();
+    EXPECT_EQ(p->x, 102.0f);
+    EXPECT_EQ(boat->occupied, 0);
+    EXPECT_EQ(count(KIND_HOOKSHOT) + count(KIND_MAGIC) + count(KIND_MINE), 0);
+}
+
+// A boat stopped at a wall whose rider has been carried off stays stopped
+// when the wall goes, as a mine's blast may clear it.
+TEST_F(StoryInWorld, AnEmptiedBoatStaysAtItsWallWhenTheWallGoes) {
+    enterRoom(20, 9);
+    layPier();
+    __quorlsroom->setTile(25, 44, TILE_LUMP);
+    auto* boat = static_cast<obj_ferry*>(instance_create(40, 440, new obj_ferry(__quorlsroom)));
+    obj_player* p = freshPlayer(45, 445);  // on the deck
+    h->tick(120);
+    ASSERT_EQ(p->travel, 1);
+    const float stopped = boat->x;
+    h->tick(2);
+    ASSERT_EQ(boat->x, stopped) << "at the wall";
+    p->travel = 0;  // carried off, as a ghost does
+    p->x = 280;
+    h->tick();
+    __quorlsroom->setTile(25, 44, TILE_EMPTY);
+    h->tick(10);
+    EXPECT_EQ(boat->x, stopped);
 }
 
 }  // namespace
