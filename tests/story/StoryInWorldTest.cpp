@@ -1,8 +1,9 @@
 // The story's objects inside the real program, frame by frame: speech line
 // timings and skips, the end of a speech (flag, counter, save, room 2), the
 // bare speech, the telephones by story counter with their ring and the call,
-// a scientist's talk, letters, the word singers and the flowers. One program
-// per process: the tests share one harness and run in order.
+// a scientist's talk, letters, the word singers and the flowers, and the
+// boats on a pier. One program per process: the tests share one harness and
+// run in order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
