@@ -873,7 +873,8 @@ TEST_F(StoryInWorld, ABoatTakesAboardOnlyAPlayerItsDeckRowsMeet) {
         enterRoom(20, 9);
         layPier();
         __quorlsroom->setTile(14, 44, TILE_LUMP);  // keeps it from sailing far
-        auto* boat = static_cast<obj_ferry*>(instance_create(100, 440, new obj_ferry(__quorlsroom)));
+        auto* boat =
+            static_cast<obj_ferry*>(instance_create(100, 440, new obj_ferry(__quorlsroom)));
         obj_player* p = freshPlayer(102, c.y);
         h->tick();
         EXPECT_EQ(boat->occupied, c.boards ? 1 : 0);
