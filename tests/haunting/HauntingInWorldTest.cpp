@@ -26,6 +26,7 @@
 #include "obj_computer.h"
 #include "obj_ghost.h"
 #include "obj_ghostBlast.h"
+#include "obj_magic.h"
 #include "obj_player.h"
 #include "obj_terminal.h"
 #include "scQuorlsRoom.h"
@@ -608,6 +609,108 @@ TEST_F(HauntingInWorld, WithNoComputersAtStoryCounter4TheGhostsStay) {
     EXPECT_EQ(g->x, x);
     EXPECT_EQ(g->y, y);
     _GLOBAL_GHOSTTERMINAL = false;
+}
+
+// A ghost drifting home stops on its home row once it is less than 16
+// pixels from the middle of its home cell, (home x + 5, home y + 5): coming
+// from the right at 20 pixels past home, from the left at 10 short of it.
+TEST_F(HauntingInWorld, ADriftingGhostStopsWithinSixteenPixelsOfTheMiddleOfItsHome) {
+    const struct {
+        float from, stop;  // x less home x
+    } cases[] = {{30, 20}, {-30, -10}};
+    enterRoom(41);
+    for (const auto& c : cases) {
+        SCOPED_TRACE("from " + std::to_string(c.from));
+        auto* g = static_cast<obj_ghost*>(instance_create(100, 300, new obj_ghost(__quorlsroom)));
+        g->returning = 1;
+        g->x = g->homeX + c.from;
+        for (int i = 0; i < 100 && g->returning; ++i) h->tick();
+        EXPECT_EQ(g->returning, 0);
+        EXPECT_EQ(g->x - g->homeX, c.stop);
+        EXPECT_EQ(g->y, g->homeY);
+        g->instance_destroy();
+        h->tick();
+    }
+}
+
+// A ghost holds a player whose box (columns x - 1 to x + 2) meets the
+// columns from three left of the ghost to three right of it. The ghost is
+// held at the end of its patrol so that it stays on its column.
+TEST_F(HauntingInWorld, AGhostsGripReachesThreeColumnsLeftAndRightOfIt) {
+    const struct {
+        float dx;  // the ghost's x less the player's
+        bool holds;
+    } cases[] = {{-4, true}, {-5, false}, {5, true}, {6, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("ghost " + std::to_string(c.dx) + " from the player");
+        enterRoom(41);
+        h->tick(6);
+        ASSERT_NE(player(), nullptr);
+        const float x = player()->x;
+        ASSERT_EQ(x, std::floor(x));
+        auto* g = static_cast<obj_ghost*>(
+            instance_create(x + c.dx, player()->y, new obj_ghost(__quorlsroom)));
+        g->homeX = g->x - 20;
+        g->movingRight = 1;
+        h->tick();
+        EXPECT_EQ(player()->ghost, c.holds ? 1 : 0);
+    }
+}
+
+// Flying to a computer 4 pixels a step, a ghost bursts in the step its
+// reach (three pixels each way) meets the computer's box (columns x to
+// x + 8, rows y + 1 to y + 9), and not a pixel sooner.
+TEST_F(HauntingInWorld, AFlyingGhostBurstsWhereItsReachMeetsTheComputer) {
+    const struct {
+        const char* side;
+        float dx, dy;  // the start less the computer's (x, y)
+        bool bursts;   // in the first step
+    } cases[] = {
+        // clang-format off
+        {"left", -7, 5, true},   {"left", -8, 5, false},
+        {"right", 15, 5, true},  {"right", 16, 5, false},
+        {"above", 5, -6, true},  {"above", 5, -7, false},
+        {"below", 5, 16, true},  {"below", 5, 17, false},
+        // clang-format on
+    };
+    enterRoom(75);
+    removeAll(KIND_GHOST);
+    h->tick();
+    obj_computer* c = computer();
+    ASSERT_NE(c, nullptr);
+    _GLOBAL_GHOSTTERMINAL = true;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string("from ") + k.side + ", " + std::to_string(k.dx) + ", " +
+                     std::to_string(k.dy));
+        instance_create(c->x + k.dx, c->y + k.dy, new obj_ghost(__quorlsroom));
+        h->tick();
+        EXPECT_EQ(count(KIND_GHOST), k.bursts ? 0 : 1);
+        removeAll(KIND_GHOST);
+        removeAll(KIND_GHOSTBLAST);
+        h->tick();
+    }
+    _GLOBAL_GHOSTTERMINAL = false;
+}
+
+// A held player's shake reaches five pixels. A one-step shake is counted out
+// by its own render, but a magic block that ends in the same step stretches
+// it to four shaken renders at the larger of the two reaches.
+TEST_F(HauntingInWorld, AHoldingGhostsShakeReachesFivePixels) {
+    ghostOnThePlayer();
+    ASSERT_EQ(player()->ghost, 1);
+    int most = 0, shaken = 0;
+    for (int block = 0; block < 20; ++block) {
+        auto* m = static_cast<obj_magic*>(instance_create(200, 300, new obj_magic(__quorlsroom)));
+        m->life = 1;  // it ends in its first step
+        for (int i = 0; i < 6; ++i) {
+            h->tick();
+            most = std::max({most, std::abs(SHAKE_X), std::abs(SHAKE_Y)});
+            shaken += SHAKE_X != 0 || SHAKE_Y != 0;
+        }
+        ASSERT_EQ(player()->ghost, 1);
+    }
+    EXPECT_GT(shaken, 20);
+    EXPECT_EQ(most, 5);
 }
 
 }  // namespace

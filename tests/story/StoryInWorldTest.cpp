@@ -1,8 +1,9 @@
 // The story's objects inside the real program, frame by frame: speech line
 // timings and skips, the end of a speech (flag, counter, save, room 2), the
 // bare speech, the telephones by story counter with their ring and the call,
-// a scientist's talk, letters, the word singers and the flowers. One program
-// per process: the tests share one harness and run in order.
+// a scientist's talk, letters, the word singers and the flowers, and the
+// boats on a pier. One program per process: the tests share one harness and
+// run in order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,7 +23,9 @@
 #include "QuorlsSound.h"
 #include "RoomNavigation.h"
 #include "SavedState.h"
+#include "SoundList.h"
 #include "StoryTexts.h"
+#include "TileKinds.h"
 #include "TypedText.h"
 #include "VANTU.h"
 #include "harness/Harness.h"
@@ -30,6 +33,7 @@
 #include "obj_ENDSCIENTIST.h"
 #include "obj_PIZZAA.h"
 #include "obj_feedme.h"
+#include "obj_ferry.h"
 #include "obj_laflower.h"
 #include "obj_letter.h"
 #include "obj_pizzaBackground.h"
@@ -41,6 +45,7 @@
 #include "obj_scientist2.h"
 #include "obj_scientistK.h"
 #include "obj_scully.h"
+#include "obj_shinyferry.h"
 #include "obj_telephone.h"
 #include "obj_telephoneagain.h"
 #include "obj_telephonecall.h"
@@ -778,6 +783,139 @@ TEST_F(StoryInWorld, TheShinyBoatCarriesThePlayerIntoThePizzaSign) {
     EXPECT_EQ(count(KIND_PIZZAEND), 1) << "the seated player reaches the sign";
     EXPECT_GT(steps, 100);
     for (int* slot : slots) *slot = 0;
+}
+
+// The boat of room 18 shines only once every slot of the hunt holds its
+// pizza: any one slot short, the first or the last included, and it stays away.
+TEST(ShinyBoat, WaitsForEverySlotOfTheHunt) {
+    for (int missing = 0; missing <= PIZZA_SLOT_COUNT; ++missing) {
+        for (int n = 1; n <= PIZZA_SLOT_COUNT; ++n)
+            *PROGRESS_SLOTS[4 + n] = n == missing ? 0 : pizzaMarker(n);
+        EXPECT_EQ(every_pizza_found(), missing == 0) << "slot " << missing << " empty";
+    }
+    for (int n = 1; n <= PIZZA_SLOT_COUNT; ++n) *PROGRESS_SLOTS[4 + n] = 0;
+}
+
+// A talk beat and a mute set the four voices only: every other sound keeps
+// its volume, and one that plays goes on playing.
+TEST_F(StoryInWorld, TheVoicesLeaveEveryOtherSoundAlone) {
+    enterRoom(40);
+    while (_GLOBAL_steps % 4 != 0) h->tick();  // a beat's step
+    const std::set<int> voices = {int(_GLOBAL_talk1), int(_GLOBAL_talk2), int(_GLOBAL_talk3),
+                                  int(_GLOBAL_talk4)};
+    ss_loopsound(_GLOBAL_rope1);
+    std::vector<double> before;
+    for (size_t id = 0; id < kSoundListSize; ++id) before.push_back(ss_getvol(double(id)));
+    for (char c : {'a', '='}) {
+        speech_voice_for(c, false);
+        for (size_t id = 0; id < kSoundListSize; ++id) {
+            if (voices.count(int(id))) continue;
+            EXPECT_EQ(ss_getvol(double(id)), before[id]) << "'" << c << "', sound " << id;
+        }
+        EXPECT_EQ(ss_islooping(_GLOBAL_rope1), 1) << c;
+    }
+    ss_stopsound(_GLOBAL_rope1);
+}
+
+// The what-I-like singer rests 89 steps and sings from its 90th, its first
+// part (U) on the third tick of the phase.
+TEST_F(StoryInWorld, WhatILikeSingsFromItsNinetiethStepFirstOnTheThirdTick) {
+    _GLOBAL_SCIENTIST2 = MARKER_SCIENTIST2;
+    enterRoom(40);
+    auto* singer =
+        static_cast<obj_whatilike*>(instance_create(100, 100, new obj_whatilike(__quorlsroom)));
+    ASSERT_FALSE(singer->destroyed);
+    int steps = 0;
+    while (singer->phaseTimer > 1 && steps < 200) {
+        h->tick();
+        ++steps;
+        EXPECT_EQ(singer->singing, 0);
+    }
+    EXPECT_EQ(steps + 1, 90) << "the next step begins the singing";
+    const int firstSinging = _GLOBAL_steps;  // the counter the singing phase's first step sees
+    std::vector<int> seen;
+    const std::vector<std::string> letters = lettersDuring(90, &seen);
+    ASSERT_FALSE(letters.empty());
+    EXPECT_EQ(letters[0], "U");
+    int thirdTick = firstSinging;
+    for (int ticks = 0; (ticks += thirdTick % 8 == 0) < 3;) ++thirdTick;
+    EXPECT_EQ(seen[0], thirdTick);
+    singer->instance_destroy();
+    h->tick();
+}
+
+// Boats on a pier of room 20: row 45 a floor from column 2 to 29, the rows
+// above it clear. The player is made after the boat, so the boat's step sees
+// it where the test put it.
+void layPier() {
+    for (short c = 2; c <= 29; ++c) {
+        for (short r = 38; r <= 44; ++r) __quorlsroom->setTile(c, r, TILE_EMPTY);
+        __quorlsroom->setTile(c, 45, TILE_LUMP);
+    }
+}
+obj_player* freshPlayer(float x, float y) {
+    for (Entity* e = __quorlsroom->head; e; e = e->next)
+        if (e->kind == KIND_PLAYER) e->instance_destroy();
+    auto* p = static_cast<obj_player*>(instance_create(x, y, new obj_player(__quorlsroom)));
+    game->player = p;
+    return p;
+}
+
+// A resting boat at (100, 440) takes aboard a player whose box (rows y - 5
+// to y + 4) meets its deck's rows, y + 7 to y + 9.
+TEST_F(StoryInWorld, ABoatTakesAboardOnlyAPlayerItsDeckRowsMeet) {
+    const struct {
+        float y;
+        bool boards;
+    } cases[] = {{442, false}, {443, true}, {454, true}, {455, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("a player at y = " + std::to_string(c.y));
+        enterRoom(20, 9);
+        layPier();
+        __quorlsroom->setTile(14, 44, TILE_LUMP);  // keeps it from sailing far
+        auto* boat =
+            static_cast<obj_ferry*>(instance_create(100, 440, new obj_ferry(__quorlsroom)));
+        obj_player* p = freshPlayer(102, c.y);
+        h->tick();
+        EXPECT_EQ(boat->occupied, c.boards ? 1 : 0);
+        EXPECT_EQ(p->travel, c.boards ? 1 : 0);
+    }
+}
+
+// A boat the player has not boarded leaves alone one that jumps from
+// something else across its deck: no seat on it, no tools from it.
+TEST_F(StoryInWorld, ABoatLeavesAJumperItHasNotTakenAboard) {
+    enterRoom(20, 9);
+    layPier();
+    auto* boat = static_cast<obj_ferry*>(instance_create(100, 440, new obj_ferry(__quorlsroom)));
+    obj_player* p = freshPlayer(102, 445);
+    p->travel = 1;  // riding something else
+    p->jump = 1;
+    h->tick();
+    EXPECT_EQ(p->x, 102.0f);
+    EXPECT_EQ(boat->occupied, 0);
+    EXPECT_EQ(count(KIND_HOOKSHOT) + count(KIND_MAGIC) + count(KIND_MINE), 0);
+}
+
+// A boat stopped at a wall whose rider has been carried off stays stopped
+// when the wall goes, as a mine's blast may clear it.
+TEST_F(StoryInWorld, AnEmptiedBoatStaysAtItsWallWhenTheWallGoes) {
+    enterRoom(20, 9);
+    layPier();
+    __quorlsroom->setTile(25, 44, TILE_LUMP);
+    auto* boat = static_cast<obj_ferry*>(instance_create(40, 440, new obj_ferry(__quorlsroom)));
+    obj_player* p = freshPlayer(45, 445);  // on the deck
+    h->tick(120);
+    ASSERT_EQ(p->travel, 1);
+    const float stopped = boat->x;
+    h->tick(2);
+    ASSERT_EQ(boat->x, stopped) << "at the wall";
+    p->travel = 0;  // carried off, as a ghost does
+    p->x = 280;
+    h->tick();
+    __quorlsroom->setTile(25, 44, TILE_EMPTY);
+    h->tick(10);
+    EXPECT_EQ(boat->x, stopped);
 }
 
 }  // namespace
