@@ -918,4 +918,20 @@ TEST_F(StoryInWorld, AnEmptiedBoatStaysAtItsWallWhenTheWallGoes) {
     EXPECT_EQ(boat->x, stopped);
 }
 
+// A new telephone rests 44 steps and starts ringing in its 45th.
+TEST_F(StoryInWorld, ANewTelephoneStartsRingingInItsFortyFifthStep) {
+    enterRoom(2);
+    auto* phone =
+        static_cast<obj_telephone*>(instance_create(100, 100, new obj_telephone(__quorlsroom)));
+    ASSERT_FALSE(phone->destroyed);
+    int steps = 0;
+    while (!phone->ringing && steps < 100) {
+        h->tick();
+        ++steps;
+    }
+    EXPECT_EQ(steps, 45);
+    phone->instance_destroy();
+    h->tick();
+}
+
 }  // namespace
