@@ -1404,4 +1404,51 @@ TEST_F(PlayerInWorld, AHookLaunchedByARiderWhoFellAboardPullsFourPixelsAStep) {
     h->tick(70);
 }
 
+// An escalator carries the player up until the row over its head, from
+// y - 5, is solid.
+TEST_F(PlayerInWorld, AnEscalatorStopsThePlayerWithItsHeadUnderACeiling) {
+    enterRoom(40, 0);
+    clearPatch(4, 28, 10, 44, 45);
+    _GLOBAL_ladders = true;
+    for (int r = 30; r <= 33; ++r) __quorlsroom->setTile(15, r, ESCALATOR);
+    __quorlsroom->setTile(15, 29, LUMP);
+    obj_player* p = newPlayer(155, 325);
+    h->tick(40);
+    EXPECT_EQ(p->onEscalator, 1);
+    EXPECT_EQ(p->y, 304.0f) << "head at 299, the ceiling's last row";
+    _GLOBAL_ladders = false;
+}
+
+// Pulled up by a hook, the player turns to the key held; the reel ends
+// under the ceiling a pixel to the left for a player facing left.
+TEST_F(PlayerInWorld, AReelingPlayerTurnsToTheKeyHeld) {
+    const struct {
+        const char* what;
+        int face, turn;
+        bool right;
+    } cases[] = {
+        {"turning right", KEY_LEFT, KEY_RIGHT, true},
+        {"turning left", KEY_RIGHT, KEY_LEFT, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterRoom(40, 0);
+        clearPatch(12, 18, 20, 44, 45);
+        for (int col = 12; col <= 18; ++col) __quorlsroom->setTile(col, 38, LUMP);
+        obj_player* p = newPlayer(153, 445);
+        h->tick(6);
+        inworld::hold(*h, c.face, 2);
+        h->tick(2);
+        inworld::tap(*h, KEY_A);
+        for (int i = 0; i < 80 && !p->reel; ++i) h->tick();
+        ASSERT_EQ(p->reel, 1);
+        h->pressKey(c.turn);
+        for (int i = 0; i < 80 && p->reel; ++i) h->tick();
+        EXPECT_EQ(p->facingRight, c.right ? 1 : 0);
+        EXPECT_EQ(p->x, c.right ? 155.0f : 154.0f);
+        h->releaseKey(c.turn);
+        h->tick(40);
+    }
+}
+
 }  // namespace
