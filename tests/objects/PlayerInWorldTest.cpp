@@ -1451,4 +1451,25 @@ TEST_F(PlayerInWorld, AReelingPlayerTurnsToTheKeyHeld) {
     }
 }
 
+// A player that walks to the left edge (x 0) and launches there, facing
+// left, lays the magic block in the cell beyond the edge; in the same step
+// the block takes the player onto its middle, out there.
+TEST_F(PlayerInWorld, FacingLeftAtTheLeftEdgeTheMagicBlockRisesBeyondIt) {
+    enterRoom(40, 0);
+    clearPatch(0, 8, 10, 44, 45);
+    obj_player* p = newPlayer(1, 445);
+    h->tick(6);
+    _GLOBAL_magic = true;
+    h->pressKey(KEY_LEFT);
+    h->pressKey(KEY_A);
+    h->tick();
+    h->releaseKey(KEY_A);
+    h->releaseKey(KEY_LEFT);
+    _GLOBAL_magic = false;
+    Entity* block = __quorlsroom->instance_nearest(0, 0, KIND_MAGIC);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->x, -10.0f);
+    EXPECT_EQ(p->x, -5.0f) << "over the block's middle";
+}
+
 }  // namespace
