@@ -934,4 +934,32 @@ TEST_F(StoryInWorld, ANewTelephoneStartsRingingInItsFortyFifthStep) {
     h->tick();
 }
 
+// Walking into room 18 across its left edge, the player is made after the
+// room's objects and steps after the PIZZA sign: from the touch on, the sign
+// shows in every step, whatever its own flicker chose.
+TEST_F(StoryInWorld, ThePizzaSignShowsWhileAnArrivalTouchesIt) {
+    int* slots[PIZZA_SLOT_COUNT];
+    for (int n = 1; n <= PIZZA_SLOT_COUNT; ++n) {
+        slots[n - 1] = PROGRESS_SLOTS[4 + n];
+        *slots[n - 1] = pizzaMarker(n);
+    }
+    enterRoom(17, 9);
+    _GLOBAL_MODEOFTRAVEL = "WALKING";
+    game->player->x = 321;  // just past the right edge
+    game->player->y = 300;
+    for (int i = 0; i < 10 && room != 18; ++i) h->tick();
+    ASSERT_EQ(room, 18);
+    Entity* sign = first(KIND_PIZZAA);
+    ASSERT_NE(sign, nullptr);
+    for (int i = 0; i < 1000 && count(KIND_PIZZAEND) == 0; ++i) h->tick();
+    ASSERT_EQ(count(KIND_PIZZAEND), 1);
+    int hidden = 0;
+    for (int i = 0; i < 40; ++i) {
+        h->tick();
+        hidden += sign->visible == 0;
+    }
+    EXPECT_EQ(hidden, 0);
+    for (int* slot : slots) *slot = 0;
+}
+
 }  // namespace
