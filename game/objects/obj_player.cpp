@@ -139,6 +139,12 @@ void obj_player::die() {
         return;
     }
     if (_GLOBAL_ROOMS.empty() || !game) {
+        // Nothing to go back to: a player that died where it came in across
+        // an edge (a warp's end can throw it into the sea under a room) would
+        // be rebuilt there to die again, for ever, and the kill key waits for
+        // the spawn grace. It starts at the entry-0 marker instead.
+        const bool acrossAnEdge = game && game->entryPosition >= 4 && game->entryPosition <= 6;
+        if (acrossAnEdge && ownerRoom->hasEntryZeroMarker) game->entryPosition = 0;
         room_restart();
     } else {
         game->nextRoom = static_cast<int32_t>(_GLOBAL_ROOMS.back());

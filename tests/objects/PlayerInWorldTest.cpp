@@ -1473,3 +1473,26 @@ TEST_F(PlayerInWorld, FacingLeftAtTheLeftEdgeTheMagicBlockRisesBeyondIt) {
 }
 
 }  // namespace
+
+// A warp's end can throw the player over the top of room 7 into the sea at
+// the bottom of room 9, where it drowns in its spawn grace. With no room to
+// go back to, the room was rebuilt with the player in the same sea, for
+// ever, the kill key waiting for a grace that never ran out. It starts at
+// the entry-0 marker instead and lives on.
+TEST_F(PlayerInWorld, ADeathOnArrivingWithNoHistoryStartsAtTheEntryZeroMarker) {
+    enterRoom(40, 0);
+    _GLOBAL_ROOMS.clear();
+    _GLOBAL_POSITIONS.clear();
+    _GLOBAL_UP = true;
+    _GLOBAL_DOWN = _GLOBAL_LEFT = false;
+    _GLOBAL_x = 130;
+    _GLOBAL_y = 0;
+    _GLOBAL_MODEOFTRAVEL = "WALKING";
+    enterRoom(9, 4);
+    h->tick(40);
+    ASSERT_NE(player(), nullptr);
+    EXPECT_EQ(player()->spawnGrace, 0) << "the player died again and again";
+    EXPECT_LT(player()->y, 460.0f) << "out of the sea, on the boat by the entry-0 marker";
+    EXPECT_EQ(game->entryPosition, 0);
+    _GLOBAL_UP = false;
+}
