@@ -865,6 +865,7 @@ TEST_F(PlayerInWorld, ADimensionDoorOpensOnlyWhereThePlayersBoxMeetsIt) {
 // Arrived on a block across a side (entry 5), the player rides it: the
 // block holds it from walking, every step.
 TEST_F(PlayerInWorld, AnArrivalByBlockCannotWalk) {
+    enterRoom(40, 0);  // from a room begun with a player, as a crossing leaves one
     _GLOBAL_x = 330;
     _GLOBAL_y = 445;
     _GLOBAL_LEFT = _GLOBAL_UP = _GLOBAL_DOWN = false;
