@@ -1496,4 +1496,17 @@ TEST_F(PlayerInWorld, ADeathOnArrivingWithNoHistoryStartsAtTheEntryZeroMarker) {
     EXPECT_LT(player()->y, 460.0f) << "out of the sea, on the boat by the entry-0 marker";
     EXPECT_EQ(game->entryPosition, 0);
     _GLOBAL_UP = false;
+
+    // A player that came in at a spawn marker is rebuilt at that marker.
+    enterRoom(40, 7);
+    _GLOBAL_ROOMS.clear();
+    _GLOBAL_POSITIONS.clear();
+    ASSERT_NE(player(), nullptr);
+    ASSERT_GT(player()->spawnGrace, 0);
+    __quorlsroom->setTile(static_cast<int>(player()->x) / 10, static_cast<int>(player()->y) / 10,
+                          WATER);
+    h->tick(10);
+    ASSERT_NE(player(), nullptr);
+    EXPECT_EQ(game->entryPosition, 7);
+    EXPECT_GT(player()->x, 150.0f) << "at the entry-7 marker (190, 439)";
 }
