@@ -154,6 +154,9 @@ TEST_F(OsApi, DrawingBindingsShowTheColoursCellsAndShapesTheyAreGiven) {
          {{3, 3, IS, 2}, {5, 6, IS, 5}, {5, 8, IS, 0}}},
         {"ACTIVECOLOR(2, 5) ACTIVECOLOR(12) BUTTON(1, 1, 8, 7, '\\219')",
          {{3, 3, IS, 12}, {5, 6, IS, 5}}},
+        // A text runs past every screen at 800 characters and is cut there: a
+        // longer one takes no room in the batch from what is drawn after it.
+        {"TEXT(0, 2, string.rep('A', 8000)) COLOR(1, 4) RECT(3, 4, 5, 2)", {{3, 4, IS, 4}}},
         // Not a number is cell 0.
         {"COLOR(14, 4) TEXT(0/0, 12, '\\219') TEXT(2, 0/0, '\\219')",
          {{0, 12, IS, 14}, {2, 0, IS, 14}}},
