@@ -582,6 +582,14 @@ TEST_F(HauntingInWorld, InTheGhostLoopRoomsGhostsFlyToTheNearestComputerAndBurst
     instance_create(c->x + 5, c->y + 5, new obj_ghost(__quorlsroom));
     h->tick();
     EXPECT_EQ(count(KIND_GHOSTBLAST), 2) << "a burst in an empty room";
+    removeAll(KIND_GHOSTBLAST);
+    h->tick();
+    _GLOBAL_COMPUTING = true;
+    instance_create(c->x + 5, c->y + 5, new obj_ghost(__quorlsroom));
+    h->tick();
+    EXPECT_EQ(count(KIND_GHOST), 0);
+    EXPECT_EQ(count(KIND_GHOSTBLAST), 0) << "made while the player computes, the blasts vanish";
+    _GLOBAL_COMPUTING = false;
 
     // With no computer left the ghost stays where it is.
     removeAll(KIND_COMPUTER);
