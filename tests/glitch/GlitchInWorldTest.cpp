@@ -99,6 +99,7 @@ TEST_F(GlitchInWorld, ColourFlashesEndOnTheirOwnStepAndLeaveTheChannelsAtZero) {
         ASSERT_EQ(e->depth, -2);
         EXPECT_EQ(_GLOBAL_1, 1);
         EXPECT_EQ(_GLOBAL_3, 255);
+        EXPECT_EQ(_GLOBAL_4, 255) << f.what << ": the save's Misc3 counts down from the top too";
         h->tick(f.steps - 1);
         EXPECT_EQ(count(f.kind), 1) << f.what;
         // The whole screen in this step's colour (the room name aside).
