@@ -125,25 +125,33 @@ TEST_F(DarkWorldUnits, ARevealedMarkerFadesInAndThrowsBitsOnItsNinthStep) {
     EXPECT_FLOAT_EQ(grid->alpha, 1.0f) << "ten steps of fading";
 }
 
-// A grid is revealed by a bit up to 10 pixels from it on each side, not 11.
-TEST_F(DarkWorldUnits, AGridIsRevealedByABitWithinTenPixels) {
-    const struct {
-        float dx, dy;
-        bool reveals;
-    } cases[] = {
-        {-10, 0, true}, {-11, 0, false}, {10, 0, true}, {11, 0, false},
-        {0, -10, true}, {0, -11, false}, {0, 10, true}, {0, 11, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE("bit at (" + std::to_string(c.dx) + ", " + std::to_string(c.dy) + ")");
-        RoomFixture f;
-        auto* grid =
-            static_cast<obj_markerGrid*>(instance_create(200, 200, new obj_markerGrid(f.scene)));
-        obj_uploadSelfBit* bit = uploadBitAt(200 + c.dx, 200 + c.dy);
-        bit->speed = 0.0f;
-        bit->life = 1000;
-        f.scene->update();
-        EXPECT_EQ(grid->revealed, c.reveals ? 1 : 0);
+// A bit reveals a grid up to 10 pixels from it on each side, not 11, and
+// a hidden marker up to 2, not 3.
+TEST_F(DarkWorldUnits, AGridAndAMarkerAreRevealedByABitWithinTheirReach) {
+    for (const bool isGrid : {true, false}) {
+        const float reach = isGrid ? 10 : 2;
+        const struct {
+            float dx, dy;
+            bool reveals;
+        } cases[] = {
+            {-reach, 0, true}, {-reach - 1, 0, false}, {reach, 0, true}, {reach + 1, 0, false},
+            {0, -reach, true}, {0, -reach - 1, false}, {0, reach, true}, {0, reach + 1, false},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(isGrid ? "grid" : "marker") + ", bit at (" +
+                         std::to_string(c.dx) + ", " + std::to_string(c.dy) + ")");
+            RoomFixture f;
+            const float at = isGrid ? 200 : 100;
+            Entity* e = isGrid ? instance_create(at, at, new obj_markerGrid(f.scene))
+                               : instance_create(at, at, new obj_pizzaMarker(f.scene));
+            obj_uploadSelfBit* bit = uploadBitAt(at + c.dx, at + c.dy);
+            bit->speed = 0.0f;
+            bit->life = 1000;
+            f.scene->update();
+            const int revealed = isGrid ? static_cast<obj_markerGrid*>(e)->revealed
+                                        : static_cast<obj_pizzaMarker*>(e)->revealed;
+            EXPECT_EQ(revealed, c.reveals ? 1 : 0);
+        }
     }
 }
 
@@ -418,29 +426,6 @@ TEST_F(DarkWorldUnits, TheSignDropsOutOnlyWhileThePlayerIsMoreThanTenPixelsOff) 
         EXPECT_EQ(hidden > 0, c.dropsOut) << hidden << " of 40 steps hidden";
     }
     _GLOBAL_steps = 0;
-}
-
-// A hidden marker is revealed by a bit up to 2 pixels from it on each side,
-// not 3.
-TEST_F(DarkWorldUnits, AMarkerIsRevealedByABitWithinTwoPixels) {
-    const struct {
-        float dx, dy;
-        bool reveals;
-    } cases[] = {
-        {-2, 0, true}, {-3, 0, false}, {2, 0, true}, {3, 0, false},
-        {0, -2, true}, {0, -3, false}, {0, 2, true}, {0, 3, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE("bit at (" + std::to_string(c.dx) + ", " + std::to_string(c.dy) + ")");
-        RoomFixture f;
-        auto* marker =
-            static_cast<obj_pizzaMarker*>(instance_create(100, 100, new obj_pizzaMarker(f.scene)));
-        obj_uploadSelfBit* bit = uploadBitAt(100 + c.dx, 100 + c.dy);
-        bit->speed = 0.0f;
-        bit->life = 1000;
-        f.scene->update();
-        EXPECT_EQ(marker->revealed, c.reveals ? 1 : 0);
-    }
 }
 
 }  // namespace
