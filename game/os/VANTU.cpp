@@ -24,6 +24,7 @@
 #include "Orvex-Texture.h"
 #include "QuorlsSound.h"
 #include "SavedState.h"
+#include "ScriptOutput.h"
 #include "VANTUAPP.h"
 #include "VANTUAPP_ART.h"
 #include "VANTUAPP_JUKEBOX.h"
@@ -180,7 +181,10 @@ void VANTU::addItemToRender(int a, int b, int c, int d, int e, std::string text,
 }
 
 void RECALCAPPTITLE(std::string text) {
-    printf("title length %i\n", (int)text.size());
+    // The line counts against a script app's output allowance when its TITLE asks.
+    char line[48];
+    const int lineBytes = std::snprintf(line, sizeof line, "title length %i\n", (int)text.size());
+    if (mayLogForScript((size_t)lineBytes)) std::fputs(line, stdout);
     if (VANTUINSTANCE == nullptr) return;
     std::string& title = VANTUINSTANCE->title;
     title.clear();

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "QuorlsSound.h"
+#include "ScriptOutput.h"
 #include "VANTU.h"
 #include "VANTU_Lua.h"
 #include "VANTU_Pattern.h"
@@ -111,6 +112,18 @@ bool errorText(lua_State* L, std::string& text) {
     return false;
 }
 
+// A failure's log line: the script's error value cut to its bound (the
+// notification keeps it whole), the line within the app's output allowance.
+void logScriptFailure(const std::string& what, const std::string& errorValue) {
+    std::string line = what + ": ";
+    if (errorValue.size() > SCRIPT_ERROR_TEXT_BYTES)
+        line += errorValue.substr(0, SCRIPT_ERROR_TEXT_BYTES) + " ...";
+    else
+        line += errorValue;
+    line += "\n";
+    if (takeScriptOutput(line.size())) std::fputs(line.c_str(), stdout);
+}
+
 }  // namespace
 
 void buildSyntaxErrorLines(const std::string& path, const char* rawMessage, std::string lines[8]) {
@@ -140,6 +153,7 @@ VANTUAPP::VANTUAPP() : exitRequest(1), native(0), fullscreen(0) {}
 VANTUAPP::VANTUAPP(const char* scriptPath) : exitRequest(0), native(0), fullscreen(0) {
     if (VANTUINSTANCE == nullptr) return;
     VANTUINSTANCE->titleShown = 0;
+    resetScriptOutputAllowance();
     lua_State* L = newCappedScriptState(VANTU_SCRIPT_MEMORY, scriptCallBudget());
     VANTUINSTANCE->scriptState = L;
     if (L == nullptr) return;
@@ -149,8 +163,7 @@ VANTUAPP::VANTUAPP(const char* scriptPath) : exitRequest(0), native(0), fullscre
     if (budgetedCall(L, startApp, &app, LUA_MULTRET) != LUA_OK) {
         std::string message;
         const bool hasText = errorText(L, message);
-        printf("script %s failed to load: %s\n", file.c_str(),
-               hasText ? message.c_str() : "(no text)");
+        logScriptFailure("script " + file + " failed to load", hasText ? message : "(no text)");
         if (VANTUINSTANCE->dialogState == 0) {
             buildSyntaxErrorLines(file, hasText ? message.c_str() : nullptr,
                                   VANTUINSTANCE->notification);
@@ -182,7 +195,8 @@ void LUAFUNC(const char* name) {
     if (budgetedCall(L, callGlobal, name, 0) != LUA_OK) {
         std::string message;
         const bool hasText = errorText(L, message);
-        printf("script function %s failed: %s\n", name, hasText ? message.c_str() : "(no text)");
+        logScriptFailure(std::string("script function ") + name + " failed",
+                         hasText ? message : "(no text)");
         if (VANTUINSTANCE->dialogState == 0) {
             std::string* lines = VANTUINSTANCE->notification;
             for (int i = 0; i < 8; ++i) lines[i].clear();

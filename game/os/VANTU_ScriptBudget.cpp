@@ -8,6 +8,8 @@
 // slows an app down but never ends one that an idle machine would keep.
 #include "VANTU_ScriptBudget.h"
 
+#include "ScriptOutput.h"
+
 #include <lua5.2/lua.hpp>
 
 #include <pthread.h>
@@ -123,6 +125,7 @@ void noteScriptWork(lua_State* L, StepBudget* budget, long long units) {
 StepBudget* scriptCallBudget() { return &callBudget; }
 
 void startScriptFrame() {
+    refillScriptOutputAllowance();
     pthread_getcpuclockid(pthread_self(), &gameThreadClock);
     frameStart = processorTime(gameThreadClock);
 }
@@ -138,6 +141,10 @@ void beginScriptCall(lua_State* L) {
     else
         lua_sethook(L, budgetHook, LUA_MASKCOUNT, HOOK_STEP);
     watchdog().watch(L, deadline);
+    setScriptCodeRunning(true);
 }
 
-void endScriptCall() { watchdog().stop(); }
+void endScriptCall() {
+    setScriptCodeRunning(false);
+    watchdog().stop();
+}

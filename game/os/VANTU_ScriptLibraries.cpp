@@ -8,8 +8,10 @@
 
 #include <lua5.2/lua.hpp>
 
+#include <cstdio>
 #include <initializer_list>
 
+#include "ScriptOutput.h"
 #include "VANTU_ScriptBudget.h"
 
 namespace {
@@ -160,12 +162,35 @@ int budgetedTonumber(lua_State* L) {
     return callLibrary(L);
 }
 
-int budgetedPrint(lua_State* L) {
-    long long units = 1;
-    for (int i = 1; i <= lua_gettop(L); ++i)
-        units += 16 + (lua_type(L, i) == LUA_TSTRING ? (long long)lua_rawlen(L, i) : 0);
-    charge(L, units);
-    return callLibrary(L);
+// print, as the library's (the global tostring of each argument, tabs
+// between, the line end), paid for by the bytes it writes, what __tostring
+// answers included, and written only whole and within the app's output
+// allowance. A conversion that fails writes nothing.
+int allowancePrint(lua_State* L) {
+    const int n = lua_gettop(L);
+    charge(L, 1 + 16LL * n);
+    luaL_checkstack(L, n + 3, "too many arguments to print");
+    lua_getglobal(L, "tostring");
+    size_t lineBytes = 1;  // the line end
+    for (int i = 1; i <= n; ++i) {
+        lua_pushvalue(L, n + 1);
+        lua_pushvalue(L, i);
+        lua_callk(L, 1, 1, 0, nullptr);
+        size_t length = 0;
+        if (lua_tolstring(L, -1, &length) == nullptr)
+            return luaL_error(L, LUA_QL("tostring") " must return a string to " LUA_QL("print"));
+        charge(L, (long long)length);
+        lineBytes += length + (i > 1 ? 1 : 0);
+    }
+    if (!takeScriptOutput(lineBytes)) return 0;
+    for (int i = 1; i <= n; ++i) {
+        size_t length = 0;
+        const char* text = lua_tolstring(L, n + 1 + i, &length);
+        if (i > 1) std::fwrite("\t", 1, 1, stdout);
+        std::fwrite(text, 1, length, stdout);
+    }
+    std::fwrite("\n", 1, 1, stdout);
+    return 0;
 }
 
 // collectgarbage: a collection or a step walks the heap and is paid for;
@@ -344,7 +369,7 @@ void openScriptLibraries(lua_State* L, StepBudget* budget) {
     wrapField(L, budget, "collectgarbage", budgetedCollectgarbage);
     wrapField(L, budget, "select", budgetedSelect);
     wrapField(L, budget, "tonumber", budgetedTonumber);
-    wrapField(L, budget, "print", budgetedPrint);
+    wrapField(L, budget, "print", allowancePrint);
     wrapField(L, budget, "xpcall", xpcallHandlingAfter);
     lua_pop(L, 1);
 

@@ -14,8 +14,11 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <thread>
 #include <utility>
+
+#include "ScriptOutput.h"
 
 std::vector<QuorlsSound> sounds;
 std::map<std::string, std::unique_ptr<ALBuffer>> mapo;
@@ -429,7 +432,9 @@ double ss_playsound(double id) {
         std::printf("playsound num error: %i\n", i);
         return -1;
     }
-    std::printf("ss_playsound(%i) = %s;\n", i, sounds[size_t(i)].name.c_str());
+    // A script app's AUDIOPLAY counts this line against its output allowance.
+    const std::string line = "ss_playsound(" + std::to_string(i) + ") = " + sounds[size_t(i)].name + ";\n";
+    if (mayLogForScript(line.size())) std::fputs(line.c_str(), stdout);
     tell("play", id, 0);
     startModel(sounds[size_t(i)], false);
     const ALuint source = sounds[size_t(i)].source;

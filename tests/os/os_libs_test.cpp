@@ -370,9 +370,9 @@ TEST_F(OsLibs, EachLibraryCallCostsTheBudgetItsWork) {
         {"", "tonumber('123')", 1},
         {"", "tonumber('ff', 16)", 1},
         {"", "tonumber(5)", 0},
-        // print: sixteen a value, its characters, and one.
+        // print: sixteen a value, the characters it writes, and one.
         {"", "print()", 1},
-        {"", "print('abcd', 5)", 37},
+        {"", "print('abcd', 5)", 38},
         // The matcher: a step each time it tries a pattern item.
         {"", "string.find('ab', '.')", 2},
         {"", "string.find('(ab)', '%b()')", 5},
