@@ -1,7 +1,7 @@
 // The three door tables as data.
 #include "DoorTables.h"
 
-#include "ObjectKinds.h"
+#include "ObjectKindNumbers.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "GlobalFunctions.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
+#include "TileKinds.h"
 #include "obj_magic.h"
 #include "obj_pizzablock.h"
 #include "obj_pizzascreen.h"

@@ -14,7 +14,7 @@
 #include "RoomNames.h"
 #include "RoomNavigation.h"
 #include "SavedState.h"
-#include "TileKinds.h"
+#include "TileKindNumbers.h"
 #include "VANTU.h"
 #include "VANTU_API.h"
 #include "scQuorlsRoom.h"

@@ -10,7 +10,9 @@
 
 #include "GM.h"
 #include "GameGlobals.h"
+#include "ObjectKinds.h"
 #include "Orvex-Sprite.h"
+#include "TileKinds.h"
 #include "scQuorlsRoom.h"
 
 namespace {

@@ -6,9 +6,9 @@
 // Objects find each other only by kind; nothing here is thread-safe.
 #pragma once
 
-#include "ObjectKinds.h"
+#include "ObjectKindNumbers.h"
 #include "Orvex-Hitbox.h"
-#include "TileKinds.h"
+#include "TileKindNumbers.h"
 
 namespace Orvex {
 class Sprite;

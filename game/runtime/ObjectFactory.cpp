@@ -1,5 +1,5 @@
 // Object factory: turns an object kind of a room file into a new object of
-// the class its row of the registry (ObjectKindTable.h) names, for the room's
+// the class its row of the list of kinds (ObjectKindNumbers.h) names, for the room's
 // loading; the row also says what is skipped (kind 35, made only by the
 // instant shot) and which lines print first. Every other kind builds nothing.
 // The includes: one class header a row, named after its class (a row whose
@@ -25,10 +25,9 @@ Entity* build(ObjectMade made, scQuorlsRoom* room) {
 }  // namespace
 
 Entity* createObjectOfKind(unsigned short kind, scQuorlsRoom* room) {
-    using namespace object_kind_columns;
     switch (kind) {
-#define QUORLS_KIND_CASE(name, number, cls, editor, made, ...) \
-    case number: return build<cls>(made, room);
+#define QUORLS_KIND_CASE(name, number, cls, ...) \
+    case number: return build<cls>(object_kind_rows::MADE[number - 1], room);
         QUORLS_OBJECT_KINDS(QUORLS_KIND_CASE)
 #undef QUORLS_KIND_CASE
         default: return nullptr;

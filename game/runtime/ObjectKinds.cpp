@@ -45,9 +45,18 @@ constexpr unsigned rowsNamed(const char* editor) {
     static_assert(rowsOfKind(number) == 1, "object kind registry: the row " #name " repeats another row's kind");  \
     static_assert(number == row_##name + 1, "object kind registry: the row " #name " is out of kind order");       \
     static_assert(rowsNamed(editor) == 1, "object kind registry: the row " #name " repeats another row's editor name");
-// clang-format on
 QUORLS_OBJECT_KINDS(QUORLS_KIND_ROW_CHECK)
 #undef QUORLS_KIND_ROW_CHECK
+
+// The table of columns has a row for each kind, in the same place.
+#define QUORLS_KIND_COLUMNS_INDEX(name, ...) columns_##name,
+enum ColumnsIndex : unsigned { QUORLS_OBJECT_KIND_COLUMNS(QUORLS_KIND_COLUMNS_INDEX) };
+#undef QUORLS_KIND_COLUMNS_INDEX
+#define QUORLS_KIND_COLUMNS_CHECK(name, ...) \
+    static_assert(columns_##name == row_##name, "object kind table: the row " #name " stands elsewhere than in ObjectKindNumbers.h");
+QUORLS_OBJECT_KIND_COLUMNS(QUORLS_KIND_COLUMNS_CHECK)
+#undef QUORLS_KIND_COLUMNS_CHECK
+// clang-format on
 
 }  // namespace object_kind_checks
 
@@ -55,9 +64,9 @@ namespace {
 
 using namespace object_kind_columns;
 
-#define QUORLS_KIND_ROW(name, kind, cls, editor, made, depth, sprite, hitbox, visible) \
-    ObjectKindRow{kind, made, depth, sprite, hitbox, visible},
-constexpr ObjectKindRow ROWS[] = {QUORLS_OBJECT_KINDS(QUORLS_KIND_ROW)};
+#define QUORLS_KIND_ROW(name, made, depth, sprite, hitbox, visible) \
+    ObjectKindRow{KIND_##name, made, depth, sprite, hitbox, visible},
+constexpr ObjectKindRow ROWS[] = {QUORLS_OBJECT_KIND_COLUMNS(QUORLS_KIND_ROW)};
 #undef QUORLS_KIND_ROW
 
 struct RowsByKind {

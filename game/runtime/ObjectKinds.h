@@ -1,21 +1,16 @@
-// Object kinds: the kind number of every object class, by class name, made
-// from the registry (ObjectKindTable.h), and what an object of a kind starts
-// with. The room files name objects by these numbers, the factory builds a
-// class for each, and every object takes its kind, depth, sprite, box and
-// visibility from its row. The spawn markers (41, 42, 44, 50 to 54) keep
-// KIND_NONE once built. Kind 35 is made only by the instant shot. The checks
-// that keep the registry sound run once, in ObjectKinds.cpp. Depends on
-// nothing.
+// Object kinds: what an object of a kind starts with, made from the list of
+// kinds (ObjectKindNumbers.h) and the table of their columns
+// (ObjectKindTable.h). The room files name objects by their numbers, the
+// factory builds a class for each, and every object takes its kind, depth,
+// sprite, box and visibility from its row. The spawn markers (41, 42, 44, 50
+// to 54) keep KIND_NONE once built. Kind 35 is made only by the instant
+// shot. Sources that need only the KIND_ constants include
+// ObjectKindNumbers.h. The checks that keep the two tables sound run once,
+// in ObjectKinds.cpp. Depends on nothing.
 #pragma once
 
+#include "ObjectKindNumbers.h"
 #include "ObjectKindTable.h"
-
-// No kind: the spawn markers once built, and the end of a room file.
-constexpr unsigned short KIND_NONE = 0xFFFF;
-
-#define QUORLS_KIND_CONSTANT(name, kind, ...) constexpr unsigned short KIND_##name = kind;
-QUORLS_OBJECT_KINDS(QUORLS_KIND_CONSTANT)
-#undef QUORLS_KIND_CONSTANT
 
 namespace Orvex {
 class Sprite;
@@ -61,22 +56,17 @@ struct ObjectKindRow {
 
 namespace object_kind_rows {
 
-#define QUORLS_KIND_NUMBER(name, kind, ...) kind,
-inline constexpr unsigned short KINDS[] = {QUORLS_OBJECT_KINDS(QUORLS_KIND_NUMBER)};
-#undef QUORLS_KIND_NUMBER
-constexpr unsigned ROW_COUNT = sizeof(KINDS) / sizeof(KINDS[0]);
+using object_kind_numbers::KINDS;
+using object_kind_numbers::ROW_COUNT;
 
-#define QUORLS_KIND_MADE(name, kind, cls, editor, made, ...) object_kind_columns::made.how,
-inline constexpr ObjectMade::How MADE[] = {QUORLS_OBJECT_KINDS(QUORLS_KIND_MADE)};
+// The made column, by row (row n has kind n + 1).
+#define QUORLS_KIND_MADE(name, made, ...) object_kind_columns::made,
+inline constexpr ObjectMade MADE[] = {QUORLS_OBJECT_KIND_COLUMNS(QUORLS_KIND_MADE)};
 #undef QUORLS_KIND_MADE
+static_assert(sizeof(MADE) / sizeof(MADE[0]) == ROW_COUNT,
+              "object kind table: one row a kind of ObjectKindNumbers.h");
 
 }  // namespace object_kind_rows
-
-// The highest kind of a room file that builds an object: the last row's.
-// Row n has kind n (checked in ObjectKinds.cpp).
-constexpr unsigned short KIND_LAST_OBJECT =
-    object_kind_rows::KINDS[object_kind_rows::ROW_COUNT - 1];
-static_assert(KIND_LAST_OBJECT == 94, "the room files' object kinds are 1 to 94");
 
 // The row of `kind`, or null for a kind without one (0, above
 // KIND_LAST_OBJECT, KIND_NONE).
@@ -86,5 +76,5 @@ const ObjectKindRow* object_kind_row(unsigned short kind);
 // not not_built. False for kinds without a row.
 constexpr bool object_kind_built(unsigned short kind) {
     return kind >= 1 && kind <= KIND_LAST_OBJECT &&
-           object_kind_rows::MADE[kind - 1] != ObjectMade::NotBuilt;
+           object_kind_rows::MADE[kind - 1].how != ObjectMade::NotBuilt;
 }

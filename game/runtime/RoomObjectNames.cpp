@@ -7,6 +7,9 @@
 
 #include <cstring>
 
+#include "ObjectKinds.h"
+#include "TileKinds.h"
+
 namespace {
 
 struct ObjectName {

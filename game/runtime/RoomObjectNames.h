@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "ObjectKinds.h"
-#include "TileKinds.h"
+#include "ObjectKindNumbers.h"
+#include "TileKindNumbers.h"
 
 constexpr unsigned short ROOM_END_KIND = KIND_NONE;
 constexpr unsigned short ROOM_FIRST_OBJECT_KIND = 1;

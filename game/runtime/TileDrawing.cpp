@@ -27,8 +27,8 @@ constexpr TileDrawing frame(Orvex::Sprite* const* sheet, int n) {
 constexpr const unsigned* tick3 = &_QUORLSTICKER_3;
 constexpr const unsigned* tick6 = &_QUORLSTICKER_6;
 
-#define QUORLS_TILE_DRAWING(name, kind, editor, gm, drawn, ...) drawn,
-constexpr TileDrawing DRAWINGS[] = {QUORLS_TILE_KINDS(QUORLS_TILE_DRAWING)};
+#define QUORLS_TILE_DRAWING(name, drawn, ...) drawn,
+constexpr TileDrawing DRAWINGS[] = {QUORLS_TILE_KIND_COLUMNS(QUORLS_TILE_DRAWING)};
 #undef QUORLS_TILE_DRAWING
 static_assert(sizeof(DRAWINGS) / sizeof(DRAWINGS[0]) == tile_kind_rows::ROW_COUNT,
               "one drawing a row");

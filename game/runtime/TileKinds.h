@@ -1,15 +1,13 @@
-// Tile kinds: the TILE_ constants, each kind's row as collision, the dark
-// world and the room tools read it, and the predicates on them, all made
-// from the tile kind table (TileKindTable.h), with the checks that keep it
-// sound at compile time. How a kind is drawn is in TileDrawing.h. Depends
-// on nothing.
+// Tile kinds: each kind's row as collision, the dark world and the room
+// tools read it, and the predicates on them, made from the list of kinds
+// (TileKindNumbers.h) and the table of their columns (TileKindTable.h),
+// with the checks that keep the two sound at compile time. Sources that
+// need only the TILE_ constants include TileKindNumbers.h. How a kind is
+// drawn is in TileDrawing.h. Depends on nothing.
 #pragma once
 
+#include "TileKindNumbers.h"
 #include "TileKindTable.h"
-
-#define QUORLS_TILE_CONSTANT(name, kind, ...) constexpr unsigned short TILE_##name = kind;
-QUORLS_TILE_KINDS(QUORLS_TILE_CONSTANT)
-#undef QUORLS_TILE_CONSTANT
 
 // The switch column: what must be on for the tile to be drawn.
 enum class TileSwitch : unsigned char { Always, Ladders, Waterfalls };
@@ -45,23 +43,53 @@ namespace tile_kind_rows {
 
 using namespace tile_kind_columns;
 
-#define QUORLS_TILE_ROW(name, kind, editor, gm, drawn, shownWith, collision, blackout) \
-    TileKindRow{kind, editor, gm, shownWith, collision, blackout},
-inline constexpr TileKindRow ROWS[] = {QUORLS_TILE_KINDS(QUORLS_TILE_ROW)};
-#undef QUORLS_TILE_ROW
-constexpr unsigned ROW_COUNT = sizeof(ROWS) / sizeof(ROWS[0]);
+// The two tables' rows, in their order.
+struct TileNames {
+    unsigned short kind;
+    const char* editor;
+    bool gmInstance;
+};
+struct TileColumns {
+    TileSwitch shownWith;
+    TileCollision collision;
+    bool blackout;
+};
+
+#define QUORLS_TILE_NAMES(name, kind, editor, gm) TileNames{kind, editor, gm},
+inline constexpr TileNames NAMES[] = {QUORLS_TILE_KINDS(QUORLS_TILE_NAMES)};
+#undef QUORLS_TILE_NAMES
+#define QUORLS_TILE_COLUMNS(name, drawn, shownWith, collision, blackout) \
+    TileColumns{shownWith, collision, blackout},
+inline constexpr TileColumns COLUMNS[] = {QUORLS_TILE_KIND_COLUMNS(QUORLS_TILE_COLUMNS)};
+#undef QUORLS_TILE_COLUMNS
+
+constexpr unsigned ROW_COUNT = tile_kind_numbers::ROW_COUNT;
+static_assert(sizeof(COLUMNS) / sizeof(COLUMNS[0]) == ROW_COUNT,
+              "tile kind table: one row a kind of TileKindNumbers.h");
+
+struct Rows {
+    TileKindRow row[ROW_COUNT];
+};
+
+constexpr Rows joined() {
+    Rows rows{};
+    for (unsigned i = 0; i < ROW_COUNT; ++i)
+        rows.row[i] = TileKindRow{NAMES[i].kind,        NAMES[i].editor,      NAMES[i].gmInstance,
+                                  COLUMNS[i].shownWith, COLUMNS[i].collision, COLUMNS[i].blackout};
+    return rows;
+}
+
+inline constexpr Rows JOINED = joined();
+inline constexpr const TileKindRow (&ROWS)[ROW_COUNT] = JOINED.row;
 
 #define QUORLS_TILE_ROW_INDEX(name, ...) row_##name,
 enum RowIndex : unsigned { QUORLS_TILE_KINDS(QUORLS_TILE_ROW_INDEX) };
 #undef QUORLS_TILE_ROW_INDEX
+#define QUORLS_TILE_COLUMN_INDEX(name, ...) columns_##name,
+enum ColumnsIndex : unsigned { QUORLS_TILE_KIND_COLUMNS(QUORLS_TILE_COLUMN_INDEX) };
+#undef QUORLS_TILE_COLUMN_INDEX
 
 }  // namespace tile_kind_rows
-
-// The empty cell (the first row) and the last kind with a meaning.
-static_assert(tile_kind_rows::ROWS[0].kind == TILE_EMPTY,
-              "the tile kind table begins with the empty cell");
-constexpr unsigned short TILE_FIRST_KIND = tile_kind_rows::ROWS[1].kind;
-constexpr unsigned short TILE_LAST_KIND = tile_kind_rows::ROWS[tile_kind_rows::ROW_COUNT - 1].kind;
 
 namespace tile_kind_rows {
 
@@ -74,7 +102,7 @@ constexpr RowsByKind byKind() {
     RowsByKind index{};
     for (short& r : index.row) r = -1;
     for (unsigned i = 0; i < ROW_COUNT; ++i)
-        index.row[ROWS[i].kind - TILE_EMPTY] = static_cast<short>(i);
+        index.row[NAMES[i].kind - TILE_EMPTY] = static_cast<short>(i);
     return index;
 }
 
@@ -82,14 +110,19 @@ inline constexpr RowsByKind BY_KIND = byKind();
 
 // One check a row, so that the error names the row.
 // clang-format off
-#define QUORLS_TILE_ROW_CHECK(name, number, editor, gm, drawn, shown, collides, blackout)                          \
-    static_assert(row_##name == 0 || ROWS[row_##name - 1].kind < number,                                             \
-                  "tile kind table: the row " #name " is out of kind order");                                        \
-    static_assert(collides != water_with_switch || shown == waterfalls,                                             \
-                  "tile kind table: the row " #name " is water with the switch, so it is drawn with waterfalls");
-// clang-format on
+#define QUORLS_TILE_ROW_CHECK(name, number, editor, gm)                                                            \
+    static_assert(row_##name == 0 || NAMES[row_##name - 1].kind < number,                                            \
+                  "tile kind list: the row " #name " is out of kind order");
 QUORLS_TILE_KINDS(QUORLS_TILE_ROW_CHECK)
 #undef QUORLS_TILE_ROW_CHECK
+#define QUORLS_TILE_COLUMNS_CHECK(name, drawn, shown, collides, blackout)                                          \
+    static_assert(columns_##name == row_##name,                                                                      \
+                  "tile kind table: the row " #name " stands elsewhere than in TileKindNumbers.h");                \
+    static_assert(collides != water_with_switch || shown == waterfalls,                                             \
+                  "tile kind table: the row " #name " is water with the switch, so it is drawn with waterfalls");
+QUORLS_TILE_KIND_COLUMNS(QUORLS_TILE_COLUMNS_CHECK)
+#undef QUORLS_TILE_COLUMNS_CHECK
+// clang-format on
 
 }  // namespace tile_kind_rows
 

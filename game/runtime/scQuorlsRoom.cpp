@@ -21,6 +21,7 @@
 #include "GameGlobals.h"
 #include "GlobalFunctions.h"
 #include "ObjectFactory.h"
+#include "ObjectKinds.h"
 #include "Orvex-Buffer.h"
 #include "Orvex-Functions.h"
 #include "Orvex-GL.h"

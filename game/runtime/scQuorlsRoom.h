@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Orvex-Scene.h"
-#include "TileKinds.h"
+#include "TileKindNumbers.h"
 
 namespace Orvex {
 class Buffer;

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "Entity.h"
-#include "ObjectKinds.h"
+#include "ObjectKindNumbers.h"
 
 // Labels rise along the list, so a set ordered by label walks like the list.
 // The depth set, by depth and then label, answers where a walk by depth

@@ -12,7 +12,7 @@
 #include "GameGlobals.h"
 #include "GlobalFunctions.h"
 #include "Markers.h"
-#include "ObjectKinds.h"
+#include "ObjectKindNumbers.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "RoomNames.h"

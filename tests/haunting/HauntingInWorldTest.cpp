@@ -19,7 +19,7 @@
 #include "QuorlsSound.h"
 #include "RoomNavigation.h"
 #include "TerminalTable.h"
-#include "TileKinds.h"
+#include "TileKindNumbers.h"
 #include "VANTU.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"

@@ -19,6 +19,7 @@
 #include "QuorlsSound.h"
 #include "RoomNavigation.h"
 #include "SavedState.h"
+#include "TileKinds.h"
 #include "VANTU.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"

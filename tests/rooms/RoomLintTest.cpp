@@ -19,7 +19,7 @@
 
 #include "DoorTables.h"
 #include "GlitchWarpTable.h"
-#include "ObjectKinds.h"
+#include "ObjectKindNumbers.h"
 #include "Orvex-Buffer.h"
 #include "PizzaSlots.h"
 #include "RoomNames.h"

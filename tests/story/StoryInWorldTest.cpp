@@ -25,7 +25,7 @@
 #include "SavedState.h"
 #include "SoundList.h"
 #include "StoryTexts.h"
-#include "TileKinds.h"
+#include "TileKindNumbers.h"
 #include "TypedText.h"
 #include "VANTU.h"
 #include "harness/Harness.h"

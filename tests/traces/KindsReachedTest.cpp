@@ -28,10 +28,9 @@ std::string readAll(const std::string& path) {
 
 std::set<std::string> kindsThatShow() {
     std::set<std::string> kinds;
-#define QUORLS_KIND_SHOWS(name, number, cls, editor, made, ...) \
+#define QUORLS_KIND_SHOWS(name, made, ...) \
     if (object_kind_columns::made.how != ObjectMade::Marker) kinds.insert(#name);
-    using namespace object_kind_columns;
-    QUORLS_OBJECT_KINDS(QUORLS_KIND_SHOWS)
+    QUORLS_OBJECT_KIND_COLUMNS(QUORLS_KIND_SHOWS)
 #undef QUORLS_KIND_SHOWS
     return kinds;
 }

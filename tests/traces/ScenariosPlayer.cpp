@@ -7,7 +7,7 @@
 #include "Entity.h"
 #include "Game.h"
 #include "GameGlobals.h"
-#include "TileKinds.h"
+#include "TileKindNumbers.h"
 #include "harness/Keys.h"
 #include "obj_player.h"
 #include "scQuorlsRoom.h"

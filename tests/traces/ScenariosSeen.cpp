@@ -8,7 +8,7 @@
 #include "Game.h"
 #include "GameGlobals.h"
 #include "Telephone.h"
-#include "TileKinds.h"
+#include "TileKindNumbers.h"
 #include "harness/Keys.h"
 #include "obj_colorscreen2.h"
 #include "obj_ferry.h"

@@ -15,7 +15,7 @@
 #include "Entity.h"
 #include "GameGlobals.h"
 #include "GlobalFunctions.h"
-#include "ObjectKinds.h"
+#include "ObjectKindNumbers.h"
 #include "Orvex-DrawSubmission.h"
 #include "Orvex-Main-OSX.h"
 #include "Orvex-SpriteBatch.h"

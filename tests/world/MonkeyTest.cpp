@@ -39,7 +39,7 @@
 
 #include "Game.h"
 #include "GameGlobals.h"
-#include "ObjectKinds.h"
+#include "ObjectKindNumbers.h"
 #include "QUORLSSSprogram.h"
 #include "Randomizer.h"
 #include "RoomNames.h"

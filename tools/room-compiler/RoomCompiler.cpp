@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "ObjectKinds.h"
 #include "Orvex-Buffer.h"
 #include "RoomNames.h"
 #include "RoomObjectNames.h"
