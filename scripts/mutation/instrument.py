@@ -213,7 +213,7 @@ def instrument(args):
                 dropped[new_id[r["id"]]] = r["state"].split(": ", 1)[1]
         print("%d faults known not to compile in place" % len(dropped), flush=True)
     # The reader's list of survivors follows its lines too.
-    survivors.carry_places(verbose=False)
+    survivors.carry_places()
     line_of = {}
     for s in sites:
         line_of.setdefault((s["file"], s["line"]), []).append(s)

@@ -180,7 +180,7 @@ def carry_places(root=None, list_path=None, lines_path=None, write=True, verbose
     def new_place(name, number, in_fault):
         if (name, number) in where:
             return where[(name, number)]
-        if tree.lines(name) is None and not in_fault:
+        if tree.lines(name) is None and not in_fault and (name, number) not in recorded:
             # An explanation's file the tree does not hold once (main.cpp, a
             # misspelt name): nothing reads it, so it is left as written.
             return (name, number)
@@ -230,7 +230,7 @@ def carry_places(root=None, list_path=None, lines_path=None, write=True, verbose
             last = offset + t["end"]
     out.append(text[last:])
     new_text = "".join(out)
-    if verbose or moved or lost:
+    if verbose:
         for line in moved:
             print("survivors list: %s" % line)
         for line in lost:
