@@ -5,9 +5,9 @@ gives the results and the reach record the new numbers of the faults whose
 lines still stand, and the faults of changed lines are judged again.
 
 A line that moved to another file (a rename, a split) keeps its faults'
-verdicts when it is the only line of that text to leave its old file and
-the only one to arrive in the new (a text that several moved lines share
-is judged again: which is which cannot be told)."""
+verdicts when the lines of its text left one file and arrived in one other,
+or arrived in several of which one took other lines of its file; else
+(which is which cannot be told) its faults are judged again."""
 
 import json
 
@@ -48,12 +48,26 @@ def match_sites(old_sites, new_sites):
     for i, k in new_keys.items():
         if i not in claimed:
             arrived.setdefault(k[1:5], []).append((k[0], i))
-    for text, gone in left.items():
-        came = arrived.get(text, [])
+    def pair(gone, came):
+        """Pairs the sites of one text, in order, when they left one file and
+        arrived in one other."""
         if (len(came) == len(gone) and len({f for f, _ in gone}) == 1
                 and len({f for f, _ in came}) == 1):
             for (_, old), (_, new) in zip(gone, came):
                 new_id[old] = new
+            return True
+        return False
+    heirs = {}  # old file -> the files its lines went to
+    for text, gone in left.items():
+        if pair(gone, arrived.get(text, [])):
+            heirs.setdefault(gone[0][0], set()).add(arrived[text][0][0])
+    # A text that arrived in several files goes to the one that took the
+    # file's other lines.
+    for text, gone in left.items():
+        for old_file in sorted({f for f, i in gone if i not in new_id}):
+            taken = set(new_id.values())
+            pair([(f, i) for f, i in gone if f == old_file],
+                 [(f, i) for f, i in arrived.get(text, []) if f in heirs.get(old_file, ()) and i not in taken])
     return new_id
 
 

@@ -14,9 +14,10 @@ file names written out, and the ":N" that follow one in a list). carry_places
 whose line still holds its text stays; one whose text moved (lines added
 above it, the file renamed, or the line moved to another file by a split) is
 rewritten in the list to where the text now stands, in the same file first
-(the nearest such line), else in the one file of the tree that holds it; a
-place whose text is nowhere, or in several other files, is left and named,
-for a reader to look at. A place not yet in the lines file (an entry a
+(the nearest such line), else in the one file of the tree that holds it, or
+the one of several that took the file's lines (its other listed lines, or a
+rename git saw); a place whose text is nowhere, or in several other files,
+is left and named, for a reader to look at. A place not yet in the lines file (an entry a
 reader just wrote) is taken as right and its text recorded. So: write new
 entries for the tree as it is, and run places (or instrument) before the
 edits that move lines are committed, and after them."""
@@ -146,20 +147,53 @@ class Tree:
         lines = self.lines(name)
         return lines[number - 1] if lines and 0 < number <= len(lines) else None
 
-    def find(self, name, number, text):
+    def find(self, name, number, text, heirs=()):
         """Where a line of this text now stands: (name, line), or a reason it
-        cannot be told."""
-        lines = self.lines(name) or []
-        here = [k + 1 for k, l in enumerate(lines) if l == text]
-        if here:
-            return name, min(here, key=lambda k: (abs(k - number), k))
-        elsewhere = []
-        for other in self.by_name:
-            if other != name:
-                elsewhere += [(other, k + 1) for k, l in enumerate(self.lines(other) or []) if l == text]
+        cannot be told. heirs are the files that took lines of this one (a
+        rename, a split): a text found in several files goes to the one heir
+        among them."""
+        def nearest(other):
+            lines = [k + 1 for k, l in enumerate(self.lines(other) or []) if l == text]
+            return (other, min(lines, key=lambda k: (abs(k - number), k))) if lines else None
+        if nearest(name):
+            return nearest(name)
+        elsewhere = [other for other in self.by_name if other != name and nearest(other)]
+        if len(elsewhere) != 1:
+            elsewhere = [other for other in elsewhere if other in heirs] or elsewhere
         if len(elsewhere) == 1:
-            return elsewhere[0]
-        return "in %d other files" % len({n for n, _ in elsewhere}) if elsewhere else "nowhere"
+            return nearest(elsewhere[0])
+        return "in %d other files" % len(elsewhere) if elsewhere else "nowhere"
+
+    def heirs(self, recorded):
+        """For each file name, the files that now hold, alone, a recorded line
+        that left it."""
+        heirs = {}
+        for (name, number), text in recorded.items():
+            if self.text_at(name, number) == text or text in (self.lines(name) or []):
+                continue
+            found = self.find(name, number, text)
+            if isinstance(found, tuple):
+                heirs.setdefault(name, set()).add(found[0])
+        return heirs
+
+
+def renamed_files(root, lines_path):
+    """For each file name, the names git finds it renamed or copied to since the
+    lines file was last committed (none without that history; a rename made
+    with git mv, or committed)."""
+    rel = lines_path.resolve().relative_to(root.resolve()).as_posix()
+    since = subprocess.run(["git", "log", "-1", "--format=%H", "--", rel], cwd=root,
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout.strip()
+    if not since:
+        return {}
+    out = subprocess.run(["git", "diff", "-M", "-C", "--name-status", since, "--", "*.cpp", "*.h"],
+                         cwd=root, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout
+    heirs = {}
+    for row in out.splitlines():
+        f = row.split("\t")
+        if len(f) == 3 and f[0][:1] in "RC":
+            heirs.setdefault(f[1].rsplit("/", 1)[-1], set()).add(f[2].rsplit("/", 1)[-1])
+    return heirs
 
 
 def carry_places(root=None, list_path=None, lines_path=None, write=True, verbose=True):
@@ -173,6 +207,9 @@ def carry_places(root=None, list_path=None, lines_path=None, write=True, verbose
         return [], []
     tree = Tree(root)
     recorded = read_lines_file(lines_path)
+    heirs = tree.heirs(recorded)
+    for name, names in renamed_files(root, lines_path).items():
+        heirs.setdefault(name, set()).update(names)
     text = list_path.read_text()
     moved, lost, kept = [], [], {}
     where = {}  # (name, line) -> (new name, new line)
@@ -193,7 +230,7 @@ def carry_places(root=None, list_path=None, lines_path=None, write=True, verbose
             else:
                 lost.append("%s:%d names no line of the tree" % (name, number))
         else:
-            found = tree.find(name, number, was)
+            found = tree.find(name, number, was, heirs.get(name, ()))
             if isinstance(found, tuple):
                 place = found
                 kept[place] = was

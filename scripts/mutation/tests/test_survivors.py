@@ -95,6 +95,19 @@ class CarriedPlaces(unittest.TestCase):
         self.assertEqual(lost, ["c.cpp:2 (v = 9;) is in 2 other files"])
         self.assertIn("- c.cpp:2 ", self.list.read_text())
 
+    def test_a_renamed_file_takes_even_its_common_lines(self):
+        self.write("c.cpp", ["// c", "v = 9;", "other = 1;", "more = 2;"])
+        self.write("d.cpp", ["v = 9;"])
+        self.carry()
+        git = ["git", "-c", "user.name=check", "-c", "user.email=check@localhost"]
+        subprocess.run(git + ["add", "."], cwd=self.root, check=True)
+        subprocess.run(git + ["commit", "-qm", "list"], cwd=self.root, check=True)
+        subprocess.run(git + ["mv", "src/c.cpp", "src/sea.cpp"], cwd=self.root, check=True)
+        moved, lost = self.carry()
+        # v = 9; stands in d.cpp too, but git saw c.cpp become sea.cpp.
+        self.assertEqual(lost, [])
+        self.assertIn("- sea.cpp:2 `v = 9`: masked.", self.list.read_text())
+
 
 class CarriedVerdicts(unittest.TestCase):
     def sites(self, files):
@@ -117,6 +130,13 @@ class CarriedVerdicts(unittest.TestCase):
             ("src/a.cpp", 2, "constant-by-one"): ("src/b.cpp", 1, "constant-by-one"),
             ("src/a.cpp", 2, "drop-statement"): ("src/b.cpp", 1, "drop-statement"),
         })
+
+    def test_a_text_found_in_several_files_goes_to_the_one_that_took_its_neighbours(self):
+        old = self.sites({"a.cpp": ["x = 1;", "y = 2;"], "b.cpp": ["x = 1;", "z = 3;"]})
+        new = self.sites({"a2.cpp": ["x = 1;", "y = 2;"], "b2.cpp": ["x = 1;", "z = 3;"]})
+        files = {(old[o]["file"], new[n]["file"]) for o, n in match_sites(old, new).items()}
+        self.assertEqual(files, {("src/a.cpp", "src/a2.cpp"), ("src/b.cpp", "src/b2.cpp")})
+        self.assertEqual(len(match_sites(old, new)), len(old))
 
     def test_a_text_that_moved_twice_is_judged_again(self):
         old = self.sites({"a.cpp": ["x = 1;", "x = 1;"]})
