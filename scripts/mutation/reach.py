@@ -27,8 +27,8 @@ def reach(args):
         # Only the tests named (new or changed ones); the others keep what an
         # earlier reach recorded.
         names = [n for n in names if re.search(args.only, n)]
-        result = {n: e for n, e in json.loads(REACH.read_text()).items()
-                  if not re.search(args.only, e.get("test", n))}
+        earlier = json.loads(REACH.read_text()) if REACH.exists() else {}
+        result = {n: e for n, e in earlier.items() if not re.search(args.only, e.get("test", n))}
     units = reach_units(tests, names)
     print("%d units from %d tests" % (len(units), len(names)), flush=True)
     reach_dir = config.WORK / "reach"
