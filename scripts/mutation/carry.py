@@ -76,8 +76,11 @@ def carry_over(old_sites, new_sites):
     numbering moved, the results and the reach record are renumbered to it,
     and the faults of changed lines lose their verdict (run judges them)."""
     new_id = match_sites(old_sites, new_sites)
-    if all(new_id.get(s["id"]) == s["id"] for s in old_sites) and len(old_sites) == len(new_sites):
-        return new_id
+    line_of = {s["id"]: (s["file"], s["line"]) for s in new_sites}
+    if (all(new_id.get(s["id"]) == s["id"] and line_of[s["id"]] == (s["file"], s["line"])
+            for s in old_sites) and len(old_sites) == len(new_sites)):
+        return new_id  # nothing moved
+    # The results name each fault's place: written again for its new line.
     described = {s["id"]: describe(dict(s, old=s["old"].strip(), new=s["new"].strip()))
                  for s in new_sites}
     if config.RESULTS.exists():

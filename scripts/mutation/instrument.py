@@ -109,13 +109,27 @@ PLACE = re.compile(r"(?:[^\s:]*?/%s/src/|(?:\.\./)+src/)([^:\s]+):(\d+)(?::\d+)?
                    % re.escape(config.PROJECT["work"]))
 
 
+def error_lines(output):
+    """The compiler's error lines, each after the lines it was instantiated or
+    expanded from. Those context lines come before their diagnostic, which
+    may be a warning: a warning's are left out."""
+    context, lines = [], []
+    for text in output.splitlines():
+        if "required from" in text or "constexpr' expansion" in text or "constexpr’ expansion" in text:
+            context.append(text)
+        elif ": error:" in text:
+            lines += context + [text]
+            context = []
+        elif ": warning:" in text:
+            context = []
+    return lines
+
+
 def lines_in_errors(output):
     """The (file, line) places of the copy that compiler errors name, with the
     lines they were instantiated or expanded from."""
     places = set()
-    for text in output.splitlines():
-        if not (": error:" in text or "required from" in text or "constexpr' expansion" in text):
-            continue
+    for text in error_lines(output):
         for m in PLACE.finditer(text):
             if (config.COPY / m.group(1)).is_file():
                 rel, number = m.group(1), int(m.group(2))

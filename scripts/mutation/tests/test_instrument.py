@@ -9,7 +9,7 @@ import unittest
 from pathlib import Path
 
 from .. import config
-from ..instrument import header_text, instrument_line
+from ..instrument import error_lines, header_text, instrument_line
 from ..sites import sites_in_text
 
 PROGRAM = """\
@@ -112,6 +112,24 @@ class InstrumentLine(unittest.TestCase):
             instrument_line(line, sites),
             "    if (mutant::on(14)) {} else if (mutant::on(13) != static_cast<bool>("
             "x <mutant::lt{10}> (mutant::on(11) ? 4 : 3))) y = (mutant::on(12) ? 3 : 2);  // note")
+
+
+class CompilerErrors(unittest.TestCase):
+    def test_an_errors_context_counts_and_a_warnings_does_not(self):
+        # As g++ 12 writes them: the context lines come before their diagnostic.
+        output = """\
+a.cpp: In instantiation of 'bool w(T) [with T = int]':
+a.cpp:7:11:   required from here
+a.cpp:6:48: warning: suggest parentheses around comparison in operand of '==' [-Wparentheses]
+a.cpp: In instantiation of 'int h(T) [with T = int]':
+a.cpp:5:10:   required from here
+a.cpp:4:42: error: request for member 'nothing' in 't', which is of non-class type 'int'
+a.cpp:1:5: note: 'int g()' declared here
+b.cpp:2:20:   in \u2018constexpr\u2019 expansion of \u2018f(0)\u2019
+b.cpp:1:36: error: '(10 / 0)' is not a constant expression
+"""
+        self.assertEqual([line.split(":")[0] + ":" + line.split(":")[1] for line in error_lines(output)],
+                         ["a.cpp:5", "a.cpp:4", "b.cpp:2", "b.cpp:1"])
 
 
 if __name__ == "__main__":
