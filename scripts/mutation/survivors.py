@@ -225,8 +225,11 @@ def carry_places(root=None, list_path=None, lines_path=None, write=True, verbose
         was = recorded.get((name, number))
         if was is None or was == now:
             place = (name, number)
+            bearers = len(tree.by_name.get(name, []))
             if now is not None:
                 kept[place] = now
+            elif bearers > 1:
+                lost.append("%s:%d: %d files bear that name" % (name, number, bearers))
             else:
                 lost.append("%s:%d names no line of the tree" % (name, number))
         else:
