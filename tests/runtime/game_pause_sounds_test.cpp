@@ -126,13 +126,16 @@ TEST_F(GamePauseSounds, EverySoundThePauseStopsIsSilentAfterIt) {
             EXPECT_EQ(ss_isplaying(row.id), 0);
             EXPECT_EQ(ss_islooping(row.id), 0);
             const int at = pauseRunAt(pauseRun);
-            ASSERT_GE(at, 0) << "the pause's stops in order; the tick's stops: " << stopsText();
-            EXPECT_TRUE(stops[size_t(at) + k].wasPlaying)
-                << "still playing when the pause stops it: " << stopsText();
-            for (int j = 0; j < at; ++j)
-                EXPECT_FALSE(stops[size_t(j)].id == int(row.id) && stops[size_t(j)].wasPlaying)
-                    << "stopped before the pause: " << stopsText();
+            EXPECT_GE(at, 0) << "the pause's stops in order; the tick's stops: " << stopsText();
+            if (at >= 0) {
+                EXPECT_TRUE(stops[size_t(at) + k].wasPlaying)
+                    << "still playing when the pause stops it: " << stopsText();
+                for (int j = 0; j < at; ++j)
+                    EXPECT_FALSE(stops[size_t(j)].id == int(row.id) && stops[size_t(j)].wasPlaying)
+                        << "stopped before the pause: " << stopsText();
+            }
             resume();
+            ss_stopsound(row.id);
         }
     }
 }
