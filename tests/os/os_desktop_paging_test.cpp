@@ -48,7 +48,9 @@ std::string cellColours(const harness::Harness& h, int col, int row) {
 const char* const kAppFace = "9";
 const char* const kArrowFace = "6";
 const char* const kBackground = "f";
-std::string slotFace(const harness::Harness& h, int slot) { return cellColours(h, 3, 3 + 7 * slot); }
+std::string slotFace(const harness::Harness& h, int slot) {
+    return cellColours(h, 3, 3 + 7 * slot);
+}
 std::string leftArrowFace(const harness::Harness& h) { return cellColours(h, 3, 38); }
 std::string rightArrowFace(const harness::Harness& h) { return cellColours(h, 26, 38); }
 void tapLeftArrow(harness::Harness& h) { tapCell(h, 4, 39); }
@@ -86,8 +88,8 @@ void installScripts(harness::Harness& h, int scripts) {
     std::filesystem::remove_all(h.gameFolder() + "/VANTU");
     for (int k = 0; k < scripts; ++k) {
         const std::string name = scriptName(k);
-        h.writeFile("VANTU/" + name, "function open() TITLE('" + name.substr(0, 4) +
-                                         "') end\nfunction run() end\n");
+        h.writeFile("VANTU/" + name,
+                    "function open() TITLE('" + name.substr(0, 4) + "') end\nfunction run() end\n");
     }
     VANTUINSTANCE->refreshApplicationList();
     h.tick();
@@ -141,6 +143,7 @@ TEST_F(OsDesktopPaging, EachBoundaryOfTheAppCountShowsItsPagesAndArrows) {
         int scripts;
         const char* what;
     };
+    // clang-format off
     const Case cases[] = {
         {0, "no app: the three built-ins"},
         {1, "one app"},
@@ -151,6 +154,7 @@ TEST_F(OsDesktopPaging, EachBoundaryOfTheAppCountShowsItsPagesAndArrows) {
         {12, "three pages exactly full"},
         {2, "fewer again: one page"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const int entries = 3 + c.scripts;
         SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(entries) + " entries");

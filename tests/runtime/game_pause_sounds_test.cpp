@@ -104,8 +104,8 @@ TEST_F(GamePauseSounds, EverySoundThePauseStopsIsSilentAfterIt) {
         const double& id;
     };
     const Row rows[] = {
-        {"hum1", _GLOBAL_hum1}, {"hum2", _GLOBAL_hum2}, {"hum3", _GLOBAL_hum3},
-        {"hum4", _GLOBAL_hum4}, {"hum5", _GLOBAL_hum5}, {"ehh", _GLOBAL_ehh},
+        {"hum1", _GLOBAL_hum1},     {"hum2", _GLOBAL_hum2},     {"hum3", _GLOBAL_hum3},
+        {"hum4", _GLOBAL_hum4},     {"hum5", _GLOBAL_hum5},     {"ehh", _GLOBAL_ehh},
         {"unlock", _GLOBAL_unlock}, {"ascend", _GLOBAL_ascend},
     };
     // The sound ids of the sound list, in the pause's order.

@@ -125,8 +125,8 @@ double pairSecond(const std::string& value) {
 std::vector<float> decode(const std::string& name) {
     int channels = 0, rate = 0;
     short* out = nullptr;
-    const int frames = stb_vorbis_decode_filename((kSounds + name + ".ogg").c_str(), &channels,
-                                                  &rate, &out);
+    const int frames =
+        stb_vorbis_decode_filename((kSounds + name + ".ogg").c_str(), &channels, &rate, &out);
     std::vector<float> pcm;
     for (int i = 0; i < frames && channels > 0; ++i)
         pcm.push_back(float(out[size_t(i) * size_t(channels)]) / 32768.0f);
@@ -163,7 +163,8 @@ struct Layer {
     double pitchAt(double t, int k) const {
         if (t < start(k) - 1e-9 || t > end(k) + 1e-9) return 0;
         const double u = dur > 0 ? std::clamp((t - start(k)) / dur, 0.0, 1.0) : 0;
-        const double f = linear || f0 <= 0 || f1 <= 0 ? f0 + (f1 - f0) * u : f0 * std::pow(f1 / f0, u);
+        const double f =
+            linear || f0 <= 0 || f1 <= 0 ? f0 + (f1 - f0) * u : f0 * std::pow(f1 / f0, u);
         return f * std::pow(2.0, rise * k / 12.0);
     }
 };
@@ -206,7 +207,8 @@ struct Window {
     std::vector<double> samples;
     Window(const std::vector<float>& pcm, size_t first, size_t n) : samples(n) {
         for (size_t i = 0; i < n; ++i)
-            samples[i] = pcm[first + i] * (0.5 - 0.5 * std::cos(2 * kPi * double(i) / double(n - 1)));
+            samples[i] =
+                pcm[first + i] * (0.5 - 0.5 * std::cos(2 * kPi * double(i) / double(n - 1)));
     }
     double magnitudeAt(double f) const {
         const double c = std::cos(2 * kPi * f / kRate), s = std::sin(2 * kPi * f / kRate);
@@ -271,8 +273,8 @@ TEST(SoundManifest, EveryRowsFileHasTheRowsLengthAndPeak) {
             ASSERT_EQ(row.kind, "music");
             const std::string twin = text(row.keys, "twin");
             const Row& composition = twin.empty() ? row : *byName.at(twin);
-            const double expected =
-                number(composition.keys, "bars", 8) * 4 * 60 / number(composition.keys, "tempo", 120);
+            const double expected = number(composition.keys, "bars", 8) * 4 * 60 /
+                                    number(composition.keys, "tempo", 120);
             EXPECT_NEAR(seconds, expected, 0.005);
         }
         const double wanted = number(row.keys, "peak", row.kind == "music" ? 0.45 : 0.8);
@@ -319,9 +321,9 @@ TEST(SoundManifest, EachTonalLayerStartsAndEndsAtItsRowsPitch) {
                 std::vector<double> starts;
                 if (atEnd)
                     for (double part : {0.5, 0.25, 0.0})
-                        starts.push_back(l.end(k) - std::max(0.0, std::min(l.release * part,
-                                                                            l.dur / 2 - window)) -
-                                         window);
+                        starts.push_back(
+                            l.end(k) -
+                            std::max(0.0, std::min(l.release * part, l.dur / 2 - window)) - window);
                 else
                     starts.push_back(l.start(k) + std::min(l.attack, l.dur / 6));
                 double from = 0, to = 0, centre = 0, tolerance = 0, band = 0;
@@ -352,7 +354,8 @@ TEST(SoundManifest, EachTonalLayerStartsAndEndsAtItsRowsPitch) {
                             for (int mk = 0; mk < m.repeats; ++mk) {
                                 const double p = m.pitchAt(t, mk);
                                 for (int harmonic = 1; harmonic <= 3 && p > 0; ++harmonic)
-                                    if (std::fabs(semitones(p * harmonic, centre)) < band + m.vib + 1)
+                                    if (std::fabs(semitones(p * harmonic, centre)) <
+                                        band + m.vib + 1)
                                         crowded = true;
                             }
                         }
@@ -385,9 +388,10 @@ TEST(SoundManifest, EachTonalLayerStartsAndEndsAtItsRowsPitch) {
         EXPECT_TRUE(rowsRead.count(name)) << name << ": no tonal layer could be read";
     EXPECT_GE(sweepEndsRead, 15);
     EXPECT_GE(startsRead, 15);
-    std::printf("pitches read in %zu of %zu rows with tonal layers: %d starts, %d sweep ends; "
-                "not read:%s\n",
-                rowsRead.size(), tonalRows.size(), startsRead, sweepEndsRead, unread.c_str());
+    std::printf(
+        "pitches read in %zu of %zu rows with tonal layers: %d starts, %d sweep ends; "
+        "not read:%s\n",
+        rowsRead.size(), tonalRows.size(), startsRead, sweepEndsRead, unread.c_str());
 }
 
 }  // namespace

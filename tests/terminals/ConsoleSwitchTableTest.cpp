@@ -45,7 +45,8 @@ std::string fileSwitch(const std::string& text, int i) {
 }
 
 bool endsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    return text.size() >= tail.size() &&
+           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 class ConsoleSwitchTable : public ::testing::Test {
@@ -104,13 +105,20 @@ TEST_F(ConsoleSwitchTable, EachSwitchSetAloneOnAndAloneOffLandsInItsOwnRow) {
         int switchIndex;
         const char* shown;
     };
+    // The set table: the word typed, the switch it sets, the reply's name.
+    // clang-format off
     const Word words[] = {
-        {"bombs", 0, "BOMBS"},           {"bomb", 0, "BOMBS"},
-        {"waterfalls", 1, "WATERFALLS"}, {"escalators", 2, "ESCALATORS"},
-        {"ferry", 3, "FERRY"},           {"magic", 4, "MAGIC"},
-        {"ghosts", 5, "GHOSTS"},         {"doors", 6, "DOORS"},
-        {"warp", 7, "WARP"},
+        {"bombs",      0, "BOMBS"},
+        {"bomb",       0, "BOMBS"},
+        {"waterfalls", 1, "WATERFALLS"},
+        {"escalators", 2, "ESCALATORS"},
+        {"ferry",      3, "FERRY"},
+        {"magic",      4, "MAGIC"},
+        {"ghosts",     5, "GHOSTS"},
+        {"doors",      6, "DOORS"},
+        {"warp",       7, "WARP"},
     };
+    // clang-format on
     obj_terminal* console = openConsole();
     ASSERT_NE(console, nullptr);
     for (const Word& word : words) {
@@ -120,8 +128,8 @@ TEST_F(ConsoleSwitchTable, EachSwitchSetAloneOnAndAloneOffLandsInItsOwnRow) {
             for (int i = 0; i < 8; ++i) *switchBoolean(i) = !on;
             enterLine(line);
             ASSERT_EQ(__quorlsroom->instance_nearest(0, 0, 56), console) << "the console stays";
-            EXPECT_TRUE(endsWith(console->text, std::string("#") + word.shown +
-                                                    (on ? "@ TRUE#" : "@ FALSE#")))
+            EXPECT_TRUE(endsWith(console->text,
+                                 std::string("#") + word.shown + (on ? "@ TRUE#" : "@ FALSE#")))
                 << console->text;
             EXPECT_EQ(console->input, "");
             const std::string file = cartridge();
