@@ -314,8 +314,8 @@ TEST(SoundManifest, EachTonalLayerStartsAndEndsAtItsRowsPitch) {
                              std::to_string(k + 1) + (atEnd ? " end" : " start"));
                 const double expected = atEnd ? l.pitchAt(l.end(k), k) : l.pitchAt(l.start(k), k);
                 // A short window inside the layer: past its attack at the start; at
-                // the end, the latest that no other layer crowds, first where the
-                // release has faded the layer to half, then later.
+                // the end where the release has faded the layer to half, or later
+                // when another layer crowds that place.
                 const double window =
                     std::min(l.dur / 3, std::max(0.012, 6.0 / std::min(l.f0, l.f1)));
                 std::vector<double> starts;
