@@ -40,9 +40,16 @@ EntityDepth& EntityDepth::operator=(int depth) {
     return *this;
 }
 
-Entity::Entity(scQuorlsRoom* room) : ownerRoom(room) {}
+Entity::Entity(RoomScene* room) : ownerRoom(nullptr), scene(room) {}
 
-Entity::Entity(scQuorlsRoom* room, unsigned short objectKind) : ownerRoom(room) {
+Entity::Entity(scQuorlsRoom* room) : Entity(static_cast<RoomScene*>(room)) { ownerRoom = room; }
+
+Entity::Entity(scQuorlsRoom* room, unsigned short objectKind)
+    : Entity(static_cast<RoomScene*>(room), objectKind) {
+    ownerRoom = room;
+}
+
+Entity::Entity(RoomScene* room, unsigned short objectKind) : ownerRoom(nullptr), scene(room) {
     const ObjectKindRow* row = object_kind_row(objectKind);
     if (!row) {
         kind = objectKind;
@@ -77,7 +84,7 @@ void Entity::ev_calculatethings() {
     while (image_index >= frames) image_index -= frames;
 }
 
-bool Entity::instance_exists(unsigned short kind) { return ownerRoom->instance_exists(kind); }
+bool Entity::instance_exists(unsigned short kind) { return scene->instance_exists(kind); }
 
 float Entity::distance_to_point(float px, float py) {
     return static_cast<float>(GM::point_distance(x, y, px, py));
@@ -86,7 +93,7 @@ float Entity::distance_to_point(float px, float py) {
 float Entity::distance_to_object(unsigned short objectKind) {
     if (!instance_exists(objectKind)) return 0.0f;
     float best = FAR_AWAY;
-    for (Entity* e : ownerRoom->linkedOfKind(objectKind)) {
+    for (Entity* e : scene->linkedOfKind(objectKind)) {
         if (e == this) continue;
         const float d = static_cast<float>(GM::point_distance(x, y, e->x, e->y));
         if (d < best) best = d;
@@ -103,7 +110,7 @@ void Entity::move_towards_point(float px, float py, float speed) {
     y = static_cast<float>(y + std::sin(a) * speed);
 }
 
-void Entity::instance_destroy() { ownerRoom->destroyEntity(this); }
+void Entity::instance_destroy() { scene->destroyEntity(this); }
 
 Entity* Entity::collision_rectangle(float x1, float y1, float x2, float y2,
                                     unsigned short objectKind, bool notme) {
@@ -112,9 +119,9 @@ Entity* Entity::collision_rectangle(float x1, float y1, float x2, float y2,
     query.y = static_cast<int>(std::fmin(y1, y2));
     query.width = static_cast<int>(std::fabs(x1 - x2)) + 1;
     query.height = static_cast<int>(std::fabs(y1 - y2)) + 1;
-    if (ownerRoom->cellIndexes(objectKind))
-        return ownerRoom->firstInCells(query, objectKind, notme ? this : nullptr);
-    for (Entity* e : ownerRoom->linkedOfKind(objectKind)) {
+    if (scene->cellIndexes(objectKind))
+        return scene->firstInCells(query, objectKind, notme ? this : nullptr);
+    for (Entity* e : scene->linkedOfKind(objectKind)) {
         if (notme && e == this) continue;
         e->hitbox.x = static_cast<int>(e->x);
         e->hitbox.y = static_cast<int>(e->y);
@@ -147,19 +154,19 @@ Orvex::Hitbox* Entity::collision_rectangle(float x1, float y1, float x2, float y
     long long lastRow = static_cast<long long>(std::floor((top + h) / 10.0f));
     if (code != TILE_EMPTY) {
         // Cells beyond the grid read as empty and cannot match: skip them.
-        firstColumn = std::max<long long>(firstColumn, scQuorlsRoom::GRID_MIN_X);
-        lastColumn = std::min<long long>(lastColumn, scQuorlsRoom::GRID_MAX_X);
-        firstRow = std::max<long long>(firstRow, scQuorlsRoom::GRID_MIN_Y);
-        lastRow = std::min<long long>(lastRow, scQuorlsRoom::GRID_MAX_Y);
+        firstColumn = std::max<long long>(firstColumn, RoomScene::GRID_MIN_X);
+        lastColumn = std::min<long long>(lastColumn, RoomScene::GRID_MAX_X);
+        firstRow = std::max<long long>(firstRow, RoomScene::GRID_MIN_Y);
+        lastRow = std::min<long long>(lastRow, RoomScene::GRID_MAX_Y);
     }
     Orvex::Hitbox& cell = *staticTileHitbox;
     for (long long column = firstColumn; column <= lastColumn; ++column) {
         for (long long row = firstRow; row <= lastRow; ++row) {
-            const bool inGrid = column >= scQuorlsRoom::GRID_MIN_X &&
-                                column <= scQuorlsRoom::GRID_MAX_X &&
-                                row >= scQuorlsRoom::GRID_MIN_Y && row <= scQuorlsRoom::GRID_MAX_Y;
+            const bool inGrid = column >= RoomScene::GRID_MIN_X &&
+                                column <= RoomScene::GRID_MAX_X &&
+                                row >= RoomScene::GRID_MIN_Y && row <= RoomScene::GRID_MAX_Y;
             const unsigned short tile =
-                inGrid ? ownerRoom->getTile(static_cast<short>(column), static_cast<short>(row))
+                inGrid ? scene->getTile(static_cast<short>(column), static_cast<short>(row))
                        : TILE_EMPTY;
             if (!tileMatches(tile, code)) continue;
             cell = Orvex::Hitbox();
@@ -192,15 +199,15 @@ void Entity::drawSpriteHere(Orvex::Sprite* s) {
 }
 
 void Entity::instance_deactivate_all(bool notme) {
-    ownerRoom->instance_deactivate_all_except(notme ? this : nullptr);
+    scene->instance_deactivate_all_except(notme ? this : nullptr);
 }
 
 void Entity::instance_deactivate_object(unsigned short objectKind) {
-    ownerRoom->instance_deactivate_object(objectKind);
+    scene->instance_deactivate_object(objectKind);
 }
 
-void Entity::instance_activate_all() { ownerRoom->instance_activate_all(); }
+void Entity::instance_activate_all() { scene->instance_activate_all(); }
 
 void Entity::instance_activate_object(unsigned short objectKind) {
-    ownerRoom->instance_activate_object(objectKind);
+    scene->instance_activate_object(objectKind);
 }

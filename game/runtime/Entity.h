@@ -2,7 +2,7 @@
 // object kind, sprite, collision box, depth, visibility, the links of the
 // room's depth-ordered list, six overridable events, the animation step, and
 // the queries objects use to find each other and the tiles.
-// Depends on the room scene (scQuorlsRoom) and the engine's Hitbox and Sprite.
+// Depends on the room (RoomScene) and the engine's Hitbox and Sprite.
 // Objects find each other only by kind; nothing here is thread-safe.
 #pragma once
 
@@ -14,6 +14,7 @@ namespace Orvex {
 class Sprite;
 }
 class Entity;
+class RoomScene;
 class scQuorlsRoom;
 
 // An entity's depth, read and written as an int. A change while the entity
@@ -48,6 +49,9 @@ public:
     // An entity of `kind` as its row of the registry starts it: kind (a spawn
     // marker's stays KIND_NONE), depth, sprite, hitbox and visibility.
     Entity(scQuorlsRoom* room, unsigned short kind);
+    // The same in a bare RoomScene, outside the world (its ownerRoom null).
+    explicit Entity(RoomScene* room);
+    Entity(RoomScene* room, unsigned short kind);
     virtual ~Entity();
 
     // Events, in the order the room runs them. All empty here.
@@ -93,7 +97,7 @@ public:
     void instance_activate_object(unsigned short kind);
 
     // Fields, in the order every object lays them out.
-    scQuorlsRoom* ownerRoom;      // not owned
+    scQuorlsRoom* ownerRoom;      // not owned; null in a bare RoomScene
     unsigned char destroyed = 0;  // set by instance_destroy, cleared on joining a room
     float x = 0.0f;
     float y = 0.0f;
@@ -111,7 +115,10 @@ public:
     // Kept by the room whose list holds the entity, for its index of the
     // list: the room (null while unlinked), a label rising along the list,
     // the kind and depth the entity is filed under, and its cell entry.
-    scQuorlsRoom* listedIn = nullptr;
+    RoomScene* listedIn = nullptr;
+    // The room this entity is made for, as the runtime reaches it: the same
+    // room as ownerRoom, which the object classes use.
+    RoomScene* scene = nullptr;
     unsigned long long listOrder = 0;
     unsigned short listedKind = KIND_NONE;
     int listedDepth = 0;

@@ -237,8 +237,6 @@ const MusicRule* ruleFor(const MusicRow& row, int room) {
 
 }  // namespace
 
-std::string working_directory_file(std::string name) { return QUORLSRESOURCE(name.c_str()); }
-
 void Game::ev_create() {
     _QUORLSTICKER = _QUORLSTICKER_2 = _QUORLSTICKER_3 = _QUORLSTICKER_4 = _QUORLSTICKER_5 = 0;
     _QUORLSTICKER_6 = _QUORLSTICKER_7 = _QUORLSTICKER_8 = _QUORLSTICKER_9 = _QUORLSTICKER_10 = 0;

@@ -44,5 +44,3 @@ private:
     void music();
 };
 
-// The full path of a file in the application's resource folder.
-std::string working_directory_file(std::string name);

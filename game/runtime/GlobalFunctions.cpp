@@ -61,6 +61,8 @@ int gm_font_halign = 0;
 
 const char* QUORLSRESOURCE(const char* name) { return Orvex::BundleResource(name); }
 
+std::string working_directory_file(std::string name) { return QUORLSRESOURCE(name.c_str()); }
+
 const char* QUORLSDOCUMENT(const char* name) { return Orvex::DocumentResource(name); }
 
 unsigned int make_color_hsv(unsigned char hue, unsigned char saturation, unsigned char value) {

@@ -17,6 +17,8 @@ class SpriteBatch;
 // Paths in the application's resource folder and the user's Documents.
 const char* QUORLSRESOURCE(const char* name);
 const char* QUORLSDOCUMENT(const char* name);
+// The full path of a file in the application's resource folder.
+std::string working_directory_file(std::string name);
 
 // 0xAARRGGBB with alpha 255.
 unsigned int make_color_hsv(unsigned char hue, unsigned char saturation, unsigned char value);

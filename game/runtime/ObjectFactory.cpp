@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "ObjectKinds.h"
+#include "scQuorlsRoom.h"
 
 // One class header a row, listed by the build from the rows.
 #include QUORLS_OBJECT_CLASS_HEADERS
@@ -24,7 +25,8 @@ Entity* build(ObjectMade made, scQuorlsRoom* room) {
 
 }  // namespace
 
-Entity* createObjectOfKind(unsigned short kind, scQuorlsRoom* room) {
+Entity* createObjectOfKind(unsigned short kind, RoomScene* scene) {
+    scQuorlsRoom* room = static_cast<scQuorlsRoom*>(scene);
     switch (kind) {
 #define QUORLS_KIND_CASE(name, number, cls, ...) \
     case number: return build<cls>(object_kind_rows::MADE[number - 1], room);

@@ -5,10 +5,10 @@
 #pragma once
 
 class Entity;
-class scQuorlsRoom;
+class RoomScene;
 
 // A new object of the class that the registry gives `kind`, constructed for
-// `room` (not yet added to it); null for kinds whose records build nothing
-// (0, 35, above KIND_LAST_OBJECT). Kinds 15 and 62 print their greeting
-// line first.
-Entity* createObjectOfKind(unsigned short kind, scQuorlsRoom* room);
+// `room` (not yet added to it; in the game every room is a scQuorlsRoom);
+// null for kinds whose records build nothing (0, 35, above
+// KIND_LAST_OBJECT). Kinds 15 and 62 print their greeting line first.
+Entity* createObjectOfKind(unsigned short kind, RoomScene* room);

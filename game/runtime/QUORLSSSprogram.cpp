@@ -24,6 +24,7 @@
 #include "Orvex-Texture.h"
 #include "Orvex-WallTime.h"
 #include "QuorlsSound.h"
+#include "RoomNavigation.h"
 #include "Randomizer.h"
 #include "RoomNames.h"
 #include "SoundList.h"
@@ -94,6 +95,7 @@ void QUORLSSSprogram::begin() {
     currentRoom = (unsigned)-1;
     super_input::init();
     __quorlsprogram = this;
+    setRoomChange([](unsigned room) { __quorlsprogram->gotoQuorlsRoom(room); });
 
     unsigned now = Orvex::startSeed();
     Randomizer::seed(now);

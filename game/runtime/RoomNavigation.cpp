@@ -1,6 +1,5 @@
-// Room changes through the game program's scene requests: room_goto (with
-// its stop for room -1) and room_restart. Depends on the program and the
-// room-name table. See RoomNavigation.h.
+// Room changes through the scene request the program registers: room_goto
+// (with its stop for room -1) and room_restart. See RoomNavigation.h.
 #include "RoomNavigation.h"
 
 #include <cstdio>
@@ -10,6 +9,18 @@
 #include "QUORLSSSprogram.h"
 #include "RoomNames.h"
 
+namespace {
+
+RoomChange roomChange = nullptr;
+
+void changeRoom(unsigned index) {
+    if (roomChange) roomChange(index);
+}
+
+}  // namespace
+
+void setRoomChange(RoomChange change) { roomChange = change; }
+
 void room_goto(unsigned index) {
     if (index == 4294967295u) {
         puts("FRIGGLE NIPS");
@@ -17,10 +28,10 @@ void room_goto(unsigned index) {
         exit(42);
     }
     printf("room_goto(%s)\n", room_get_name(index).c_str());
-    __quorlsprogram->gotoQuorlsRoom(index);
+    changeRoom(index);
 }
 
 void room_restart() {
     puts("room restart()");
-    __quorlsprogram->gotoQuorlsRoom(__quorlsprogram->currentRoom);
+    changeRoom(__quorlsprogram->currentRoom);
 }

@@ -1,8 +1,8 @@
 // The sound list table and its row loader (see SoundList.h).
 #include "SoundList.h"
 
-#include "Game.h"
 #include "GameGlobals.h"
+#include "GlobalFunctions.h"
 #include "QuorlsSound.h"
 
 // Six sounds share klrbgungun.ogg, five arpo.ogg and two zza.ogg; each music

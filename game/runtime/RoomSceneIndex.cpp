@@ -1,6 +1,6 @@
-// The room's index of its entity list (see scQuorlsRoom.h): list-order
+// The room's index of its entity list (see RoomScene.h): list-order
 // labels, the per-kind sets, the depth set and the glitch waves' cells.
-#include "scQuorlsRoom.h"
+#include "RoomScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,18 +18,18 @@ bool ByListOrder::operator()(const Entity* a, const Entity* b) const {
     return a->listOrder < b->listOrder;
 }
 
-bool scQuorlsRoom::ByDepthThenOrder::operator()(const Entity* a, const Entity* b) const {
+bool RoomScene::ByDepthThenOrder::operator()(const Entity* a, const Entity* b) const {
     if (a->listedDepth != b->listedDepth) return a->listedDepth < b->listedDepth;
     return a->listOrder < b->listOrder;
 }
-bool scQuorlsRoom::ByDepthThenOrder::operator()(const Entity* a, int depth) const {
+bool RoomScene::ByDepthThenOrder::operator()(const Entity* a, int depth) const {
     return a->listedDepth < depth;
 }
-bool scQuorlsRoom::ByDepthThenOrder::operator()(int depth, const Entity* b) const {
+bool RoomScene::ByDepthThenOrder::operator()(int depth, const Entity* b) const {
     return depth < b->listedDepth;
 }
 
-Entity* scQuorlsRoom::firstBelowDepth(int depth) const {
+Entity* RoomScene::firstBelowDepth(int depth) const {
     Entity* first = nullptr;
     for (auto it = byDepth.begin(); it != byDepth.end() && (*it)->listedDepth < depth;
          it = byDepth.upper_bound((*it)->listedDepth)) {
@@ -43,7 +43,7 @@ constexpr unsigned long long LABEL_GAP = 1ull << 32;
 constexpr unsigned long long LABEL_MAX = ~0ull;
 }  // namespace
 
-void scQuorlsRoom::label(Entity* entity) {
+void RoomScene::label(Entity* entity) {
     const unsigned long long low = entity->prev ? entity->prev->listOrder : 0;
     if (!entity->next) {
         if (low <= LABEL_MAX - LABEL_GAP)
@@ -62,7 +62,7 @@ void scQuorlsRoom::label(Entity* entity) {
 // No label is free between `before` and its next: spread the labels of the
 // shortest stretch after it whose span is wide enough (wider than four times
 // the square of its length), which keeps relabelling cheap on the whole.
-void scQuorlsRoom::relabelFrom(Entity* before) {
+void RoomScene::relabelFrom(Entity* before) {
     const unsigned long long low = before ? before->listOrder : 0;
     Entity* first = before ? before->next : head;
     unsigned long long count = 1;
@@ -82,12 +82,12 @@ void scQuorlsRoom::relabelFrom(Entity* before) {
     for (unsigned long long i = 1; i <= count; ++i, e = e->next) e->listOrder = low + step * i;
 }
 
-void scQuorlsRoom::relabelAll() {
+void RoomScene::relabelAll() {
     unsigned long long next = LABEL_GAP;
     for (Entity* e = head; e; e = e->next, next += LABEL_GAP) e->listOrder = next;
 }
 
-void scQuorlsRoom::index(Entity* entity) {
+void RoomScene::index(Entity* entity) {
     entity->listedIn = this;
     entity->listedKind = entity->kind;
     entity->listedDepth = entity->depth;
@@ -96,7 +96,7 @@ void scQuorlsRoom::index(Entity* entity) {
     if (cellIndexes(entity->listedKind)) fileInCells(entity);
 }
 
-void scQuorlsRoom::unindex(Entity* entity) {
+void RoomScene::unindex(Entity* entity) {
     if (entity->listedIn != this) return;
     auto kindList = kindLists.find(entity->listedKind);
     if (kindList != kindLists.end()) kindList->second.erase(entity);
@@ -105,7 +105,7 @@ void scQuorlsRoom::unindex(Entity* entity) {
     entity->listedIn = nullptr;
 }
 
-void scQuorlsRoom::clearIndex() {
+void RoomScene::clearIndex() {
     for (Entity* e = head; e; e = e->next) {
         e->listedIn = nullptr;
         e->listedCell = -1;
@@ -118,14 +118,14 @@ void scQuorlsRoom::clearIndex() {
     outsizeInCells.clear();
 }
 
-void scQuorlsRoom::depthChanged(Entity* entity) {
+void RoomScene::depthChanged(Entity* entity) {
     if (entity->listedIn != this) return;
     byDepth.erase(entity);
     entity->listedDepth = entity->depth;
     byDepth.insert(entity);
 }
 
-const EntitiesInListOrder& scQuorlsRoom::linkedOfKind(unsigned short kind) const {
+const EntitiesInListOrder& RoomScene::linkedOfKind(unsigned short kind) const {
     static const EntitiesInListOrder none;
     auto found = kindLists.find(kind);
     return found == kindLists.end() ? none : found->second;
@@ -133,7 +133,7 @@ const EntitiesInListOrder& scQuorlsRoom::linkedOfKind(unsigned short kind) const
 
 // The glitch waves: every upload and past-self bit asks each step whether
 // one lies in its cell, and a burst leaves thousands of them.
-bool scQuorlsRoom::cellIndexes(unsigned short kind) const { return kind == KIND_GLITCHWAVE; }
+bool RoomScene::cellIndexes(unsigned short kind) const { return kind == KIND_GLITCHWAVE; }
 
 namespace {
 
@@ -172,7 +172,7 @@ void pixelSpan(long long start, long long length, long long& first, long long& l
 
 }  // namespace
 
-scQuorlsRoom::CellEntry scQuorlsRoom::entryOf(Entity* entity) {
+RoomScene::CellEntry RoomScene::entryOf(Entity* entity) {
     CellEntry entry{
         entity, {}, std::fabs(entity->x) < PLACEABLE && std::fabs(entity->y) < PLACEABLE};
     if (entry.placeable)
@@ -182,7 +182,7 @@ scQuorlsRoom::CellEntry scQuorlsRoom::entryOf(Entity* entity) {
     return entry;
 }
 
-scQuorlsRoom::CellSpan scQuorlsRoom::spanOf(const CellEntry& entry) {
+RoomScene::CellSpan RoomScene::spanOf(const CellEntry& entry) {
     const CellSpan outsize{1, 0, 1, 0};
     if (!entry.placeable) return outsize;
     long long x0, x1, y0, y1;
@@ -196,7 +196,7 @@ scQuorlsRoom::CellSpan scQuorlsRoom::spanOf(const CellEntry& entry) {
     return span;
 }
 
-std::vector<scQuorlsRoom::CellEntry>* scQuorlsRoom::cellAt(long long column, long long row,
+std::vector<RoomScene::CellEntry>* RoomScene::cellAt(long long column, long long row,
                                                            bool make) {
     if (isNearCell(column, row)) {
         const long long c = column - NEAR_FIRST_COLUMN, r = row - NEAR_FIRST_ROW;
@@ -211,7 +211,7 @@ std::vector<scQuorlsRoom::CellEntry>* scQuorlsRoom::cellAt(long long column, lon
     return found == farCells.end() ? nullptr : &found->second;
 }
 
-void scQuorlsRoom::addToCells(const CellEntry& entry, const CellSpan& span) {
+void RoomScene::addToCells(const CellEntry& entry, const CellSpan& span) {
     if (span.firstColumn > span.lastColumn) {
         outsizeInCells.push_back(entry);
         return;
@@ -221,7 +221,7 @@ void scQuorlsRoom::addToCells(const CellEntry& entry, const CellSpan& span) {
             cellAt(column, row, true)->push_back(entry);
 }
 
-void scQuorlsRoom::dropFromCells(Entity* entity, const CellSpan& span) {
+void RoomScene::dropFromCells(Entity* entity, const CellSpan& span) {
     auto drop = [entity](std::vector<CellEntry>& list) {
         for (CellEntry& entry : list) {
             if (entry.entity != entity) continue;
@@ -244,7 +244,7 @@ void scQuorlsRoom::dropFromCells(Entity* entity, const CellSpan& span) {
     }
 }
 
-void scQuorlsRoom::fileInCells(Entity* entity) {
+void RoomScene::fileInCells(Entity* entity) {
     const CellEntry entry = entryOf(entity);
     const CellSpan span = spanOf(entry);
     entity->listedCell = static_cast<int>(filedInCells.size());
@@ -252,7 +252,7 @@ void scQuorlsRoom::fileInCells(Entity* entity) {
     addToCells(entry, span);
 }
 
-void scQuorlsRoom::unfileFromCells(Entity* entity) {
+void RoomScene::unfileFromCells(Entity* entity) {
     const int slot = entity->listedCell;
     if (slot < 0) return;
     dropFromCells(entity, filedInCells[slot].span);
@@ -262,7 +262,7 @@ void scQuorlsRoom::unfileFromCells(Entity* entity) {
     entity->listedCell = -1;
 }
 
-void scQuorlsRoom::refile(FiledInCells& filed) {
+void RoomScene::refile(FiledInCells& filed) {
     const CellEntry now = entryOf(filed.entry.entity);
     if (now.placeable == filed.entry.placeable && now.box == filed.entry.box) return;
     dropFromCells(now.entity, filed.span);
@@ -273,16 +273,16 @@ void scQuorlsRoom::refile(FiledInCells& filed) {
 
 // Entities filed by cell that moved or changed their box since go where
 // they are now. Run at each update's start, for moves made between steps.
-void scQuorlsRoom::refileMovedInCells() {
+void RoomScene::refileMovedInCells() {
     for (FiledInCells& filed : filedInCells) refile(filed);
 }
 
-void scQuorlsRoom::refileIfMoved(Entity* entity) {
+void RoomScene::refileIfMoved(Entity* entity) {
     if (entity->listedIn == this && entity->listedCell >= 0)
         refile(filedInCells[entity->listedCell]);
 }
 
-Entity* scQuorlsRoom::firstInCells(const Orvex::Hitbox& query, unsigned short kind, Entity* skip) {
+Entity* RoomScene::firstInCells(const Orvex::Hitbox& query, unsigned short kind, Entity* skip) {
     long long x0, x1, y0, y1;
     pixelSpan(static_cast<long long>(query.x) + query.left, query.width, x0, x1);
     pixelSpan(static_cast<long long>(query.y) + query.top, query.height, y0, y1);
