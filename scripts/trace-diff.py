@@ -61,7 +61,8 @@ def fold_lines(lines):
         end = i + 1
         if lines[i].startswith("o "):
             shape = line_shape(lines[i][2:])
-            while end < len(lines) and lines[end].startswith("o ") and line_shape(lines[end][2:]) == shape:
+            while (end < len(lines) and lines[end].startswith("o ")
+                   and line_shape(lines[end][2:]) == shape):
                 end += 1
         if end - i < MIN_RUN:
             out.extend(lines[i:end])
@@ -83,7 +84,8 @@ def fold(source, target):
         os.makedirs(target, exist_ok=True)
         for name in sorted(os.listdir(source)):
             if name.endswith(".trace"):
-                write_text(os.path.join(target, name), fold_text(read_text(os.path.join(source, name))))
+                text = read_text(os.path.join(source, name))
+                write_text(os.path.join(target, name), fold_text(text))
     else:
         write_text(target, fold_text(read_text(source)))
 
@@ -222,7 +224,8 @@ def compare(name, expected_text, actual_text):
     """The summary of two traces; first_step stays None when they agree."""
     summary = Summary(name)
     want, got = State(), State()
-    for number, want_step, got_step in paired_steps(read_steps(expected_text), read_steps(actual_text)):
+    steps = paired_steps(read_steps(expected_text), read_steps(actual_text))
+    for number, want_step, got_step in steps:
         want.apply(want_step)
         got.apply(got_step)
         summary.last_step = number
@@ -231,7 +234,8 @@ def compare(name, expected_text, actual_text):
             if summary.first is None:
                 continue
             summary.first_step = number
-        written = lambda pick: [s for s in (want_step, got_step) if s is not None and pick(s) is not None]
+        written = lambda pick: [s for s in (want_step, got_step)
+                                if s is not None and pick(s) is not None]
         if written(lambda s: s.room) and want.room != got.room:
             summary.add_field("(room)", None)
         if written(lambda s: s.draws) and want.draws != got.draws:
@@ -264,18 +268,33 @@ def counts(counter, kinds=None, most=6):
         part = "%s %d" % (what, count)
         if kinds and kinds.get(what):
             top = kinds[what].most_common(3)
-            part += " (%s%s)" % (", ".join("%s %d" % kv for kv in top), ", ..." if len(kinds[what]) > 3 else "")
+            more = ", ..." if len(kinds[what]) > 3 else ""
+            part += " (%s%s)" % (", ".join("%s %d" % kv for kv in top), more)
         parts.append(part)
     if len(parts) > most:
         parts = parts[:most] + ["%d more" % (len(parts) - most)]
-    return ", ".join(parts) if parts else "none"
+    return parts or ["none"]
+
+
+def listing(head, parts, width=100):
+    """head and the parts after it, parted by commas, a new line (indented)
+    only between two parts."""
+    lines, line = [], head
+    for i, part in enumerate(parts):
+        part += "," if i + 1 < len(parts) else ""
+        if line.strip() and len(line) + 1 + len(part) > width and line != head:
+            lines.append(line)
+            line = "   "
+        line += " " + part
+    return "\n".join(lines + [line]) + "\n"
 
 
 def print_one(summary, out):
-    out.write("%s: first difference at step %d: %s\n" % (summary.name, summary.first_step, summary.first))
-    out.write("  from there to step %d, values that differ: %s\n" % (
-        summary.last_step, counts(summary.fields, summary.field_kinds)))
-    out.write("  events in one trace only: %s\n" % counts(summary.events))
+    out.write("%s: first difference at step %d: %s\n" % (
+        summary.name, summary.first_step, summary.first))
+    out.write(listing("  from there to step %d, values that differ:" % summary.last_step,
+                      counts(summary.fields, summary.field_kinds, 12)))
+    out.write(listing("  events in one trace only:", counts(summary.events, None, 12)))
 
 
 def general(sentence):
@@ -299,22 +318,25 @@ def wrapped(names, width=96, most_lines=3):
 
 def print_many(summaries, same, lonely, list_all, out):
     differ = [s for s in summaries if s.first_step is not None]
-    out.write("%d of %d traces differ (%d the same%s)\n" % (
-        len(differ), len(summaries), same, "; only in one folder: " + ", ".join(lonely) if lonely else ""))
+    alone = "; only in one folder: " + ", ".join(lonely) if lonely else ""
+    out.write("%d of %d traces differ (%d the same%s)\n"
+              % (len(differ), len(summaries), same, alone))
     if not differ:
         return
     if list_all or len(differ) <= MOST_LISTED:
         for summary in differ:
             print_one(summary, out)
         return
-    fields, kinds, events = collections.Counter(), collections.defaultdict(collections.Counter), collections.Counter()
+    fields, events = collections.Counter(), collections.Counter()
+    kinds = collections.defaultdict(collections.Counter)
     for s in differ:
         fields.update(s.fields)
         events.update(s.events)
         for field, by_kind in s.field_kinds.items():
             kinds[field].update(by_kind)
-    out.write("from each one's first difference on, values that differ: %s\n" % counts(fields, kinds, 10))
-    out.write("events in one trace only: %s\n" % counts(events, None, 10))
+    out.write(listing("from each one's first difference on, values that differ:",
+                      counts(fields, kinds, 10)))
+    out.write(listing("events in one trace only:", counts(events, None, 10)))
     groups = collections.OrderedDict()
     for s in sorted(differ, key=lambda s: s.first_step):
         groups.setdefault(general(s.first), []).append(s)
@@ -346,7 +368,8 @@ def main(argv):
         print_many(summaries, same, sorted(want ^ got), list_all, sys.stdout)
         return 1 if same < len(summaries) or want ^ got else 0
     name = os.path.basename(actual)
-    s = compare(name[:-len(".trace")] if name.endswith(".trace") else name, read_text(expected), read_text(actual))
+    name = name[:-len(".trace")] if name.endswith(".trace") else name
+    s = compare(name, read_text(expected), read_text(actual))
     if s.first_step is None:
         sys.stdout.write("%s: the same\n" % s.name)
         return 0

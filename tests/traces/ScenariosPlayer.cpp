@@ -21,17 +21,19 @@ using namespace inworld;
 namespace {
 
 constexpr int LADDER_ROOM = 45;  // one escalator column, from its floor to a shelf
-constexpr float LADDER_X = 215;  // the middle of that column
+constexpr float LADDER_X = 225;  // the middle of that column
 constexpr int NOISE_ROOM = 73;   // a wall of noise blocks, high on the left
 constexpr int SWELL_ROOM = 17;   // where the noise blocks' hum swells
-constexpr int BOAT_ROOM = 46;    // a boat at the entry, on water to the right
+constexpr int BOAT_ROOM = 46;    // its right edge leads to the harbour, a boat by its left edge
 constexpr int HAZARD_ROOM = 40;  // open floor for a player made in water
 
 // Walks from the entry to the escalator column and rides it while it carries.
 void rideTheEscalator(harness::Harness& h) {
     enterRoom(h, LADDER_ROOM, 0);
     walkUntil(h, KEY_RIGHT, [] { return player()->onEscalator || player()->x >= LADDER_X; });
+    reached(player() && player()->onEscalator, "on the escalator");
     for (int i = 0; i < 300 && player() && player()->onEscalator; ++i) h.tick();
+    reached(player() && !player()->onEscalator, "off the escalator at its top");
     h.tick(30);
 }
 
