@@ -23,6 +23,7 @@
 #include "ScenariosUnplaced.h"
 #include "VANTU.h"
 #include "VANTUAPP_QUORLS.h"
+#include "VANTUAPP_SHARING.h"
 #include "harness/Keys.h"
 #include "harness/OsTestSupport.h"
 #include "obj_player.h"
@@ -75,8 +76,11 @@ void sharingKeypad(harness::Harness& h) {
         ostest::tapCell(h, cell[0], cell[1]);
         h.tick(2);
     }
+    auto* app = dynamic_cast<VANTUAPP_SHARING*>(VANTUINSTANCE->currentApp);
+    if (!reached(app && app->code == "120", "1, 2, 0 typed on the keypad")) return;
     ostest::tapCell(h, 15, 33);  // clear
     h.tick(2);
+    reached(app->code.empty(), "the keypad cleared");
 }
 
 void roomTwoDoor(harness::Harness& h) {

@@ -75,6 +75,7 @@ void warpNoiseAndPortals(harness::Harness& h) {
     inworld::tap(h, KEY_A);
     playerLanded(h);
     inworld::tap(h, KEY_A);  // a third, steered left into the noise
+    if (!reached(_GLOBAL_WARPING, "a third warp")) return;
     const float thirdStartX = player()->x;
     h.pressKey(KEY_LEFT);
     for (int i = 0; i < 80 && (i < 2 || player()->x != thirdStartX); ++i) h.tick();

@@ -86,6 +86,7 @@ void ghosts(harness::Harness& h) {
             return;
     }
     h.tick(90);
+    reached(!roomHolds(KIND_GHOST), "room 76's ghosts gone into blasts");
 }
 
 std::string singersHeard() {
