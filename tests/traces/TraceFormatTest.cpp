@@ -98,7 +98,8 @@ TEST(TraceFolding, ALineShapeSetsNumbersAndPathsAside) {
         {"s pitch 57 1.09655329", "s pitch N N"},
         {"NEW BUFFER: <root>/quorls/Resources/SOUNDS/thwip.ogg", "NEW BUFFER: P"},
         {"OLD BUFFER: <root>/quorls/Resources/SOUNDS/zza.ogg", "OLD BUFFER: P"},
-        {"Renderer::setVirtualRenderTarget(0,0,320,480)", "Renderer::setVirtualRenderTarget(N,N,N,N)"},
+        {"Renderer::setVirtualRenderTarget(0,0,320,480)",
+         "Renderer::setVirtualRenderTarget(N,N,N,N)"},
         {"a-1 1.2.3 x. -", "aN N.N x. -"},
     };
     for (const auto& c : cases) EXPECT_EQ(traces::lineShape(c.line), c.shape) << c.line;

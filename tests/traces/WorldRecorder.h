@@ -7,9 +7,10 @@
 // they changed. Volumes and pitches are written when they change, stops
 // when they stop a playing sound; a step whose output repeats the one
 // before shows "o^", and a run of lines of one shape is folded into one
-// (TraceFormat.h, foldRuns). Everything the engine drew in a step (vertices, sprite
-// and batch uniforms, texture, target, clear colour, blend) is hashed into
-// one digest, written when it differs from the last one written; on request
+// (TraceFormat.h, foldRuns). Everything the engine drew in a step
+// (vertices, sprite and batch uniforms, texture, target, clear colour,
+// blend) is hashed into one digest, written when it differs from the last
+// one written; on request
 // the recorder also keeps those submissions as text. While it records, the
 // sound bank's playing state comes from its tick-driven model, so that a run
 // is the same with or without an audio device. One recorder at a time; make
