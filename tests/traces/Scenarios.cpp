@@ -23,6 +23,7 @@
 #include "ScenariosUnplaced.h"
 #include "VANTU.h"
 #include "VANTUAPP_QUORLS.h"
+#include "VANTUAPP_SHARING.h"
 #include "harness/Keys.h"
 #include "harness/OsTestSupport.h"
 #include "obj_player.h"
@@ -30,6 +31,17 @@
 #include "world/PlayerSteps.h"
 
 namespace traces {
+
+namespace {
+std::vector<std::string> missed;
+}  // namespace
+
+bool reached(bool done, const std::string& goal) {
+    if (!done) missed.push_back(goal);
+    return done;
+}
+
+const std::vector<std::string>& missedGoals() { return missed; }
 
 namespace {
 
@@ -40,12 +52,13 @@ using namespace inworld;
 void desktopInit(harness::Harness& h) {
     h.launch();
     h.tick(8);
-    if (!ostest::tapDesktopEntry(h, "QUORLS.VANTU")) return;
+    if (!reached(ostest::tapDesktopEntry(h, "QUORLS.VANTU"), "the launcher's entry tapped"))
+        return;
     h.tick();
     ostest::tapCell(h, 10, 4);  // INIT
     for (int i = 0; i < 80 && !(VANTUINSTANCE->worldActive && room == 2 && __quorlsroom); ++i)
         h.tick();
-    playerLanded(h);
+    reached(playerLanded(h) && room == 2, "room 2 entered by INIT, its player landed");
     h.tick(10);
 }
 
@@ -55,50 +68,54 @@ void sharingKeypad(harness::Harness& h) {
     setenv("QUORLS_EXCHANGE_OFFLINE", "1", 1);
     h.launch();
     h.tick(8);
-    if (!ostest::tapDesktopEntry(h, "SHARING.VANTU")) return;
+    if (!reached(ostest::tapDesktopEntry(h, "SHARING.VANTU"), "the sharing app's entry tapped"))
+        return;
     h.tick(3);
     const int digits[3][2] = {{3, 21}, {9, 21}, {27, 27}};  // 1, 2, 0
     for (const auto& cell : digits) {
         ostest::tapCell(h, cell[0], cell[1]);
         h.tick(2);
     }
+    auto* app = dynamic_cast<VANTUAPP_SHARING*>(VANTUINSTANCE->currentApp);
+    if (!reached(app && app->code == "120", "1, 2, 0 typed on the keypad")) return;
     ostest::tapCell(h, 15, 33);  // clear
     h.tick(2);
+    reached(app->code.empty(), "the keypad cleared");
 }
 
 void roomTwoDoor(harness::Harness& h) {
     enterWorld(h);
     enterRoom(h, 2, 0);
     Entity* door = firstOfKind(KIND_DOOR);
-    if (!door) return;
+    if (!reached(door && player(), "a door and the player in room 2")) return;
     const float at = door->x + 4;
     const int key = at > player()->x ? KEY_RIGHT : KEY_LEFT;
     walkUntil(h, key, [&] { return key == KEY_RIGHT ? player()->x >= at : player()->x <= at; });
     h.tick(6);
     inworld::tap(h, KEY_A);
     waitForRoom(h, 3, 4);
-    playerLanded(h);
+    reached(playerLanded(h) && room == 3, "room 3 entered through the door");
 }
 
 void computerTravel(harness::Harness& h) {
     enterWorld(h);
     enterRoom(h, 2, 0);
-    if (!walkToTouch(h, KIND_COMPUTER)) return;
+    if (!reached(walkToTouch(h, KIND_COMPUTER), "the computer touched")) return;
     inworld::tap(h, KEY_A);
     h.tick(6);
     typeLine(h, "help travel");
     typeLine(h, "travel outergates");
     waitForRoom(h, 20, 60);
-    playerLanded(h);
+    reached(playerLanded(h) && room == 20, "room 20 entered by the computer's TRAVEL");
 }
 
 void consoleToWaterHouse(harness::Harness& h) {
     enterWorld(h);
     enterRoom(h, 3, 0);
-    if (!openConsole(h)) return;
+    if (!reached(openConsole(h), "a console opened")) return;
     typeLine(h, "travel waterhouse");
     waitForRoom(h, 24, 40);
-    playerLanded(h);
+    reached(playerLanded(h) && room == 24, "room 24 entered by the console's TRAVEL");
 }
 
 void boatRoute(harness::Harness& h) {
@@ -117,6 +134,8 @@ void boatRoute(harness::Harness& h) {
         }
         h.tick();
     }
+    reached(room == 17 && __quorlsroom->instance_exists(KIND_COLORSCREEN2),
+            "room 17 reached by boat, its colour screen flashing");
     if (holding) h.releaseKey(KEY_RIGHT);
     h.tick();
 }
@@ -126,7 +145,7 @@ void darkWorldPizza(harness::Harness& h) {
     enterWorld(h);
     enterRoom(h, PRIZE_ROOM, 0);
     *PROGRESS_SLOTS[4 + PRIZE_SLOT] = 0;
-    if (!openConsole(h)) return;
+    if (!reached(openConsole(h), "a console opened")) return;
     typeLine(h, "set doors t");
     closeConsole(h);
     playerLanded(h);
@@ -135,14 +154,17 @@ void darkWorldPizza(harness::Harness& h) {
     h.tick(20);
     inworld::tap(h, KEY_A);  // into the dark world
     Entity* prize = firstOfKind(KIND_PIZZAPRIZE);
-    if (!prize || !player()) return;
+    if (!reached(prize && player(), "the dark world's pizza and the player")) return;
     const int key = prize->x > player()->x ? KEY_RIGHT : KEY_LEFT;
     walkUntil(h, key, [] { return __quorlsroom->instance_exists(KIND_BLACKBLOCK); });
+    reached(__quorlsroom->instance_exists(KIND_BLACKBLOCK), "the pizza taken: the blackout");
     for (int i = 0; i < 400 && _GLOBAL_DARKWORLD; ++i) h.tick();
+    reached(!_GLOBAL_DARKWORLD, "out of the dark world after the blackout");
     h.tick(12);
-    if (!openConsole(h)) return;
+    if (!reached(openConsole(h), "a console opened after the blackout")) return;
     typeLine(h, "set doors f");  // saves
     closeConsole(h);
+    reached(!console(), "the console closed");
 }
 
 void hiddenWords(harness::Harness& h) {
@@ -153,9 +175,11 @@ void hiddenWords(harness::Harness& h) {
         int room;
     } words[] = {{"hazbrulqeltodwamsy", 75}, {"gorvabelyq", 76}, {"hekwaritoz", 77}};
     for (const auto& w : words) {
-        if (!openConsole(h)) return;
+        if (!reached(openConsole(h), "a console opened")) return;
         typeLine(h, std::string("travel ") + w.word);
         waitForRoom(h, w.room, 40);
+        if (!reached(room == w.room, "room " + std::to_string(w.room) + " by its hidden word"))
+            return;
         h.tick(20);
     }
 }
@@ -163,25 +187,29 @@ void hiddenWords(harness::Harness& h) {
 std::string storyEnded() { return "[numbers]\r\n" + progressLine(STORY_SLOT, MARKER_STORY_END); }
 
 // INIT from the desktop, as a player starts a session.
-void startByInit(harness::Harness& h) {
+bool startByInit(harness::Harness& h) {
     h.launch();
     h.tick(8);
-    if (!ostest::tapDesktopEntry(h, "QUORLS.VANTU")) return;
+    if (!reached(ostest::tapDesktopEntry(h, "QUORLS.VANTU"), "the launcher's entry tapped"))
+        return false;
     h.tick();
     ostest::tapCell(h, 10, 4);
     for (int i = 0;
          i < 80 && !(VANTUINSTANCE->worldActive && __quorlsroom && room == game->nextRoom); ++i)
         h.tick();
+    return reached(VANTUINSTANCE->worldActive && __quorlsroom && room == game->nextRoom,
+                   "the world entered by INIT");
 }
 
 void deadTerminal(harness::Harness& h) {
-    startByInit(h);  // the launcher goes to the ending's room
+    if (!startByInit(h)) return;  // the launcher goes to the ending's room
     h.tick(6);
     typeKeys(h, "hello");
     h.tapKey(KEY_ENTER);
     h.tick();
     h.tapKey(KEY_ESC);
     h.tick(80);  // the terminal's close ends the run, two seconds after Esc
+    reached(false, "the run ended by the dead terminal's close");
 }
 
 // The scientists First to Last (1 to 4) in order, each reached by a console
@@ -199,14 +227,15 @@ void speeches(harness::Harness& h) {
         {KIND_SCIENTIST3, "travel eskerhouse", 43},
         {KIND_SCIENTIST4, "debug go room22", 33},
     };
-    startByInit(h);
+    if (!startByInit(h)) return;
     playerLanded(h);
     for (int n = First; n <= Last; ++n) {
         const auto& road = roads[n - 1];
-        if (!openConsole(h)) return;
+        const std::string scientist = "scientist " + std::to_string(n);
+        if (!reached(openConsole(h), "a console opened on the way to " + scientist)) return;
         typeLine(h, road.line);
         waitForRoom(h, road.room, 60);
-        if (!walkToTouch(h, road.kind)) return;
+        if (!reached(walkToTouch(h, road.kind), scientist + " touched")) return;
         inworld::tap(h, KEY_A);
         for (int i = 0; i < 3000 && room != 2; ++i) {
             if (i % 16 == 8)
@@ -214,7 +243,8 @@ void speeches(harness::Harness& h) {
             else
                 h.tick();
         }
-        playerLanded(h);
+        if (!reached(playerLanded(h) && room == 2, scientist + "'s speech ended in room 2"))
+            return;
     }
 }
 
@@ -229,14 +259,17 @@ std::string scientistsSpoken() {
 }
 
 void endScientistAndCredits(harness::Harness& h) {
-    startByInit(h);
+    if (!startByInit(h)) return;
     for (int i = 0; i < 300 && !__quorlsroom->instance_exists(KIND_FINALSCIENCESPEECH); ++i)
         h.tick();
+    if (!reached(__quorlsroom->instance_exists(KIND_FINALSCIENCESPEECH), "the last speech begun"))
+        return;
     for (int step = 1; step <= 1500; ++step) {
         if (step % 40 == 0) h.pressKey(KEY_A);  // hurries the words
         if (step % 40 == 1) h.releaseKey(KEY_A);
         h.tick();
     }
+    reached(false, "the program closed at the credits' end");
 }
 
 // ------------------------------------------------------------ the rooms
@@ -249,6 +282,7 @@ void roomTour(harness::Harness& h) {
     enterWorld(h);
     for (int target = First; target <= Last; ++target) {
         beginRoom(h, target, 0);
+        reached(room == target && game->player, "room " + std::to_string(target) + " entered");
         h.tick(60);
     }
 }

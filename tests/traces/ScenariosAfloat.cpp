@@ -7,6 +7,7 @@
 #include "Entity.h"
 #include "Game.h"
 #include "GameGlobals.h"
+#include "Scenarios.h"
 #include "TileKindNumbers.h"
 #include "harness/Keys.h"
 #include "obj_ferry.h"
@@ -32,9 +33,10 @@ bool exists(unsigned short kind) { return __quorlsroom && __quorlsroom->instance
 
 // The harbour entered afresh; the player steps onto the waiting boat, which
 // sails off with it along the pier.
-void boardInTheHarbour(harness::Harness& h) {
+bool boardInTheHarbour(harness::Harness& h) {
     enterRoom(h, HARBOUR, BESIDE_THE_BOAT);
     walkUntil(h, KEY_RIGHT, [] { return player()->travel != 0; });
+    return reached(player() && player()->travel != 0, "aboard the harbour's boat");
 }
 
 }  // namespace
@@ -47,17 +49,21 @@ void boardInTheHarbour(harness::Harness& h) {
 void boatTools(harness::Harness& h) {
     enterWorld(h);
     inworld::clearWorldState();
-    boardInTheHarbour(h);
+    if (!boardInTheHarbour(h)) return;
     _GLOBAL_magic = true;
     _GLOBAL_bombs = true;
     inworld::tap(h, KEY_A);
+    reached(exists(KIND_MAGIC) && exists(KIND_MINE), "a block and a mine from the deck");
     for (int i = 0; i < 90 && (exists(KIND_MAGIC) || exists(KIND_MINE)); ++i) h.tick();
+    reached(!exists(KIND_MAGIC) && !exists(KIND_MINE), "the block and the mine gone");
     h.tick(4);
 
     _GLOBAL_magic = false;
-    boardInTheHarbour(h);
+    if (!boardInTheHarbour(h)) return;
     inworld::tap(h, KEY_A);
+    reached(exists(KIND_HOOKSHOT) && exists(KIND_MINE), "the hook and a mine from the deck");
     for (int i = 0; i < 90 && (exists(KIND_HOOKSHOT) || exists(KIND_MINE)); ++i) h.tick();
+    reached(!exists(KIND_HOOKSHOT) && !exists(KIND_MINE), "the hook and the mine gone");
     h.tick(4);
 }
 
@@ -75,7 +81,10 @@ void ringOfTheSea(harness::Harness& h) {
     instance_create(BOAT_X, DECK_Y, new obj_ferry(__quorlsroom));
     h.tick();
     walkUntil(h, KEY_RIGHT, [] { return player()->travel != 0; });
+    if (!reached(player() && player()->travel != 0, "aboard the laid boat")) return;
     for (int i = 0; i < 200 && player() && player()->x > 20; ++i) h.tick();
+    reached(room == RING_ROOM && player() && player()->x <= 20 && player()->travel != 0,
+            "back at room 42's left edge, still aboard");
     h.tick(12);
 }
 

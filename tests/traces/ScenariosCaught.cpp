@@ -6,6 +6,7 @@
 #include "Entity.h"
 #include "Game.h"
 #include "GameGlobals.h"
+#include "Scenarios.h"
 #include "harness/Keys.h"
 #include "obj_mine.h"
 #include "obj_player.h"
@@ -28,12 +29,12 @@ constexpr float PARLOUR_FLOOR_MINE_X = 105, PARLOUR_FLOOR_MINE_Y = 447;
 void doorWhileAMineHums(harness::Harness& h) {
     enterWorld(h);
     inworld::clearWorldState();
-    if (!walkToTouch(h, KIND_HOUSEDOOR)) return;
+    if (!reached(walkToTouch(h, KIND_HOUSEDOOR), "the house's door touched")) return;
     instance_create(PARLOUR_FLOOR_MINE_X, PARLOUR_FLOOR_MINE_Y, new obj_mine(__quorlsroom));
     h.tick(4);
     inworld::tap(h, KEY_A);
     waitForRoom(h, 3, 4);
-    playerLanded(h);
+    reached(playerLanded(h) && room == 3, "room 3 entered through the house's door");
 }
 
 // Room 2's dark world, whose top-left cell is a wall: the pizza taken, the
@@ -47,8 +48,9 @@ void blackoutFromTheCorner(harness::Harness& h) {
     h.tick(26);              // its unlock
     inworld::tap(h, KEY_A);  // into the dark world
     _GLOBAL_doors = false;
-    if (!_GLOBAL_DARKWORLD) return;
+    if (!reached(_GLOBAL_DARKWORLD, "into the dark world")) return;
     walkUntil(h, KEY_RIGHT, [] { return __quorlsroom->instance_exists(KIND_BLACKBLOCK); });
+    reached(__quorlsroom->instance_exists(KIND_BLACKBLOCK), "the pizza taken: the blackout");
     h.tick(2);
 }
 

@@ -9,6 +9,7 @@
 #include "Markers.h"
 #include "QUORLSSSprogram.h"
 #include "SavedState.h"
+#include "Scenarios.h"
 #include "harness/Keys.h"
 #include "obj_player.h"
 #include "scQuorlsRoom.h"
@@ -22,8 +23,9 @@ namespace {
 
 bool exists(unsigned short kind) { return __quorlsroom && __quorlsroom->instance_exists(kind); }
 
-void tickUntil(harness::Harness& h, int limit, bool (*done)()) {
+bool tickUntil(harness::Harness& h, int limit, bool (*done)()) {
     for (int i = 0; i < limit && !done(); ++i) h.tick();
+    return done();
 }
 
 // The world from the desktop, then `target` entered at entry position 0.
@@ -46,10 +48,11 @@ void walkTo(harness::Harness& h, int key, float to) {
 }
 
 // ACTION on the ground, then the steps a block needs to rise and land.
-void riseOnMagic(harness::Harness& h) {
+bool riseOnMagic(harness::Harness& h) {
     inworld::tap(h, KEY_A);
-    tickUntil(h, 80, [] { return !exists(KIND_MAGIC); });
+    const bool landed = tickUntil(h, 80, [] { return !exists(KIND_MAGIC); });
     h.tick(6);
+    return reached(landed, "the magic block's ride ended");
 }
 
 }  // namespace
@@ -64,9 +67,10 @@ void magicMinesPastSelf(harness::Harness& h) {
     _GLOBAL_magic = false;
     _GLOBAL_bombs = true;
     inworld::tap(h, KEY_A);
-    tickUntil(h, 60, [] { return exists(KIND_BIGEXPLOSION); });
-    tickUntil(h, 30, [] { return exists(KIND_PASTSELFBIT); });
-    tickUntil(h, 40, [] { return !exists(KIND_PASTSELFBIT) && !exists(KIND_GLITCHWAVE); });
+    reached(tickUntil(h, 60, [] { return exists(KIND_BIGEXPLOSION); }), "the mine's blast");
+    reached(tickUntil(h, 30, [] { return exists(KIND_PASTSELFBIT); }), "the past self's burst");
+    reached(tickUntil(h, 40, [] { return !exists(KIND_PASTSELFBIT) && !exists(KIND_GLITCHWAVE); }),
+            "the burst over");
 }
 
 // Game's kill key in the haunted room 75 turns the player into a past self
@@ -75,6 +79,7 @@ void pastSelfByKillKey(harness::Harness& h) {
     enterWorldAt(h, 75);
     _GLOBAL_GHOSTTIMER = 30;  // haunted, as the console's travel there leaves it
     inworld::tap(h, KEY_K);
+    reached(exists(KIND_PASTSELF) || exists(KIND_PASTSELFBIT), "a past self by the kill key");
     h.tick(10);
 }
 
@@ -89,7 +94,7 @@ void magicInTheDarkWorld(harness::Harness& h) {
     h.tick(26);              // its unlock
     inworld::tap(h, KEY_A);  // into the dark world
     _GLOBAL_doors = false;
-    if (!_GLOBAL_DARKWORLD) return;
+    if (!reached(_GLOBAL_DARKWORLD, "into the dark world")) return;
     walkTo(h, KEY_RIGHT, 56);  // off the door, which would take ACTION
     _GLOBAL_magic = true;
     riseOnMagic(h);
@@ -104,6 +109,7 @@ void magicInTheDarkWorld(harness::Harness& h) {
     });
     inworld::tap(h, KEY_A);  // out of the dark world
     h.tick(6);
+    reached(!_GLOBAL_DARKWORLD, "out of the dark world by the door");
 }
 
 // Room 74 with the waterfalls on: the player walks into the atlas and is
@@ -115,10 +121,11 @@ void uploadPizzaMap(harness::Harness& h) {
     inworld::changeRoom(h, 74, 0);
     playerLanded(h);
     h.pressKey(KEY_RIGHT);
-    tickUntil(h, 200, [] { return exists(KIND_UPLOADSELF); });
+    const bool uploaded = tickUntil(h, 200, [] { return exists(KIND_UPLOADSELF); });
     h.releaseKey(KEY_RIGHT);
-    tickUntil(h, 80, [] { return !exists(KIND_UPLOADSELF); });
-    tickUntil(h, 60, [] { return !exists(KIND_UPLOADSELFBIT); });
+    if (!reached(uploaded, "the player uploaded by the atlas")) return;
+    reached(tickUntil(h, 80, [] { return !exists(KIND_UPLOADSELF); }), "the upload's burst");
+    reached(tickUntil(h, 60, [] { return !exists(KIND_UPLOADSELFBIT); }), "the burst's bits gone");
     h.tick(12);
 }
 
@@ -132,7 +139,7 @@ void pizzaHuntEnd(harness::Harness& h) {
     inworld::changeRoom(h, 74, 0);
     h.tick(4);
     inworld::changeRoom(h, 18, 0);
-    tickUntil(h, 500, [] { return exists(KIND_PIZZAEND); });
+    reached(tickUntil(h, 500, [] { return exists(KIND_PIZZAEND); }), "the PIZZA sign reached");
     h.tick(16);
 }
 

@@ -17,6 +17,7 @@
 #include "Game.h"
 #include "GameGlobals.h"
 #include "QUORLSSSprogram.h"
+#include "Scenarios.h"
 #include "obj_player.h"
 #include "scQuorlsRoom.h"
 #include "world/PlayerSteps.h"
@@ -104,7 +105,7 @@ bool onItsOwn() {
            !firstOfKind(KIND_PASTSELFBIT) && !firstOfKind(KIND_GLITCHWAVE);
 }
 
-void cross(harness::Harness& h, ExitEdge edge, int from, const char* mode) {
+bool cross(harness::Harness& h, ExitEdge edge, int from, const char* mode) {
     if (room != from || !onItsOwn()) {
         // Without the history of the crossings before, a death on arriving
         // rebuilds the room it happened in instead of going back through
@@ -113,7 +114,8 @@ void cross(harness::Harness& h, ExitEdge edge, int from, const char* mode) {
         _GLOBAL_POSITIONS.clear();
         beginRoom(h, from, 0);
         for (int i = 0; i < 8 && !game->player; ++i) h.tick();
-        if (!game->player) return;
+        if (!reached(game->player, "room " + std::to_string(from) + " built with its player"))
+            return false;
     }
     // Gone once the room is built anew.
     if (freshRoom()) instance_create(0, 0, new Probe(__quorlsroom))->visible = 0;
@@ -122,6 +124,7 @@ void cross(harness::Harness& h, ExitEdge edge, int from, const char* mode) {
     h.tick();
     for (int i = 0; i < STEPS_TO_REBUILD && !freshRoom(); ++i) h.tick();
     h.tick(STEPS_AFTER);
+    return true;
 }
 
 }  // namespace
@@ -142,8 +145,8 @@ void crossEdge(harness::Harness& h, ExitEdge edge, int firstRoom, int lastRoom) 
         Crossing* next = nullptr;
         for (Crossing& c : todo)
             if (!c.done && (!next || (c.from == room && next->from != room))) next = &c;
-        if (!next) return;
-        cross(h, edge, next->from, next->mode);
+        if (!next) return;  // every crossing made
+        if (!cross(h, edge, next->from, next->mode)) return;
         next->done = true;
     }
 }

@@ -6,6 +6,7 @@
 #include "Entity.h"
 #include "Game.h"
 #include "GameGlobals.h"
+#include "Scenarios.h"
 #include "harness/Keys.h"
 #include "obj_player.h"
 #include "scQuorlsRoom.h"
@@ -30,12 +31,14 @@ void holdBoth(harness::Harness& h, int first, int second, int steps) {
 }
 
 // Puts the player into the room's glitch warp and waits for the room it leads to.
-void intoTheWarp(harness::Harness& h, int leadsTo) {
+bool intoTheWarp(harness::Harness& h, int leadsTo) {
+    const std::string from = "room " + std::to_string(room);
     Entity* warp = firstOfKind(KIND_GLITCHWARP);
-    if (!warp || !player()) return;
+    if (!reached(warp && player(), "a glitch warp in " + from)) return false;
     player()->x = warp->x + 5;
     player()->y = warp->y + 5;
     waitForRoom(h, leadsTo, 8);
+    return reached(room == leadsTo, "room " + std::to_string(leadsTo) + " by " + from + "'s warp");
 }
 
 }  // namespace
@@ -53,10 +56,10 @@ void warpNoiseAndPortals(harness::Harness& h) {
     inworld::hold(h, KEY_LEFT, 12);
     inworld::tap(h, KEY_A);  // ends it
     h.tick(2);
-    if (Entity* portal = firstOfKind(KIND_GLITCHPORTAL)) {
-        player()->x = portal->x + 5;
-        player()->y = portal->y + 5;
-    }
+    Entity* portal = firstOfKind(KIND_GLITCHPORTAL);
+    if (!reached(portal && player(), "glitch portals round the warp's end")) return;
+    player()->x = portal->x + 5;
+    player()->y = portal->y + 5;
     h.tick(4);
     enterRoom(h, 2, 0);
     h.tick(60);  // the portal's sound ends
@@ -66,11 +69,13 @@ void warpNoiseAndPortals(harness::Harness& h) {
     inworld::hold(h, KEY_DOWN, 4);
     h.pressKey(KEY_UP);  // into two noise cells at once, and back
     for (int i = 0; i < 80 && player()->x != startX; ++i) h.tick();
+    reached(player()->x == startX, "the second warp thrown back to its start");
     h.releaseKey(KEY_UP);
     h.tick(4);
     inworld::tap(h, KEY_A);
     playerLanded(h);
     inworld::tap(h, KEY_A);  // a third, steered left into the noise
+    if (!reached(_GLOBAL_WARPING, "a third warp")) return;
     const float thirdStartX = player()->x;
     h.pressKey(KEY_LEFT);
     for (int i = 0; i < 80 && (i < 2 || player()->x != thirdStartX); ++i) h.tick();
@@ -88,16 +93,18 @@ void ghostSteeredHome(harness::Harness& h) {
     _GLOBAL_ghosts = true;
     enterRoom(h, 39, 0);
     walkUntil(h, KEY_RIGHT, [] { return player()->ghost != 0; });
+    if (!reached(player() && player()->ghost, "the player caught by the ghost")) return;
     holdBoth(h, KEY_LEFT, KEY_DOWN, 3);
     h.pressKey(KEY_LEFT);  // past 80 pixels from home: it lets go
     for (int i = 0; i < 150 && player() && player()->ghost; ++i) h.tick();
     h.releaseKey(KEY_LEFT);
+    reached(player() && !player()->ghost, "the ghost let go");
     h.tick(100);
     enterRoom(h, 75, 0);
-    if (!openConsole(h)) return;
+    if (!reached(openConsole(h), "a console opened in room 75")) return;
     typeLine(h, "travel hekwaritoz");
     waitForRoom(h, 77, 60);
-    playerLanded(h);
+    reached(playerLanded(h) && room == 77, "room 77 by TRAVEL");
     h.tick(60);
 }
 
@@ -111,12 +118,12 @@ void glitchWarpsTouched(harness::Harness& h) {
     enterWorld(h);
     inworld::clearWorldState();
     enterRoom(h, 28, 0);
-    intoTheWarp(h, 29);
+    if (!intoTheWarp(h, 29)) return;
     playerLanded(h);
-    intoTheWarp(h, 2);
+    if (!intoTheWarp(h, 2)) return;
     playerLanded(h);
     enterRoom(h, 33, 0);
-    intoTheWarp(h, 32);
+    if (!intoTheWarp(h, 32)) return;
     playerLanded(h);
     enterRoom(h, 7, 0);
     player()->x = WARP_LEDGE_X;  // on the warp's ledge, a cell to its right
@@ -128,10 +135,11 @@ void glitchWarpsTouched(harness::Harness& h) {
     for (int i = 0; i < 30 && room == 7; ++i) h.tick();
     h.releaseKey(KEY_LEFT);
     _GLOBAL_warp = false;
+    if (!reached(room == 35, "room 35 by room 7's warp during a warp")) return;
     playerLanded(h);
     h.tick(30);
-    intoTheWarp(h, 7);
-    playerLanded(h);
+    if (!intoTheWarp(h, 7)) return;
+    reached(playerLanded(h), "back in room 7, landed");
 }
 
 // Room 2's floor, which no blast breaks: a mine dropped there (the player
@@ -144,6 +152,7 @@ void mineOnAHardFloor(harness::Harness& h) {
     _GLOBAL_magic = true;
     inworld::tap(h, KEY_A);
     for (int i = 0; i < 80 && !firstOfKind(KIND_BIGEXPLOSION); ++i) h.tick();
+    reached(firstOfKind(KIND_BIGEXPLOSION), "the mine's blast on the floor");
     h.tick(8);
 }
 
@@ -153,11 +162,12 @@ void mineOnAHardFloor(harness::Harness& h) {
 void callHurriedThenWalk(harness::Harness& h) {
     enterWorld(h);
     inworld::clearWorldState();
-    if (!walkToTouch(h, KIND_TELEPHONE)) return;
+    if (!reached(walkToTouch(h, KIND_TELEPHONE), "the telephone touched")) return;
     inworld::tap(h, KEY_A);
     h.pressKey(KEY_SPACE);
     for (int i = 0; i < 400 && (i < 4 || firstOfKind(KIND_TELEPHONECALL)); ++i) h.tick();
     h.releaseKey(KEY_SPACE);
+    reached(!firstOfKind(KIND_TELEPHONECALL), "the hurried call ended");
     h.tick();
     inworld::hold(h, KEY_LEFT, 12);
     h.tick(4);
@@ -176,16 +186,18 @@ void blackoutLandsMagic(harness::Harness& h) {
     h.tick(26);              // its unlock
     inworld::tap(h, KEY_A);  // into the dark world
     _GLOBAL_doors = false;
-    if (!_GLOBAL_DARKWORLD) return;
+    if (!reached(_GLOBAL_DARKWORLD, "into the dark world")) return;
     walkUntil(h, KEY_RIGHT, [] { return player()->x >= 56; });  // off the door
     _GLOBAL_magic = true;
     inworld::tap(h, KEY_A);
     h.tick(8);
     Entity* prize = firstOfKind(KIND_PIZZAPRIZE);
-    if (!prize || !player()) return;
+    if (!reached(prize && player() && player()->travel, "the pizza, and the player on a block"))
+        return;
     prize->x = player()->x - 5;
     prize->y = player()->y - 5;
     h.tick(24);
+    reached(firstOfKind(KIND_BLACKBLOCK) && !player()->travel, "the blackout, the block landed");
 }
 
 }  // namespace traces::gaps

@@ -7,6 +7,7 @@
 #include "Entity.h"
 #include "Game.h"
 #include "GameGlobals.h"
+#include "Scenarios.h"
 #include "Telephone.h"
 #include "TileKindNumbers.h"
 #include "harness/Keys.h"
@@ -31,8 +32,9 @@ constexpr float ABOVE_THE_ESCALATOR_X = 225, ABOVE_THE_ESCALATOR_Y = 250;  // op
 bool exists(unsigned short kind) { return __quorlsroom && __quorlsroom->instance_exists(kind); }
 
 template <class Done>
-void tickUntil(harness::Harness& h, int steps, Done done) {
+bool tickUntil(harness::Harness& h, int steps, Done done) {
     for (int i = 0; i < steps && !done(); ++i) h.tick();
+    return done();
 }
 
 // Room 2 afresh, the player walked left under the shelf, facing left.
@@ -57,21 +59,27 @@ void toolsFacingLeft(harness::Harness& h) {
     inworld::clearWorldState();
     underTheShelf(h);
     inworld::tap(h, KEY_A);  // the hook
-    tickUntil(h, 150, [] { return !playerBusy() && !exists(KIND_HOOKSHOT); });
+    reached(exists(KIND_HOOKSHOT), "the hook thrown");
+    reached(tickUntil(h, 150, [] { return !playerBusy() && !exists(KIND_HOOKSHOT); }),
+            "the hook's reel ended");
     h.tick(6);
 
     _GLOBAL_ferry = true;
     underTheShelf(h);
     inworld::tap(h, KEY_A);  // a boat and the hook
     _GLOBAL_ferry = false;
-    tickUntil(h, 150, [] { return !playerBusy() && !exists(KIND_HOOKSHOT); });
+    reached(exists(KIND_HOOKSHOT) && exists(KIND_FERRY), "a boat laid and the hook thrown");
+    reached(tickUntil(h, 150, [] { return !playerBusy() && !exists(KIND_HOOKSHOT); }),
+            "the second reel ended");
     h.tick(6);
 
     _GLOBAL_magic = true;
     underTheShelf(h);
     inworld::tap(h, KEY_A);  // the magic block
     _GLOBAL_magic = false;
-    tickUntil(h, 150, [] { return !playerBusy() && !exists(KIND_MAGIC); });
+    reached(exists(KIND_MAGIC), "the magic block rising");
+    reached(tickUntil(h, 150, [] { return !playerBusy() && !exists(KIND_MAGIC); }),
+            "the block's ride ended");
     h.tick(6);
 }
 
@@ -87,13 +95,15 @@ void fallIntoAnEscalator(harness::Harness& h) {
         enterRoom(h, ESCALATOR_ROOM, 0);
         player()->x = ABOVE_THE_ESCALATOR_X;
         player()->y = ABOVE_THE_ESCALATOR_Y + drop;
-        tickUntil(h, 60, [] { return player()->onEscalator != 0; });
+        reached(tickUntil(h, 60, [] { return player()->onEscalator != 0; }),
+                "fallen into the escalator");
         h.tick(20);
     }
     // With the escalators on, rooms 33 and 44 lose their glitch warps; 45 keeps its own.
     for (int warpRoom : {33, 44}) {
         enterRoom(h, warpRoom, 0);
         h.tick(4);
+        reached(!exists(KIND_GLITCHWARP), "no glitch warp in room " + std::to_string(warpRoom));
     }
     _GLOBAL_ladders = false;
 }
@@ -106,10 +116,12 @@ void portalWhileReeling(harness::Harness& h) {
     inworld::clearWorldState();
     underTheShelf(h);
     inworld::tap(h, KEY_A);
-    tickUntil(h, 80, [] { return player()->reel != 0; });
+    if (!reached(tickUntil(h, 80, [] { return player()->reel != 0; }), "reeled up by the hook"))
+        return;
     h.tick(2);
     instance_create(player()->x, player()->y, new obj_glitchportal(__quorlsroom));
     h.tick(60);
+    reached(player() && !player()->reel, "the hook's pull let go");
 }
 
 // A boat made in the air right under the player, who stands in the air
@@ -121,6 +133,7 @@ void boatFallingUnderThePlayer(harness::Harness& h) {
     player()->y -= 60;
     instance_create(player()->x - 5, player()->y - 4, new obj_ferry(__quorlsroom));
     h.tick(80);
+    reached(player() && player()->travel, "seated on the sinking boat");
 }
 
 // The telephone answered while it shows a ringing frame: it shows its rest
@@ -129,10 +142,14 @@ void phoneAnsweredMidRing(harness::Harness& h) {
     enterWorld(h);
     inworld::clearWorldState();
     enterRoom(h, PARLOUR, 0);
-    if (!walkToTouch(h, KIND_TELEPHONE)) return;
+    if (!reached(walkToTouch(h, KIND_TELEPHONE), "the telephone touched")) return;
     auto* phone = static_cast<Telephone*>(firstOfKind(KIND_TELEPHONE));
-    tickUntil(h, 300, [phone] { return phone->ringing && int(phone->image_index) != 0; });
+    if (!reached(tickUntil(h, 300,
+                           [phone] { return phone->ringing && int(phone->image_index) != 0; }),
+                 "a ringing frame"))
+        return;
     inworld::tap(h, KEY_A);
+    reached(exists(KIND_TELEPHONECALL), "the telephone answered");
     h.tick(40);
 }
 
@@ -144,10 +161,12 @@ void glitchWarpsElsewhere(harness::Harness& h) {
     for (int from : {44, 26, 21, 42, 6, 8, 45}) {
         enterRoom(h, from, 0);
         Entity* warp = firstOfKind(KIND_GLITCHWARP);
-        if (!warp || !player()) continue;
+        if (!reached(warp && player(), "a glitch warp in room " + std::to_string(from))) return;
         player()->x = warp->x + 5;
         player()->y = warp->y + 5;
-        tickUntil(h, 8, [from] { return room != from; });
+        if (!reached(tickUntil(h, 8, [from] { return room != from; }),
+                     "sent on by room " + std::to_string(from) + "'s warp"))
+            return;
         playerLanded(h);
         _GLOBAL_WARPING = false;
     }
@@ -161,6 +180,7 @@ void scientistSingsOn(harness::Harness& h) {
     inworld::clearWorldState();
     enterRoom(h, 20, 0);
     h.tick(400);
+    reached(room == 20 && exists(KIND_SCIENTIST1), "scientist 1 watched in room 20");
 }
 
 // A dimension door in room 14: into the dark world and straight out again,
@@ -175,8 +195,10 @@ void outOfTheDarkWorldAndOn(harness::Harness& h) {
     h.tick(26);              // its unlock
     inworld::tap(h, KEY_A);  // into the dark world
     _GLOBAL_doors = false;
+    if (!reached(_GLOBAL_DARKWORLD, "into the dark world")) return;
     h.tick(30);
     inworld::tap(h, KEY_A);  // out again
+    if (!reached(!_GLOBAL_DARKWORLD, "out of the dark world")) return;
     h.tick(2);
     inworld::hold(h, KEY_RIGHT, 20);
     h.tick(4);
@@ -189,7 +211,7 @@ void lastFlashIntoRoom18(harness::Harness& h) {
     inworld::clearWorldState();
     enterRoom(h, 17, 9);
     instance_create(0, 0, new obj_colorscreen2(__quorlsroom));
-    tickUntil(h, 300, [] { return room == 18; });
+    reached(tickUntil(h, 300, [] { return room == 18; }), "room 18 after the last flash");
     playerLanded(h);
     h.tick(10);
 }
@@ -203,10 +225,12 @@ void ghostLetsGoInTheAir(harness::Harness& h) {
     _GLOBAL_ghosts = true;
     enterRoom(h, 39, 0);
     walkUntil(h, KEY_RIGHT, [] { return player()->ghost != 0; });
+    if (!reached(player() && player()->ghost, "the player caught by the ghost")) return;
     inworld::hold(h, KEY_UP, 30);
     h.pressKey(KEY_LEFT);  // past 80 pixels from home: it lets go
     for (int i = 0; i < 150 && player() && player()->ghost; ++i) h.tick();
     h.releaseKey(KEY_LEFT);
+    reached(player() && !player()->ghost, "the ghost let go");
     h.tick(40);
 }
 
@@ -221,16 +245,19 @@ void mirroredSelves(harness::Harness& h) {
     enterRoom(h, PARLOUR, 0);
     inworld::hold(h, KEY_LEFT, 10);
     inworld::tap(h, KEY_K);
+    reached(exists(KIND_PASTSELF) || exists(KIND_PASTSELFBIT), "a past self by the kill key");
     playerLanded(h);
     enterRoom(h, 75, 0);
     _GLOBAL_GHOSTTIMER = 30;  // haunted, as the console's travel there leaves it
     inworld::tap(h, KEY_K);
+    reached(exists(KIND_PASTSELF) || exists(KIND_PASTSELFBIT), "a past self in room 75");
     h.tick(10);
     _GLOBAL_waterfalls = true;
     enterRoom(h, 74, 9);  // right of the atlas
     h.pressKey(KEY_LEFT);
-    tickUntil(h, 200, [] { return exists(KIND_UPLOADSELF); });
+    const bool uploaded = tickUntil(h, 200, [] { return exists(KIND_UPLOADSELF); });
     h.releaseKey(KEY_LEFT);
+    reached(uploaded, "the player uploaded by the atlas");
     h.tick(8);
 }
 
@@ -244,16 +271,16 @@ void humSwellsFromRoom18sFade(harness::Harness& h) {
     enterWorld(h);
     inworld::clearWorldState();
     enterRoom(h, 73, 0);  // a wall of noise blocks
-    if (Entity* block = firstOfKind(KIND_NOISEBLOCK)) {
-        player()->x = block->x + 5;
-        player()->y = block->y + 5;
-    }
+    Entity* block = firstOfKind(KIND_NOISEBLOCK);
+    if (!reached(block && player(), "room 73's noise blocks")) return;
+    player()->x = block->x + 5;
+    player()->y = block->y + 5;
     h.tick(30);
     enterRoom(h, 18, 0);
-    openConsole(h);
+    if (!reached(openConsole(h), "a console opened in room 18")) return;
     typeLine(h, "debug go pizzawall");
     waitForRoom(h, 17, 200);
-    playerLanded(h);
+    reached(playerLanded(h) && room == 17, "room 17 by DEBUG GO");
     h.tick(250);
 }
 
@@ -269,7 +296,8 @@ void ghostBurstsInEveryLoopRoom(harness::Harness& h) {
             enterRoom(h, loopRoom, 0);
             _GLOBAL_GHOSTTERMINAL = true;
             _GLOBAL_GHOSTTIMER = 30;  // haunted: the groan plays at the last burst's pitch
-            tickUntil(h, 200, [] { return !exists(KIND_GHOST); });
+            reached(tickUntil(h, 200, [] { return !exists(KIND_GHOST); }),
+                    "room " + std::to_string(loopRoom) + "'s ghosts burst");
             h.tick(10);
         }
     }
@@ -294,15 +322,19 @@ void ghostCatchesAMagicRider(harness::Harness& h) {
     Entity* high = nullptr;
     for (Entity* e = __quorlsroom->head; e; e = e->next)
         if (e->kind == KIND_GHOST && e->y < 300) high = e;
-    if (!high) return;
-    tickUntil(h, 400, [high] { return std::fabs(high->x - player()->x) < 1; });
+    if (!reached(high, "room 76's high ghost")) return;
+    if (!reached(tickUntil(h, 400, [high] { return std::fabs(high->x - player()->x) < 1; }),
+                 "the ghost over the player"))
+        return;
     _GLOBAL_magic = true;
     inworld::tap(h, KEY_A);
     _GLOBAL_magic = false;
-    tickUntil(h, 30, [] { return player()->ghost != 0; });
+    if (!reached(tickUntil(h, 30, [] { return player()->ghost != 0; }),
+                 "the rider caught by the ghost"))
+        return;
     h.pressKey(KEY_RIGHT);
     h.pressKey(KEY_UP);
-    tickUntil(h, 80, [] { return player()->ghost == 0; });
+    reached(tickUntil(h, 80, [] { return player()->ghost == 0; }), "the ghost let go");
     h.releaseKey(KEY_UP);
     h.releaseKey(KEY_RIGHT);
     h.tick(40);

@@ -9,6 +9,7 @@
 #include "GameGlobals.h"
 #include "Markers.h"
 #include "SavedState.h"
+#include "Scenarios.h"
 #include "harness/Keys.h"
 #include "obj_player.h"
 #include "obj_telephonecall.h"
@@ -35,8 +36,9 @@ void telephoneCall(harness::Harness& h) {
     enterWorld(h);
     enterRoom(h, 2, 0);
     h.tick(130);  // a silent phase and most of a ringing one
-    if (!walkToTouch(h, KIND_TELEPHONE)) return;
+    if (!reached(walkToTouch(h, KIND_TELEPHONE), "the telephone touched")) return;
     inworld::tap(h, KEY_A);
+    reached(roomHolds(KIND_TELEPHONECALL), "the telephone answered");
     bool holding = false;
     for (int i = 0; i < 700 && (i < 4 || roomHolds(KIND_TELEPHONECALL)); ++i) {
         if (!holding && i == 150) {
@@ -46,6 +48,7 @@ void telephoneCall(harness::Harness& h) {
         h.tick();
     }
     if (holding) h.releaseKey(KEY_SPACE);
+    reached(!roomHolds(KIND_TELEPHONECALL), "the call ended");
     h.tick(150);  // the rest of 90 steps, and the ring that follows
 }
 
@@ -56,12 +59,14 @@ void telephoneCall(harness::Harness& h) {
 void ghosts(harness::Harness& h) {
     enterWorld(h);
     enterRoom(h, 2, 0);
-    if (!openConsole(h)) return;
+    if (!reached(openConsole(h), "a console opened")) return;
     typeLine(h, "set ghosts t");
     closeConsole(h);
+    reached(_GLOBAL_ghosts, "the ghosts switched on by SET");
     enterRoom(h, 39, 0);
     h.tick(90);
     walkUntil(h, KEY_RIGHT, [] { return player()->ghost != 0; });
+    if (!reached(player() && player()->ghost != 0, "the player caught by the ghost")) return;
     h.tick(10);
     inworld::hold(h, KEY_RIGHT, 110);  // past 80 pixels from home: it lets go
     h.tick(60);
@@ -73,12 +78,15 @@ void ghosts(harness::Harness& h) {
         int room;
     } hauntedRooms[] = {{"hazbrulqeltodwamsy", 75}, {"gorvabelyq", 76}};
     for (const auto& haunted : hauntedRooms) {
-        if (!openConsole(h)) return;
+        if (!reached(openConsole(h), "a console opened")) return;
         typeLine(h, std::string("travel ") + haunted.word);
         waitForRoom(h, haunted.room, 60);
-        playerLanded(h);
+        if (!reached(playerLanded(h) && room == haunted.room,
+                     "room " + std::to_string(haunted.room) + " by TRAVEL"))
+            return;
     }
     h.tick(90);
+    reached(!roomHolds(KIND_GHOST), "room 76's ghosts gone into blasts");
 }
 
 std::string singersHeard() {
@@ -99,6 +107,7 @@ void singers(harness::Harness& h) {
     for (const auto& visit : visits) {
         enterRoom(h, visit.room, 0);
         h.tick(visit.steps);
+        reached(room == visit.room, "room " + std::to_string(visit.room) + " watched");
     }
 }
 
@@ -112,6 +121,7 @@ void shinyBoatToTheEnd(harness::Harness& h) {
     h.tick(10);
     enterRoom(h, 18, 0);
     for (int i = 0; i < 450 && !roomHolds(KIND_PIZZAEND); ++i) h.tick();
+    reached(roomHolds(KIND_PIZZAEND), "the PIZZA sign reached");
     h.tick(40);
 }
 
@@ -129,6 +139,7 @@ void instantShot(harness::Harness& h) {
     _GLOBAL_MODEOFTRAVEL = "HOOKSHOT";
     inworld::changeRoom(h, 5, 6);
     for (int i = 0; i < 200 && room == 5; ++i) h.tick();
+    reached(room == 6, "room 6 reached by the instant shots");
     h.tick(10);
 }
 
@@ -142,7 +153,9 @@ void shinyBoatTakesTheArrival(harness::Harness& h) {
     player()->x = 321;  // just past the right edge, over the water
     player()->y = 300;
     waitForRoom(h, 18, 8);
+    if (!reached(room == 18, "room 18 entered across room 17's right edge")) return;
     h.tick(30);
+    reached(player() && player()->travel != 0, "seated on the shiny boat");
 }
 
 // Room 2's telephone answered, and a key first pressed in the step in which
@@ -151,12 +164,13 @@ void shinyBoatTakesTheArrival(harness::Harness& h) {
 void callHurriedAtItsLastLetter(harness::Harness& h) {
     enterWorld(h);
     inworld::clearWorldState();
-    if (!walkToTouch(h, KIND_TELEPHONE)) return;
+    if (!reached(walkToTouch(h, KIND_TELEPHONE), "the telephone touched")) return;
     inworld::tap(h, KEY_A);
     auto* call = static_cast<obj_telephonecall*>(firstOfKind(KIND_TELEPHONECALL));
-    if (!call) return;
+    if (!reached(call, "the telephone answered")) return;
     const float lastLetter = float(call->currentLine.size()) - 8;
     for (int i = 0; i < 200 && call->typed < lastLetter; ++i) h.tick();
+    if (!reached(call->typed >= lastLetter, "the first line typed but its last letter")) return;
     inworld::press(h, KEY_SPACE);
     h.tick(20);
 }

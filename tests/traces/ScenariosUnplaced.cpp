@@ -6,6 +6,7 @@
 #include "Entity.h"
 #include "Game.h"
 #include "GameGlobals.h"
+#include "Scenarios.h"
 #include "StoryTexts.h"
 #include "harness/Keys.h"
 #include "obj_VANTUBLACKBLOCK.h"
@@ -49,7 +50,8 @@ void lasersRight(harness::Harness& h) {
     h.tick(45);
     make(new obj_laserR(__quorlsroom), 0, 438);
     for (int i = 0; i < 30 && firstOfKind(KIND_LASERR); ++i) h.tick();
-    playerLanded(h);
+    reached(!firstOfKind(KIND_LASERR), "the last emitter gone with the player's death");
+    reached(playerLanded(h) && room == LASER_ROOM, "room 22 begun again");
     h.tick(10);
 }
 
@@ -96,8 +98,9 @@ void speeches(harness::Harness& h) {
     h.tick(44);              // the first line (38 steps), and the second begun
     inworld::tap(h, KEY_A);  // hurries the second
     for (int i = 0; i < 200 && firstOfKind(KIND_SCIENCESPEECH); ++i) h.tick();
+    reached(!firstOfKind(KIND_SCIENCESPEECH), "the speech ended");
     waitForRoom(h, QUIET_ROOM, 4);
-    playerLanded(h);
+    reached(playerLanded(h) && room == QUIET_ROOM, "back in room 2 after the speech");
     h.tick(4);
 }
 

@@ -1,7 +1,10 @@
 // Trace text, read and compared (see TraceFormat.h).
 #include "TraceFormat.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 
@@ -29,6 +32,31 @@ std::string escape(const std::string& bytes, bool keepSpaces) {
 }
 
 namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Output lines hold no " \.. " (a backslash starts an escape), so it parts
+// a run's first line from its last.
+const std::string RUN_MARK = "o* ";
+const std::string RUN_SEPARATOR = " \\.. ";
+
+std::string hexDigest(uint64_t digest) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%016llX", (unsigned long long)digest);
+    return text;
+}
+
+std::string runLine(const std::vector<std::string>& texts) {
+    uint64_t digest = 14695981039346656037ull;
+    for (const std::string& text : texts) {
+        for (unsigned char c : text) digest = (digest ^ c) * 1099511628211ull;
+        digest = (digest ^ '\n') * 1099511628211ull;
+    }
+    return RUN_MARK + std::to_string(texts.size()) + " " + hexDigest(digest) + " " +
+           texts.front() + RUN_SEPARATOR + texts.back();
+}
+
+bool isOutput(const std::string& line) { return line.rfind("o ", 0) == 0; }
 
 std::vector<std::string> words(const std::string& line) {
     std::vector<std::string> out;
@@ -85,6 +113,68 @@ std::string entityDifference(const TraceStep& expected, const TraceStep& actual)
 
 }  // namespace
 
+std::string lineShape(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        const size_t wordEnd = std::min(text.find(' ', i), text.size());
+        if (text.find('/', i) < wordEnd) {
+            out += 'P';
+            i = wordEnd;
+            continue;
+        }
+        const bool sign = text[i] == '-' && i + 1 < wordEnd && isDigit(text[i + 1]);
+        if (!isDigit(text[i]) && !sign) {
+            out += text[i++];
+            continue;
+        }
+        i += sign;
+        while (i < wordEnd && isDigit(text[i])) ++i;
+        if (i + 1 < wordEnd && text[i] == '.' && isDigit(text[i + 1]))
+            for (++i; i < wordEnd && isDigit(text[i]);) ++i;
+        out += 'N';
+    }
+    return out;
+}
+
+std::vector<std::string> foldRuns(const std::vector<std::string>& lines,
+                                  std::vector<std::vector<std::string>>* runs) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < lines.size();) {
+        size_t end = i + 1;
+        if (isOutput(lines[i])) {
+            const std::string shape = lineShape(lines[i].substr(2));
+            while (end < lines.size() && isOutput(lines[end]) &&
+                   lineShape(lines[end].substr(2)) == shape)
+                ++end;
+        }
+        if (end - i < MIN_RUN) {
+            out.insert(out.end(), lines.begin() + long(i), lines.begin() + long(end));
+        } else {
+            std::vector<std::string> texts;
+            for (size_t k = i; k < end; ++k) texts.push_back(lines[k].substr(2));
+            out.push_back(runLine(texts));
+            if (runs) runs->push_back(std::vector<std::string>(lines.begin() + long(i),
+                                                               lines.begin() + long(end)));
+        }
+        i = end;
+    }
+    return out;
+}
+
+FoldedRun readRun(const std::string& line) {
+    FoldedRun run;
+    if (line.rfind(RUN_MARK, 0) != 0) return run;
+    const size_t countEnd = line.find(' ', RUN_MARK.size());
+    const size_t digestEnd = line.find(' ', countEnd + 1);
+    const size_t separator = line.find(RUN_SEPARATOR, digestEnd);
+    if (digestEnd == std::string::npos || separator == std::string::npos) return run;
+    run.count = std::atoi(line.c_str() + RUN_MARK.size());
+    run.digest = line.substr(countEnd + 1, digestEnd - countEnd - 1);
+    run.first = line.substr(digestEnd + 1, separator - digestEnd - 1);
+    run.last = line.substr(separator + RUN_SEPARATOR.size());
+    return run;
+}
+
 std::vector<TraceStep> readTrace(const std::string& text) {
     std::vector<TraceStep> steps;
     TraceStep state;
@@ -103,8 +193,9 @@ std::vector<TraceStep> readTrace(const std::string& text) {
             applyEntityLine(state, line);
         } else if (line.rfind("d ", 0) == 0) {
             state.draws = line.substr(2);
-        } else if (line == "o^" || (line.size() >= 2 && line[1] == ' ' &&
-                                    (line[0] == 's' || line[0] == 'o' || line[0] == 'f'))) {
+        } else if (line == "o^" || line.rfind(RUN_MARK, 0) == 0 ||
+                   (line.size() >= 2 && line[1] == ' ' &&
+                    (line[0] == 's' || line[0] == 'o' || line[0] == 'f'))) {
             state.events.push_back(line);
         }
     }
@@ -112,7 +203,35 @@ std::vector<TraceStep> readTrace(const std::string& text) {
     return steps;
 }
 
-std::string firstDifference(const std::string& expectedText, const std::string& actualText) {
+namespace {
+
+std::string runWords(const FoldedRun& run) {
+    return std::to_string(run.count) + " lines from \"" + run.first + "\" to \"" + run.last +
+           "\"";
+}
+
+// Two events that differ, as the sentence's end; a folded run by its count
+// and its first and last line.
+std::string eventDifference(const std::string& want, const std::string& got) {
+    const FoldedRun a = readRun(want), b = readRun(got);
+    if (!a.count && !b.count)
+        return "expected \"" + shown(want) + "\", actual \"" + shown(got) + "\"";
+    std::string sentence = "a run of output: expected " +
+                           (a.count ? runWords(a) : "\"" + shown(want) + "\"") + ", actual " +
+                           (b.count ? runWords(b) : "\"" + shown(got) + "\"");
+    if (a.count == b.count && a.first == b.first && a.last == b.last)
+        sentence += " (a line between the first and the last changed: digest " + a.digest +
+                    ", actual " + b.digest + ")";
+    return sentence;
+}
+
+}  // namespace
+
+std::string firstDifference(const std::string& expected, const std::string& actual) {
+    return findDifference(expected, actual).sentence;
+}
+
+Difference findDifference(const std::string& expectedText, const std::string& actualText) {
     const std::vector<TraceStep> expected = readTrace(expectedText);
     const std::vector<TraceStep> actual = readTrace(actualText);
     const TraceStep none;
@@ -130,10 +249,11 @@ std::string firstDifference(const std::string& expectedText, const std::string& 
         if (gotHere) gotState = &actual[j++];
         const std::string at = "step " + std::to_string(n) + ": ";
         if (wantState->room != gotState->room)
-            return at + "room: expected " + shown(wantState->room) + ", actual " +
-                   shown(gotState->room);
+            return {at + "room: expected " + shown(wantState->room) + ", actual " +
+                        shown(gotState->room),
+                    n};
         const std::string entity = entityDifference(*wantState, *gotState);
-        if (!entity.empty()) return at + entity;
+        if (!entity.empty()) return {at + entity, n};
         static const std::vector<std::string> noEvents;
         const std::vector<std::string>& wantEvents = wantHere ? wantState->events : noEvents;
         const std::vector<std::string>& gotEvents = gotHere ? gotState->events : noEvents;
@@ -141,16 +261,17 @@ std::string firstDifference(const std::string& expectedText, const std::string& 
             const std::string a = k < wantEvents.size() ? wantEvents[k] : "";
             const std::string b = k < gotEvents.size() ? gotEvents[k] : "";
             if (a != b)
-                return at + "event " + std::to_string(k + 1) + ": expected \"" + shown(a) +
-                       "\", actual \"" + shown(b) + "\"";
+                return {at + "event " + std::to_string(k + 1) + ": " + eventDifference(a, b), n,
+                        int(k + 1)};
         }
         // What was drawn comes last: a change a player sees in the world
         // or hears is named before the picture it changed.
         if (wantState->draws != gotState->draws)
-            return at + "draws: expected " + shown(wantState->draws) + ", actual " +
-                   shown(gotState->draws);
+            return {at + "draws: expected " + shown(wantState->draws) + ", actual " +
+                        shown(gotState->draws),
+                    n};
     }
-    return "";
+    return {};
 }
 
 std::vector<std::string> kindsIn(const std::string& text) {

@@ -88,6 +88,94 @@ TEST(TraceComparison, NamesADrawsDifferenceLast) {
         EXPECT_EQ(traces::firstDifference(drawn, c.actual), c.expected) << c.what;
 }
 
+TEST(TraceFolding, ALineShapeSetsNumbersAndPathsAside) {
+    const struct {
+        const char* line;
+        const char* shape;
+    } cases[] = {
+        {"backing up a tile at 3, 14", "backing up a tile at N, N"},
+        {"backing up a tile at -10, 0", "backing up a tile at N, N"},
+        {"s pitch 57 1.09655329", "s pitch N N"},
+        {"NEW BUFFER: <root>/quorls/Resources/SOUNDS/thwip.ogg", "NEW BUFFER: P"},
+        {"OLD BUFFER: <root>/quorls/Resources/SOUNDS/zza.ogg", "OLD BUFFER: P"},
+        {"Renderer::setVirtualRenderTarget(0,0,320,480)",
+         "Renderer::setVirtualRenderTarget(N,N,N,N)"},
+        {"a-1 1.2.3 x. -", "aN N.N x. -"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(traces::lineShape(c.line), c.shape) << c.line;
+}
+
+// Runs of three or more output lines of one shape fold; shorter runs, other
+// lines and the lines between runs stay where they were.
+TEST(TraceFolding, FoldsRunsOfOneShapeInPlace) {
+    const std::vector<std::string> lines = {
+        "step 3",
+        "e PLAYER#0 x=1",
+        "o loadcount 2",
+        "o backing up a tile at 0, 0",
+        "o backing up a tile at 1, 0",
+        "o backing up a tile at -1, 2",
+        "s play 7 0",
+        "o tick 1",
+        "o tick 2",
+        "o NEW BUFFER: <root>/a.ogg",
+        "o NEW BUFFER: <root>/b.ogg",
+        "o NEW BUFFER: <root>/c.ogg",
+        "o OLD BUFFER: <root>/c.ogg",
+    };
+    std::vector<std::vector<std::string>> runs;
+    const std::vector<std::string> folded = traces::foldRuns(lines, &runs);
+    ASSERT_EQ(folded.size(), 9u);
+    EXPECT_EQ(std::vector<std::string>(folded.begin(), folded.begin() + 3),
+              std::vector<std::string>(lines.begin(), lines.begin() + 3));
+    const traces::FoldedRun tiles = traces::readRun(folded[3]);
+    EXPECT_EQ(tiles.count, 3);
+    EXPECT_EQ(tiles.first, "backing up a tile at 0, 0");
+    EXPECT_EQ(tiles.last, "backing up a tile at -1, 2");
+    EXPECT_EQ(tiles.digest.size(), 16u);
+    EXPECT_EQ(folded[3].rfind("o* 3 " + tiles.digest + " backing up a tile at 0, 0 \\.. ", 0), 0u)
+        << folded[3];
+    EXPECT_EQ(std::vector<std::string>(folded.begin() + 4, folded.begin() + 7),
+              (std::vector<std::string>{"s play 7 0", "o tick 1", "o tick 2"}));
+    EXPECT_EQ(traces::readRun(folded[7]).count, 3);
+    EXPECT_EQ(folded[8], "o OLD BUFFER: <root>/c.ogg");
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0], std::vector<std::string>(lines.begin() + 3, lines.begin() + 6));
+    EXPECT_EQ(runs[1], std::vector<std::string>(lines.begin() + 9, lines.begin() + 12));
+}
+
+// A folded run that differs is named by both counts, first and last lines;
+// a line changed between them by its digest.
+TEST(TraceFolding, ADifferentRunIsNamed) {
+    const auto trace = [](std::vector<std::string> tiles) {
+        for (std::string& t : tiles) t = "o backing up a tile at " + t;
+        std::string text = "step 1\nroom 2\n";
+        for (const std::string& line : traces::foldRuns(tiles)) text += line + "\n";
+        return text;
+    };
+    const std::string expected = trace({"0, 0", "1, 0", "2, 0"});
+    EXPECT_EQ(traces::firstDifference(expected, trace({"0, 0", "1, 0", "2, 0"})), "");
+    EXPECT_EQ(traces::firstDifference(expected, trace({"0, 0", "1, 0", "2, 0", "3, 0"})),
+              "step 1: event 1: a run of output: expected 3 lines from \"backing up a tile at 0, "
+              "0\" to \"backing up a tile at 2, 0\", actual 4 lines from \"backing up a tile at "
+              "0, 0\" to \"backing up a tile at 3, 0\"");
+    const std::string middle = traces::firstDifference(expected, trace({"0, 0", "9, 0", "2, 0"}));
+    EXPECT_EQ(middle.rfind("step 1: event 1: a run of output: expected 3 lines from \"backing up "
+                           "a tile at 0, 0\" to \"backing up a tile at 2, 0\", actual 3 lines",
+                           0),
+              0u)
+        << middle;
+    EXPECT_NE(middle.find("a line between the first and the last changed"), std::string::npos)
+        << middle;
+    const traces::Difference unfolded =
+        traces::findDifference(expected, trace({"0, 0", "1, 0"}));
+    EXPECT_EQ(unfolded.sentence,
+              "step 1: event 1: a run of output: expected 3 lines from \"backing up a tile at 0, "
+              "0\" to \"backing up a tile at 2, 0\", actual \"o backing up a tile at 0, 0\"");
+    EXPECT_EQ(unfolded.step, 1);
+    EXPECT_EQ(unfolded.event, 1);
+}
+
 TEST(TraceComparison, EscapesKeepOneFactALine) {
     EXPECT_EQ(traces::escape("a b\\c\r\n\t\x01", true), "a b\\\\c\\r\\n\\x09\\x01");
     EXPECT_EQ(traces::escape("a b", false), "a\\x20b");

@@ -3,9 +3,11 @@
 // QUORLS_RECORD_TRACES=1 the run writes the trace file instead. A scenario
 // that ends the process inside a tick (the game's own exits) is compared
 // at the exit. On a difference the actual trace is left in the build
-// folder as traces/<name>.actual. With QUORLS_TRACE_DRAWS=1 each run also
-// leaves what it drew, step by step, as traces/<name>.draws, to diff with
-// another run's.
+// folder as traces/<name>.actual, and the failure prints the difference,
+// the folded run it is in, and scripts/trace-diff.py's summary. A scenario
+// that missed one of its goals fails, and is not recorded. With
+// QUORLS_TRACE_DRAWS=1 each run also leaves what it drew, step by step, as
+// traces/<name>.draws, to diff with another run's.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,7 +15,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 
@@ -55,27 +56,62 @@ void writeAll(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// What went wrong, or empty; records instead when asked to.
-std::string settle(const std::string& name, const std::string& actual, const std::string& draws) {
-    if (keepingDraws()) writeAll(keptFile(name, ".draws"), draws);
+// The goals the scenario missed, as a sentence, or empty.
+std::string missedGoals(const std::string& name) {
+    std::string sentence;
+    for (const std::string& goal : traces::missedGoals())
+        sentence += (sentence.empty() ? "scenario " + name + " did not reach: " : "; ") + goal;
+    return sentence;
+}
+
+// scripts/trace-diff.py's summary of the two traces, after its command.
+std::string traceDiffSummary(const std::string& expected, const std::string& actual) {
+    const std::string command = "python3 " + std::string(QUORLS_SOURCE_DIR) +
+                                "/scripts/trace-diff.py " + expected + " " + actual;
+    std::string summary = command + "\n";
+    if (FILE* out = popen((command + " 2>&1").c_str(), "r")) {
+        char buffer[4096];
+        for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
+            summary.append(buffer, got);
+        pclose(out);
+    }
+    return summary;
+}
+
+// What went wrong, or empty; records instead when asked to (a run that
+// missed a goal is not recorded).
+std::string settle(const std::string& name, traces::WorldRecorder& record) {
+    const std::string actual = record.text();
+    if (keepingDraws()) writeAll(keptFile(name, ".draws"), record.drawText());
+    std::string missed = missedGoals(name);
+    if (::testing::Test::HasFailure())
+        missed += (missed.empty() ? "scenario " + name : std::string(";")) +
+                  " failed a check of its own (above)";
     if (recording()) {
-        writeAll(traceFile(name), actual);
-        return "";
+        if (missed.empty()) writeAll(traceFile(name), actual);
+        return missed;
     }
     const std::string expected = readAll(traceFile(name));
     if (expected.empty())
         return "scenario " + name + ": no trace file " + traceFile(name) + " (record it)";
-    const std::string difference = traces::firstDifference(expected, actual);
-    if (difference.empty()) return "";
+    const traces::Difference difference = traces::findDifference(expected, actual);
+    if (difference.sentence.empty()) return missed;
     const std::string kept = keptFile(name, ".actual");
     writeAll(kept, actual);
     std::string where = "actual trace: " + kept;
-    if (difference.find(": draws: ") != std::string::npos)
+    if (difference.sentence.find(": draws: ") != std::string::npos)
         where += keepingDraws() ? "; what it drew: " + keptFile(name, ".draws")
                                 : "; run with QUORLS_TRACE_DRAWS=1 (before and after the "
                                   "change) to have what each run drew in " +
                                       keptFile(name, ".draws") + ", and diff them";
-    return "scenario " + name + ", " + difference + " (" + where + ")";
+    std::string problem = (missed.empty() ? "" : missed + "\n") + "scenario " + name + ", " +
+                          difference.sentence + " (" + where + ")\n";
+    const std::vector<std::string> run = record.runAt(difference.step, difference.event);
+    if (!run.empty()) {
+        problem += "the run as recorded now:\n";
+        for (const std::string& line : run) problem += "  " + line + "\n";
+    }
+    return problem + traceDiffSummary(traceFile(name), kept);
 }
 
 // The run under way, for the check at an exit inside a tick.
@@ -85,31 +121,12 @@ int realError = STDERR_FILENO;
 
 void settleAtExit() {
     if (!running || !recorder) return;
-    const std::string problem = settle(running->name, recorder->text(), recorder->drawText());
+    const std::string problem = settle(running->name, *recorder);
     running = nullptr;
     if (problem.empty()) return;
     dprintf(realError, "%s\n", problem.c_str());
     _exit(1);
 }
-
-// Compares each step as it is recorded, and ends the run at the first
-// difference: a scenario that went another way need not play to its end.
-class StepByStepCheck {
-public:
-    explicit StepByStepCheck(const std::string& name) : expected(readAll(traceFile(name))) {}
-    void afterStep(const std::string& soFar) {
-        const size_t fresh = soFar.size() - checked;
-        if (soFar.compare(checked, fresh, expected, checked, fresh) == 0) {
-            checked = soFar.size();
-            return;
-        }
-        settleAtExit();  // names the difference and ends the process
-    }
-
-private:
-    std::string expected;
-    size_t checked = 0;
-};
 
 class Trace : public ::testing::TestWithParam<traces::Scenario> {};
 
@@ -127,19 +144,11 @@ TEST_P(Trace, MatchesItsFile) {
     running = &scenario;
     recorder = &record;
     std::atexit(settleAtExit);
-    std::unique_ptr<StepByStepCheck> check;
-    if (!recording()) {
-        check = std::make_unique<StepByStepCheck>(scenario.name);
-        h.afterTick = [&] {
-            record.recordStep();
-            check->afterStep(record.soFar());
-        };
-    }
     scenario.run(h);
-    const std::string problem = settle(scenario.name, record.text(), record.drawText());
+    const std::string problem = settle(scenario.name, record);
     running = nullptr;
     recorder = nullptr;
-    EXPECT_EQ(problem, "");
+    if (!problem.empty()) ADD_FAILURE() << problem;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, Trace, ::testing::ValuesIn(traces::scenarios()),

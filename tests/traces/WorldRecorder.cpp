@@ -466,6 +466,22 @@ void WorldRecorder::recordEntities() {
     textsThisStep.clear();
 }
 
+void WorldRecorder::writeEvents() {
+    std::vector<std::vector<std::string>> folded;
+    const std::vector<std::string> events = foldRuns(eventsThisStep, &folded);
+    size_t nextRun = 0;
+    for (size_t i = 0; i < events.size(); ++i) {
+        if (readRun(events[i]).count) runs[{step, int(i + 1)}] = std::move(folded[nextRun++]);
+        line(events[i]);
+    }
+    eventsThisStep.clear();
+}
+
+std::vector<std::string> WorldRecorder::runAt(int atStep, int event) const {
+    auto found = runs.find({atStep, event});
+    return found == runs.end() ? std::vector<std::string>() : found->second;
+}
+
 void WorldRecorder::recordStep() {
     ++step;
     stepOpen = false;
@@ -475,8 +491,7 @@ void WorldRecorder::recordStep() {
     recordFiles();
     recordEntities();
     recordDraws();
-    for (const std::string& event : eventsThisStep) line(event);
-    eventsThisStep.clear();
+    writeEvents();
 }
 
 std::string WorldRecorder::text() {
@@ -486,8 +501,7 @@ std::string WorldRecorder::text() {
     recordFiles();  // what a save at an exit wrote
     // What a tick cut short drew (a digest of nothing is the start value).
     if (drawDigest != DIGEST_START) recordDraws();
-    for (const std::string& event : eventsThisStep) line(event);
-    eventsThisStep.clear();
+    writeEvents();
     return trace;
 }
 

@@ -6,9 +6,11 @@
 // standard output, and the bytes of each file in the harness's folders when
 // they changed. Volumes and pitches are written when they change, stops
 // when they stop a playing sound; a step whose output repeats the one
-// before shows "o^". Everything the engine drew in a step (vertices, sprite
-// and batch uniforms, texture, target, clear colour, blend) is hashed into
-// one digest, written when it differs from the last one written; on request
+// before shows "o^", and a run of lines of one shape is folded into one
+// (TraceFormat.h, foldRuns). Everything the engine drew in a step
+// (vertices, sprite and batch uniforms, texture, target, clear colour,
+// blend) is hashed into one digest, written when it differs from the last
+// one written; on request
 // the recorder also keeps those submissions as text. While it records, the
 // sound bank's playing state comes from its tick-driven model, so that a run
 // is the same with or without an audio device. One recorder at a time; make
@@ -43,8 +45,9 @@ public:
     // For each step that wrote a digest, "step N d HEX" and its submissions,
     // one line a call (a vertex array one line a vertex); empty unless kept.
     const std::string& drawText() const { return drawLog; }
-    // The trace written so far, whole steps only (no closing step).
-    const std::string& soFar() const { return trace; }
+    // The lines of the run folded into event `event` (from 1) of step
+    // `step`; empty when that event is no folded run.
+    std::vector<std::string> runAt(int step, int event) const;
 
     // Told by the hooks.
     void soundCall(const char* call, double id, double value);
@@ -57,6 +60,7 @@ private:
     void recordEntities();
     void recordDraws();
     void line(const std::string& text);
+    void writeEvents();  // this step's events, their runs folded
     void soundSettings(int id);   // its volume and pitch, where they changed
     void playingSoundSettings();  // those of the sounds that play
 
@@ -72,6 +76,7 @@ private:
     std::map<const Entity*, std::string> drawsThisStep;
     std::vector<std::string> eventsThisStep;
     std::vector<std::string> lastOutput;  // the last step's output lines
+    std::map<std::pair<int, int>, std::vector<std::string>> runs;  // by step and event
     // The digest (FNV-1a 64) of this step's submissions, and the last written.
     static constexpr uint64_t DIGEST_START = 14695981039346656037ull;
     uint64_t drawDigest = DIGEST_START;
