@@ -245,6 +245,12 @@ TextRun readText(const Screen& s, int x, int y, int cols, Sheet sheet) {
     return run;
 }
 
+std::vector<TextRun> readRows(const Screen& s, int x, int y, int cols, int rows, Sheet sheet) {
+    std::vector<TextRun> out;
+    for (int r = 0; r < rows; ++r) out.push_back(readText(s, x, y + 10 * r, cols, sheet));
+    return out;
+}
+
 std::vector<TextRun> findText(const Screen& s, const std::string& word, Sheet sheet,
                               Region region) {
     std::vector<TextRun> found;

@@ -12,7 +12,9 @@
 //   harness::findText(s, "READY")                  // every origin where it reads
 //   harness::readLines(s, {0, 30, 320, 450})       // each line of a region, top to bottom
 //
-// Limits: a glyph and its exact inverse (a half block and the other half)
+// Limits: off the grid, the edge between two filled areas reads as a half
+// block, so a screen whose grid is known is best read with readText/readRows;
+// a glyph and its exact inverse (a half block and the other half)
 // read as the one with less ink; blank glyphs (space, 0, 255) and the full
 // block read as a space; the letters font has no digits, so they read blank.
 #pragma once
@@ -79,6 +81,9 @@ private:
 
 // `cols` cells from (x, y) rightwards.
 TextRun readText(const Screen& s, int x, int y, int cols, Sheet sheet = Sheet::CodePage437);
+// `rows` rows of `cols` cells from (x, y) on a known grid, top to bottom.
+std::vector<TextRun> readRows(const Screen& s, int x, int y, int cols, int rows,
+                              Sheet sheet = Sheet::CodePage437);
 // Every pixel origin in the region where `word` reads, cell after cell
 // (spaces match blank cells), top to bottom, left to right.
 std::vector<TextRun> findText(const Screen& s, const std::string& word,
