@@ -293,7 +293,9 @@ TEST_F(ConsoleText, GlitchGlyphs) {
         ++rowsRead;
         for (const harness::TextRun& line : lines) {
             if ((line.x - ox) % 10 == 0 && (line.y - oy) % 10 == 0) continue;
-            EXPECT_EQ(line.text.size(), 1u) << "a scattered glyph stands alone";
+            EXPECT_EQ(line.text.size(), 1u)
+                << "a scattered glyph stands alone: " << line.x << ", " << line.y << " \""
+                << printable(line.text) << "\", the first row at " << ox << ", " << oy;
             EXPECT_TRUE(std::isalpha((unsigned char)line.text[0])) << printable(line.text);
             ++scattered;
         }
