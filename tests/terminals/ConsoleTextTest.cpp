@@ -293,10 +293,11 @@ TEST_F(ConsoleText, GlitchGlyphs) {
         ++rowsRead;
         for (const harness::TextRun& line : lines) {
             if ((line.x - ox) % 10 == 0 && (line.y - oy) % 10 == 0) continue;
-            EXPECT_EQ(line.text.size(), 1u)
-                << "a scattered glyph stands alone: " << line.x << ", " << line.y << " \""
-                << printable(line.text) << "\", the first row at " << ox << ", " << oy;
-            EXPECT_TRUE(std::isalpha((unsigned char)line.text[0])) << printable(line.text);
+            // Two scattered glyphs may share a row of cells: a line of them.
+            for (char c : line.text)
+                if (c != ' ' && c != harness::UNREAD)
+                    EXPECT_TRUE(std::isalpha((unsigned char)c))
+                        << line.x << ", " << line.y << " \"" << printable(line.text) << "\"";
             ++scattered;
         }
     }
