@@ -109,7 +109,10 @@ protected:
                              const std::vector<Phrase>& expected, int r0 = 0, int r1 = 45,
                              int c0 = 0, int c1 = 32) {
         SCOPED_TRACE(state);
-        EXPECT_EQ(ostest::titleRead(*h).text, ostest::titleBar(title));
+        harness::TextRun bar = ostest::titleRead(*h);
+        EXPECT_EQ(bar.text, ostest::titleBar(title));
+        EXPECT_EQ(ostest::paletteIndex(bar.ink()), 0) << "the title's colour";
+        EXPECT_EQ(ostest::paletteIndex(bar.paper()), 11) << "the bar's colour";
         EXPECT_EQ(ostest::phrases(*h, c0, r0, c1, r1), expected);
     }
 
