@@ -26,7 +26,7 @@ struct Loaded {
     std::vector<double> ids;
     std::vector<std::vector<int16_t>> samples;  // per sound, its buffer's samples
     size_t entriesAtOpen = 0;                   // files the bank held when ss_init returned
-    size_t decodedInPlace = 0;  // files decoded straight into their buffers, once all loaded
+    size_t decodedInPlace = 0;                  // loaded, those decoded straight into buffers
     bool mapsBuffers = false;                   // the library can map buffers
     std::vector<std::string> wrongFormats;      // buffers not of their file's channels and rate
 };
