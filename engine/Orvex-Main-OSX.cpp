@@ -49,6 +49,10 @@ OrvexAppDelegate* OrvexAppDelegate::current() { return OSX_ORVEX_DELEGATE; }
 void OrvexAppDelegate::applicationDidFinishLaunching() {
     if (initialized) return;
     OSX_ORVEX_DELEGATE = this;
+    // The program first, so that what it starts without a window overlaps
+    // the making of the window.
+    if (!program && provider) program = provider();
+    if (program) program->beforeWindow();
 
     sfmlWindow = new Orvex::Window();
     sf::ContextSettings settings(24, 0, 0, 2, 0);
@@ -59,7 +63,6 @@ void OrvexAppDelegate::applicationDidFinishLaunching() {
                                                             WINDOW_WIDTH, WINDOW_HEIGHT);
     sfmlWindow->setPosition(sf::Vector2i(at.x, at.y));
 
-    if (!program && provider) program = provider();
     if (!program) {
         std::fprintf(stderr, "OrvexAppDelegate: no program to run\n");
         return;

@@ -20,6 +20,9 @@ public:
     Program();
     virtual ~Program();
 
+    // Run by the shell at launch before the window and its GL context are
+    // made, for work that needs neither (files decoding in the background).
+    virtual void beforeWindow() {}
     virtual void begin();
     virtual void update();
     virtual void render();

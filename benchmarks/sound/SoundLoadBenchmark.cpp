@@ -6,7 +6,8 @@
 //     buffers, sources, log lines): at least the decode;
 //   - the files decoded ahead on worker threads, then the list loaded;
 //   - as the game does it: the preload's thread (its own device, decoded
-//     into mapped buffers) taken by ss_init, then the list loaded.
+//     into mapped buffers), its device taken by ss_init and its decode by
+//     the list's first load.
 // Log lines go to /dev/null meanwhile. Run:
 //   ALSOFT_DRIVERS=null build/sound_load_benchmark [rounds]
 #include <fcntl.h>

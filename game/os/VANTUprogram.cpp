@@ -54,10 +54,14 @@ void loadAllSounds() {
 
 }  // namespace
 
-void VANTUprogram::begin() {
-    // The sounds and the atlas decode while the shaders and the desktop are made.
+void VANTUprogram::beforeWindow() {
+    // The sounds and the atlas decode while the window, the shaders and the
+    // desktop are made.
     preloadBundledSoundList();
     decodeAtlasAhead();
+}
+
+void VANTUprogram::begin() {
     super_input::init();
     unsigned now = Orvex::startSeed();
     Randomizer::seed(now);

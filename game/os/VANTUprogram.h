@@ -12,6 +12,7 @@ class VANTU;
 
 class VANTUprogram : public Orvex::Program {
 public:
+    void beforeWindow() override;
     void begin() override;
     void update() override;
     void render() override;

@@ -88,10 +88,14 @@ Orvex::Program* ORVEXFRAMEWORK_GETPROGRAM() {
     return program;
 }
 
-void QUORLSSSprogram::begin() {
-    // The sounds and the atlas decode while the shaders and the first frames are made.
+void QUORLSSSprogram::beforeWindow() {
+    // The sounds and the atlas decode while the window, the shaders and the
+    // first frames are made.
     preloadBundledSoundList();
     decodeAtlasAhead();
+}
+
+void QUORLSSSprogram::begin() {
     currentRoom = (unsigned)-1;
     super_input::init();
     __quorlsprogram = this;

@@ -18,6 +18,7 @@ class Sprite;
 
 class QUORLSSSprogram : public Orvex::Program {
 public:
+    void beforeWindow() override;
     void begin() override;
     void update() override;
     void render() override;

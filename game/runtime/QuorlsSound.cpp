@@ -1,10 +1,11 @@
 // The sound bank on OpenAL Soft and stb_vorbis (see QuorlsSound.h).
 // Limits: main thread only, except the decoding that ss_decode_ahead puts on
 // worker threads (files in memory, no OpenAL calls, no log lines) and the
-// preload's thread, which owns its own device and buffers until ss_init
-// takes them; decoded samples (but those the preload decoded straight into
-// their buffers) and decoders stay in memory for the whole run;
-// a source's gain may exceed 1 up to the mixer's own ceiling.
+// preload's thread, which opens the device for ss_init to take and then
+// makes its own buffers until the first load takes them; decoded samples
+// (but those the preload decoded straight into their buffers) and decoders
+// stay in memory for the whole run; a source's gain may exceed 1 up to the
+// mixer's own ceiling.
 #include "QuorlsSound.h"
 
 #define STB_VORBIS_HEADER_ONLY
@@ -13,7 +14,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -130,7 +134,10 @@ static void onWorkers(size_t count, Work work) {
     for (std::thread& thread : threads) thread.join();
 }
 
+static void takePreloadedSounds();
+
 void ss_decode_ahead(const std::vector<std::string>& paths) {
+    takePreloadedSounds();
     std::vector<ALBuffer*> todo;
     for (const std::string& path : paths) {
         if (mapo.count(path)) continue;
@@ -190,8 +197,10 @@ private:
     Unmap unmap = nullptr;
 };
 
-// The work of ss_preload: its own device and context, and its own entries,
-// which only its thread touches until take() has joined it.
+// The work of ss_preload, in two steps: its own device and context, which
+// ss_init takes as soon as they are open, then its own entries, decoded
+// straight into buffers of that context, which only its thread touches until
+// takeSounds() has joined it.
 class SoundPreload {
 public:
     ~SoundPreload() { discard(); }
@@ -204,20 +213,33 @@ public:
             entries[path] = std::make_unique<ALBuffer>();
             entries[path]->path = path;
         }
+        deviceStepDone = false;
         thread = std::thread([this] { run(); });
     }
 
-    // Waits for the thread. With a device opened, the bank takes the device
-    // and the entries not loaded meanwhile; without one, everything is
-    // dropped and the bank opens and decodes as it would have.
-    void take() {
-        if (!pending()) return;
-        thread.join();
+    // Waits for the device step only. With a device opened, the bank takes
+    // the device and the context while the decode goes on; without one,
+    // everything is dropped and the bank opens and decodes as it would have.
+    void takeDevice() {
+        if (!pending() || handedOver) return;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            deviceOpened.wait(lock, [this] { return deviceStepDone; });
+        }
         if (!context) return discard();
         quorls_device = device;
         quorls_context = context;
+        handedOver = true;
+    }
+
+    // Once the bank has the device: waits for the decode, and the bank takes
+    // the entries not loaded meanwhile.
+    void takeSounds() {
+        if (!pending() || !handedOver) return;
+        thread.join();
         device = nullptr;
         context = nullptr;
+        handedOver = false;
         for (auto& entry : entries) {
             std::unique_ptr<ALBuffer>& known = mapo[entry.first];
             if (!known)
@@ -228,11 +250,26 @@ public:
         entries.clear();
     }
 
+    void take() {
+        takeDevice();
+        takeSounds();
+    }
+
 private:
     void run() {
         device = alcOpenDevice(nullptr);
         if (device) context = alcCreateContext(device, nullptr);
-        if (!context || !alcMakeContextCurrent(context)) return closeDevice();
+        const bool opened = context && alcMakeContextCurrent(context);
+        if (!opened) closeDevice();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            deviceStepDone = true;
+        }
+        deviceOpened.notify_all();
+        if (opened) decodeEntries();
+    }
+
+    void decodeEntries() {
         std::vector<ALBuffer*> todo;
         for (auto& entry : entries) todo.push_back(entry.second.get());
         onWorkers(todo.size(), [&](size_t i) { todo[i]->open(todo[i]->path); });
@@ -268,8 +305,10 @@ private:
         device = nullptr;
     }
 
+    // Drops a preload whose device the bank has not taken.
     void discard() {
         if (thread.joinable()) thread.join();
+        if (handedOver) return;
         if (context)
             for (auto& entry : entries)
                 if (entry.second->buffer) alDeleteBuffers(1, &entry.second->buffer);
@@ -278,6 +317,10 @@ private:
     }
 
     std::thread thread;
+    std::mutex mutex;
+    std::condition_variable deviceOpened;
+    bool deviceStepDone = false;  // under `mutex`
+    bool handedOver = false;      // the bank holds the device; the entries are still ours
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     std::map<std::string, std::unique_ptr<ALBuffer>> entries;
@@ -286,6 +329,22 @@ private:
 SoundPreload preload;
 
 }  // namespace
+
+// A load needs what the preload decoded: the first one waits for it.
+static void takePreloadedSounds() { preload.takeSounds(); }
+
+// At the process's end (a quit calls exit): the context and the device are
+// closed, the sources and buffers going with them, so that OpenAL Soft finds
+// no device left open. Nothing else of the bank is released.
+static void closeAudioAtExit() {
+    preload.take();
+    if (!quorls_device) return;
+    alcMakeContextCurrent(nullptr);
+    if (quorls_context) alcDestroyContext(quorls_context);
+    alcCloseDevice(quorls_device);
+    quorls_context = nullptr;
+    quorls_device = nullptr;
+}
 
 void ss_preload(const std::vector<std::string>& paths) {
     if (audioOpen() || preload.pending()) return;
@@ -317,6 +376,7 @@ static void setUpSource(QuorlsSound& sound, ALuint buffer) {
 }
 
 bool QuorlsSound::load(const std::string& path) {
+    takePreloadedSounds();
     bool ok;
     ALuint buffer = 0;
     auto known = mapo.find(path);
@@ -361,13 +421,17 @@ double ss_init() {
         "ss_init() ---------------------\n\t\t~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n"
         "\t\t\t^^^^^^^^^^^^^^^^^^^^^^^^\n");
     quorls_scalefactor = 1.0;
+    static const bool closesAtExit = std::atexit(closeAudioAtExit) == 0;
+    (void)closesAtExit;
     if (audioOpen()) return 1;
-    preload.take();
+    // The device only: the preload's decode goes on until the first load.
+    preload.takeDevice();
     if (!audioOpen()) {
         quorls_device = alcOpenDevice(nullptr);
         if (quorls_device) quorls_context = alcCreateContext(quorls_device, nullptr);
     }
     if (!quorls_context || !alcMakeContextCurrent(quorls_context)) {
+        preload.takeSounds();  // its thread may still use the context
         if (quorls_context) alcDestroyContext(quorls_context);
         if (quorls_device) alcCloseDevice(quorls_device);
         quorls_context = nullptr;

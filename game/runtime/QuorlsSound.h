@@ -62,10 +62,11 @@ void ss_decode_ahead(const std::vector<std::string>& paths);
 
 // Opens the audio device and decodes `paths` into OpenAL buffers on a
 // background thread, so that the work overlaps what the game does before it
-// loads its sounds. ss_init (or ss_unload) waits for it: the bank then takes
-// the device and the entries, and loading the paths only makes their
-// sources, with the same ids and log lines. Does nothing while the bank is
-// open or a preload runs.
+// loads its sounds. ss_init waits only for the device, which the bank takes;
+// the first load (or ss_decode_ahead, ss_unload) waits for the decode, the
+// bank takes the entries, and loading the paths only makes their sources,
+// with the same ids and log lines. Does nothing while the bank is open or a
+// preload runs.
 void ss_preload(const std::vector<std::string>& paths);
 
 // One entry of the bank.
@@ -96,6 +97,8 @@ extern ALCcontext* quorls_context;
 // "SOUNDS/thwip.ogg" gives "thwip".
 std::string GetFilenameWithoutExtension(const std::string& path);
 
+// Also makes the process's end close the device (and with it every source
+// and buffer), whatever the exit path that calls exit.
 double ss_init();
 double ss_loadsound(const std::string& path);
 double ss_loadmusic(const std::string& path);

@@ -52,6 +52,29 @@ TEST(Shell, ProgramBeginsOnTheEngineDrawingState) {
     EXPECT_TRUE(program.atBegin.isEngineStateFor(320, 480));
 }
 
+// What the program starts before the window (the game's files decoding)
+// already finds the application's place, and no window yet.
+TEST(Shell, ProgramsWindowlessWorkRunsOnceBeforeTheWindowAndAfterThePathIsSet) {
+    struct Recording : tiny::TinyProgram {
+        int calls = 0;
+        bool windowThen = true, begunThen = true;  // begin makes the input manager
+        std::string pathThen;
+        void beforeWindow() override {
+            ++calls;
+            windowThen = OrvexAppDelegate::current()->getWindow() != nullptr;
+            begunThen = getInputManager() != nullptr;
+            pathThen = Orvex::getApplicationPath();
+        }
+    } program;
+    harness::Harness h(&program);
+    h.launch();
+    h.tick(2);
+    EXPECT_EQ(program.calls, 1);
+    EXPECT_FALSE(program.windowThen);
+    EXPECT_FALSE(program.begunThen);
+    EXPECT_EQ(program.pathThen, h.executablePath());
+}
+
 TEST(Shell, KeyFlagsHoldForTheFrameOfTheEventAndAreClearedAfter) {
     tiny::TinyProgram program;
     harness::Harness h(&program);

@@ -26,7 +26,7 @@ struct Loaded {
     std::vector<double> ids;
     std::vector<std::vector<int16_t>> samples;  // per sound, its buffer's samples
     size_t entriesAtOpen = 0;                   // files the bank held when ss_init returned
-    size_t decodedInPlace = 0;                  // of those, decoded straight into their buffers
+    size_t decodedInPlace = 0;                  // loaded, those decoded straight into buffers
     bool mapsBuffers = false;                   // the library can map buffers
     std::vector<std::string> wrongFormats;      // buffers not of their file's channels and rate
 };
@@ -72,8 +72,6 @@ Loaded loadList(Way way) {
     if (way == Way::PreloadedThenUnloaded) ss_unload();
     ss_init();
     out.entriesAtOpen = mapo.size();
-    for (const auto& entry : mapo)
-        out.decodedInPlace += entry.second->buffer && entry.second->samples.empty();
     out.mapsBuffers =
         alIsExtensionPresent("AL_SOFTX_map_buffer") || alIsExtensionPresent("AL_SOFT_map_buffer");
     if (way == Way::DecodedAhead) ss_decode_ahead(paths);
@@ -82,6 +80,8 @@ Loaded loadList(Way way) {
         out.ids.push_back(*row.global);
     }
     out.ids.push_back(ss_loadsound(paths.back()));
+    for (const auto& entry : mapo)
+        out.decodedInPlace += entry.second->buffer && entry.second->samples.empty();
     for (const auto& entry : mapo) {
         if (!entry.second->buffer) continue;
         ALint channels = 0, rate = 0;
@@ -124,9 +124,10 @@ TEST(SoundDecodeAhead, SameIdsLinesAndSamplesAsOneAfterTheOther) {
     for (Way way : {Way::DecodedAhead, Way::Preloaded, Way::PreloadedThenUnloaded}) {
         SCOPED_TRACE(int(way));
         const Loaded other = loadList(way);
-        // The preload hands the bank every file, the missing one included.
-        EXPECT_EQ(other.entriesAtOpen, way == Way::Preloaded ? 83u : 0u);
-        // Where OpenAL Soft maps buffers, the 82 files that exist skip the copy.
+        // The bank opens on the preload's device before the decode is handed over,
+        // at the first load.
+        EXPECT_EQ(other.entriesAtOpen, 0u);
+        // Where OpenAL Soft maps buffers, the preload's 82 files that exist skip the copy.
         EXPECT_EQ(other.decodedInPlace, way == Way::Preloaded && other.mapsBuffers ? 82u : 0u);
         EXPECT_EQ(other.ids, plain.ids);
         EXPECT_EQ(other.log, plain.log);

@@ -80,6 +80,7 @@ void checkAtExit() {
     }
     std::filesystem::remove_all(rootFolder);
     if (code != 0) _exit(code);
+    scenario::restoreRealError();
 }
 
 obj_finalsciencespeech* finalSpeech() {

@@ -68,6 +68,7 @@ void checkAtExit() {
     }
     std::filesystem::remove_all(rootFolder);
     if (code != 0) _exit(code);
+    scenario::restoreRealError();
 }
 
 // Starts with the ending value in the progress file and enters the world the

@@ -416,6 +416,7 @@ void afterTheDeadTerminal() {
     }
     std::filesystem::remove_all(childRoot);
     if (code != 0) _exit(code);
+    scenario::restoreRealError();
 }
 
 void theDeadTerminalsExit() {
@@ -535,6 +536,7 @@ void afterTheCredits() {
     }
     std::filesystem::remove_all(childRoot);
     if (code != 0) _exit(code);
+    scenario::restoreRealError();
 }
 
 void theEndScientistAndTheCredits() {

@@ -3,11 +3,12 @@
 // with code 1 and says which check failed, and on which line, on the
 // process's real standard error, which the death test reads even while a
 // harness captures the output; expectCleanExit runs a scenario and expects
-// it to end the process with code 0.
+// it to end the process with code 0, leaving no audio device open.
 #pragma once
 
 #include <unistd.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -20,16 +21,28 @@ namespace scenario {
 inline int realError = STDERR_FILENO;
 inline void keepRealError() { realError = dup(STDERR_FILENO); }
 
+// At the process's end, after the scenario's last check: standard error goes
+// back to the real one, so that what the libraries still write while the
+// process ends reaches the death test.
+inline void restoreRealError() { dup2(realError, STDERR_FILENO); }
+
 [[noreturn]] inline void fail(const char* why, int line) {
     dprintf(realError, "check failed: %s (line %d)\n", why, line);
     _exit(1);
 }
 
+// What OpenAL Soft writes on standard error when the process ends with an
+// audio device still open.
+inline const char kAudioDeviceLeftOpen[] = "device not closed";
+
 // Runs `run` in a process of its own, which must end with code 0 and a
-// standard error that matches `pattern`.
+// standard error that matches `pattern` and holds no word of an audio
+// device left open.
 inline void expectCleanExit(void (*run)(), const std::string& pattern) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), pattern);
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(0),
+                ::testing::AllOf(::testing::ContainsRegex(pattern),
+                                 ::testing::Not(::testing::HasSubstr(kAudioDeviceLeftOpen))));
 }
 
 }  // namespace scenario
