@@ -23,6 +23,7 @@
 #include "VANTUprogram.h"
 #include "harness/Harness.h"
 #include "harness/OsTestSupport.h"
+#include "harness/TerminalMarkers.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST_F(StandaloneOs, InitFindsNoWorldAndTheMenuWorksAgain) {
 }
 
 TEST_F(StandaloneOs, CommitFindsNoWorldAndTravelStaysOpen) {
-    _GLOBAL_t2 = terminalMarker(2);  // OUTERGATES found
+    _GLOBAL_t2 = terminalmarkers::marker(2);  // OUTERGATES found
     VANTUAPP_QUORLS* launcher = openLauncher();
     ASSERT_NE(launcher, nullptr);
     h->tick();

@@ -14,6 +14,7 @@
 #include "RoomNames.h"
 #include "TerminalCommands.h"
 #include "TerminalTable.h"
+#include "harness/TerminalMarkers.h"
 
 namespace {
 
@@ -295,7 +296,7 @@ TEST_F(TerminalCommands, TheTravelWordsAreTheTableInLowerCase) {
                            "slimetunnl", "upperpools", "eskerhouse", "echochambr"};
     for (int i = 0; i < 14; ++i) {
         EXPECT_EQ(terminal_travel_room(words[i]), rooms[i]) << words[i];
-        EXPECT_EQ(TERMINAL_TABLE[i].markerValue, terminalMarker(i + 1));
+        EXPECT_EQ(TERMINAL_TABLE[i].markerValue, terminalmarkers::marker(i + 1));
     }
     EXPECT_EQ(terminal_travel_room("PIZZAPLACE"), -1) << "typed lines are lower case";
     EXPECT_EQ(terminal_travel_room(""), -1);
