@@ -178,4 +178,30 @@ inline std::string textAt(const harness::Harness& h, int col, int row, const std
     return "";
 }
 
+// The game's own text drawers outside the operating system: whether window
+// pixel (x, y) on shows `text` in glyphs of the sheet, ten pixels apart,
+// ink in `inkColour`; with `paperColour` given, every other pixel of the
+// glyphs' cells in it too.
+inline std::string windowTextAt(const harness::Harness& h, int x, int y, const std::string& text,
+                                uint32_t inkColour, const uint32_t* paperColour = nullptr) {
+    if (atlas().rgba.empty()) return "the atlas image could not be read";
+    for (size_t j = 0; j < text.size(); ++j)
+        for (int dy = 0; dy < 10; ++dy)
+            for (int dx = 0; dx < 10; ++dx) {
+                const bool inked = ink((uint8_t)text[j], dx, dy);
+                if (!inked && paperColour == nullptr) continue;
+                const uint32_t want = inked ? inkColour : *paperColour;
+                const uint32_t got = h.pixel(x + 10 * (int)j + dx, y + dy);
+                if (got != want) {
+                    char line[160];
+                    std::snprintf(line, sizeof line,
+                                  "text at (%d, %d): byte %zu (%d) differs at (%d, %d): %08X "
+                                  "for %08X",
+                                  x, y, j, (uint8_t)text[j], dx, dy, (unsigned)got, (unsigned)want);
+                    return line;
+                }
+            }
+    return "";
+}
+
 }  // namespace cellpicture
