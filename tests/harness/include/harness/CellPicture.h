@@ -104,17 +104,39 @@ public:
         fill(col + 1, row + h, w, 1, shadow);
         fill(col + w, row + 1, 1, h - 1, shadow);
     }
+    // A dialog box's body, title, message and frame, with the line under the
+    // title (the buttons are drawn apart).
+    void dialog(int col, int row, int w, int h, const std::string& title,
+                const std::string& message, uint32_t body, uint32_t textColour) {
+        fill(col, row, w, h, body);
+        text(col + 2, row + 2, title, textColour, body);
+        text(col + 2, row + 6, message, textColour, body);
+        for (int c = col + 1; c <= col + w - 2; ++c)
+            for (int r : {row, row + h - 1, row + 4}) over(c, r, 196, textColour);
+        for (int r = row + 1; r <= row + h - 2; ++r) {
+            over(col, r, r == row + 4 ? 195 : 179, textColour);
+            over(col + w - 1, r, r == row + 4 ? 180 : 179, textColour);
+        }
+        over(col, row, 218, textColour);
+        over(col, row + h - 1, 192, textColour);
+        over(col + w - 1, row, 191, textColour);
+        over(col + w - 1, row + h - 1, 217, textColour);
+    }
     const Cell& at(int col, int row) const { return cells[row][col]; }
 
     // "" when every pixel of the app area (window rows 30 on) is what the
     // cells say; else how many cells differ and the first few of them.
     std::string differences(const harness::Harness& h) const {
+        return differencesIn(h, 0, 0, COLUMNS, ROWS);
+    }
+    // The same for the w x h cells from (col, row) only.
+    std::string differencesIn(const harness::Harness& h, int col, int row, int w, int ht) const {
         if (atlas().rgba.empty()) return "the atlas image could not be read";
         if (h.frameWidth() < 320 || h.frameHeight() < 480) return "no frame captured";
         int count = 0;
         std::string first;
-        for (int r = 0; r < ROWS; ++r)
-            for (int c = 0; c < COLUMNS; ++c) {
+        for (int r = row; r < row + ht && r < ROWS; ++r)
+            for (int c = col; c < col + w && c < COLUMNS; ++c) {
                 const Cell& e = cells[r][c];
                 int bad = 0, bx = 0, by = 0;
                 uint32_t got = 0, want = 0;
@@ -179,19 +201,21 @@ inline std::string textAt(const harness::Harness& h, int col, int row, const std
 }
 
 // The game's own text drawers outside the operating system: whether window
-// pixel (x, y) on shows `text` in glyphs of the sheet, ten pixels apart,
-// ink in `inkColour`; with `paperColour` given, every other pixel of the
-// glyphs' cells in it too.
+// pixel (x, y) on shows `text` in glyphs of the sheet at `scale` (cells of
+// 10 x scale pixels, side by side), ink in `inkColour`; with `paperColour`
+// given, every other pixel of the glyphs' cells in it too.
 inline std::string windowTextAt(const harness::Harness& h, int x, int y, const std::string& text,
-                                uint32_t inkColour, const uint32_t* paperColour = nullptr) {
+                                uint32_t inkColour, const uint32_t* paperColour = nullptr,
+                                int scale = 1) {
     if (atlas().rgba.empty()) return "the atlas image could not be read";
+    const int cell = 10 * scale;
     for (size_t j = 0; j < text.size(); ++j)
-        for (int dy = 0; dy < 10; ++dy)
-            for (int dx = 0; dx < 10; ++dx) {
-                const bool inked = ink((uint8_t)text[j], dx, dy);
+        for (int dy = 0; dy < cell; ++dy)
+            for (int dx = 0; dx < cell; ++dx) {
+                const bool inked = ink((uint8_t)text[j], dx / scale, dy / scale);
                 if (!inked && paperColour == nullptr) continue;
                 const uint32_t want = inked ? inkColour : *paperColour;
-                const uint32_t got = h.pixel(x + 10 * (int)j + dx, y + dy);
+                const uint32_t got = h.pixel(x + cell * (int)j + dx, y + dy);
                 if (got != want) {
                     char line[160];
                     std::snprintf(line, sizeof line,
