@@ -257,7 +257,6 @@ TEST_F(DarkWorldInWorld, TakingThePrizeMarksItsSlotAndTheBlackoutEndsTheDarkWorl
     ASSERT_EQ(floorCell, 4688);
 
     unlockAndEnter(false);
-    ostest::saveScreenshot(*h, "dark-world");
     h->markOutput();
     h->pressKey(KEY_RIGHT);
     for (int i = 0; i < 80 && !__quorlsroom->instance_exists(KIND_BLACKBLOCK); ++i) h->tick();
@@ -274,7 +273,6 @@ TEST_F(DarkWorldInWorld, TakingThePrizeMarksItsSlotAndTheBlackoutEndsTheDarkWorl
               static_cast<size_t>(covered));
     const float frozenX = p->x;
     h->tick();
-    ostest::saveScreenshot(*h, "blackout");
     EXPECT_EQ(h->pixel(160, 100) & 0xFFFFFFu, 0u) << "the blackout covers the room";
 
     h->pressKey(KEY_RIGHT);
@@ -452,7 +450,6 @@ TEST_F(DarkWorldInWorld, TheUploadBurstsRevealsTheMapAndTheKillKeyBringsAPlayerB
     }
     EXPECT_EQ(revealed, PIZZA_SLOTS_COUNT);
     h->tick(20);
-    ostest::saveScreenshot(*h, "pizza-map");  // with QUORLS_SCREENSHOT_DIR set
     int markersSeen = 0;
     for (const PizzaSlot& slot : PIZZA_SLOTS)
         markersSeen +=

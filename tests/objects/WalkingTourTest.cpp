@@ -47,8 +47,7 @@ void walkTo(harness::Harness& h, float x) {
 // until `done`, checking every room change against the exit table by the
 // edge the player left by and its mode of travel.
 template <class Done>
-void tour(harness::Harness& h, const harness::Options& options, Done done,
-          std::vector<int>& visited) {
+void tour(harness::Harness& h, Done done, std::vector<int>& visited) {
     bool holding = false;
     for (int i = 0; i < 8000 && !done(); ++i) {
         auto* player = static_cast<obj_player*>(game->player);
@@ -78,10 +77,6 @@ void tour(harness::Harness& h, const harness::Options& options, Done done,
         EXPECT_EQ(cell->room, room) << where;
         EXPECT_EQ(game->entryPosition, mode == "FERRY" ? 6 : 4) << where;
         visited.push_back(room);
-        if (options.captureFrames) {
-            h.tick(20);
-            ostest::saveScreenshot(h, "tour-room-" + std::to_string(room));
-        }
         ASSERT_NE(game->player, nullptr) << "room " << room << " placed no player";
     }
     if (game->player) printf("the tour ends at (%g, %g)\n", game->player->x, game->player->y);
@@ -100,10 +95,7 @@ bool openDoorHere(harness::Harness& h, int to) {
 
 TEST(WalkingTour, FromTheDesktopAcrossTwelveScreensByTheirEdges) {
     harness::Options options;
-    // Frames are read back only for screenshots of the rooms on the way
-    // (QUORLS_SCREENSHOT_DIR names their folder).
-    const char* shots = std::getenv("QUORLS_SCREENSHOT_DIR");
-    options.captureFrames = shots && *shots;
+    options.captureFrames = false;  // nothing here is read back from the screen
     harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM, options);
     h.writeFile("VANTU/QUORLS.VANTU", "-- launcher\n");
     h.launch();
@@ -141,7 +133,7 @@ TEST(WalkingTour, FromTheDesktopAcrossTwelveScreensByTheirEdges) {
     h.markOutput();
     std::vector<int> visited = {room};
     tour(
-        h, options, [] { return room == 17 && __quorlsroom->instance_exists(KIND_COLORSCREEN2); },
+        h, [] { return room == 17 && __quorlsroom->instance_exists(KIND_COLORSCREEN2); },
         visited);
     EXPECT_EQ(visited, (std::vector<int>{46, 8, 9, 10, 12, 15, 16, 17}));
     EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "FERRY");
@@ -157,7 +149,7 @@ TEST(WalkingTour, FromTheDesktopAcrossTwelveScreensByTheirEdges) {
     ASSERT_EQ(room, 16);
     visited = {room};
     tour(
-        h, options, [] { return room == 72; }, visited);
+        h, [] { return room == 72; }, visited);
     EXPECT_EQ(visited, (std::vector<int>{16, 60, 65, 66, 67, 68, 72}));
 
     fflush(stdout);

@@ -66,16 +66,7 @@ protected:
 harness::Harness* OsDesktop::h = nullptr;
 
 using cellpicture::palette;
-
-// The title bar: `text` between lines of glyph 196 (32 cells in all), black
-// on colour 11, in window row 10 to 20.
-std::string titleBarShows(const harness::Harness& h, const std::string& text) {
-    const size_t left = (30 - text.size()) / 2;
-    std::string title = std::string(left, '\xC4') + " " + text + " ";
-    title += std::string(32 - title.size(), '\xC4');
-    const uint32_t bar = palette(11);
-    return cellpicture::windowTextAt(h, 0, 10, title, palette(0), &bar);
-}
+using cellpicture::titleBarShows;
 
 TEST_F(OsDesktop, BootsThroughTheLoadingSceneToTheDesktop) {
     h->markOutput();

@@ -228,4 +228,39 @@ inline std::string windowTextAt(const harness::Harness& h, int x, int y, const s
     return "";
 }
 
+// The operating system's title bar: `text` centred between lines of glyph
+// 196 (32 cells in all), black on colour 11, in window rows 10 to 19.
+inline std::string titleBarShows(const harness::Harness& h, const std::string& text) {
+    const size_t left = text.size() < 30 ? (30 - text.size()) / 2 : 0;
+    std::string title = std::string(left, '\xC4') + " " + text + " ";
+    if (title.size() < 32) title += std::string(32 - title.size(), '\xC4');
+    const uint32_t bar = palette(11);
+    return windowTextAt(h, 0, 10, title, palette(0), &bar);
+}
+
+// Whether the w x h picture at atlas (ax, ay) stands at window (x, y), drawn
+// untinted over `background`: its opaque pixels as in the atlas, its clear
+// ones the background's (pixels partly clear are not compared).
+inline std::string atlasPictureAt(const harness::Harness& h, int x, int y, int ax, int ay, int w,
+                                  int ht, uint32_t background) {
+    if (atlas().rgba.empty()) return "the atlas image could not be read";
+    for (int dy = 0; dy < ht; ++dy)
+        for (int dx = 0; dx < w; ++dx) {
+            const uint32_t a = atlas().at(ax + dx, ay + dy);
+            const uint32_t alpha = a >> 24;
+            if (alpha != 0 && alpha != 0xFF) continue;
+            const uint32_t want = alpha ? a : background;
+            const uint32_t got = h.pixel(x + dx, y + dy);
+            if (got != want) {
+                char line[160];
+                std::snprintf(line, sizeof line,
+                              "picture at (%d, %d) from atlas (%d, %d) differs at (%d, %d): %08X "
+                              "for %08X",
+                              x, y, ax, ay, dx, dy, (unsigned)got, (unsigned)want);
+                return line;
+            }
+        }
+    return "";
+}
+
 }  // namespace cellpicture
