@@ -23,7 +23,7 @@
 #include "VANTU.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
-#include "harness/TerminalMarkers.h"
+#include "harness/ProgressFile.h"
 #include "obj_computer.h"
 #include "obj_ghost.h"
 #include "obj_ghostBlast.h"
@@ -151,7 +151,7 @@ TEST_F(HauntingInWorld, ActionAtTheComputerOfRoom20FindsItsTerminalAndOpensOneCo
     ASSERT_NE(computer(), nullptr) << "room 20 has its computer";
     walkToComputer();
     inworld::tap(*h, KEY_A);
-    EXPECT_EQ(_GLOBAL_t2, terminalmarkers::marker(2));
+    EXPECT_EQ(_GLOBAL_t2, progressfile::terminalMarker(2));
     for (const TerminalRow& row : TERMINAL_TABLE) {
         if (row.slot == 2) continue;
         EXPECT_EQ(*row.marker, 0) << row.name;
@@ -165,7 +165,7 @@ TEST_F(HauntingInWorld, ActionAtTheComputerOfRoom20FindsItsTerminalAndOpensOneCo
 
     exitConsole();
     EXPECT_FALSE(_GLOBAL_COMPUTING);
-    EXPECT_NE(h->readFile("readme.ini").find(terminalmarkers::line(2)), std::string::npos);
+    EXPECT_NE(h->readFile("readme.ini").find(progressfile::terminalLine(2)), std::string::npos);
 
     // Back in the room at entry 9: the close set the ghost timer, and while
     // it runs down the computer gives off ghost bits, two on even steps.

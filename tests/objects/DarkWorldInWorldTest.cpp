@@ -23,6 +23,7 @@
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "harness/OsTestSupport.h"
+#include "harness/ProgressFile.h"
 #include "obj_PIZZAA.h"
 #include "obj_VANTUatlas.h"
 #include "obj_dimensiondoor.h"
@@ -262,7 +263,7 @@ TEST_F(DarkWorldInWorld, TakingThePrizeMarksItsSlotAndTheBlackoutEndsTheDarkWorl
     for (int i = 0; i < 80 && !__quorlsroom->instance_exists(KIND_BLACKBLOCK); ++i) h->tick();
     h->releaseKey(KEY_RIGHT);
     ASSERT_TRUE(__quorlsroom->instance_exists(KIND_BLACKBLOCK));
-    EXPECT_EQ(*PROGRESS_SLOTS[4 + PRIZE_SLOT], pizzaMarker(PRIZE_SLOT));
+    EXPECT_EQ(*PROGRESS_SLOTS[4 + PRIZE_SLOT], progressfile::pizzaMarker(PRIZE_SLOT));
     EXPECT_TRUE(_GLOBAL_COMPUTING);
     EXPECT_EQ(p->image_index, 0.0f);
     EXPECT_EQ(__quorlsroom->instance_number(KIND_PIZZAPRIZE), 0);
@@ -293,7 +294,7 @@ TEST_F(DarkWorldInWorld, TakingThePrizeMarksItsSlotAndTheBlackoutEndsTheDarkWorl
 
     saveData();
     const std::string progress = h->readFile("readme.ini");
-    EXPECT_NE(progress.find("TUUAA = " + std::to_string(pizzaMarker(PRIZE_SLOT))),
+    EXPECT_NE(progress.find("TUUAA = " + std::to_string(progressfile::pizzaMarker(PRIZE_SLOT))),
               std::string::npos)
         << progress;
 
@@ -337,7 +338,7 @@ TEST_F(DarkWorldInWorld, ThePrizeIsTakenOnlyByAPlayerWhoseBoxMeetsItsBox) {
         prize->y = y + c.reachY;
         h->tick();
         EXPECT_TRUE(__quorlsroom->instance_exists(KIND_BLACKBLOCK));
-        EXPECT_EQ(*PROGRESS_SLOTS[4 + PRIZE_SLOT], pizzaMarker(PRIZE_SLOT));
+        EXPECT_EQ(*PROGRESS_SLOTS[4 + PRIZE_SLOT], progressfile::pizzaMarker(PRIZE_SLOT));
         for (int i = 0; i < 300 && _GLOBAL_DARKWORLD; ++i) h->tick();
         EXPECT_FALSE(_GLOBAL_DARKWORLD);
         h->tick(12);  // the last pizza screen ends

@@ -24,7 +24,7 @@
 #include "harness/CellPicture.h"
 #include "harness/Harness.h"
 #include "harness/OsTestSupport.h"
-#include "harness/TerminalMarkers.h"
+#include "harness/ProgressFile.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ TEST_F(StandaloneOs, InitFindsNoWorldAndTheMenuWorksAgain) {
 }
 
 TEST_F(StandaloneOs, CommitFindsNoWorldAndTravelStaysOpen) {
-    _GLOBAL_t2 = terminalmarkers::marker(2);  // OUTERGATES found
+    _GLOBAL_t2 = progressfile::terminalMarker(2);  // OUTERGATES found
     VANTUAPP_QUORLS* launcher = openLauncher();
     ASSERT_NE(launcher, nullptr);
     h->tick();

@@ -14,7 +14,7 @@
 #include "RoomNames.h"
 #include "TerminalCommands.h"
 #include "TerminalTable.h"
-#include "harness/TerminalMarkers.h"
+#include "harness/ProgressFile.h"
 
 namespace {
 
@@ -242,7 +242,7 @@ TEST_F(TerminalCommands, TheGhostLoopCountsEachRoomOnceAndEndsTheStory) {
         EXPECT_EQ(_GLOBAL_DISSOLUTION, s.dissolution);
         EXPECT_TRUE(*terminal_dissolution_flag(s.room));
         EXPECT_TRUE(_GLOBAL_GHOSTTERMINAL || s.room == 75) << "set only by a first visit";
-        EXPECT_EQ(_GLOBAL_PIZZASLEFT, s.storyEnded ? MARKER_STORY_END : 2);
+        EXPECT_EQ(_GLOBAL_PIZZASLEFT, s.storyEnded ? progressfile::storyEnd() : 2);
     }
     // Standing in a ghost-loop room, its own word is LOCALHOST and counts nothing.
     room = 75;
@@ -296,7 +296,7 @@ TEST_F(TerminalCommands, TheTravelWordsAreTheTableInLowerCase) {
                            "slimetunnl", "upperpools", "eskerhouse", "echochambr"};
     for (int i = 0; i < 14; ++i) {
         EXPECT_EQ(terminal_travel_room(words[i]), rooms[i]) << words[i];
-        EXPECT_EQ(TERMINAL_TABLE[i].markerValue, terminalmarkers::marker(i + 1));
+        EXPECT_EQ(TERMINAL_TABLE[i].markerValue, progressfile::terminalMarker(i + 1));
     }
     EXPECT_EQ(terminal_travel_room("PIZZAPLACE"), -1) << "typed lines are lower case";
     EXPECT_EQ(terminal_travel_room(""), -1);
