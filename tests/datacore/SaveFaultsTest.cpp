@@ -239,7 +239,8 @@ TEST_P(SaveFaults, OldFilesStayWholeAndTheNextStartLoadsTheLastGoodSave) {
     }
     const int pizzas = fault.progress ? fault.progress->pizzas : 0;
     for (int n = 1; n <= PIZZA_SLOT_COUNT; ++n)
-        ASSERT_EQ(*PROGRESS_SLOTS[4 + n], n <= pizzas ? progressfile::pizzaMarker(n) : 0) << "pizza " << n;
+        ASSERT_EQ(*PROGRESS_SLOTS[4 + n], n <= pizzas ? progressfile::pizzaMarker(n) : 0)
+            << "pizza " << n;
 }
 
 // A size limit cuts every write beyond it short (with SIGXFSZ ignored) or

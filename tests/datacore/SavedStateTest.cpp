@@ -79,8 +79,7 @@ std::string mainSection(const std::string switches[8], const std::string& name, 
 
 std::string numbersSection() {
     std::string s = "[numbers]\r\n";
-    for (int i = 0; i < PROGRESS_SLOT_COUNT; ++i)
-        s += progressfile::line(i, *PROGRESS_SLOTS[i]);
+    for (int i = 0; i < PROGRESS_SLOT_COUNT; ++i) s += progressfile::line(i, *PROGRESS_SLOTS[i]);
     return s;
 }
 

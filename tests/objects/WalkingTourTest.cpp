@@ -133,8 +133,7 @@ TEST(WalkingTour, FromTheDesktopAcrossTwelveScreensByTheirEdges) {
     h.markOutput();
     std::vector<int> visited = {room};
     tour(
-        h, [] { return room == 17 && __quorlsroom->instance_exists(KIND_COLORSCREEN2); },
-        visited);
+        h, [] { return room == 17 && __quorlsroom->instance_exists(KIND_COLORSCREEN2); }, visited);
     EXPECT_EQ(visited, (std::vector<int>{46, 8, 9, 10, 12, 15, 16, 17}));
     EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "FERRY");
 

@@ -31,7 +31,8 @@ inline cellpicture::Screen keypad(const std::string& code) {
         s.button(1 + 6 * (i % 5), 19 + 6 * (i / 5), 5, 5, std::string(1, digits[i]), palette(6),
                  palette(15));
     s.button(1, 31, 29, 5, std::string(12, ' ') + "\x0F", palette(6), palette(15));
-    for (int row : {1, 2, 3, 15, 16, 17}) s.text(0, row, std::string(32, '*'), palette(14), palette(0));
+    for (int row : {1, 2, 3, 15, 16, 17})
+        s.text(0, row, std::string(32, '*'), palette(14), palette(0));
     for (size_t i = 0; i < code.size(); ++i)
         bigdigits::draw(s, 8 * (int)i - 1, 4, code[i] - '0', palette(14), palette(0));
     bottomButtons(s, true);

@@ -24,6 +24,7 @@
 #include "Orvex-Texture.h"
 #include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
+#include "ScriptEval.h"
 #include "VANTU.h"
 #include "VANTUAPP.h"
 #include "VANTUAPP_JUKEBOX.h"
@@ -32,7 +33,6 @@
 #include "VANTU_437.h"
 #include "VANTU_API.h"
 #include "VANTU_RestingFrame.h"
-#include "ScriptEval.h"
 #include "harness/CellPicture.h"
 #include "harness/OsTestSupport.h"
 

@@ -189,10 +189,10 @@ TEST_F(TouchTerminal, TheTravelPlacesChangeNothing) {
     EXPECT_NE(h->outputSinceMark().find("MENU:\tTRAVEL\n"), std::string::npos);
     // The eighteen places, four a row, each picture as the atlas has it.
     for (int i = 0; i < 18; ++i)
-        EXPECT_EQ(cellpicture::atlasPictureAt(*h, 16 + 76 * (i % 4), 28 + 76 * (i / 4),
-                                              512 + 60 * (i % 8), 60 * (i / 8), 60, 60,
-                                              0xFF204080u),
-                  "")
+        EXPECT_EQ(
+            cellpicture::atlasPictureAt(*h, 16 + 76 * (i % 4), 28 + 76 * (i / 4),
+                                        512 + 60 * (i % 8), 60 * (i / 8), 60, 60, 0xFF204080u),
+            "")
             << "place " << i;
     tapAt(160, MAIN_Y);
     EXPECT_EQ(t->menu, obj_terminal_iOS::MENU_MAIN);
@@ -205,8 +205,8 @@ TEST_F(TouchTerminal, LeavingSavesClearsComputingAndReentersTheRoomAtEntryNine) 
     h->tick();
     // The main page: the apps' frames 3, 2 and 1 along the bottom bar.
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(cellpicture::atlasPictureAt(*h, 35 + 95 * i, 412, 512 + 60 * (3 - i), 240, 60,
-                                              60, 0xFFB4B4B4u),
+        EXPECT_EQ(cellpicture::atlasPictureAt(*h, 35 + 95 * i, 412, 512 + 60 * (3 - i), 240, 60, 60,
+                                              0xFFB4B4B4u),
                   "")
             << "icon " << i;
     const std::string cartridge = h->root() + "/dat/o_o.ini";

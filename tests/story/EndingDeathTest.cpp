@@ -122,9 +122,7 @@ void enterAtCounter(harness::Harness& h, const std::string& progress) {
     REQUIRE(room == 2);
 }
 
-std::string slot(int i, int value) {
-    return progressfile::line(i, value);
-}
+std::string slot(int i, int value) { return progressfile::line(i, value); }
 
 void theEndScientistOpensTheFinalSpeech() {
     scenario::keepRealError();

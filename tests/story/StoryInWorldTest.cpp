@@ -338,7 +338,8 @@ TEST_F(StoryInWorld, TheEndOfASpeechStoresFlagAndCounterSavesAndGoesToRoom2) {
     EXPECT_EQ(_GLOBAL_SCIENTIST1, progressfile::scientistMarker(1));
     EXPECT_EQ(_GLOBAL_PIZZASLEFT, 1);
     const std::string saved = h->readFile("readme.ini");
-    EXPECT_NE(saved.find(progressfile::line(0, progressfile::scientistMarker(1))), std::string::npos);
+    EXPECT_NE(saved.find(progressfile::line(0, progressfile::scientistMarker(1))),
+              std::string::npos);
     EXPECT_NE(saved.find(progressfile::line(progressfile::STORY, 1)), std::string::npos);
     h->tick(2);
     EXPECT_EQ(room, 2);

@@ -76,7 +76,7 @@ void checkAtExit() {
 obj_DEADTERMINAL* startAtTheEnd(harness::Harness& h) {
     rootFolder = h.root();
     h.writeFile("readme.ini", "[numbers]\r\n" + progressfile::line(progressfile::STORY,
-                                                                     progressfile::storyEnd()));
+                                                                   progressfile::storyEnd()));
     h.launch();
     h.tick(6);
     REQUIRE(_GLOBAL_PIZZASLEFT == progressfile::storyEnd());

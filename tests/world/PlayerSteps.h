@@ -34,9 +34,7 @@ inline Entity* firstOfKind(unsigned short kind) {
 inline obj_terminal* console() { return static_cast<obj_terminal*>(firstOfKind(KIND_TERMINAL)); }
 
 // "KEY = value\r\n" of progress slot i, as the saved file writes it.
-inline std::string progressLine(int i, int value) {
-    return progressfile::line(i, value);
-}
+inline std::string progressLine(int i, int value) { return progressfile::line(i, value); }
 constexpr int STORY_SLOT = 4;        // the story counter's place in the progress file
 constexpr int FIRST_PIZZA_SLOT = 5;  // the saved slot of pizza 1
 

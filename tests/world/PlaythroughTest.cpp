@@ -322,7 +322,8 @@ TEST_F(Playthrough, APizzaTakenInTheDarkWorld) {
     h->tick(12);
     ASSERT_NE(openConsole(*h), nullptr);
     typeLine(*h, "set doors f");
-    EXPECT_TRUE(holds(progressFile(), progressLine(4 + PRIZE_SLOT, progressfile::pizzaMarker(PRIZE_SLOT))));
+    EXPECT_TRUE(
+        holds(progressFile(), progressLine(4 + PRIZE_SLOT, progressfile::pizzaMarker(PRIZE_SLOT))));
     closeConsole(*h);
 }
 
@@ -421,8 +422,8 @@ void afterTheDeadTerminal() {
 
 void theDeadTerminalsExit() {
     scenario::keepRealError();
-    const std::string progress =
-        progressOr("after-words.ini", "[numbers]\r\n" + progressLine(STORY_SLOT, progressfile::storyEnd()));
+    const std::string progress = progressOr(
+        "after-words.ini", "[numbers]\r\n" + progressLine(STORY_SLOT, progressfile::storyEnd()));
     harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM);
     newStart(h, progress);
     REQUIRE(room == 78);  // the launcher goes to the ending
@@ -540,9 +541,9 @@ void afterTheCredits() {
 
 void theEndScientistAndTheCredits() {
     scenario::keepRealError();
-    const std::string progress =
-        progressOr("after-speeches.ini", "[numbers]\r\n" + progressLine(3, progressfile::scientistMarker(4)) +
-                                             progressLine(STORY_SLOT, 4));
+    const std::string progress = progressOr(
+        "after-speeches.ini", "[numbers]\r\n" + progressLine(3, progressfile::scientistMarker(4)) +
+                                  progressLine(STORY_SLOT, 4));
     harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM);
     newStart(h, progress);
     REQUIRE(room == 2);

@@ -91,8 +91,8 @@ inline constexpr Slot SLOT[63] = {
     // clang-format on
 };
 
-inline constexpr int STORY = 4;        // the story counter's index
-inline constexpr int FIRST_PIZZA = 5;  // pizza 1's index
+inline constexpr int STORY = 4;            // the story counter's index
+inline constexpr int FIRST_PIZZA = 5;      // pizza 1's index
 inline constexpr int FIRST_TERMINAL = 49;  // terminal 1's index
 
 inline constexpr int32_t scientistMarker(int n) { return SLOT[n - 1].marker; }
@@ -106,8 +106,6 @@ inline std::string line(int i, int32_t value) {
 }
 
 // The line of terminal n (1 to 14) found.
-inline std::string terminalLine(int n) {
-    return line(FIRST_TERMINAL + n - 1, terminalMarker(n));
-}
+inline std::string terminalLine(int n) { return line(FIRST_TERMINAL + n - 1, terminalMarker(n)); }
 
 }  // namespace progressfile
