@@ -207,7 +207,7 @@ TEST_F(Playthrough, AComputerOpensItsConsoleWhichFindsItsTerminal) {
     h->tick(6);
     obj_terminal* c = console();
     ASSERT_NE(c, nullptr) << "ACTION at the computer opens a console";
-    EXPECT_EQ(_GLOBAL_t1, TERMINAL_TABLE[0].markerValue)
+    EXPECT_EQ(_GLOBAL_t1, progressfile::terminalMarker(1))
         << "the computer records PIZZAPLACE as found";
     typeLine(*h, "help travel");
     EXPECT_TRUE(holds(c->text, "AVAILABLE TERMINALS#     PIZZAPLACE#")) << c->text;
