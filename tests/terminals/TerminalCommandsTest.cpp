@@ -196,9 +196,9 @@ TEST_F(TerminalCommands, SetChangesOnlyItsSwitch) {
 }
 
 TEST_F(TerminalCommands, HelpTravelListsDiscoveredNamesAndKeepsTheOthersRandom) {
-    *TERMINAL_TABLE[1].marker = TERMINAL_TABLE[1].markerValue;
+    *TERMINAL_TABLE[1].marker = progressfile::terminalMarker(2);
     console.terminalNames[1] = "OUTERGATES";  // the console's step refreshes a found name
-    *TERMINAL_TABLE[13].marker = TERMINAL_TABLE[13].markerValue + 1;  // not its value
+    *TERMINAL_TABLE[13].marker = progressfile::terminalMarker(14) + 1;  // not its value
     std::string list = "#SYNTAX#     TRAVEL [TERMINAL]##AVAILABLE TERMINALS#     abcdefghia";
     list += "#     OUTERGATES";
     for (int i = 2; i < 14; ++i) list += "#     abcdefghi" + std::string(1, char('a' + i));
