@@ -32,6 +32,7 @@
 #include "Randomizer.h"
 #include "SavedState.h"
 #include "datacore/TempFolder.h"
+#include "harness/ProgressFile.h"
 
 namespace {
 
@@ -238,7 +239,8 @@ TEST_P(SaveFaults, OldFilesStayWholeAndTheNextStartLoadsTheLastGoodSave) {
     }
     const int pizzas = fault.progress ? fault.progress->pizzas : 0;
     for (int n = 1; n <= PIZZA_SLOT_COUNT; ++n)
-        ASSERT_EQ(*PROGRESS_SLOTS[4 + n], n <= pizzas ? pizzaMarker(n) : 0) << "pizza " << n;
+        ASSERT_EQ(*PROGRESS_SLOTS[4 + n], n <= pizzas ? progressfile::pizzaMarker(n) : 0)
+            << "pizza " << n;
 }
 
 // A size limit cuts every write beyond it short (with SIGXFSZ ignored) or
@@ -471,7 +473,7 @@ TEST_F(SaveFolder, ASymlinkedSharedFileIsReplacedAtItsRealPlace) {
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(_GLOBAL_PlayerName, NEWER.name);
     EXPECT_EQ(_GLOBAL_x, NEWER.x);
-    EXPECT_EQ(*PROGRESS_SLOTS[4 + NEWER.pizzas], pizzaMarker(NEWER.pizzas));
+    EXPECT_EQ(*PROGRESS_SLOTS[4 + NEWER.pizzas], progressfile::pizzaMarker(NEWER.pizzas));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "Randomizer.h"
 #include "SavedState.h"
 #include "datacore/TempFolder.h"
+#include "harness/ProgressFile.h"
 
 namespace {
 
@@ -78,8 +79,7 @@ std::string mainSection(const std::string switches[8], const std::string& name, 
 
 std::string numbersSection() {
     std::string s = "[numbers]\r\n";
-    for (int i = 0; i < PROGRESS_SLOT_COUNT; ++i)
-        s += std::string(PROGRESS_KEYS[i]) + " = " + std::to_string(*PROGRESS_SLOTS[i]) + "\r\n";
+    for (int i = 0; i < PROGRESS_SLOT_COUNT; ++i) s += progressfile::line(i, *PROGRESS_SLOTS[i]);
     return s;
 }
 
@@ -93,8 +93,8 @@ TEST_F(SavedState, FirstLoadOnAFreshFolderThenFirstSave) {
     for (int& d : drawn) d = int(std::floor(randomf(255.0)));
     int scientists[4];
     for (int i = 0; i < 4; ++i)
-        scientists[i] =
-            PROGRESS_MARKERS[i].noiseBase + int(std::floor(randomf(PROGRESS_MARKERS[i].noiseSpan)));
+        scientists[i] = progressfile::SLOT[i].noiseBase +
+                        int(std::floor(randomf(progressfile::SLOT[i].noiseSpan)));
     Randomizer::R = 12345;
 
     for (bool* on : SWITCH_BOOLEANS) *on = true;
@@ -137,17 +137,19 @@ TEST_F(SavedState, SaveThenLoadGivesEverySavedGlobalBack) {
     for (int i = 0; i < 4; ++i) *MISC[i] = 250 + i;
     // Values that pass every marker test: scientists heard, story at 3,
     // pizzas taken or not, terminals found or not.
-    for (int i = 0; i < 4; ++i) *PROGRESS_SLOTS[i] = scientistMarker(i + 1);
+    for (int i = 0; i < 4; ++i) *PROGRESS_SLOTS[i] = progressfile::scientistMarker(i + 1);
     _GLOBAL_PIZZASLEFT = 3;
-    for (int n = 1; n <= PIZZA_SLOT_COUNT; ++n) *PROGRESS_SLOTS[4 + n] = n % 2 ? pizzaMarker(n) : 0;
+    for (int n = 1; n <= PIZZA_SLOT_COUNT; ++n)
+        *PROGRESS_SLOTS[4 + n] = n % 2 ? progressfile::pizzaMarker(n) : 0;
     for (int n = 1; n <= TERMINAL_SLOT_COUNT; ++n)
-        *PROGRESS_SLOTS[4 + PIZZA_SLOT_COUNT + n] = n % 3 ? terminalMarker(n) : 0;
+        *PROGRESS_SLOTS[4 + PIZZA_SLOT_COUNT + n] = n % 3 ? progressfile::terminalMarker(n) : 0;
     int saved[PROGRESS_SLOT_COUNT];
     for (int i = 0; i < PROGRESS_SLOT_COUNT; ++i) saved[i] = *PROGRESS_SLOTS[i];
 
     saveData();
     std::string cartridge = dir.read(CARTRIDGE), progress = dir.read(PROGRESS);
     EXPECT_NE(cartridge.find("Switch0 = TRUE\r\nSwitch1 = FALSE\r\n"), std::string::npos);
+    EXPECT_EQ(progress, numbersSection()) << "every key in the format's order";
     clearSavedGlobals();
     load();
 
@@ -212,14 +214,14 @@ TEST_F(SavedState, MarkerTestKeepsPassingValuesAndReplacesTheRestByNoise) {
         bool noise;        // replaced by noise above the marker
         int kept;          // the value when not replaced
     };
-    const int pizza2 = pizzaMarker(2);
+    const int pizza2 = progressfile::pizzaMarker(2);
     const Case cases[] = {
         // clang-format off
-      {"DROQ", 0, std::to_string(MARKER_SCIENTIST1), false, MARKER_SCIENTIST1},
+      {"DROQ", 0, std::to_string(progressfile::scientistMarker(1)), false, progressfile::scientistMarker(1)},
       {"SMES", 1, "5", true, 0},
       {"WHIT", 2, "0", true, 0},
-      {"ZZZ", 4, std::to_string(MARKER_STORY_END), false, MARKER_STORY_END},
-      {"AHOH", 5, std::to_string(pizzaMarker(1)), false, pizzaMarker(1)},
+      {"ZZZ", 4, std::to_string(progressfile::storyEnd()), false, progressfile::storyEnd()},
+      {"AHOH", 5, std::to_string(progressfile::pizzaMarker(1)), false, progressfile::pizzaMarker(1)},
       {"BUHH", 6, std::to_string(pizza2 + 1), true, 0},
       {"CELREJL", 7, "0", false, 0},
       {"DADLWO", 8, "3", false, 3},
@@ -239,7 +241,7 @@ TEST_F(SavedState, MarkerTestKeepsPassingValuesAndReplacesTheRestByNoise) {
         load();
         for (const Case& c : cases) {
             int value = *PROGRESS_SLOTS[c.slot];
-            const ProgressMarker& m = PROGRESS_MARKERS[c.slot];
+            const progressfile::Slot& m = progressfile::SLOT[c.slot];
             if (c.noise) {
                 EXPECT_GE(value, m.noiseBase) << c.key;
                 EXPECT_LE(int64_t(value), int64_t(m.noiseBase) + m.noiseSpan) << c.key;

@@ -10,6 +10,7 @@
 #include "Orvex-Buffer.h"
 #include "SaveRecord.h"
 #include "SavedState.h"
+#include "harness/ProgressFile.h"
 
 namespace exchangetest {
 
@@ -67,8 +68,7 @@ struct RecordState {
     std::vector<std::string> progressLines() const {
         std::vector<std::string> lines;
         for (int i = 0; i < PROGRESS_SLOT_COUNT; ++i)
-            lines.push_back(std::string(PROGRESS_KEYS[i]) + " = " + std::to_string(progress[i]) +
-                            "\r\n");
+            lines.push_back(progressfile::line(i, progress[i]));
         return lines;
     }
 };

@@ -21,6 +21,7 @@
 #include "harness/Harness.h"
 #include "harness/OsTestSupport.h"
 #include "harness/TestNetwork.h"
+#include "os/SharingScreen.h"
 
 namespace {
 
@@ -86,22 +87,14 @@ protected:
 };
 
 TEST_F(SharingAppTest, KeypadKeepsTheLastFourDigitsAndAShortCodeStartsNothing) {
-    // The large digits at columns -1, 7, 15 and 23 (rows 4 to 13): each
-    // block changes once its digit is typed.
-    auto block = [](int b) {
-        std::vector<uint32_t> cells;
-        for (int col = std::max(0, 8 * b - 1); col < 8 * b + 7; ++col)
-            for (int row = 4; row <= 13; ++row)
-                cells.push_back(h->pixel(ostest::cellX(col), ostest::cellY(row)));
-        return cells;
-    };
-    std::vector<uint32_t> empty[4];
-    for (int b = 0; b < 4; ++b) empty[b] = block(b);
+    h->tick();
+    EXPECT_EQ(sharingscreen::keypad("").differences(*h), "") << "as opened";
+    // Five digits typed: the last four stand in large digits at columns -1,
+    // 7, 15 and 23 (rows 4 to 13).
     typeCode("12345");
     EXPECT_EQ(app->code, "2345");
     h->tick();
-    ostest::saveScreenshot(*h, "sharing-keypad");
-    for (int b = 0; b < 4; ++b) EXPECT_NE(block(b), empty[b]) << "digit " << b;
+    EXPECT_EQ(sharingscreen::keypad("2345").differences(*h), "");
     tap(CLEAR_KEY);
     EXPECT_EQ(app->code, "");
     typeCode("123");

@@ -23,6 +23,7 @@
 #include "VANTU.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
+#include "harness/ProgressFile.h"
 #include "obj_computer.h"
 #include "obj_ghost.h"
 #include "obj_ghostBlast.h"
@@ -150,7 +151,7 @@ TEST_F(HauntingInWorld, ActionAtTheComputerOfRoom20FindsItsTerminalAndOpensOneCo
     ASSERT_NE(computer(), nullptr) << "room 20 has its computer";
     walkToComputer();
     inworld::tap(*h, KEY_A);
-    EXPECT_EQ(_GLOBAL_t2, terminalMarker(2));
+    EXPECT_EQ(_GLOBAL_t2, progressfile::terminalMarker(2));
     for (const TerminalRow& row : TERMINAL_TABLE) {
         if (row.slot == 2) continue;
         EXPECT_EQ(*row.marker, 0) << row.name;
@@ -164,7 +165,7 @@ TEST_F(HauntingInWorld, ActionAtTheComputerOfRoom20FindsItsTerminalAndOpensOneCo
 
     exitConsole();
     EXPECT_FALSE(_GLOBAL_COMPUTING);
-    EXPECT_NE(h->readFile("readme.ini").find(std::to_string(terminalMarker(2))), std::string::npos);
+    EXPECT_NE(h->readFile("readme.ini").find(progressfile::terminalLine(2)), std::string::npos);
 
     // Back in the room at entry 9: the close set the ghost timer, and while
     // it runs down the computer gives off ghost bits, two on even steps.
@@ -189,20 +190,17 @@ TEST_F(HauntingInWorld, ActionAtTheComputerOfRoom20FindsItsTerminalAndOpensOneCo
 // console too.
 TEST_F(HauntingInWorld, EveryTerminalRoomsComputerIsAWalkFromTheEntry9Marker) {
     _GLOBAL_ladders = true;  // escalators on: a walk must not pass one
-    std::vector<int> rooms;
-    for (const TerminalRow& row : TERMINAL_TABLE) rooms.push_back(row.room);
-    rooms.insert(rooms.end(), {75, 76, 77});
-    for (int r : rooms) {
+    // The terminal table's rooms, slots 1 to 14, then the ghost loop's.
+    const int rooms[] = {2, 20, 22, 24, 27, 28, 31, 32, 34, 36, 37, 40, 43, 45, 75, 76, 77};
+    for (int k = 0; k < 17; ++k) {
+        const int r = rooms[k];
         SCOPED_TRACE("room " + std::to_string(r));
         enterRoom(r, 9);
         walkToComputer();
         EXPECT_TRUE(touchingComputer());
         inworld::tap(*h, KEY_A);
         EXPECT_EQ(count(KIND_TERMINAL), 1);
-        for (const TerminalRow& row : TERMINAL_TABLE) {
-            if (row.room != r) continue;
-            EXPECT_EQ(*row.marker, row.markerValue) << row.name;
-        }
+        if (k < 14) EXPECT_EQ(*TERMINAL_TABLE[k].marker, progressfile::terminalMarker(k + 1));
         if (console()) console()->instance_destroy();
         _GLOBAL_COMPUTING = false;
         h->tick();

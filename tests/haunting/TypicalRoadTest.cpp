@@ -16,6 +16,7 @@
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "harness/OsTestSupport.h"
+#include "harness/ProgressFile.h"
 #include "obj_terminal.h"
 #include "scQuorlsRoom.h"
 
@@ -39,7 +40,7 @@ TEST(TypicalRoad, FromTheDesktopThroughAComputersConsoleToAnotherTerminal) {
     harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM);
     h.writeFile("VANTU/QUORLS.VANTU", "");
     // OUTERGATES was found on an earlier visit.
-    h.writeFile("readme.ini", "[numbers]\r\nTQLO = " + std::to_string(terminalMarker(2)) + "\r\n");
+    h.writeFile("readme.ini", "[numbers]\r\n" + progressfile::terminalLine(2));
     h.launch();
     h.tick(10);
     ASSERT_TRUE(ostest::tapDesktopEntry(h, "QUORLS.VANTU"));
@@ -48,7 +49,7 @@ TEST(TypicalRoad, FromTheDesktopThroughAComputersConsoleToAnotherTerminal) {
     for (int i = 0; i < 80 && !(room == 2 && __quorlsroom && game->player); ++i) h.tick();
     ASSERT_EQ(room, 2);
     ASSERT_NE(game->player, nullptr);
-    EXPECT_EQ(_GLOBAL_t2, terminalMarker(2));
+    EXPECT_EQ(_GLOBAL_t2, progressfile::terminalMarker(2));
     EXPECT_TRUE(__quorlsroom->instance_exists(KIND_COMPUTER));
     // The computer stands drawn on the floor at (120, 440), on empty ground.
     const uint32_t ground = h.pixel(140, 445);
@@ -71,7 +72,7 @@ TEST(TypicalRoad, FromTheDesktopThroughAComputersConsoleToAnotherTerminal) {
     h.tick();
     ASSERT_EQ(__quorlsroom->instance_number(KIND_TERMINAL), 1);
     EXPECT_TRUE(_GLOBAL_COMPUTING);
-    EXPECT_EQ(_GLOBAL_t1, terminalMarker(1)) << "the start room's terminal is found";
+    EXPECT_EQ(_GLOBAL_t1, progressfile::terminalMarker(1)) << "the start room's terminal is found";
 
     // The console lists the terminal found before by its name.
     h.tick(6);
@@ -91,7 +92,7 @@ TEST(TypicalRoad, FromTheDesktopThroughAComputersConsoleToAnotherTerminal) {
     for (int i = 0; i < 4 && !game->player; ++i) h.tick();
     ASSERT_NE(game->player, nullptr);
     EXPECT_EQ(game->player->x, 155.0f) << "placed by room 20's entry-9 marker at (150, 439)";
-    EXPECT_NE(h.readFile("readme.ini").find(std::to_string(terminalMarker(1))), std::string::npos);
+    EXPECT_NE(h.readFile("readme.ini").find(progressfile::terminalLine(1)), std::string::npos);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "harness/OsTestSupport.h"
+#include "harness/ProgressFile.h"
 #include "obj_PIZZAA.h"
 #include "obj_VANTUatlas.h"
 #include "obj_dimensiondoor.h"
@@ -258,13 +259,12 @@ TEST_F(DarkWorldInWorld, TakingThePrizeMarksItsSlotAndTheBlackoutEndsTheDarkWorl
     ASSERT_EQ(floorCell, 4688);
 
     unlockAndEnter(false);
-    ostest::saveScreenshot(*h, "dark-world");
     h->markOutput();
     h->pressKey(KEY_RIGHT);
     for (int i = 0; i < 80 && !__quorlsroom->instance_exists(KIND_BLACKBLOCK); ++i) h->tick();
     h->releaseKey(KEY_RIGHT);
     ASSERT_TRUE(__quorlsroom->instance_exists(KIND_BLACKBLOCK));
-    EXPECT_EQ(*PROGRESS_SLOTS[4 + PRIZE_SLOT], pizzaMarker(PRIZE_SLOT));
+    EXPECT_EQ(*PROGRESS_SLOTS[4 + PRIZE_SLOT], progressfile::pizzaMarker(PRIZE_SLOT));
     EXPECT_TRUE(_GLOBAL_COMPUTING);
     EXPECT_EQ(p->image_index, 0.0f);
     EXPECT_EQ(__quorlsroom->instance_number(KIND_PIZZAPRIZE), 0);
@@ -275,7 +275,6 @@ TEST_F(DarkWorldInWorld, TakingThePrizeMarksItsSlotAndTheBlackoutEndsTheDarkWorl
               static_cast<size_t>(covered));
     const float frozenX = p->x;
     h->tick();
-    ostest::saveScreenshot(*h, "blackout");
     EXPECT_EQ(h->pixel(160, 100) & 0xFFFFFFu, 0u) << "the blackout covers the room";
 
     h->pressKey(KEY_RIGHT);
@@ -296,7 +295,7 @@ TEST_F(DarkWorldInWorld, TakingThePrizeMarksItsSlotAndTheBlackoutEndsTheDarkWorl
 
     saveData();
     const std::string progress = h->readFile("readme.ini");
-    EXPECT_NE(progress.find("TUUAA = " + std::to_string(pizzaMarker(PRIZE_SLOT))),
+    EXPECT_NE(progress.find("TUUAA = " + std::to_string(progressfile::pizzaMarker(PRIZE_SLOT))),
               std::string::npos)
         << progress;
 
@@ -340,7 +339,7 @@ TEST_F(DarkWorldInWorld, ThePrizeIsTakenOnlyByAPlayerWhoseBoxMeetsItsBox) {
         prize->y = y + c.reachY;
         h->tick();
         EXPECT_TRUE(__quorlsroom->instance_exists(KIND_BLACKBLOCK));
-        EXPECT_EQ(*PROGRESS_SLOTS[4 + PRIZE_SLOT], pizzaMarker(PRIZE_SLOT));
+        EXPECT_EQ(*PROGRESS_SLOTS[4 + PRIZE_SLOT], progressfile::pizzaMarker(PRIZE_SLOT));
         for (int i = 0; i < 300 && _GLOBAL_DARKWORLD; ++i) h->tick();
         EXPECT_FALSE(_GLOBAL_DARKWORLD);
         h->tick(12);  // the last pizza screen ends
@@ -453,7 +452,6 @@ TEST_F(DarkWorldInWorld, TheUploadBurstsRevealsTheMapAndTheKillKeyBringsAPlayerB
     }
     EXPECT_EQ(revealed, PIZZA_SLOTS_COUNT);
     h->tick(20);
-    ostest::saveScreenshot(*h, "pizza-map");  // with QUORLS_SCREENSHOT_DIR set
     int markersSeen = 0;
     for (const PizzaSlot& slot : PIZZA_SLOTS)
         markersSeen +=

@@ -4,7 +4,8 @@
 // walks into room 8 onto the boat that sails it along the sea route to room
 // 17; then from room 16 it walks right, letting go of the key while it drops
 // through a floor shaft, across six screen edges. It never dies, and every
-// room it enters is the one the exit table names for that edge and mode.
+// crossing lands where the exit table's cell for that room, edge and mode
+// says (the cells written out below).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -17,7 +18,6 @@
 #include "GameGlobals.h"
 #include "QUORLSSSprogram.h"
 #include "VANTU.h"
-#include "VornsCrazyOutsideOfRoomCode.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "harness/OsTestSupport.h"
@@ -44,11 +44,10 @@ void walkTo(harness::Harness& h, float x) {
 }
 
 // Walks right (letting go while falling, riding whatever carries the player)
-// until `done`, checking every room change against the exit table by the
-// edge the player left by and its mode of travel.
+// until `done`, noting each room change with the edge the player left by, its
+// mode of travel, the room entered and the entry position.
 template <class Done>
-void tour(harness::Harness& h, const harness::Options& options, Done done,
-          std::vector<int>& visited) {
+void tour(harness::Harness& h, Done done, std::vector<std::string>& visited) {
     bool holding = false;
     for (int i = 0; i < 8000 && !done(); ++i) {
         auto* player = static_cast<obj_player*>(game->player);
@@ -65,23 +64,12 @@ void tour(harness::Harness& h, const harness::Options& options, Done done,
         h.tick();
         if (room == before) continue;
         // Which edge the player left by: the edge flags say.
-        ExitEdge edge = _GLOBAL_DOWN   ? EXIT_BOTTOM
-                        : _GLOBAL_UP   ? EXIT_TOP
-                        : _GLOBAL_LEFT ? EXIT_LEFT
-                                       : EXIT_RIGHT;
-        const std::string where = "from room " + std::to_string(before) + " by its " +
-                                  exit_edge_table(edge).name + " edge, " + mode;
-        const ExitCell* cell = exit_table_cell(edge, before, mode.c_str());
-        ASSERT_NE(cell, nullptr) << where;
-        EXPECT_TRUE(cell->action == ExitAction::Goto || cell->action == ExitAction::FerryGoto)
-            << where;
-        EXPECT_EQ(cell->room, room) << where;
-        EXPECT_EQ(game->entryPosition, mode == "FERRY" ? 6 : 4) << where;
-        visited.push_back(room);
-        if (options.captureFrames) {
-            h.tick(20);
-            ostest::saveScreenshot(h, "tour-room-" + std::to_string(room));
-        }
+        const char* edge = _GLOBAL_DOWN   ? "bottom"
+                           : _GLOBAL_UP   ? "top"
+                           : _GLOBAL_LEFT ? "left"
+                                          : "right";
+        visited.push_back(std::to_string(before) + " " + edge + " " + mode + ": " +
+                          std::to_string(room) + " (" + std::to_string(game->entryPosition) + ")");
         ASSERT_NE(game->player, nullptr) << "room " << room << " placed no player";
     }
     if (game->player) printf("the tour ends at (%g, %g)\n", game->player->x, game->player->y);
@@ -100,10 +88,7 @@ bool openDoorHere(harness::Harness& h, int to) {
 
 TEST(WalkingTour, FromTheDesktopAcrossTwelveScreensByTheirEdges) {
     harness::Options options;
-    // Frames are read back only for screenshots of the rooms on the way
-    // (QUORLS_SCREENSHOT_DIR names their folder).
-    const char* shots = std::getenv("QUORLS_SCREENSHOT_DIR");
-    options.captureFrames = shots && *shots;
+    options.captureFrames = false;  // nothing here is read back from the screen
     harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM, options);
     h.writeFile("VANTU/QUORLS.VANTU", "-- launcher\n");
     h.launch();
@@ -139,11 +124,15 @@ TEST(WalkingTour, FromTheDesktopAcrossTwelveScreensByTheirEdges) {
     for (int i = 0; i < 6 && room != 46; ++i) h.tick();
     ASSERT_EQ(room, 46);
     h.markOutput();
-    std::vector<int> visited = {room};
+    std::vector<std::string> visited;
     tour(
-        h, options, [] { return room == 17 && __quorlsroom->instance_exists(KIND_COLORSCREEN2); },
-        visited);
-    EXPECT_EQ(visited, (std::vector<int>{46, 8, 9, 10, 12, 15, 16, 17}));
+        h, [] { return room == 17 && __quorlsroom->instance_exists(KIND_COLORSCREEN2); }, visited);
+    // Each crossing as the exit table's cell for its room, edge and mode
+    // gives it: the next room and (its entry position).
+    EXPECT_EQ(visited, (std::vector<std::string>{"46 right WALKING: 8 (4)", "8 right FERRY: 9 (6)",
+                                                 "9 right FERRY: 10 (6)", "10 right FERRY: 12 (6)",
+                                                 "12 right FERRY: 15 (6)", "15 right FERRY: 16 (6)",
+                                                 "16 right FERRY: 17 (6)"}));
     EXPECT_EQ(_GLOBAL_MODEOFTRAVEL, "FERRY");
 
     // On foot again from room 16's terminal marker (no boat there), down its
@@ -155,10 +144,13 @@ TEST(WalkingTour, FromTheDesktopAcrossTwelveScreensByTheirEdges) {
     game->entryPosition = 9;
     for (int i = 0; i < 6 && room != 16; ++i) h.tick();
     ASSERT_EQ(room, 16);
-    visited = {room};
+    visited.clear();
     tour(
-        h, options, [] { return room == 72; }, visited);
-    EXPECT_EQ(visited, (std::vector<int>{16, 60, 65, 66, 67, 68, 72}));
+        h, [] { return room == 72; }, visited);
+    EXPECT_EQ(visited,
+              (std::vector<std::string>{"16 bottom WALKING: 60 (4)", "60 right WALKING: 65 (4)",
+                                        "65 bottom WALKING: 66 (4)", "66 bottom WALKING: 67 (4)",
+                                        "67 bottom WALKING: 68 (4)", "68 right WALKING: 72 (4)"}));
 
     fflush(stdout);
     std::string out = h.outputSinceMark();

@@ -27,6 +27,7 @@
 #include "VANTUAPP.h"
 #include "VANTUAPP_QUORLS.h"
 #include "harness/OsTestSupport.h"
+#include "harness/ProgressFile.h"
 
 namespace fs = std::filesystem;
 
@@ -99,7 +100,7 @@ const std::vector<uint32_t> SLOT_ROOMS = {2, 20, 22, 24, 27, 28, 31, 32, 34, 36,
 // Each slot discovered or not, by its own discovered value.
 void discover(const std::vector<int>& slots) {
     for (int k = 0; k < 14; ++k) *MARKERS[k] = 0;
-    for (int slot : slots) *MARKERS[slot - 1] = terminalMarker(slot);
+    for (int slot : slots) *MARKERS[slot - 1] = progressfile::terminalMarker(slot);
 }
 
 const char* const IDLE_APP = "function open() end\nfunction run() end\nfunction close() end\n";

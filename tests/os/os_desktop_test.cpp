@@ -24,6 +24,7 @@
 #include "Orvex-Texture.h"
 #include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
+#include "ScriptEval.h"
 #include "VANTU.h"
 #include "VANTUAPP.h"
 #include "VANTUAPP_JUKEBOX.h"
@@ -32,7 +33,7 @@
 #include "VANTU_437.h"
 #include "VANTU_API.h"
 #include "VANTU_RestingFrame.h"
-#include "ScriptEval.h"
+#include "harness/CellPicture.h"
 #include "harness/OsTestSupport.h"
 
 namespace {
@@ -64,6 +65,9 @@ protected:
 
 harness::Harness* OsDesktop::h = nullptr;
 
+using cellpicture::palette;
+using cellpicture::titleBarShows;
+
 TEST_F(OsDesktop, BootsThroughTheLoadingSceneToTheDesktop) {
     h->markOutput();
     h->tick();  // the shell's first tick: one black frame
@@ -85,7 +89,12 @@ TEST_F(OsDesktop, BootsThroughTheLoadingSceneToTheDesktop) {
     EXPECT_NE(out.find("37 / 74"), std::string::npos);  // the bar's fill, before its limit
     // The loading screen: the white bar along the bottom.
     EXPECT_EQ(h->pixel(150, 465), 0xFFFFFFFFu);
-    ostest::saveScreenshot(*h, "loading");
+    // In white: glyph 1 twenty times its size, "VANTU" four times, and the
+    // bar's two rows of 30 cells, full.
+    EXPECT_EQ(cellpicture::windowTextAt(*h, 60, 120, "\x01", 0xFFFFFFFFu, nullptr, 20), "");
+    EXPECT_EQ(cellpicture::windowTextAt(*h, 60, 320, "VANTU", 0xFFFFFFFFu, nullptr, 4), "");
+    for (int y : {450, 460})
+        EXPECT_EQ(cellpicture::windowTextAt(*h, 10, y, std::string(30, '\xDB'), 0xFFFFFFFFu), "");
     EXPECT_EQ(ss_getnextsoundid(), 92);
     struct IdCase {
         double id;
@@ -167,7 +176,11 @@ TEST_F(OsDesktop, DesktopPixelsShowTheTitleBarAndButtonFaces) {
     EXPECT_EQ(h->pixel(ostest::cellX(10), ostest::cellY(3)), SHARECARTCOLORS[9] | 0xFF000000u);
     // The desktop's background, right of the buttons: colour 15.
     EXPECT_EQ(h->pixel(315, 300), SHARECARTCOLORS[15] | 0xFF000000u);
-    ostest::saveScreenshot(*h, "desktop");
+    EXPECT_EQ(titleBarShows(*h, "VANTU III.I"), "");
+    // The first entry's button: white on colour 9, its shadow black.
+    cellpicture::Screen first(palette(15));
+    first.button(2, 2, 28, 5, "ART.VANTU", palette(9), palette(15));
+    EXPECT_EQ(first.differencesIn(*h, 2, 2, 29, 6), "");
 }
 
 std::vector<uint32_t> wholeFrame(const harness::Harness& h) {
@@ -457,8 +470,16 @@ TEST_F(OsDesktop, ScriptFailuresShowTheirNotificationAndTheDesktopGoesOn) {
         ASSERT_EQ(VANTUINSTANCE->dialogState, 2);
         for (int i = 0; i < 8; ++i) EXPECT_EQ(VANTUINSTANCE->notification[i], c.lines[i]) << i;
         if (std::string(c.name) == "syntax.vantu") {
+            // The box as drawn: white on grey, OK white on brown.
             h->tick();
-            ostest::saveScreenshot(*h, "notification");
+            cellpicture::Screen box;
+            box.dialog(4, 5, 24, 23, "SYSTEM NOTIFICATION", "SYNTAX ERROR AT LINE", palette(7),
+                       palette(15));
+            box.text(6, 12, "12:", palette(15), palette(7));
+            box.text(6, 14, "unexpected symbol ne", palette(15), palette(7));
+            box.text(6, 15, "ar '='", palette(15), palette(7));
+            box.button(13, 20, 6, 5, "OK", palette(6), palette(15));
+            EXPECT_EQ(box.differencesIn(*h, 4, 5, 24, 23), "");
         }
         tapNotificationOk(*h);
         EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
@@ -509,7 +530,12 @@ TEST_F(OsDesktop, ForceQuitDialogAsksAndClosesOnYes) {
     tapCell(*h, 10, -2);  // the title bar
     EXPECT_EQ(VANTUINSTANCE->dialogState, 1);
     h->tick();
-    ostest::saveScreenshot(*h, "forcequit");
+    cellpicture::Screen question;
+    question.dialog(4, 12, 24, 17, "SYSTEM NOTIFICATION", "FORCE QUIT PROGRAM?", palette(7),
+                    palette(15));
+    question.button(6, 21, 7, 5, "YES", palette(6), palette(15));
+    question.button(19, 21, 6, 5, "NO", palette(6), palette(15));
+    EXPECT_EQ(question.differencesIn(*h, 4, 12, 24, 17), "");
     tapCell(*h, 10, -2);  // taps on the bar do nothing while it is open
     EXPECT_EQ(VANTUINSTANCE->dialogState, 1);
     tapCell(*h, 21, 23);  // NO at (19, 21)
@@ -593,7 +619,12 @@ TEST_F(OsDesktop, JukeboxStepsWrapAndFrequenciesComeBack) {
     tapCell(*h, 19, 26);  // right arrow: 10
     tapCell(*h, 27, 40);  // "+" on sound 10
     EXPECT_GT(ss_getfreq(10), 44100);
-    ostest::saveScreenshot(*h, "jukebox");
+    // Sound 10, "ope", raised once: 44100 x 1.1111112f reads 49000.004.
+    h->tick();
+    EXPECT_EQ(cellpicture::textAt(*h, 7, 10, "  111111  ", palette(14), palette(0)), "");
+    EXPECT_EQ(cellpicture::textAt(*h, 15, 10, "   0000   ", palette(14), palette(0)), "");
+    EXPECT_EQ(cellpicture::textAt(*h, 15, 12, "ope", palette(14), palette(0)), "");
+    EXPECT_EQ(cellpicture::textAt(*h, 12, 14, "49000 Hz", palette(14), palette(0)), "");
     tapCell(*h, 10, -2);
     tapCell(*h, 8, 23);  // force quit: YES
     EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
@@ -612,7 +643,12 @@ TEST_F(OsDesktop, ShippedExampleAppRunsAndExits) {
     tapCell(*h, 4, 10);
     h->tick();
     EXPECT_EQ(VANTUINSTANCE->dialogState, 0);
-    ostest::saveScreenshot(*h, "tones");
+    // The script's lines black on white, its label yellow on black, and the
+    // triangle in the colour of the text drawn before it.
+    EXPECT_EQ(titleBarShows(*h, "TONES"), "");
+    EXPECT_EQ(cellpicture::textAt(*h, 1, 3, "SOUND 0  44100 HZ", palette(0), palette(15)), "");
+    EXPECT_EQ(cellpicture::textAt(*h, 1, 22, "PITCH", palette(14), palette(0)), "");
+    EXPECT_EQ(h->pixel(160, 30 + 270), palette(14));
     tapCell(*h, 10, 39);  // EXIT
     EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
     EXPECT_EQ(_GLOBAL_1, 2);
@@ -643,7 +679,12 @@ TEST_F(OsDesktop, ParameterScreenTogglesSwitchesAndSavesOnExit) {
     EXPECT_EQ(_GLOBAL_SWITCH0, "TRUE");
     EXPECT_EQ(_GLOBAL_SWITCH2, "FALSE");
     EXPECT_FALSE(_GLOBAL_bombs);  // the world switches change on the way out
-    ostest::saveScreenshot(*h, "parameters");
+    // The boxes black on white; the label under the cursor (WARP) white on green.
+    h->tick();
+    EXPECT_EQ(titleBarShows(*h, "PARAMETERS"), "");
+    EXPECT_EQ(cellpicture::textAt(*h, 1, 1, "[X]BOMBS", palette(0), palette(15)), "");
+    EXPECT_EQ(cellpicture::textAt(*h, 1, 5, "[ ]ESCALATORS", palette(0), palette(15)), "");
+    EXPECT_EQ(cellpicture::textAt(*h, 4, 15, "WARP", palette(15), palette(10)), "");
     tapCell(*h, 10, 39);  // EXIT PARAMETERS
     EXPECT_EQ(launcher->screen, 0);
     EXPECT_TRUE(_GLOBAL_bombs);
@@ -673,7 +714,18 @@ TEST_F(OsDesktop, TravelListsDiscoveredRoomsAndCommitEntersAtNine) {
     tapCell(*h, 4, 33);
     EXPECT_EQ(launcher->travelIndex, 0);
     h->tick(30);
-    ostest::saveScreenshot(*h, "travel");
+    // The room's name framed in stars, white on black; below the map a
+    // white strip with the arrows on green, COMMIT on brown, ABORT on blue.
+    EXPECT_EQ(titleBarShows(*h, "TRAVEL"), "");
+    EXPECT_EQ(cellpicture::textAt(*h, 0, 0, "************", palette(15), palette(0)), "");
+    EXPECT_EQ(cellpicture::textAt(*h, 0, 1, "*PIZZAPLACE*", palette(15), palette(0)), "");
+    EXPECT_EQ(cellpicture::textAt(*h, 0, 2, "************", palette(15), palette(0)), "");
+    cellpicture::Screen strip(palette(15));
+    strip.button(2, 31, 5, 5, "\x10", palette(10), palette(15));
+    strip.button(24, 31, 5, 5, "\x11", palette(10), palette(15));
+    strip.button(9, 31, 13, 5, "* COMMIT", palette(6), palette(15));
+    strip.button(2, 38, 27, 5, std::string(8, ' ') + "\x10 ABORT", palette(1), palette(15));
+    EXPECT_EQ(strip.differencesIn(*h, 0, 30, 32, 15), "");
     tapCell(*h, 14, 33);  // COMMIT
     EXPECT_EQ(VANTUINSTANCE->worldActive, 1);
     EXPECT_EQ(game->entryPosition, 9);

@@ -1,25 +1,24 @@
 // The jukebox in the real program, stepped tick by tick: after every button
-// the app area must match, pixel for pixel, the screen the layout below
-// draws through the same API (the id's two large digits on the dark panel,
-// the name and frequency centred under them, the nine buttons), and the
-// sound bank must hear exactly that button's calls. One program per
-// process: the tests run in order.
+// the app area must match, pixel for pixel, the screen written out below
+// cell by cell (the id's two large digits on the dark panel, the name and
+// frequency centred under them, the nine buttons), its glyphs and colours
+// taken from the atlas image, and the sound bank must hear exactly that
+// button's calls. One program per process: the tests run in order.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "AppPicture.h"
 #include "GameGlobals.h"
 #include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
 #include "VANTU.h"
-#include "VANTUAPP.h"
 #include "VANTUAPP_JUKEBOX.h"
-#include "VANTU_API.h"
 #include "VANTU_BigNumber.h"
+#include "harness/CellPicture.h"
 #include "harness/OsTestSupport.h"
+#include "os/BigDigits.h"
 
 namespace {
 
@@ -36,32 +35,38 @@ const ButtonAt BUTTONS[] = {{2, 17, 13, 5, "  PLAY"},     {17, 17, 13, 5, "  STO
                             {2, 38, 5, 5, "-"},           {9, 38, 14, 5, "   RESET"},
                             {25, 38, 5, 5, "+"}};
 
-// The screen the jukebox shows for `index`: white, a dark panel (columns
-// 6-25, rows 1-15) with the id in large yellow digits, the name on row 12
-// and "<hz> Hz" on row 14, each centred on column 16; green buttons.
-class JukeboxPicture : public VANTUAPP {
-public:
-    int index = 0;
-    JukeboxPicture() {
-        exitRequest = 0;
-        native = 1;
+// The names of the sounds the cases below visit, as the sound list gives
+// their files.
+std::string soundName(int id) {
+    switch (id) {
+        case 0: return "thwip";
+        case 10: return "ope";
+        case 11: return "wep";
+        case 62: return "beeeeeeep";
+        case 63: return "hhh";
+        case 72: return "yum";
     }
-    void run() override {
-        _COLOR(0, 15);
-        _CLEAR();
-        _COLOR(14, 0);
-        _RECT(6, 1, 20, 15);
-        drawbignumber(7, 1, index / 10);
-        drawbignumber(15, 1, index % 10);
-        const std::string name = ss_getname(index);
-        _TEXT(16 - (int)name.size() / 2, 12, name);
-        const std::string hz = std::to_string((int)ss_getfreq(index)) + " Hz";
-        _TEXT(16 - (int)hz.size() / 2, 14, hz);
-        _COLOR(0, 15);
-        _ACTIVECOLOR(15, 10);
-        for (const ButtonAt& b : BUTTONS) _BUTTON(b.col, b.row, b.w, b.h, b.label);
-    }
-};
+    return "?";
+}
+
+// The screen the jukebox shows for sound `index` at `hz`: white, a dark
+// panel (columns 6-25, rows 1-15) with the id in large yellow digits, the
+// name on row 12 and "<hz> Hz" on row 14, each centred on column 16; white
+// labels on green buttons with dark shadows.
+cellpicture::Screen jukeboxScreen(int index, int hz) {
+    using cellpicture::palette;
+    cellpicture::Screen s(palette(15));
+    s.fill(6, 1, 20, 15, palette(0));
+    bigdigits::draw(s, 7, 1, index / 10, palette(14), palette(0));
+    bigdigits::draw(s, 15, 1, index % 10, palette(14), palette(0));
+    const std::string name = soundName(index);
+    s.text(16 - (int)name.size() / 2, 12, name, palette(14), palette(0));
+    const std::string frequency = std::to_string(hz) + " Hz";
+    s.text(16 - (int)frequency.size() / 2, 14, frequency, palette(14), palette(0));
+    for (const ButtonAt& b : BUTTONS)
+        s.button(b.col, b.row, b.w, b.h, b.label, palette(10), palette(15));
+    return s;
+}
 
 std::vector<std::string> heard;
 void hear(const char* call, double id, double value) {
@@ -87,18 +92,10 @@ protected:
         h = nullptr;
     }
 
-    // The jukebox's frame against the picture of `index`, drawn in its place
-    // for one tick.
-    static std::string matchesPicture(int index) {
+    // The jukebox's next frame against its screen for `index` at `hz`.
+    static std::string matchesPicture(int index, int hz = 44100) {
         h->tick();
-        const std::vector<uint32_t> shown = ostest::appArea(*h);
-        VANTUAPP* app = VANTUINSTANCE->currentApp;
-        JukeboxPicture picture;
-        picture.index = index;
-        VANTUINSTANCE->currentApp = &picture;
-        h->tick();
-        VANTUINSTANCE->currentApp = app;
-        return ostest::appAreaDifference(shown, ostest::appArea(*h));
+        return jukeboxScreen(index, hz).differences(*h);
     }
     static void tap(int button) {
         const ButtonAt& b = BUTTONS[button];
@@ -132,25 +129,30 @@ TEST_F(OsJukebox, EveryButtonShowsAndSoundsWhatItShould) {
     struct Case {
         int button;
         int index;                       // shown afterwards
+        int hz;                          // its frequency line
         std::vector<std::string> calls;  // the bank hears, from the tap to the next frame
     };
+    // The frequencies as the bank keeps them: a pitch of hz / 44100 in single
+    // precision, read back times 44100 in single precision, and cut to whole
+    // hertz on the screen (44100 x 0.9f reads 39690, then 35721; 44100 x
+    // 1.1111112f reads 49000.004).
     const std::vector<Case> cases = {
-        {LEFT10, 63, {}},
-        {LEFT, 62, {}},
-        {RIGHT10, 72, {}},
-        {RIGHT, 0, {}},
-        {RIGHT10, 10, {}},
-        {RIGHT, 11, {}},
-        {PLAY, 11, {"stop 0", "play 11"}},
-        {LEFT, 10, {}},
-        {PLAY, 10, {"stop 11", "play 10"}},
-        {STOP, 10, {"stop 10"}},
-        {LOWER, 10, {"pitch 10 0.900000"}},
-        {LOWER, 10, {"pitch 10 0.810000"}},
-        {RESET, 10, {"pitch 10 1.000000"}},
-        {RAISE, 10, {"pitch 10 1.111111"}},
-        {LEFT10, 0, {}},
-        {STOP, 0, {"stop 10"}},
+        {LEFT10, 63, 44100, {}},
+        {LEFT, 62, 44100, {}},
+        {RIGHT10, 72, 44100, {}},
+        {RIGHT, 0, 44100, {}},
+        {RIGHT10, 10, 44100, {}},
+        {RIGHT, 11, 44100, {}},
+        {PLAY, 11, 44100, {"stop 0", "play 11"}},
+        {LEFT, 10, 44100, {}},
+        {PLAY, 10, 44100, {"stop 11", "play 10"}},
+        {STOP, 10, 44100, {"stop 10"}},
+        {LOWER, 10, 39690, {"pitch 10 0.900000"}},
+        {LOWER, 10, 35721, {"pitch 10 0.810000"}},
+        {RESET, 10, 44100, {"pitch 10 1.000000"}},
+        {RAISE, 10, 49000, {"pitch 10 1.111111"}},
+        {LEFT10, 0, 44100, {}},
+        {STOP, 0, 44100, {"stop 10"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("button " + std::string(BUTTONS[c.button].label) + " to " +
@@ -158,10 +160,8 @@ TEST_F(OsJukebox, EveryButtonShowsAndSoundsWhatItShould) {
         heard.clear();
         tap(c.button);
         EXPECT_EQ(jukebox->soundIndex, c.index);
-        const std::string picture = matchesPicture(c.index);
-        EXPECT_EQ(picture, "");
+        EXPECT_EQ(matchesPicture(c.index, c.hz), "");
         EXPECT_EQ(heard, c.calls);
-        if (!picture.empty()) ostest::saveScreenshot(*h, "jukebox-difference");
     }
     EXPECT_EQ(jukebox->playingSound, 10);
     EXPECT_NEAR(ss_getfreq(10), 44100 / 0.9, 0.5);

@@ -2,8 +2,8 @@
 // network namespace of the test's own (adapter 192.168.1.20/24): a short
 // code answered with the "uh-uh" sound, the status log typed one character
 // every other frame with a type sound, on a panel growing a row a frame
-// (each frame held pixel for pixel against a picture drawn through the same
-// API), the whole log of each way an exchange ends, the log lines, a
+// (each frame held pixel for pixel against the screen written out cell by
+// cell in os/SharingScreen.h), the whole log of each way an exchange ends, the log lines, a
 // refused record hung up at once, and the offline switch keeping the code
 // off the network. A plain socket stands in for the other copy's console.
 // One program per process: the tests run in order.
@@ -17,16 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "AppPicture.h"
 #include "GameGlobals.h"
 #include "QuorlsSound.h"
 #include "VANTU.h"
 #include "VANTUAPP_SHARING.h"
-#include "VANTU_API.h"
 #include "exchange/NetworkGame.h"
 #include "exchange/RecordFixture.h"
 #include "harness/OsTestSupport.h"
 #include "harness/TestNetwork.h"
+#include "os/SharingScreen.h"
 
 namespace {
 
@@ -45,42 +44,6 @@ const std::string OPENED = "#APPLICATION INITALIZED...#";
 const std::string EXTENDED = "#SCIENCE HAND EXTENDED...#";
 const std::string GRASPED = "#SCIENCE HAND GRASPED...#";
 const std::string TERMINATED = "#CONNECTION TERMINATED...#";
-
-// The sharing app's screen while it exchanges: white, the dark panel from
-// row 1 down `panelRows` rows, the typed part of the log in yellow, one
-// '#'-separated line a row from column 2 (row 1 is the empty piece before
-// the first '#'), SEND and RECV on cyan, EXIT on brown.
-class SharingPicture : public VANTUAPP {
-public:
-    int panelRows = 17;
-    std::string typed;
-    SharingPicture() {
-        exitRequest = 0;
-        native = 1;
-    }
-    void run() override {
-        _COLOR(0, 15);
-        _CLEAR();
-        _COLOR(14, 0);
-        _RECT(0, 1, 32, panelRows);
-        int row = 1;
-        std::string line;
-        for (char c : typed + "#") {
-            if (c != '#') {
-                line += c;
-                continue;
-            }
-            if (!line.empty()) _TEXT(2, row, line);
-            line.clear();
-            ++row;
-        }
-        _ACTIVECOLOR(15, 11);
-        _BUTTON(2, 38, 8, 5, "SEND");
-        _BUTTON(12, 38, 8, 5, "RECV");
-        _ACTIVECOLOR(15, 6);
-        _BUTTON(22, 38, 8, 5, "EXIT");
-    }
-};
 
 std::vector<double> played;
 void hear(const char* call, double id, double) {
@@ -116,16 +79,10 @@ protected:
     static void typeCode(const std::string& code) {
         for (char d : code) tap(DIGIT[d - '0']);
     }
-    // The last frame against the picture, drawn in the app's place for a tick.
-    std::string matchesPicture(int panelRows, const std::string& typed) {
-        const std::vector<uint32_t> shown = ostest::appArea(*h);
-        SharingPicture picture;
-        picture.panelRows = panelRows;
-        picture.typed = typed;
-        VANTUINSTANCE->currentApp = &picture;
-        h->tick();
-        VANTUINSTANCE->currentApp = app;
-        return ostest::appAreaDifference(shown, ostest::appArea(*h));
+    // The last frame against the screen of the log `typed` on a panel of
+    // `panelRows` rows.
+    static std::string matchesPicture(int panelRows, const std::string& typed) {
+        return sharingscreen::log(panelRows, typed).differences(*h);
     }
     bool connectAsConsole() {
         peer = testnet::connectTo("127.0.0.1", PORT);
@@ -221,7 +178,6 @@ TEST_F(OsSharing, SendTypesTheLogEveryOtherFrameOnAGrowingPanelAndLogsTheExchang
     for (int i = 0; i < 400 && app->typedCount < (int)app->log.size(); ++i) h->tick();
     h->tick();
     EXPECT_EQ(matchesPicture(36, whole), "");
-    ostest::saveScreenshot(*h, "sharing-log");
 }
 
 TEST_F(OsSharing, RecvLogsEachStepAndHangsUpOnARefusedRecordAtOnce) {

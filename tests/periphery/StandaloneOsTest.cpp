@@ -21,8 +21,10 @@
 #include "VANTUAPP_JUKEBOX.h"
 #include "VANTUAPP_QUORLS.h"
 #include "VANTUprogram.h"
+#include "harness/CellPicture.h"
 #include "harness/Harness.h"
 #include "harness/OsTestSupport.h"
+#include "harness/ProgressFile.h"
 
 namespace {
 
@@ -71,7 +73,13 @@ TEST_F(StandaloneOs, StartsOnTheDesktopWithShadersSoundsAndNoWorld) {
     const std::vector<std::string> apps = {"ART.VANTU", "JUKEBOX.VANTU", "QUORLS.VANTU",
                                            "SHARING.VANTU"};
     EXPECT_EQ(ostest::desktopNames(), apps);
-    ostest::saveScreenshot(*h, "standalone");
+    // The desktop as drawn: the title, and one white-on-blue button an app.
+    EXPECT_EQ(cellpicture::titleBarShows(*h, "VANTU III.I"), "");
+    cellpicture::Screen desktop(cellpicture::palette(15));
+    for (int i = 0; i < 4; ++i)
+        desktop.button(2, 2 + 7 * i, 28, 5, apps[i], cellpicture::palette(9),
+                       cellpicture::palette(15));
+    EXPECT_EQ(desktop.differencesIn(*h, 0, 0, 32, 30), "");
     EXPECT_EQ(h->pixel(2, 2), SHARECARTCOLORS[11] | 0xFF000000u);
     EXPECT_EQ(h->pixel(ostest::cellX(10), ostest::cellY(3)), SHARECARTCOLORS[9] | 0xFF000000u);
 }
@@ -117,7 +125,7 @@ TEST_F(StandaloneOs, InitFindsNoWorldAndTheMenuWorksAgain) {
 }
 
 TEST_F(StandaloneOs, CommitFindsNoWorldAndTravelStaysOpen) {
-    _GLOBAL_t2 = terminalMarker(2);  // OUTERGATES found
+    _GLOBAL_t2 = progressfile::terminalMarker(2);  // OUTERGATES found
     VANTUAPP_QUORLS* launcher = openLauncher();
     ASSERT_NE(launcher, nullptr);
     h->tick();

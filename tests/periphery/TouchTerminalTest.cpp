@@ -15,6 +15,7 @@
 #include "Orvex-DummyInput.h"
 #include "Orvex-Quicky.h"
 #include "QUORLSSSprogram.h"
+#include "harness/CellPicture.h"
 #include "harness/EnterWorld.h"
 #include "harness/Harness.h"
 #include "harness/OsTestSupport.h"
@@ -123,10 +124,18 @@ TEST_F(TouchTerminal, TapsCountFromTheSixthStepAndTheScreenIsTheTerminalsOwn) {
 
     // Only the terminal is drawn: blue page, black title bar, grey bottom bar.
     h->tick();
-    ostest::saveScreenshot(*h, "touch-set");
     EXPECT_EQ(h->pixel(300, 300), 0xFF204080u);
     EXPECT_EQ(h->pixel(315, 10), 0xFF000000u);  // the room's name is drawn over the left
     EXPECT_EQ(h->pixel(2, 476), 0xFFB4B4B4u);
+    EXPECT_EQ(cellpicture::windowTextAt(*h, 75, 5, "VANTU VERS_ III_I", 0xFFFFFFFFu), "");
+    // The bombs icon, white, first of the page (above its off or on mark,
+    // drawn over its lower part), and the mark.
+    EXPECT_EQ(cellpicture::atlasPictureAt(*h, 16, 28, 512, 180, 60, 45, 0xFF204080u), "");
+    EXPECT_EQ(
+        cellpicture::atlasPictureAt(*h, 21, 73, 480 + 10 * _GLOBAL_bombs, 0, 10, 10, 0xFF204080u),
+        "");
+    // The back icon on the bottom bar.
+    EXPECT_EQ(cellpicture::atlasPictureAt(*h, 130, 412, 512, 240, 60, 60, 0xFFB4B4B4u), "");
     // The room cannot pause while it stands there.
     h->tapKey(27);
     h->tick();
@@ -178,7 +187,13 @@ TEST_F(TouchTerminal, TheTravelPlacesChangeNothing) {
     EXPECT_EQ(game->nextRoom, nextBefore);
     EXPECT_EQ(present(), t);
     EXPECT_NE(h->outputSinceMark().find("MENU:\tTRAVEL\n"), std::string::npos);
-    ostest::saveScreenshot(*h, "touch-travel");
+    // The eighteen places, four a row, each picture as the atlas has it.
+    for (int i = 0; i < 18; ++i)
+        EXPECT_EQ(
+            cellpicture::atlasPictureAt(*h, 16 + 76 * (i % 4), 28 + 76 * (i / 4),
+                                        512 + 60 * (i % 8), 60 * (i / 8), 60, 60, 0xFF204080u),
+            "")
+            << "place " << i;
     tapAt(160, MAIN_Y);
     EXPECT_EQ(t->menu, obj_terminal_iOS::MENU_MAIN);
 }
@@ -188,7 +203,12 @@ TEST_F(TouchTerminal, LeavingSavesClearsComputingAndReentersTheRoomAtEntryNine) 
     ASSERT_NE(t, nullptr);
     // The SET page changed every switch since the last save.
     h->tick();
-    ostest::saveScreenshot(*h, "touch-main");
+    // The main page: the apps' frames 3, 2 and 1 along the bottom bar.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(cellpicture::atlasPictureAt(*h, 35 + 95 * i, 412, 512 + 60 * (3 - i), 240, 60, 60,
+                                              0xFFB4B4B4u),
+                  "")
+            << "icon " << i;
     const std::string cartridge = h->root() + "/dat/o_o.ini";
     const std::string bombsLine = _GLOBAL_bombs ? "Switch0 = TRUE" : "Switch0 = FALSE";
     ASSERT_EQ(readAll(cartridge).find(bombsLine), std::string::npos);

@@ -24,6 +24,7 @@
 #include "QuorlsSound.h"
 #include "RoomNavigation.h"
 #include "VANTU.h"
+#include "harness/CellPicture.h"
 #include "harness/EnterWorld.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
@@ -327,29 +328,31 @@ TEST_F(GameWorld, KillKeyWithAnEmptyHistoryRestartsTheRoom) {
 }
 
 TEST_F(GameWorld, PauseOverlayCoversTheRoomWithTwoFramedLines) {
-    auto bright = [](uint32_t p) {
-        return (p >> 16 & 0xFF) > 200 && (p >> 8 & 0xFF) > 200 && (p & 0xFF) > 200;
-    };
-    auto brightIn = [&](int x0, int y0, int x1, int y1) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += bright(h->pixel(x, y));
-        return n;
-    };
+    const uint32_t white = 0xFFFFFFFF, black = 0xFF000000;
     ASSERT_NO_FATAL_FAILURE(enterRoom(2));
     h->tick();
-    EXPECT_GT(brightIn(0, 0, 100, 10), 0) << "the room's name in white at the top left";
-    EXPECT_EQ(brightIn(100, 0, 320, 10), 0) << "pizzaplace is ten cells long";
+    EXPECT_EQ(cellpicture::windowTextAt(*h, 0, 0, "pizzaplace", white), "")
+        << "the room's name in white at the top left";
 
     h->pressKey(KEY_ESC);  // logical inputs see keys held at an update
     h->tick();
     h->releaseKey(KEY_ESC);
     ASSERT_TRUE(_GLOBAL_pause);
-    EXPECT_GT(brightIn(55, 240, 265, 250), 0) << "PRESS ESC TO QUIT at (55, 240)";
-    EXPECT_GT(brightIn(40, 260, 280, 270), 0) << "OR ANY KEY TO RESUME at (40, 260)";
-    EXPECT_EQ(brightIn(0, 0, 320, 240), 0) << "black above the lines, room name included";
-    EXPECT_EQ(brightIn(0, 270, 320, 480), 0) << "black below the lines";
-    EXPECT_EQ(brightIn(0, 240, 40, 270), 0) << "nothing left of the centred lines";
+    // The whole window black but for the two lines, each centred on x 160
+    // and framed by glyphs 2 and 1, white on the black.
+    const std::string quit = "\x02\x02PRESS ESC TO QUIT\x02\x02";
+    const std::string resume = "\x01\x01OR ANY KEY TO RESUME\x01\x01";
+    EXPECT_EQ(cellpicture::windowTextAt(*h, 55, 240, quit, white, &black), "");
+    EXPECT_EQ(cellpicture::windowTextAt(*h, 40, 260, resume, white, &black), "");
+    int lit = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const bool quitLine = y >= 240 && y < 250 && x >= 55 && x < 265;
+            const bool resumeLine = y >= 260 && y < 270 && x >= 40 && x < 280;
+            if (quitLine || resumeLine || h->pixel(x, y) == black) continue;
+            if (lit++ == 0) firstX = x, firstY = y;
+        }
+    EXPECT_EQ(lit, 0) << "not black at (" << firstX << ", " << firstY << ")";
     h->tapKey(KEY_A);
     h->tick();
     EXPECT_FALSE(_GLOBAL_pause);

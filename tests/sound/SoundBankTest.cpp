@@ -276,6 +276,114 @@ std::string folderWithout(const std::string& file) {
     return dir.string();
 }
 
+// The sound list as the loading scene's table gives it, row by row: the id,
+// the global that holds it, the sound's name (its file's), music or effect,
+// the volume and the global that keeps its base frequency.
+struct ListedSound {
+    int id;
+    const double* global;
+    const char* name;
+    bool music;
+    int volume;
+    const double* baseFrequency;
+};
+const ListedSound SOUND_LIST[] = {
+    // clang-format off
+    {0, &_GLOBAL_rope1, "thwip", false, 5000, nullptr},
+    {1, &_GLOBAL_rope2, "drdrdt", false, 5000, nullptr},
+    {2, &_GLOBAL_rope3, "doot", false, 4500, nullptr},
+    {3, &_GLOBAL_walk, "ah", false, 4250, &_GLOBAL_walkFreq},
+    {4, &_GLOBAL_impact, "krch", false, 4250, nullptr},
+    {5, &_GLOBAL_fanfare, "bmmpmm", false, 4500, &_GLOBAL_fanfareFreq},
+    {6, &_GLOBAL_ooh, "ooo", false, 4250, &_GLOBAL_oohFreq},
+    {7, &_GLOBAL_type, "tak", false, 4250, &_GLOBAL_typeFreq},
+    {8, &_GLOBAL_ok, "ok", false, 5000, nullptr},
+    {9, &_GLOBAL_uhuh, "uhuh", false, 5000, nullptr},
+    {10, &_GLOBAL_ope, "ope", false, 5000, nullptr},
+    {11, &_GLOBAL_talk1, "wep", false, 4250, &_GLOBAL_talk1Freq},
+    {12, &_GLOBAL_talk2, "okr", false, 4250, &_GLOBAL_talk2Freq},
+    {13, &_GLOBAL_talk3, "mwow", false, 4250, &_GLOBAL_talk3Freq},
+    {14, &_GLOBAL_talk4, "wowm", false, 4250, &_GLOBAL_talk4Freq},
+    {15, &_GLOBAL_activate, "kshee", false, 4500, nullptr},
+    {16, &_GLOBAL_unlock, "nyeahh", false, 4500, &_GLOBAL_unlockFreq},
+    {17, &_GLOBAL_doorway, "beeun", false, 4500, nullptr},
+    {18, &_GLOBAL_summon, "byomp", false, 5250, nullptr},
+    {19, &_GLOBAL_nommus, "pmoyb", false, 5250, nullptr},
+    {20, &_GLOBAL_twinkle, "rngg", false, 500, nullptr},
+    {21, &_GLOBAL_crack, "pshew", false, 5250, nullptr},
+    {22, &_GLOBAL_glorp, "klrbgungun", false, 5000, &_GLOBAL_glorpFreq},
+    {23, &_GLOBAL_glorp1, "klrbgungun", false, 4500, nullptr},
+    {24, &_GLOBAL_glorp2, "klrbgungun", false, 4500, nullptr},
+    {25, &_GLOBAL_glorp3, "klrbgungun", false, 4500, nullptr},
+    {26, &_GLOBAL_glorp4, "klrbgungun", false, 4500, nullptr},
+    {27, &_GLOBAL_glorp5, "klrbgungun", false, 4500, nullptr},
+    {28, &_GLOBAL_ascend, "bsh", false, 4500, nullptr},
+    {29, &_GLOBAL_haunt, "vipwhup", false, 500, &_GLOBAL_hauntFreq},
+    {30, &_GLOBAL_ehh, "uhhehh", false, 4500, nullptr},
+    {31, &_GLOBAL_ghostahh, "ahhh", false, 4500, nullptr},
+    {32, &_GLOBAL_ghosthha, "hhha", false, 4500, nullptr},
+    {33, &_GLOBAL_kowkvvw, "kowkvvw", false, 4500, &_GLOBAL_kowkvvwFreq},
+    {34, &_GLOBAL_klshk, "klshk", false, 4500, nullptr},
+    {35, &_GLOBAL_kvvvohhh, "kvvvohhh", false, 4500, &_GLOBAL_kvvvohhhFreq},
+    {36, &_GLOBAL_hum1, "eee", false, 500, &_GLOBAL_hum1Freq},
+    {37, &_GLOBAL_hum2, "vshvsh", false, 6000, nullptr},
+    {38, &_GLOBAL_hum3, "bwowow", false, 9000, &_GLOBAL_hum3Freq},
+    {39, &_GLOBAL_hum4, "blopppgggg", false, 3500, nullptr},
+    {40, &_GLOBAL_hum5, "brzz", false, 500, &_GLOBAL_hum5Freq},
+    {41, &_GLOBAL_feed, "feed", false, 4250, nullptr},
+    {42, &_GLOBAL_me, "me", false, 4250, nullptr},
+    {43, &_GLOBAL_u, "you", false, 4250, nullptr},
+    {44, &_GLOBAL_kno, "know", false, 4250, nullptr},
+    {45, &_GLOBAL_wut, "what", false, 4250, nullptr},
+    {46, &_GLOBAL_i, "i", false, 4250, nullptr},
+    {47, &_GLOBAL_luv, "luv", false, 4250, nullptr},
+    {48, &_GLOBAL_pizza, "pizza", false, 4250, nullptr},
+    {49, &_GLOBAL_ii, "ii", false, 4250, nullptr},
+    {50, &_GLOBAL_will, "will", false, 4250, nullptr},
+    {51, &_GLOBAL_eat, "eat", false, 4250, nullptr},
+    {52, &_GLOBAL_all, "all", false, 4250, nullptr},
+    {53, &_GLOBAL_of, "of", false, 4250, nullptr},
+    {54, &_GLOBAL_the, "the", false, 4250, nullptr},
+    {55, &_GLOBAL_pi, "pi", false, 4250, nullptr},
+    {56, &_GLOBAL_zza, "zza", false, 8000, nullptr},
+    {57, &_GLOBAL_zaza, "zza", false, 2000, &_GLOBAL_zazaFreq},
+    {58, &_GLOBAL_bkroo, "bkroo", false, 8000, nullptr},
+    {59, &_GLOBAL_vum, "vumvum", false, 8000, nullptr},
+    {60, &_GLOBAL_la, "la", false, 1000, &_GLOBAL_laFreq},
+    {61, &_GLOBAL_yeah, "yeah", false, 1000, &_GLOBAL_yeahFreq},
+    {62, &_GLOBAL_beep, "beeeeeeep", false, 4250, &_GLOBAL_beepFreq},
+    {63, &_GLOBAL_hhh, "hhh", false, 5000, &_GLOBAL_hhhFreq},
+    {64, &_GLOBAL_bleeahh, "bleebleeahh", false, 6500, &_GLOBAL_bleeahhFreq},
+    {65, &_GLOBAL_hhaeelb, "hhaeelbeelb", false, 6500, &_GLOBAL_hhaeelbFreq},
+    {66, &_GLOBAL_arps, "arps", false, 6500, nullptr},
+    {67, &_GLOBAL_arpo1, "arpo", false, 3050, nullptr},
+    {68, &_GLOBAL_arpo2, "arpo", false, 3050, nullptr},
+    {69, &_GLOBAL_arpo3, "arpo", false, 3050, nullptr},
+    {70, &_GLOBAL_arpo4, "arpo", false, 3050, nullptr},
+    {71, &_GLOBAL_arpo5, "arpo", false, 3050, &_GLOBAL_arpoFreq},
+    {72, &_GLOBAL_yum, "yum", false, 6500, nullptr},
+    {73, &_GLOBAL_strangeclimes, "strange_climes", true, 15000, nullptr},
+    {74, &_GLOBAL_xstrangeclimes, "xstrange_climes", true, 15000, nullptr},
+    {75, &_GLOBAL_nodisguise, "no_disguise", true, 15000, &_GLOBAL_nodisguiseFreq},
+    {76, &_GLOBAL_sciencehymn, "science_hymn", true, 15000, nullptr},
+    {77, &_GLOBAL_xsciencehymn, "xscience_hymn", true, 15000, nullptr},
+    {78, &_GLOBAL_harmonyzone, "harmony_zone", true, 15000, nullptr},
+    {79, &_GLOBAL_xharmonyzone, "xharmony_zone", true, 15000, nullptr},
+    {80, &_GLOBAL_roroomsoms, "roroomsoms", true, 15000, nullptr},
+    {81, &_GLOBAL_xroroomsoms, "xroroomsoms", true, 15000, nullptr},
+    {82, &_GLOBAL_wordbirds, "word_birds", true, 15000, nullptr},
+    {83, &_GLOBAL_xwordbirds, "xword_birds", true, 15000, nullptr},
+    {84, &_GLOBAL_pillpops, "pill_pops", true, 15000, nullptr},
+    {85, &_GLOBAL_xpillpops, "xpill_pops", true, 15000, nullptr},
+    {86, &_GLOBAL_parents, "parents", true, 15000, nullptr},
+    {87, &_GLOBAL_xparents, "xparents", true, 15000, nullptr},
+    {88, &_GLOBAL_songofvantu, "song_of_vantu", true, 15000, nullptr},
+    {89, &_GLOBAL_xsongofvantu, "xsong_of_vantu", true, 15000, nullptr},
+    {90, &_GLOBAL_ssspaceburial, "ssspace_burial", true, 15000, nullptr},
+    {91, &_GLOBAL_xssspaceburial, "xssspace_burial", true, 15000, nullptr},
+    // clang-format on
+};
+
 TEST_F(SoundBank, WholeSoundListFixesEveryId) {
     _GLOBAL_walkFreq = 0;
     loadSoundList(QUORLS_RESOURCES_DIR);
@@ -295,12 +403,12 @@ TEST_F(SoundBank, WholeSoundListFixesEveryId) {
         EXPECT_EQ(a, b);
     }
     int frequencies = 0;
-    for (const SoundListRow& row : kSoundList) {
-        SCOPED_TRACE(row.file);
+    for (const ListedSound& row : SOUND_LIST) {
+        SCOPED_TRACE(row.name);
         EXPECT_EQ(*row.global, row.id);
-        EXPECT_EQ(ss_getname(row.id), GetFilenameWithoutExtension(row.file));
+        EXPECT_EQ(ss_getname(row.id), row.name);
         EXPECT_NEAR(ss_getvol(row.id), row.volume, row.volume * 1e-6);
-        EXPECT_EQ(sounds[size_t(row.id)].music, row.kind == SoundKind::Music);
+        EXPECT_EQ(sounds[size_t(row.id)].music, row.music);
         if (row.baseFrequency) {
             EXPECT_EQ(*row.baseFrequency, 44100);
             ++frequencies;

@@ -29,6 +29,7 @@
 #include "harness/EnterWorld.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
+#include "harness/ProgressFile.h"
 #include "harness/Scenario.h"
 #include "obj_ENDSCIENTIST.h"
 #include "obj_finalsciencespeech.h"
@@ -122,14 +123,12 @@ void enterAtCounter(harness::Harness& h, const std::string& progress) {
     REQUIRE(room == 2);
 }
 
-std::string slot(int i, int value) {
-    return std::string(PROGRESS_KEYS[i]) + " = " + std::to_string(value) + "\r\n";
-}
+std::string slot(int i, int value) { return progressfile::line(i, value); }
 
 void theEndScientistOpensTheFinalSpeech() {
     scenario::keepRealError();
     harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM);
-    enterAtCounter(h, slot(3, MARKER_SCIENTIST4) + slot(4, 4));
+    enterAtCounter(h, slot(3, progressfile::scientistMarker(4)) + slot(4, 4));
     auto* end =
         static_cast<obj_ENDSCIENTIST*>(__quorlsroom->instance_nearest(0, 0, KIND_ENDSCIENTIST));
     REQUIRE(end != nullptr);

@@ -30,6 +30,7 @@
 #include "VANTU.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
+#include "harness/ProgressFile.h"
 #include "obj_ENDSCIENTIST.h"
 #include "obj_PIZZAA.h"
 #include "obj_feedme.h"
@@ -334,12 +335,12 @@ TEST_F(StoryInWorld, TheEndOfASpeechStoresFlagAndCounterSavesAndGoesToRoom2) {
     EXPECT_EQ(game->entryPosition, 0);
     EXPECT_FALSE(_GLOBAL_COMPUTING);
     EXPECT_EQ(scientist->activated, 0);
-    EXPECT_EQ(_GLOBAL_SCIENTIST1, MARKER_SCIENTIST1);
+    EXPECT_EQ(_GLOBAL_SCIENTIST1, progressfile::scientistMarker(1));
     EXPECT_EQ(_GLOBAL_PIZZASLEFT, 1);
     const std::string saved = h->readFile("readme.ini");
-    EXPECT_NE(saved.find(std::string(PROGRESS_KEYS[0]) + " = " + std::to_string(MARKER_SCIENTIST1)),
+    EXPECT_NE(saved.find(progressfile::line(0, progressfile::scientistMarker(1))),
               std::string::npos);
-    EXPECT_NE(saved.find(std::string(PROGRESS_KEYS[4]) + " = 1"), std::string::npos);
+    EXPECT_NE(saved.find(progressfile::line(progressfile::STORY, 1)), std::string::npos);
     h->tick(2);
     EXPECT_EQ(room, 2);
 

@@ -302,7 +302,6 @@ TEST_F(ConsoleInGame, TheConsoleIsDrawnGreenOverTheRoom) {
     type("help");
     h->tapKey(KEY_ENTER);
     h->tick(200);
-    ostest::saveScreenshot(*h, "console");  // with QUORLS_SCREENSHOT_DIR set
     EXPECT_EQ(h->pixel(315, 475), 0xFF004000u);
     EXPECT_EQ(h->pixel(2, 240), 0xFF004000u);
     c->instance_destroy();

@@ -26,6 +26,7 @@
 #include "VANTU.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
+#include "harness/ProgressFile.h"
 #include "harness/Scenario.h"
 #include "obj_DEADTERMINAL.h"
 #include "scQuorlsRoom.h"
@@ -75,11 +76,11 @@ void checkAtExit() {
 // way the launcher's INIT does; answers the room's dead terminal.
 obj_DEADTERMINAL* startAtTheEnd(harness::Harness& h) {
     rootFolder = h.root();
-    h.writeFile("readme.ini", std::string("[numbers]\r\n") + PROGRESS_KEYS[4] + " = " +
-                                  std::to_string(MARKER_STORY_END) + "\r\n");
+    h.writeFile("readme.ini", "[numbers]\r\n" + progressfile::line(progressfile::STORY,
+                                                                   progressfile::storyEnd()));
     h.launch();
     h.tick(6);
-    REQUIRE(_GLOBAL_PIZZASLEFT == MARKER_STORY_END);
+    REQUIRE(_GLOBAL_PIZZASLEFT == progressfile::storyEnd());
     REQUIRE(game->nextRoom == 78);
     VANTUINSTANCE->worldActive = 1;
     VANTUINSTANCE->firstWorldEntry = 0;

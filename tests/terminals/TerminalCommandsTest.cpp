@@ -14,6 +14,7 @@
 #include "RoomNames.h"
 #include "TerminalCommands.h"
 #include "TerminalTable.h"
+#include "harness/ProgressFile.h"
 
 namespace {
 
@@ -195,9 +196,9 @@ TEST_F(TerminalCommands, SetChangesOnlyItsSwitch) {
 }
 
 TEST_F(TerminalCommands, HelpTravelListsDiscoveredNamesAndKeepsTheOthersRandom) {
-    *TERMINAL_TABLE[1].marker = TERMINAL_TABLE[1].markerValue;
+    *TERMINAL_TABLE[1].marker = progressfile::terminalMarker(2);
     console.terminalNames[1] = "OUTERGATES";  // the console's step refreshes a found name
-    *TERMINAL_TABLE[13].marker = TERMINAL_TABLE[13].markerValue + 1;  // not its value
+    *TERMINAL_TABLE[13].marker = progressfile::terminalMarker(14) + 1;  // not its value
     std::string list = "#SYNTAX#     TRAVEL [TERMINAL]##AVAILABLE TERMINALS#     abcdefghia";
     list += "#     OUTERGATES";
     for (int i = 2; i < 14; ++i) list += "#     abcdefghi" + std::string(1, char('a' + i));
@@ -241,7 +242,7 @@ TEST_F(TerminalCommands, TheGhostLoopCountsEachRoomOnceAndEndsTheStory) {
         EXPECT_EQ(_GLOBAL_DISSOLUTION, s.dissolution);
         EXPECT_TRUE(*terminal_dissolution_flag(s.room));
         EXPECT_TRUE(_GLOBAL_GHOSTTERMINAL || s.room == 75) << "set only by a first visit";
-        EXPECT_EQ(_GLOBAL_PIZZASLEFT, s.storyEnded ? MARKER_STORY_END : 2);
+        EXPECT_EQ(_GLOBAL_PIZZASLEFT, s.storyEnded ? progressfile::storyEnd() : 2);
     }
     // Standing in a ghost-loop room, its own word is LOCALHOST and counts nothing.
     room = 75;
@@ -295,7 +296,7 @@ TEST_F(TerminalCommands, TheTravelWordsAreTheTableInLowerCase) {
                            "slimetunnl", "upperpools", "eskerhouse", "echochambr"};
     for (int i = 0; i < 14; ++i) {
         EXPECT_EQ(terminal_travel_room(words[i]), rooms[i]) << words[i];
-        EXPECT_EQ(TERMINAL_TABLE[i].markerValue, terminalMarker(i + 1));
+        EXPECT_EQ(TERMINAL_TABLE[i].markerValue, progressfile::terminalMarker(i + 1));
     }
     EXPECT_EQ(terminal_travel_room("PIZZAPLACE"), -1) << "typed lines are lower case";
     EXPECT_EQ(terminal_travel_room(""), -1);

@@ -15,6 +15,7 @@
 #include "harness/EnterWorld.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
+#include "harness/ProgressFile.h"
 #include "obj_player.h"
 #include "obj_terminal.h"
 #include "scQuorlsRoom.h"
@@ -33,9 +34,7 @@ inline Entity* firstOfKind(unsigned short kind) {
 inline obj_terminal* console() { return static_cast<obj_terminal*>(firstOfKind(KIND_TERMINAL)); }
 
 // "KEY = value\r\n" of progress slot i, as the saved file writes it.
-inline std::string progressLine(int i, int value) {
-    return std::string(PROGRESS_KEYS[i]) + " = " + std::to_string(value) + "\r\n";
-}
+inline std::string progressLine(int i, int value) { return progressfile::line(i, value); }
 constexpr int STORY_SLOT = 4;        // the story counter's place in the progress file
 constexpr int FIRST_PIZZA_SLOT = 5;  // the saved slot of pizza 1
 
@@ -43,7 +42,7 @@ constexpr int FIRST_PIZZA_SLOT = 5;  // the saved slot of pizza 1
 inline std::string everyPizzaLines() {
     std::string lines;
     for (int slot = FIRST_PIZZA_SLOT; slot < FIRST_PIZZA_SLOT + PIZZA_SLOT_COUNT; ++slot)
-        lines += progressLine(slot, PROGRESS_MARKERS[slot].marker);
+        lines += progressLine(slot, progressfile::SLOT[slot].marker);
     return lines;
 }
 

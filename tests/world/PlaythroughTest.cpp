@@ -38,6 +38,7 @@
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "harness/OsTestSupport.h"
+#include "harness/ProgressFile.h"
 #include "harness/Scenario.h"
 #include "obj_DEADTERMINAL.h"
 #include "obj_dimensiondoor.h"
@@ -71,7 +72,7 @@ void writeAll(const std::string& path, const std::string& content) {
 
 // The progress file with slot i's value replaced (or added).
 std::string withProgress(std::string ini, int i, int value) {
-    const std::string key = std::string(PROGRESS_KEYS[i]) + " = ";
+    const std::string key = std::string(progressfile::SLOT[i].key) + " = ";
     size_t at = ini.find("\n" + key);
     if (at == std::string::npos) {
         if (ini.empty()) ini = "[numbers]\r\n";
@@ -206,7 +207,7 @@ TEST_F(Playthrough, AComputerOpensItsConsoleWhichFindsItsTerminal) {
     h->tick(6);
     obj_terminal* c = console();
     ASSERT_NE(c, nullptr) << "ACTION at the computer opens a console";
-    EXPECT_EQ(_GLOBAL_t1, TERMINAL_TABLE[0].markerValue)
+    EXPECT_EQ(_GLOBAL_t1, progressfile::terminalMarker(1))
         << "the computer records PIZZAPLACE as found";
     typeLine(*h, "help travel");
     EXPECT_TRUE(holds(c->text, "AVAILABLE TERMINALS#     PIZZAPLACE#")) << c->text;
@@ -311,7 +312,7 @@ TEST_F(Playthrough, APizzaTakenInTheDarkWorld) {
     walkUntil(*h, key, [] { return __quorlsroom->instance_exists(KIND_BLACKBLOCK); });
     ASSERT_TRUE(__quorlsroom->instance_exists(KIND_BLACKBLOCK))
         << "touching the prize starts the blackout";
-    EXPECT_EQ(*PROGRESS_SLOTS[4 + PRIZE_SLOT], pizzaMarker(PRIZE_SLOT));
+    EXPECT_EQ(*PROGRESS_SLOTS[4 + PRIZE_SLOT], progressfile::pizzaMarker(PRIZE_SLOT));
     for (int i = 0; i < 400 && _GLOBAL_DARKWORLD; ++i) h->tick();
     EXPECT_FALSE(_GLOBAL_DARKWORLD) << "the blackout ends the dark world";
     EXPECT_FALSE(_GLOBAL_COMPUTING) << "and frees the player";
@@ -321,7 +322,8 @@ TEST_F(Playthrough, APizzaTakenInTheDarkWorld) {
     h->tick(12);
     ASSERT_NE(openConsole(*h), nullptr);
     typeLine(*h, "set doors f");
-    EXPECT_TRUE(holds(progressFile(), progressLine(4 + PRIZE_SLOT, pizzaMarker(PRIZE_SLOT))));
+    EXPECT_TRUE(
+        holds(progressFile(), progressLine(4 + PRIZE_SLOT, progressfile::pizzaMarker(PRIZE_SLOT))));
     closeConsole(*h);
 }
 
@@ -351,9 +353,9 @@ TEST_F(Playthrough, TheThreeHiddenWordsDissolveTheTerminalWorlds) {
         EXPECT_TRUE(holds(outputSinceMark(), "GOTO A BLOODY ROOM!"));
         h->tick(2);
     }
-    EXPECT_EQ(_GLOBAL_PIZZASLEFT, MARKER_STORY_END);
+    EXPECT_EQ(_GLOBAL_PIZZASLEFT, progressfile::storyEnd());
     const std::string progress = progressFile();
-    EXPECT_TRUE(holds(progress, progressLine(STORY_SLOT, MARKER_STORY_END))) << progress;
+    EXPECT_TRUE(holds(progress, progressLine(STORY_SLOT, progressfile::storyEnd()))) << progress;
     writeAll(handoff("after-words.ini"), progress);
 }
 
@@ -402,7 +404,7 @@ void afterTheDeadTerminal() {
     const std::string progress = childProgress();
     const std::string last = "\nFRIGGLE NIPS\n";
     int code = 0;
-    if (!holds(progress, progressLine(STORY_SLOT, MARKER_STORY_END))) {
+    if (!holds(progress, progressLine(STORY_SLOT, progressfile::storyEnd()))) {
         dprintf(scenario::realError, "readme.ini at the exit: %s\n", progress.c_str());
         code = 3;
     } else if (out.size() < last.size() ||
@@ -421,8 +423,8 @@ void afterTheDeadTerminal() {
 
 void theDeadTerminalsExit() {
     scenario::keepRealError();
-    const std::string progress =
-        progressOr("after-words.ini", "[numbers]\r\n" + progressLine(STORY_SLOT, MARKER_STORY_END));
+    const std::string progress = progressOr(
+        "after-words.ini", "[numbers]\r\n" + progressLine(STORY_SLOT, progressfile::storyEnd()));
     harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM);
     newStart(h, progress);
     REQUIRE(room == 78);  // the launcher goes to the ending
@@ -495,7 +497,7 @@ void theFourSpeeches() {
         REQUIRE(_GLOBAL_PIZZASLEFT == n);
         const std::string progress = childProgress();
         REQUIRE(holds(progress, progressLine(STORY_SLOT, n)));
-        REQUIRE(holds(progress, progressLine(n - 1, PROGRESS_MARKERS[n - 1].marker)));
+        REQUIRE(holds(progress, progressLine(n - 1, progressfile::scientistMarker(n))));
         REQUIRE(playerLanded(h));
     }
     REQUIRE(__quorlsroom->instance_number(KIND_ENDSCIENTIST) == 1);  // waits in room 2
@@ -541,9 +543,9 @@ void afterTheCredits() {
 
 void theEndScientistAndTheCredits() {
     scenario::keepRealError();
-    const std::string progress =
-        progressOr("after-speeches.ini", "[numbers]\r\n" + progressLine(3, MARKER_SCIENTIST4) +
-                                             progressLine(STORY_SLOT, 4));
+    const std::string progress = progressOr(
+        "after-speeches.ini", "[numbers]\r\n" + progressLine(3, progressfile::scientistMarker(4)) +
+                                  progressLine(STORY_SLOT, 4));
     harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM);
     newStart(h, progress);
     REQUIRE(room == 2);
