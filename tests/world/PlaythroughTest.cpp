@@ -39,6 +39,7 @@
 #include "harness/Keys.h"
 #include "harness/OsTestSupport.h"
 #include "harness/Scenario.h"
+#include "harness/MakeTempFolder.h"
 #include "obj_DEADTERMINAL.h"
 #include "obj_dimensiondoor.h"
 #include "obj_finalsciencespeech.h"
@@ -89,10 +90,10 @@ std::string handoffFolder() {
     static std::string folder = [] {
         const char* set = std::getenv("QUORLS_PLAYTHROUGH_HANDOFF");
         if (set && *set) return std::string(set);
-        char name[] = "/tmp/playthrough-XXXXXX";
-        if (!mkdtemp(name)) return std::string("/tmp");
-        setenv("QUORLS_PLAYTHROUGH_HANDOFF", name, 1);
-        return std::string(name);
+        const std::string made = harness::makeTempFolder("playthrough");
+        if (made.empty()) return std::filesystem::temp_directory_path().string();
+        setenv("QUORLS_PLAYTHROUGH_HANDOFF", made.c_str(), 1);
+        return made;
     }();
     return folder;
 }
