@@ -74,8 +74,9 @@ public:
     std::vector<Frame> frames;
 
     // The game's program lasts until the process ends and frees nothing; a
-    // test's ends with its test and takes what it made along: the renderer
-    // and the scene it holds (or scene0 when it never began).
+    // test's ends with its test and takes what it made along: the renderer,
+    // the input devices and the scene it holds (or scene0 when it never
+    // began).
     ~TinyProgram() override {
         Orvex::Scene* current = getScene();
         Orvex::Scene* next = getNextScene();
@@ -83,6 +84,7 @@ public:
         delete current;
         if (!began) delete scene0;
         delete renderer;
+        delete inputManager;
     }
 
     void begin() override {
