@@ -501,6 +501,9 @@ void theFourSpeeches() {
     REQUIRE(__quorlsroom->instance_number(KIND_ENDSCIENTIST) == 1);  // waits in room 2
     writeAll(handoff("after-speeches.ini"), childProgress());
     dprintf(scenario::realError, "the four scientists spoke in order %s\n", startedFrom.c_str());
+    // _exit skips the harness's clean-up: its folder goes first.
+    std::error_code ignored;
+    std::filesystem::remove_all(h.root(), ignored);
     _exit(0);
 }
 
