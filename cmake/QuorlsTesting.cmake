@@ -42,3 +42,34 @@ function(quorls_sanitize)
     target_link_options(${target} PRIVATE ${QUORLS_SANITIZE_FLAGS})
   endforeach()
 endfunction()
+
+# The whole suite under AddressSanitizer (and its leak checker): every
+# library, tool and test of a separate build tree (-DQUORLS_ASAN_SUITE=ON in
+# build-asan, say), the tests run with the leak report on and the leaks of
+# the system's libraries suppressed (tests/lsan-suppressions.txt says why
+# each is not ours). Set here, before any target is made, so it reaches all.
+# The tests preload a dlclose that unloads nothing
+# (tests/asan/keep_libraries_loaded.c), built here at configure time so that
+# every test has it whichever targets are built.
+option(QUORLS_ASAN_SUITE "Build everything under AddressSanitizer and run the tests with LeakSanitizer" OFF)
+if(QUORLS_ASAN_SUITE)
+  add_compile_options(-fsanitize=address -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address)
+  set(_keep_loaded ${CMAKE_BINARY_DIR}/libquorls_keep_libraries_loaded.so)
+  execute_process(
+    COMMAND ${CMAKE_C_COMPILER} -shared -fPIC -O2 -o ${_keep_loaded}
+            ${PROJECT_SOURCE_DIR}/tests/asan/keep_libraries_loaded.c
+    RESULT_VARIABLE _keep_loaded_failed)
+  if(_keep_loaded_failed)
+    message(FATAL_ERROR "cannot build ${_keep_loaded}")
+  endif()
+  # The preload comes before the sanitizer's runtime, which then must not
+  # insist on being first.
+  set(_asan_suite_options "verify_asan_link_order=0:detect_leaks=1")
+  list(APPEND QUORLS_TEST_ENV
+    "LD_PRELOAD=${_keep_loaded}"
+    "ASAN_OPTIONS=${_asan_suite_options}"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan-suppressions.txt")
+  string(REPLACE "ASAN_OPTIONS=" "ASAN_OPTIONS=${_asan_suite_options}:" QUORLS_SANITIZE_ENV
+         "${QUORLS_SANITIZE_ENV}")
+endif()

@@ -1,30 +1,19 @@
 // INI store implementation: lookups by name go through the lists' indexes,
 // so a file of any size loads in one pass. Numbers
 // are parsed and printed without the C locale, so a locale set elsewhere
-// cannot change the shared file's format. A close replaces its file whole:
-// the text goes to a new file beside it, reaches the disk, and only then is
-// renamed over the old one, so a crash, a kill or a full disk mid-save never
-// leaves a short file. A close that cannot write logs one line with the
-// reason and empties the store, so the next open works. Each close also
-// clears away the temporary files that killed processes left beside its
-// file.
+// cannot change the shared file's format. A close replaces its file whole
+// through the platform's crash-safe replacement (platform/FileReplace.h), so
+// a crash, a kill or a full disk mid-save never leaves a short file. A close
+// that cannot write logs one line with the reason and empties the store, so
+// the next open works.
 #include "GM-Ini.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
-#include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include "Orvex-Functions.h"
+#include "platform/FileReplace.h"
 
 namespace GM {
 
@@ -56,40 +45,6 @@ void log_failure(const std::string& path, int error) {
                 std::strerror(error));
 }
 
-// All of text to the descriptor; 0 or the error.
-int write_all(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t k = ::write(fd, text.data() + done, text.size() - done);
-        if (k < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        if (k == 0) return EIO;
-        done += size_t(k);
-    }
-    return 0;
-}
-
-std::string folder_of(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-// The file a write lands in: a symlinked target is replaced at its real
-// file, so the link stays a link. dangling is set for a link to nothing.
-std::string real_target(const std::string& path, bool& dangling) {
-    dangling = false;
-    struct stat st;
-    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    char resolved[PATH_MAX];
-    if (realpath(path.c_str(), resolved)) return resolved;
-    dangling = true;
-    return path;
-}
-
 // Said once a run: the file's folder takes no new file, so the file is
 // rewritten in place, and a crash inside that write can leave it empty.
 void note_written_in_place(const std::string& path) {
@@ -102,158 +57,12 @@ void note_written_in_place(const std::string& path) {
         path.c_str());
 }
 
-// The old way, truncating the file itself: only for a file whose folder
-// takes no new file (a read-only folder holding a writable file), and for
-// a link to nothing, which the write creates, as it always has.
-int write_in_place(const std::string& path, const std::string& text) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return errno;
-    int error = write_all(fd, text);
-    if (error == 0 && fsync(fd) != 0 && errno != EINVAL) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    return error;
-}
-
-// The pid in name when name is one of our temporary files beside the file
-// named base: "." base "." pid "." and a suffix of letters and digits (a
-// serial number, or mkostemp's six characters). Else 0.
-pid_t temporary_owner(const char* name, const std::string& base) {
-    const std::string prefix = "." + base + ".";
-    if (std::strncmp(name, prefix.c_str(), prefix.size()) != 0) return 0;
-    const char* at = name + prefix.size();
-    if (*at < '1' || *at > '9') return 0;
-    long long pid = 0;
-    for (; *at >= '0' && *at <= '9'; ++at) {
-        pid = pid * 10 + (*at - '0');
-        if (pid > INT_MAX) return 0;
-    }
-    if (*at++ != '.' || *at == '\0') return 0;
-    for (; *at != '\0'; ++at)
-        if (!((*at >= '0' && *at <= '9') || (*at >= 'a' && *at <= 'z') ||
-              (*at >= 'A' && *at <= 'Z')))
-            return 0;
-    return pid_t(pid);
-}
-
-// A process killed between writing a save and renaming it over the old file
-// leaves its temporary file behind. Those in folder beside base are removed
-// once they are over a minute old and their process is gone; only regular
-// files, links not followed.
-void remove_stale_temporaries(const std::string& folder, const std::string& base) {
-    DIR* listing = opendir(folder.c_str());
-    if (!listing) return;
-    const time_t now = std::time(nullptr);
-    while (const dirent* entry = readdir(listing)) {
-        const pid_t owner = temporary_owner(entry->d_name, base);
-        if (owner == 0) continue;
-        struct stat st;
-        if (fstatat(dirfd(listing), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(st.st_mode))
-            continue;
-        if (now - st.st_mtime <= 60) continue;
-        if (kill(owner, 0) == 0 || errno != ESRCH) continue;  // running, or not ours to ask
-        unlinkat(dirfd(listing), entry->d_name, 0);
-    }
-    closedir(listing);
-}
-
-void remove_stale_temporaries_beside(const std::string& target) {
-    const size_t slash = target.find_last_of('/');
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    remove_stale_temporaries(folder_of(target), base);
-}
-
-// Links an unnamed file (O_TMPFILE) as prefix.<pid>.<n>, a name no other
-// save uses; temp gets the name. Answers 0 or the error.
-int name_beside(int fd, const std::string& prefix, std::string& temp) {
-    static unsigned serial = 0;
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name =
-            prefix + "." + std::to_string(getpid()) + "." + std::to_string(++serial);
-        int done = linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
-        if (done != 0 && errno == ENOENT)
-            done = linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH);  // no /proc
-        if (done == 0) {
-            temp = name;
-            return 0;
-        }
-        if (errno != EEXIST) return errno;
-    }
-    return EEXIST;
-}
-
 // Replaces the file at path with text whole, or leaves it as it was.
 // Answers 0 or the error that stopped it.
 int replace_file(const std::string& path, const std::string& text) {
-    bool dangling = false;
-    const std::string target = real_target(path, dangling);
-    const std::string folder = folder_of(target);
-    const size_t slash = target.find_last_of('/');
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    remove_stale_temporaries(folder, base);
-    if (dangling) return write_in_place(target, text);
-    struct stat st;
-    const bool exists = stat(target.c_str(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode)) return EISDIR;
-    if (exists) {
-        // The permission a truncating open would have needed (a read-only
-        // file is left alone, as before, not replaced behind its back).
-        int probe = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
-        if (probe < 0) return errno;
-        ::close(probe);
-    }
-
-    // The text goes to a file without a name first, so a save cut short by a
-    // kill or a crash leaves nothing behind; it is named beside the target
-    // only once it is whole on the disk. A file system without unnamed files
-    // gets a named temporary file from the start.
-    std::string temp;
-    bool named = false;
-    int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-        temp = folder + "/." + base + "." + std::to_string(getpid()) + ".XXXXXX";
-        fd = mkostemp(&temp[0], O_CLOEXEC);
-        named = true;
-    }
-    if (fd < 0) {
-        const int error = errno;
-        if (exists && (error == EACCES || error == EPERM)) {
-            note_written_in_place(target);
-            return write_in_place(target, text);
-        }
-        return error;
-    }
-
-    mode_t mode = 0;
-    if (exists) {
-        mode = st.st_mode & 07777;
-        // Keeps owner and group where the process may (as root); else they are
-        // the process's own, as for any file it writes.
-        int kept = fchown(fd, st.st_uid, st.st_gid);
-        (void)kept;
-    } else {
-        mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;  // what a new file gets from fopen
-    }
-    int error = fchmod(fd, mode) != 0 ? errno : 0;
-    if (error == 0) error = write_all(fd, text);
-    if (error == 0 && fsync(fd) != 0) error = errno;
-    if (error == 0 && !named) error = name_beside(fd, folder + "/." + base, temp);
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && rename(temp.c_str(), target.c_str()) != 0) error = errno;
-    if (error != 0) {
-        if (!temp.empty()) unlink(temp.c_str());
-        return error;
-    }
-    // The rename itself reaches the disk with the folder.
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        fsync(dir);
-        ::close(dir);
-    }
-    return 0;
+    const Orvex::platform::FileReplacement done = Orvex::platform::replaceFileBytes(path, text);
+    if (done.rewrittenInPlace) note_written_in_place(done.file);
+    return done.error;
 }
 
 bool is_numeric_text(const std::string& text) {
@@ -393,8 +202,7 @@ void ini_close() {
 void ini_close_unwritten() {
     if (!file_opened) return;
     // Nothing is written, but a dead save's leftovers still go.
-    bool dangling = false;
-    remove_stale_temporaries_beside(real_target(__INI_PATH, dangling));
+    Orvex::platform::removeStaleReplacements(__INI_PATH);
     reset_store();
 }
 

@@ -7,6 +7,7 @@
 #include <SFML/Window.hpp>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -144,12 +145,12 @@ TEST(AllSprites, WorkedExamples) {
 
 TEST(AllSprites, CreateStaticSpriteCutsOneRectangle) {
     loaded();
-    Orvex::Sprite* s = CreateStaticSprite(texOdin, 37, 412, 10, 10);
+    std::unique_ptr<Orvex::Sprite> s(CreateStaticSprite(texOdin, 37, 412, 10, 10));
     EXPECT_EQ(s->getSubimageCount(), 1u);
     Orvex::Rectangle<int> r = s->getSubrectPixels(0);
     EXPECT_TRUE(r.x == 37 && r.y == 412 && r.width == 10 && r.height == 10);
     EXPECT_TRUE(s->getX() == 0 && s->getY() == 0 && s->getXOffset() == 0 && s->getWidth() == 10);
-    Orvex::Sprite* a = CreateAnimatedSprite(texOdin, 4, 20, 30);
+    std::unique_ptr<Orvex::Sprite> a(CreateAnimatedSprite(texOdin, 4, 20, 30));
     EXPECT_EQ(a->getSubimageCount(), 4u);
     EXPECT_TRUE(a->getWidth() == 20 && a->getHeight() == 30);
     EXPECT_EQ(a->getSubrectPixels(3).width, 0);

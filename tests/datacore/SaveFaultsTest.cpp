@@ -146,6 +146,9 @@ protected:
                 chownTree(dir.path("disk"));
                 if (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0)
                     _exit(91);
+                // A temporary folder inside one closed to other users
+                // ($TMPDIR made by mktemp -d) keeps the user from its files.
+                if (access(dir.root().c_str(), X_OK) != 0) _exit(78);
             }
             for (int i = 0; i < fault.saves; ++i) saveData();
             fflush(stdout);
@@ -184,6 +187,8 @@ TEST_P(SaveFaults, OldFilesStayWholeAndTheNextStartLoadsTheLastGoodSave) {
     const int status = saveInChild(fault, log);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
         GTEST_SKIP() << "needs root: " << fault.name;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 78)
+        GTEST_SKIP() << "the temporary folder is closed to other users: " << fault.name;
     if (fault.killed) {
         ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not cut short";
     } else {

@@ -19,6 +19,7 @@
 
 #include "exchange/RecordFixture.h"
 #include "harness/TestNetwork.h"
+#include "harness/MakeTempFolder.h"
 
 namespace {
 
@@ -62,9 +63,8 @@ protected:
     }
     void SetUp() override {
         ASSERT_EQ(networkError, "") << "no private test network";
-        char pattern[] = "/tmp/exchange-copies-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
+        root = harness::makeTempFolder("exchange-copies");
+        ASSERT_NE(root, "");
         std::filesystem::create_directories(root + "/sender");
         std::filesystem::create_directories(root + "/receiver");
     }

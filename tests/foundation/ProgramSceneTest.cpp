@@ -33,6 +33,15 @@ std::string hex(const void* p) {
 struct Lifecycle : ::testing::Test {
     Orvex::Program program;
     void SetUp() override { journal.clear(); }
+    // The program never frees the scene it ends with (the game's last scene
+    // lasts until the process ends); the test does, and a request still
+    // pending too.
+    void TearDown() override {
+        Orvex::Scene* current = program.getScene();
+        Orvex::Scene* next = program.getNextScene();
+        if (next != current) delete next;
+        delete current;
+    }
 };
 
 }  // namespace

@@ -73,7 +73,22 @@ public:
     bool enableKeyboard = true;
     std::vector<Frame> frames;
 
+    // The game's program lasts until the process ends and frees nothing; a
+    // test's ends with its test and takes what it made along: the renderer,
+    // the input devices and the scene it holds (or scene0 when it never
+    // began).
+    ~TinyProgram() override {
+        Orvex::Scene* current = getScene();
+        Orvex::Scene* next = getNextScene();
+        if (next != current) delete next;
+        delete current;
+        if (!began) delete scene0;
+        delete renderer;
+        delete inputManager;
+    }
+
     void begin() override {
+        began = true;
         auto* input = new Orvex::InputManager(this);
         input->initialize();
         if (enableKeyboard) input->setReceiveKeyboardUpdates(true);
@@ -98,6 +113,9 @@ public:
                                m->isButtonPressed(0), m->x(), m->y()});
         Orvex::Program::update();
     }
+
+private:
+    bool began = false;  // scene0 is the program's from then on
 };
 
 }  // namespace tiny

@@ -1,17 +1,23 @@
 // The INI store on any file: open, read, write, close, and open the file it
-// wrote once more. Nothing may crash, leak or read out of bounds.
-#include <unistd.h>
-
+// wrote once more. Nothing may crash, leak or read out of bounds. The file
+// is replaced as the game replaces it, but without waiting for the disk,
+// which would set the pace of the whole search.
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "GM-Ini.h"
+#include "fuzz/FuzzFolder.h"
 #include "fuzz/FuzzReach.h"
+#include "platform/FileReplace.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzreach::input("a key read from the file");
-    static const std::string path = "/tmp/quorls-fuzz-ini-" + std::to_string(getpid()) + ".ini";
+    static const fuzzfolder::Folder folder("quorls-fuzz-ini");
+    static const std::string path = [] {
+        Orvex::platform::setDurableReplacement(false);
+        return folder.path + "/fuzzed.ini";
+    }();
     if (FILE* f = std::fopen(path.c_str(), "wb")) {
         std::fwrite(data, 1, size, f);
         std::fclose(f);

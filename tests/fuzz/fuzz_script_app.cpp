@@ -3,7 +3,6 @@
 // drawing goes into a batch nothing renders). Every call keeps its budget
 // and the state its memory cap; nothing may crash or leak. An input counts
 // as reaching the host when its chunk ran and left a callback to call.
-#include <unistd.h>
 
 #include <lua5.2/lua.hpp>
 
@@ -14,6 +13,7 @@
 #include "VANTU.h"
 #include "VANTUAPP.h"
 #include "VANTU_ScriptMemory.h"
+#include "fuzz/FuzzFolder.h"
 #include "fuzz/FuzzReach.h"
 
 namespace {
@@ -46,7 +46,8 @@ bool definesCallback(lua_State* L) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static VANTU* shell = VANTUINSTANCE = new VANTU();
     fuzzreach::input("a script that defines a callback");
-    static const std::string path = "/tmp/quorls-fuzz-app-" + std::to_string(getpid()) + ".vantu";
+    static const fuzzfolder::Folder folder("quorls-fuzz-app");
+    static const std::string path = folder.path + "/fuzzed.vantu";
     if (FILE* f = std::fopen(path.c_str(), "wb")) {
         std::fwrite(data, 1, size, f);
         std::fclose(f);

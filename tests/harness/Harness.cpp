@@ -16,6 +16,7 @@
 #include "Orvex-Program.h"
 #include "Orvex-Quicky.h"
 #include "Orvex-WallTime.h"
+#include "harness/MakeTempFolder.h"
 #include "platform/LinuxWindow.h"
 
 namespace fs = std::filesystem;
@@ -128,15 +129,15 @@ void Harness::fixWallTime() {
 }
 
 void Harness::prepareFolders() {
-    char pattern[] = "/tmp/quorls-harness-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    if (!made) {
+    rootDir = makeTempFolder("quorls-harness");
+    if (rootDir.empty()) {
         // Never fall back to a shared folder: the destructor removes rootDir.
         ADD_FAILURE() << "harness: cannot make a temporary folder";
-        rootDir = "/tmp/quorls-harness-" + std::to_string(getpid()) + "-fallback";
+        std::error_code error;
+        rootDir = (fs::temp_directory_path(error) /
+                   ("quorls-harness-" + std::to_string(getpid()) + "-fallback"))
+                      .string();
         fs::create_directories(rootDir);
-    } else {
-        rootDir = made;
     }
     static const bool registered = std::atexit(removeLiveRootAtExit) == 0;
     (void)registered;

@@ -14,13 +14,14 @@
 #include "VANTU.h"
 #include "VANTUprogram.h"
 #include "harness/Harness.h"
+#include "harness/MakeTempFolder.h"
 #include "harness/OsTestSupport.h"
 
 namespace fs = std::filesystem;
 
 TEST(OsAppsBrokenShader, TheMissingShaderIsLoggedAndTheDesktopComesUp) {
-    char pattern[] = "/tmp/os-apps-shader-XXXXXX";
-    const std::string resources = mkdtemp(pattern);
+    const std::string resources = harness::makeTempFolder("os-apps-shader");
+    ASSERT_NE(resources, "");
     const std::string built = std::string(QUORLS_RESOURCES_DIR);
     for (const char* folder : {"SOUNDS", "ROOMS"})
         fs::create_directory_symlink(built + "/" + folder, resources + "/" + folder);

@@ -27,6 +27,7 @@
 #include "VANTUAPP.h"
 #include "VANTUAPP_QUORLS.h"
 #include "harness/OsTestSupport.h"
+#include "harness/MakeTempFolder.h"
 #include "harness/ProgressFile.h"
 
 namespace fs = std::filesystem;
@@ -111,8 +112,7 @@ protected:
         ostest::keepHeapWarm(200);  // the apps below make up to 72 MB a frame
         // The build's graphics and sounds and its rooms, but for the two
         // rooms the travel tests map, which are fixtures of their own.
-        char pattern[] = "/tmp/os-apps-XXXXXX";
-        resources = std::string(mkdtemp(pattern));
+        resources = harness::makeTempFolder("os-apps");
         for (const char* folder : {"GRAPHICS", "SOUNDS"})
             fs::create_directory_symlink(std::string(QUORLS_RESOURCES_DIR) + "/" + folder,
                                          resources + "/" + folder);

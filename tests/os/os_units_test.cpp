@@ -25,6 +25,7 @@
 #include "VANTU_BigNumber.h"
 #include "VANTUloading.h"
 #include "harness/OsTestSupport.h"
+#include "harness/MakeTempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -77,8 +78,7 @@ class OsUnits : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         // Our own resources: the build's graphics and sounds, fixture rooms.
-        char pattern[] = "/tmp/os-units-XXXXXX";
-        resources = std::string(mkdtemp(pattern));
+        resources = harness::makeTempFolder("os-units");
         for (const char* folder : {"GRAPHICS", "SOUNDS"})
             fs::create_directory_symlink(std::string(QUORLS_RESOURCES_DIR) + "/" + folder,
                                          resources + "/" + folder);

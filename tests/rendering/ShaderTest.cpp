@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 
 #include "GLTestContext.h"
 #include "TestImages.h"
@@ -38,7 +39,7 @@ protected:
 TEST_F(ShaderTest, BothShipShadersBuildWithTheirMatrixUniform) {
     for (const char* name : {"Shader", "XTremeBatch"}) {
         testing::internal::CaptureStdout();
-        Orvex::Shader* shader = GLTestContext::buildShader(name);
+        std::unique_ptr<Orvex::Shader> shader(GLTestContext::buildShader(name));
         fflush(stdout);
         const std::string log = testing::internal::GetCapturedStdout();
         ASSERT_NE(shader, nullptr) << log;
@@ -52,7 +53,7 @@ TEST_F(ShaderTest, BothShipShadersBuildWithTheirMatrixUniform) {
 }
 
 TEST_F(ShaderTest, MakeActiveSkipsTheProgramAlreadyRecorded) {
-    Orvex::Shader* shader = GLTestContext::buildShader("Shader");
+    std::unique_ptr<Orvex::Shader> shader(GLTestContext::buildShader("Shader"));
     ASSERT_NE(shader, nullptr);
     Orvex::Shader::currentProgram = 99999;
     shader->makeActive();
@@ -85,7 +86,7 @@ TEST_F(ShaderTest, UniformTableKeepsTheFirstLocationAndAnswersMinusOneForUnknown
     builder.addUniform("supermatrix");
     builder.addUniform("supermatrix");
     builder.addUniform("notInTheProgram");
-    Orvex::Shader* shader = builder.generate();
+    std::unique_ptr<Orvex::Shader> shader(builder.generate());
     ASSERT_NE(shader, nullptr);
     const int location = glGetUniformLocation(shader->getProgramID(), "supermatrix");
     const std::string sameText = "supermatrix";
@@ -113,7 +114,7 @@ TEST_F(ShaderTest, AMissingFragmentShaderBuildsTheVertexStageAlone) {
               std::string::npos);
     builder.addUniform("supermatrix");
     testing::internal::CaptureStdout();
-    Orvex::Shader* shader = builder.generate();
+    std::unique_ptr<Orvex::Shader> shader(builder.generate());
     fflush(stdout);
     const std::string log = testing::internal::GetCapturedStdout();
     ASSERT_NE(shader, nullptr) << log;

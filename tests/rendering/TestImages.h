@@ -1,13 +1,18 @@
 // Small PNG fixtures written with stb_image_write into a scratch folder:
 // the 64 x 64 test atlas (a white block, a frame of four coloured quadrants)
-// and arbitrary tiny images.
+// and arbitrary tiny images. The folder lies under $TMPDIR and goes when
+// the test process ends.
 #pragma once
 
 #include <stb/stb_image_write.h>
+#include <unistd.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include "harness/MakeTempFolder.h"
 
 namespace rendering_test {
 
@@ -16,13 +21,19 @@ const int ATLAS_SIZE = 64;
 const int WHITE_X = 0, WHITE_Y = 0;  // 8 x 8 white
 const int QUAD_X = 8, QUAD_Y = 0;    // 8 x 8: red | green over blue | yellow
 
-inline std::string scratchDir() {
-    static std::string dir;
-    if (dir.empty()) {
-        char pattern[] = "/tmp/rendering-test-XXXXXX";
-        dir = mkdtemp(pattern);
+// Removed at exit by the process that made it (never by a forked child).
+struct ScratchFolder {
+    std::string path = harness::makeTempFolder("rendering-test");
+    pid_t owner = getpid();
+    ~ScratchFolder() {
+        std::error_code error;
+        if (!path.empty() && owner == getpid()) std::filesystem::remove_all(path, error);
     }
-    return dir;
+};
+
+inline std::string scratchDir() {
+    static const ScratchFolder folder;
+    return folder.path;
 }
 
 // rgba: width * height * 4 bytes, top row first.

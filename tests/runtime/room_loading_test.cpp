@@ -13,6 +13,7 @@
 #include "Orvex-Buffer.h"
 #include "Orvex-Functions.h"
 #include "RoomNames.h"
+#include "harness/MakeTempFolder.h"
 #include "obj_ferry.h"
 #include "obj_player.h"
 #include "obj_terminal_VORN.h"
@@ -35,8 +36,8 @@ struct Record {
 class RoomLoading : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/roomloadXXXXXX";
-        folder = mkdtemp(pattern);
+        folder = harness::makeTempFolder("roomload");
+        ASSERT_NE(folder, "");
         std::filesystem::create_directories(folder + "/quorls/Resources/ROOMS");
         Orvex::setApplicationPath(folder + "/quorls/quorls");
         SET_ALL_ROOM_NAMES();

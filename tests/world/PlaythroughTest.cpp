@@ -40,6 +40,7 @@
 #include "harness/OsTestSupport.h"
 #include "harness/ProgressFile.h"
 #include "harness/Scenario.h"
+#include "harness/MakeTempFolder.h"
 #include "obj_DEADTERMINAL.h"
 #include "obj_dimensiondoor.h"
 #include "obj_finalsciencespeech.h"
@@ -90,10 +91,10 @@ std::string handoffFolder() {
     static std::string folder = [] {
         const char* set = std::getenv("QUORLS_PLAYTHROUGH_HANDOFF");
         if (set && *set) return std::string(set);
-        char name[] = "/tmp/playthrough-XXXXXX";
-        if (!mkdtemp(name)) return std::string("/tmp");
-        setenv("QUORLS_PLAYTHROUGH_HANDOFF", name, 1);
-        return std::string(name);
+        const std::string made = harness::makeTempFolder("playthrough");
+        if (made.empty()) return std::filesystem::temp_directory_path().string();
+        setenv("QUORLS_PLAYTHROUGH_HANDOFF", made.c_str(), 1);
+        return made;
     }();
     return folder;
 }
@@ -503,6 +504,9 @@ void theFourSpeeches() {
     REQUIRE(__quorlsroom->instance_number(KIND_ENDSCIENTIST) == 1);  // waits in room 2
     writeAll(handoff("after-speeches.ini"), childProgress());
     dprintf(scenario::realError, "the four scientists spoke in order %s\n", startedFrom.c_str());
+    // _exit skips the harness's clean-up: its folder goes first.
+    std::error_code ignored;
+    std::filesystem::remove_all(h.root(), ignored);
     _exit(0);
 }
 
