@@ -22,6 +22,7 @@
 #include "VANTUAPP_QUORLS.h"
 #include "VANTUprogram.h"
 #include "harness/Harness.h"
+#include "harness/OnlyCase.h"
 #include "harness/OsTestSupport.h"
 
 namespace {
@@ -39,6 +40,16 @@ protected:
         delete h;
         h = nullptr;
     }
+    // Every case but the start's begins on the desktop that takes input.
+    void SetUp() override {
+        if (std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) ==
+            "StartsOnTheDesktopWithShadersSoundsAndNoWorld")
+            return;
+        int ticks = 0;
+        do h->tick();
+        while (VANTUINSTANCE->inputLock != 0 && ++ticks < 40);
+        ASSERT_EQ(VANTUINSTANCE->inputLock, 0);
+    }
     static VANTUAPP_QUORLS* openLauncher() {
         if (!ostest::tapDesktopEntry(*h, "QUORLS.VANTU")) return nullptr;
         return dynamic_cast<VANTUAPP_QUORLS*>(VANTUINSTANCE->currentApp);
@@ -49,6 +60,7 @@ protected:
 harness::Harness* StandaloneOs::h = nullptr;
 
 TEST_F(StandaloneOs, StartsOnTheDesktopWithShadersSoundsAndNoWorld) {
+    if (!harness::onlyCaseOfProcess()) GTEST_SKIP() << harness::RUNS_ALONE;
     ASSERT_NE(vantu, nullptr);
     EXPECT_EQ(VANTUINSTANCE, vantu);
     EXPECT_EQ(h->program()->getRenderer()->getTitle(), "VANTU Simulator v2");
