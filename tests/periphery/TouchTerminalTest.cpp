@@ -3,7 +3,8 @@
 // reports a touch): taps before the sixth step, the SET page's switches,
 // the TRAVEL page, the screen it draws, and leaving through icon 2 (save,
 // computing cleared, the room re-entered at entry 9). One program per
-// process: the tests share one harness and run in order.
+// process: the cases share one harness, each finding or making the
+// terminal on the page it starts from.
 #include <gtest/gtest.h>
 
 #include <fstream>
