@@ -11,12 +11,19 @@ set(QUORLS_SANITIZE_FLAGS -fsanitize=address,undefined,float-cast-overflow
     -fno-sanitize-recover=all -fno-omit-frame-pointer)
 set(QUORLS_SANITIZE_ENV "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
-# quorls_add_test(name SOURCES ... [LIBS ...] [ENV ...] [LABELS ...] [OWN_DISPLAY])
+# quorls_add_test(name SOURCES ... [LIBS ...] [ENV ...] [LABELS ...] [OWN_DISPLAY]
+#                 [CASES_OF_THEIR_OWN Suite.Case ...] [CASES_THAT_MAY_SKIP Suite.Case ...])
 # OWN_DISPLAY runs the test on an X display of its own (a test that reads its
 # windows back from the screen, where other tests' windows could cover them).
+# CASES_OF_THEIR_OWN run each in a process of its own, as the entry
+# <name>.<Suite.Case>: cases that watch a state a process passes once (its
+# boot, entering the world). CASES_THAT_MAY_SKIP are entries of their own
+# too, for cases that cannot run everywhere (without root); ctest reports
+# their GTEST_SKIP() as skipped. The entry <name> runs all the other cases,
+# so its skips never hide another case's failure.
 # Every test runs in the top of the build tree, wherever it is defined.
 function(quorls_add_test name)
-  cmake_parse_arguments(T "OWN_DISPLAY" "" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+  cmake_parse_arguments(T "OWN_DISPLAY" "" "SOURCES;LIBS;ENV;LABELS;CASES_OF_THEIR_OWN;CASES_THAT_MAY_SKIP" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_compile_options(${name} PRIVATE ${QUORLS_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests
@@ -25,13 +32,36 @@ function(quorls_add_test name)
   target_compile_definitions(${name} PRIVATE
     QUORLS_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QUORLS_BINARY_DIR="${PROJECT_BINARY_DIR}"
     QUORLS_RESOURCES_DIR="${QUORLS_RESOURCES_DIR}")
+  set(command $<TARGET_FILE:${name}>)
   if(T_OWN_DISPLAY)
-    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>
-             WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-  else()
-    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    set(command xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
   endif()
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${QUORLS_TEST_ENV};${T_ENV}"
+  set(own_cases ${T_CASES_OF_THEIR_OWN} ${T_CASES_THAT_MAY_SKIP})
+  set(filter "")
+  if(own_cases)
+    list(JOIN own_cases ":" excluded)
+    set(filter --gtest_filter=-${excluded})
+  endif()
+  add_test(NAME ${name} COMMAND ${command} ${filter} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+  set(entries ${name})
+  foreach(case ${own_cases})
+    add_test(NAME ${name}.${case} COMMAND ${command} --gtest_filter=${case}
+             WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    # A case renamed away would otherwise leave an entry that runs nothing.
+    set_tests_properties(${name}.${case} PROPERTIES FAIL_REGULAR_EXPRESSION "Running 0 tests")
+    list(APPEND entries ${name}.${case})
+  endforeach()
+  # Alone in its process, a case of its own never has cause to skip itself.
+  foreach(case ${T_CASES_OF_THEIR_OWN})
+    set_tests_properties(${name}.${case} PROPERTIES
+                         FAIL_REGULAR_EXPRESSION "Running 0 tests;\\[  SKIPPED \\]")
+  endforeach()
+  foreach(case ${T_CASES_THAT_MAY_SKIP})
+    string(REPLACE "." "\\." case_pattern "${case}")
+    set_tests_properties(${name}.${case} PROPERTIES
+                         SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\] ${case_pattern}")
+  endforeach()
+  set_tests_properties(${entries} PROPERTIES ENVIRONMENT "${QUORLS_TEST_ENV};${T_ENV}"
                        LABELS "${T_LABELS}" TIMEOUT 300)
 endfunction()
 

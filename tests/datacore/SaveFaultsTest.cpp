@@ -173,6 +173,8 @@ protected:
 
 TEST_P(SaveFaults, OldFilesStayWholeAndTheNextStartLoadsTheLastGoodSave) {
     const Fault& fault = GetParam();
+    if (fault.ownDisk && geteuid() != 0)
+        GTEST_SKIP() << "needs root: " << fault.name << " mounts a small file system of its own";
     setState(NEWER);
     saveData();
     const std::string newerCartridge = dir.read(CARTRIDGE), newerProgress = dir.read(PROGRESS);

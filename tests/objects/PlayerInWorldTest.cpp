@@ -48,6 +48,13 @@ class PlayerInWorld : public inworld::GameSuite {
 protected:
     static void SetUpTestSuite() { startGame(withoutFrames()); }
     void SetUp() override { inworld::clearWorldState(); }
+    // A player left where its case put it acts in the ticks that the next
+    // case's room change takes (one past an edge crosses it, and that
+    // crossing wins): it goes with its case.
+    void TearDown() override {
+        for (Entity* e = __quorlsroom ? __quorlsroom->head : nullptr; e; e = e->next)
+            if (e->kind == 94) e->instance_destroy();
+    }
 
     // Enters `target` at `entry` as the launcher does, and waits for a fresh
     // scene of it (a sentinel left in the old scene tells them apart).

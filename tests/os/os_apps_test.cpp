@@ -26,6 +26,7 @@
 #include "VANTU.h"
 #include "VANTUAPP.h"
 #include "VANTUAPP_QUORLS.h"
+#include "harness/OnlyCase.h"
 #include "harness/OsTestSupport.h"
 #include "harness/MakeTempFolder.h"
 #include "harness/ProgressFile.h"
@@ -487,6 +488,7 @@ TEST_F(OsApps, ParameterScreenCellsShowTheSwitchesTheCursorAndTheButtons) {
 // The first travel frame of the process shows map rows 8 to 39 (of which
 // 38 and 39 lie under the white panel), white on black, under the header.
 TEST_F(OsApps, TheFirstTravelFrameShowsMapRowsFromEightUnderTheHeader) {
+    if (!harness::onlyCaseOfProcess()) GTEST_SKIP() << harness::RUNS_ALONE;
     writeRoom(roomFile(45), {
                                 {4682, 20, 8},   // screen row 0, right of the header
                                 {4682, 25, 20},  // screen row 12
@@ -720,6 +722,7 @@ TEST_F(OsApps, TheTravelMapShowsEachKindsGlyph) {
 // COMMIT enters the chosen room, not the start room, at entry 9, with the
 // crack of the way in.
 TEST_F(OsApps, CommitEntersTheChosenRoomAtEntryNine) {
+    if (!harness::onlyCaseOfProcess()) GTEST_SKIP() << harness::RUNS_ALONE;
     discover({2});
     VANTUAPP_QUORLS* launcher = openLauncher();
     ASSERT_NE(launcher, nullptr);

@@ -2,7 +2,9 @@
 // temporary game folder: the boot and loading sequence, the desktop list and
 // its pixels, script apps (bindings, failures, the budget), the force-quit
 // dialog, the jukebox, and the launcher's parameter and travel screens up to
-// COMMIT into the world. One program per process: the tests run in order.
+// COMMIT into the world. One program per process: each case starts on the
+// idle desktop, but for the boot and the entry into the world, which run
+// each in a process of its own.
 #include <gtest/gtest.h>
 
 #include <lua5.2/lua.hpp>
@@ -34,6 +36,7 @@
 #include "VANTU_API.h"
 #include "VANTU_RestingFrame.h"
 #include "harness/CellPicture.h"
+#include "harness/OnlyCase.h"
 #include "harness/OsTestSupport.h"
 
 namespace {
@@ -49,6 +52,28 @@ protected:
     static void TearDownTestSuite() {
         delete h;
         h = nullptr;
+    }
+    // Every case but the boot's starts on the idle desktop's first page,
+    // no app or dialog open, whichever case ran before.
+    void SetUp() override {
+        if (std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) ==
+            "BootsThroughTheLoadingSceneToTheDesktop")
+            return;
+        for (int i = 0; i < 40 && !(SCENE_IS_GAME && VANTUINSTANCE->inputLock == 0); ++i)
+            h->tick();
+        ASSERT_TRUE(SCENE_IS_GAME && VANTUINSTANCE->inputLock == 0) << "the desktop never came";
+        if (VANTUINSTANCE->dialogState == 2) tapCell(*h, 15, 22);  // the notification's OK
+        if (VANTUINSTANCE->dialogState == 1) tapCell(*h, 21, 23);  // force quit's NO
+        if (VANTUINSTANCE->currentApp != nullptr) {
+            tapCell(*h, 10, -2);
+            tapCell(*h, 8, 23);  // force quit: YES
+        }
+        ASSERT_EQ(VANTUINSTANCE->currentApp, nullptr);
+        ASSERT_EQ(VANTUINSTANCE->dialogState, 0);
+        VANTUINSTANCE->desktopPage = 0;
+        // At rest, then at the frame drawn once in 30: the rest starts anew.
+        for (int i = 0; i < 40 && !Orvex::Renderer::frameUnchanged(); ++i) h->tick();
+        for (int i = 0; i < 40 && Orvex::Renderer::frameUnchanged(); ++i) h->tick();
     }
     static void removeApp(const std::string& name) {
         std::filesystem::remove_all(h->gameFolder() + "/VANTU/" + name);
@@ -69,6 +94,7 @@ using cellpicture::palette;
 using cellpicture::titleBarShows;
 
 TEST_F(OsDesktop, BootsThroughTheLoadingSceneToTheDesktop) {
+    if (!harness::onlyCaseOfProcess()) GTEST_SKIP() << harness::RUNS_ALONE;
     h->markOutput();
     h->tick();  // the shell's first tick: one black frame
     EXPECT_EQ(h->pixel(160, 240), 0xFF000000u);
@@ -525,7 +551,9 @@ TEST_F(OsDesktop, ScriptFailuresShowTheirNotificationAndTheDesktopGoesOn) {
 }
 
 TEST_F(OsDesktop, ForceQuitDialogAsksAndClosesOnYes) {
-    ASSERT_NE(VANTUINSTANCE->currentApp, nullptr);  // the art app from the test above
+    h->tick();
+    ASSERT_TRUE(ostest::tapDesktopEntry(*h, "ART.VANTU"));
+    ASSERT_NE(VANTUINSTANCE->currentApp, nullptr);
     h->tick();
     tapCell(*h, 10, -2);  // the title bar
     EXPECT_EQ(VANTUINSTANCE->dialogState, 1);
@@ -656,8 +684,15 @@ TEST_F(OsDesktop, ShippedExampleAppRunsAndExits) {
     VANTUINSTANCE->refreshApplicationList();
 }
 
+// The launcher, listed once its file is in the apps' folder.
+void installLauncher(harness::Harness& h) {
+    h.writeFile("VANTU/QUORLS.VANTU", "-- app\n");
+    VANTUINSTANCE->refreshApplicationList();
+    h.tick();
+}
+
 TEST_F(OsDesktop, ParameterScreenTogglesSwitchesAndSavesOnExit) {
-    h->tick();
+    installLauncher(*h);
     ASSERT_TRUE(ostest::tapDesktopEntry(*h, "QUORLS.VANTU"));
     auto* launcher = dynamic_cast<VANTUAPP_QUORLS*>(VANTUINSTANCE->currentApp);
     ASSERT_NE(launcher, nullptr);
@@ -694,8 +729,12 @@ TEST_F(OsDesktop, ParameterScreenTogglesSwitchesAndSavesOnExit) {
 }
 
 TEST_F(OsDesktop, TravelListsDiscoveredRoomsAndCommitEntersAtNine) {
+    if (!harness::onlyCaseOfProcess()) GTEST_SKIP() << harness::RUNS_ALONE;
+    installLauncher(*h);
+    ASSERT_TRUE(ostest::tapDesktopEntry(*h, "QUORLS.VANTU"));
     auto* launcher = dynamic_cast<VANTUAPP_QUORLS*>(VANTUINSTANCE->currentApp);
     ASSERT_NE(launcher, nullptr);
+    h->tick();
     ASSERT_EQ(game->nextRoom, 2);
     tapCell(*h, 10, 18);  // TRAVEL
     ASSERT_EQ(launcher->screen, 2);

@@ -3,8 +3,11 @@
 
 #include "QUORLSSSprogram.h"
 #include "harness/EnterWorld.h"
+#include "harness/OnlyCase.h"
 
+// From the process's start: the helper's way in is that of a fresh program.
 TEST(OsEnterWorld, HelperReachesTheStartRoomAtEntryZero) {
+    if (!harness::onlyCaseOfProcess()) GTEST_SKIP() << harness::RUNS_ALONE;
     harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM);
     h.launch();
     ostest::enterWorldFromDesktop(h);

@@ -97,11 +97,13 @@ int unitsSpent(lua_State* L) {
 
 // Units the statements cost the app the second time they run (the first
 // grows the stack and interns the strings they make), with the collector
-// held so nothing but the call itself is counted; -1 when they fail.
+// held so nothing but the call itself is counted; -1 when they fail. Both
+// runs stand at the same height of the stack, which a collection between
+// two chunks may have shrunk: the first run grows it for the second.
 long long unitsOf(const std::string& setUp, const std::string& statements) {
     const std::string out =
         inApp("collectgarbage('stop') " + setUp + "\nlocal function f() " + statements +
-              " end\nf() local before = UNITS() f() local spent = UNITS() - before "
+              " end\nlocal before, spent f() before = UNITS() f() spent = UNITS() - before "
               "collectgarbage('restart') return spent");
     if (out.compare(0, 4, "(1) ") != 0) {
         ADD_FAILURE() << statements << ": " << out;

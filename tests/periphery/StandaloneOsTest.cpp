@@ -23,6 +23,7 @@
 #include "VANTUprogram.h"
 #include "harness/CellPicture.h"
 #include "harness/Harness.h"
+#include "harness/OnlyCase.h"
 #include "harness/OsTestSupport.h"
 #include "harness/ProgressFile.h"
 
@@ -41,6 +42,16 @@ protected:
         delete h;
         h = nullptr;
     }
+    // Every case but the start's begins on the desktop that takes input.
+    void SetUp() override {
+        if (std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) ==
+            "StartsOnTheDesktopWithShadersSoundsAndNoWorld")
+            return;
+        int ticks = 0;
+        do h->tick();
+        while (VANTUINSTANCE->inputLock != 0 && ++ticks < 40);
+        ASSERT_EQ(VANTUINSTANCE->inputLock, 0);
+    }
     static VANTUAPP_QUORLS* openLauncher() {
         if (!ostest::tapDesktopEntry(*h, "QUORLS.VANTU")) return nullptr;
         return dynamic_cast<VANTUAPP_QUORLS*>(VANTUINSTANCE->currentApp);
@@ -51,6 +62,7 @@ protected:
 harness::Harness* StandaloneOs::h = nullptr;
 
 TEST_F(StandaloneOs, StartsOnTheDesktopWithShadersSoundsAndNoWorld) {
+    if (!harness::onlyCaseOfProcess()) GTEST_SKIP() << harness::RUNS_ALONE;
     ASSERT_NE(vantu, nullptr);
     EXPECT_EQ(VANTUINSTANCE, vantu);
     EXPECT_EQ(h->program()->getRenderer()->getTitle(), "VANTU Simulator v2");

@@ -3,7 +3,8 @@
 // reports a touch): taps before the sixth step, the SET page's switches,
 // the TRAVEL page, the screen it draws, and leaving through icon 2 (save,
 // computing cleared, the room re-entered at entry 9). One program per
-// process: the tests share one harness and run in order.
+// process: the cases share one harness, each finding or making the
+// terminal on the page it starts from.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -92,6 +93,15 @@ protected:
                 return dynamic_cast<obj_terminal_iOS*>(e);
         return nullptr;
     }
+    // The terminal in the room (a new one if none) on its main page, past
+    // the five steps in which it takes no tap.
+    obj_terminal_iOS* onMainPage() {
+        obj_terminal_iOS* t = present();
+        if (t == nullptr) t = create();
+        for (int i = 0; i < 5 && t->stepCount < 5; ++i) h->tick();
+        if (t->menu != obj_terminal_iOS::MENU_MAIN) tapAt(160, MAIN_Y);  // back
+        return t;
+    }
     std::string readAll(const std::string& path) {
         std::ifstream in(path);
         std::ostringstream text;
@@ -107,6 +117,10 @@ protected:
 harness::Harness* TouchTerminal::h = nullptr;
 
 TEST_F(TouchTerminal, TapsCountFromTheSixthStepAndTheScreenIsTheTerminalsOwn) {
+    if (obj_terminal_iOS* earlier = present()) {
+        earlier->instance_destroy();
+        h->tick(2);
+    }
     obj_terminal_iOS* t = create();
     EXPECT_EQ(t->kind, KIND_TERMINAL);
     EXPECT_EQ(t->depth, -10);
@@ -143,8 +157,8 @@ TEST_F(TouchTerminal, TapsCountFromTheSixthStepAndTheScreenIsTheTerminalsOwn) {
 }
 
 TEST_F(TouchTerminal, TheSetPageFlipsSevenSwitchesButNotTheFerry) {
-    obj_terminal_iOS* t = present();
-    ASSERT_NE(t, nullptr);
+    obj_terminal_iOS* t = onMainPage();
+    tapAt(mainIconX(1), MAIN_Y);
     ASSERT_EQ(t->menu, obj_terminal_iOS::MENU_SET);
     h->markOutput();
     for (int c = 0; c < 7; ++c) {
@@ -174,8 +188,7 @@ TEST_F(TouchTerminal, TheSetPageFlipsSevenSwitchesButNotTheFerry) {
 }
 
 TEST_F(TouchTerminal, TheTravelPlacesChangeNothing) {
-    obj_terminal_iOS* t = present();
-    ASSERT_NE(t, nullptr);
+    obj_terminal_iOS* t = onMainPage();
     tapAt(mainIconX(0), MAIN_Y);
     ASSERT_EQ(t->menu, obj_terminal_iOS::MENU_TRAVEL);
     h->markOutput();
@@ -199,9 +212,16 @@ TEST_F(TouchTerminal, TheTravelPlacesChangeNothing) {
 }
 
 TEST_F(TouchTerminal, LeavingSavesClearsComputingAndReentersTheRoomAtEntryNine) {
-    obj_terminal_iOS* t = present();
-    ASSERT_NE(t, nullptr);
-    // The SET page changed every switch since the last save.
+    obj_terminal_iOS* t = onMainPage();
+    // A switch changed on the SET page since the last save.
+    const std::string cartridge = h->root() + "/dat/o_o.ini";
+    if (readAll(cartridge).find(_GLOBAL_bombs ? "Switch0 = TRUE" : "Switch0 = FALSE") !=
+        std::string::npos) {
+        tapAt(mainIconX(1), MAIN_Y);
+        tapAt(gridX(0), gridY(0));
+        tapAt(160, MAIN_Y);
+    }
+    ASSERT_EQ(t->menu, obj_terminal_iOS::MENU_MAIN);
     h->tick();
     // The main page: the apps' frames 3, 2 and 1 along the bottom bar.
     for (int i = 0; i < 3; ++i)
@@ -209,7 +229,6 @@ TEST_F(TouchTerminal, LeavingSavesClearsComputingAndReentersTheRoomAtEntryNine) 
                                               0xFFB4B4B4u),
                   "")
             << "icon " << i;
-    const std::string cartridge = h->root() + "/dat/o_o.ini";
     const std::string bombsLine = _GLOBAL_bombs ? "Switch0 = TRUE" : "Switch0 = FALSE";
     ASSERT_EQ(readAll(cartridge).find(bombsLine), std::string::npos);
 

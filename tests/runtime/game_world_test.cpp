@@ -28,6 +28,7 @@
 #include "harness/EnterWorld.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
+#include "harness/OnlyCase.h"
 #include "obj_player.h"
 #include "scQuorlsRoom.h"
 
@@ -87,6 +88,7 @@ harness::Harness* GameWorld::h = nullptr;
 // request waits while the desktop owns the frame. The launcher's entry makes
 // the world active and the room begins at the next frame.
 TEST_F(GameWorld, StartUpAsksForRoomTwoWhichBeginsWhenTheLauncherEntersTheWorld) {
+    if (!harness::onlyCaseOfProcess()) GTEST_SKIP() << harness::RUNS_ALONE;
     h->tick();  // the black first frame: no update
     EXPECT_EQ(room, -1);
     EXPECT_EQ(_QUORLSTICKER, 0u);

@@ -83,8 +83,11 @@ protected:
             if (e->kind == TEST_KIND) e->instance_destroy();
         h->tick(2);
     }
-    // Asks Game for another room and ticks until it has begun.
+    // Asks Game for another room and ticks until it has begun. From that
+    // room itself, the trip goes by the other start room first, so that the
+    // room begins anew whichever case ran before.
     static bool travel(int index, int entry) {
+        if (room == index && !travel(index == 2 ? 3 : 2, 0)) return false;
         game->nextRoom = index;
         game->entryPosition = entry;
         return tickUntilRoom(index, 6);
@@ -357,6 +360,7 @@ TEST_F(RoomInProgram, PauseDeactivatesAndResumeActivatesWithoutMiscounting) {
 }
 
 TEST_F(RoomInProgram, TheRoomsEndFreesLinkedDestroyedAndDeactivatedEntities) {
+    if (room != 2) ASSERT_TRUE(travel(2, 0));  // the trip below leaves from the start room
     add("linked", 0);
     add("asleep", 0, TEST_KIND + 1);
     __quorlsroom->instance_deactivate_object(TEST_KIND + 1);
@@ -379,7 +383,7 @@ TEST_F(RoomInProgram, TheRoomsEndFreesLinkedDestroyedAndDeactivatedEntities) {
 
 // Room 3's marker for entry position 9 makes the player beside itself.
 TEST_F(RoomInProgram, EntryPositionNineUsesItsSpawnMarker) {
-    ASSERT_EQ(room, 3);
+    ASSERT_TRUE(travel(3, 9));
     ASSERT_NE(game->player, nullptr);
     EXPECT_EQ(countOfKind(94), 1);
     EXPECT_EQ(game->player, firstOfKind(94));

@@ -37,6 +37,7 @@
 #include "VornsCrazyOutsideOfRoomCode.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
+#include "harness/OnlyCase.h"
 #include "harness/OsTestSupport.h"
 #include "harness/ProgressFile.h"
 #include "harness/Scenario.h"
@@ -146,6 +147,14 @@ protected:
             h->tick(4);
             enteredByInit = true;
         }
+        if (leg != "TheDesktopsLauncherInitEntersRoomTwo") {
+            // The story as the world's entry found it: the hidden words'
+            // leg ends it, and room 2 at the story's end has no computer.
+            if (storyAtEntry < 0) storyAtEntry = _GLOBAL_PIZZASLEFT;
+            _GLOBAL_PIZZASLEFT = storyAtEntry;
+            _GLOBAL_DISSOLUTION = 0;
+            _GLOBAL_DISSOLUTION1 = _GLOBAL_DISSOLUTION2 = _GLOBAL_DISSOLUTION3 = false;
+        }
         for (const WorldSwitch& sw : WORLD_SWITCHES) *sw.on = false;
         h->markOutput();
     }
@@ -160,12 +169,14 @@ protected:
 
     static harness::Harness* h;
     static bool enteredByInit;
+    static inline int storyAtEntry = -1;
 };
 
 harness::Harness* Playthrough::h = nullptr;
 bool Playthrough::enteredByInit = false;
 
 TEST_F(Playthrough, TheDesktopsLauncherInitEntersRoomTwo) {
+    if (!harness::onlyCaseOfProcess()) GTEST_SKIP() << harness::RUNS_ALONE;
     enteredByInit = true;
     h->tick(8);  // the black frame, the loading scene, the desktop's input lock
     ASSERT_EQ(VANTUINSTANCE->worldActive, 0) << "the desktop comes first";
