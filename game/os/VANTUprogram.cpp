@@ -34,17 +34,6 @@ namespace {
 constexpr int FRAME_WIDTH = 320;
 constexpr int FRAME_HEIGHT = 480;
 
-// An empty shader (program 0) takes the place of one that cannot be built.
-Orvex::Shader* buildShader(const char* vertexFile, const char* fragmentFile, const char* failure) {
-    Orvex::Shader* shader = Orvex::ShaderBuilder::BuildSpriteShader(QUORLSRESOURCE(vertexFile),
-                                                                    QUORLSRESOURCE(fragmentFile));
-    if (shader == nullptr) {
-        shader = new Orvex::Shader();
-        puts(failure);
-    }
-    return shader;
-}
-
 // The sound bank with every sound of the game, in id order, as the game's
 // loading scene loads it: the apps play sounds by these ids.
 void loadAllSounds() {
@@ -67,41 +56,7 @@ void VANTUprogram::begin() {
     Randomizer::seed(now);
     srand(now);
 
-    Orvex::Program::begin();
-
-    megaShader = buildShader("GRAPHICS/Shader.vsh", "GRAPHICS/Shader.fsh", "megashader is null");
-    megaProgramID = (int)megaShader->getProgramID();
-    Orvex::Sprite::setSpriteShader(megaShader);
-    // The shell's text batch needs the batch shader when it is made.
-    circleShader =
-        buildShader("GRAPHICS/XTremeBatch.vsh", "GRAPHICS/XTremeBatch.fsh", "circleShader is null");
-    circleprogram = (int)circleShader->getProgramID();
-
-    inputManager = new Orvex::InputManager(this);
-    inputManager->initialize();
-    inputManager->setReceiveKeyboardUpdates(true);
-    inputManager->setReceiveXbox360Updates(true);
-    inputManager->setReceiveTouchUpdates(true);
-    inputManager->setReceiveAccelerometerUpdates(true);
-    inputManager->setReceiveMouseUpdates(true);
-
-    addSupportedOrientation(1);
-    addSupportedOrientation(2);
-
-    renderer = new Orvex::Renderer(this, Orvex::OpenGL2() ? 2 : 1);
-    renderer->setRotation(0);
-    renderer->resetVirtualRenderTarget();
-
-    setAssignedFrameRate(30);
-    renderer->setTitle("VANTU Simulator v2");
-
-    GM::gm_orvex_init(this);
-    Orvex::Quicky_SetProgram(this);
-
-    renderer->setDisplaySize(FRAME_WIDTH, FRAME_HEIGHT);
-    renderer->centerDisplayOnScreen();
-
-    LOAD_ALL_THE_SPRITES_WOW();
+    startEngine("VANTU Simulator v2", {false, false, true});
     // The launcher's travel map reads room files by name.
     SET_ALL_ROOM_NAMES();
     loadAllSounds();

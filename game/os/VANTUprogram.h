@@ -6,19 +6,17 @@
 // Depends on the engine, the sprite table, the sound bank and VANTU.
 #pragma once
 
-#include "Orvex-Program.h"
+#include "StartingProgram.h"
 
 class VANTU;
 
-class VANTUprogram : public Orvex::Program {
+class VANTUprogram : public StartingProgram {
 public:
     void beforeWindow() override;
     void begin() override;
     void update() override;
     void render() override;
     void end() override;
-
-    int megaProgramID = 0;
 };
 
 // The operating system the standalone program made.

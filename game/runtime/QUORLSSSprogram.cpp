@@ -43,19 +43,6 @@ constexpr unsigned FULLSCREEN_STYLE = 8;  // sf::Style::Fullscreen
 const Orvex::VirtualRenderTarget FRAME_TARGET(0, 0, FRAME_WIDTH, FRAME_HEIGHT, FRAME_WIDTH,
                                               FRAME_HEIGHT);
 
-// Builds one of the two shader programs; an empty shader (program 0) when the
-// context has no OpenGL 2.
-Orvex::Shader* buildShader(const char* vertexFile, const char* fragmentFile, const char* failure) {
-    const std::string vertexPath = QUORLSRESOURCE(vertexFile);
-    const std::string fragmentPath = QUORLSRESOURCE(fragmentFile);
-    Orvex::Shader* shader = Orvex::ShaderBuilder::BuildSpriteShader(vertexPath, fragmentPath);
-    if (shader == nullptr) {
-        shader = new Orvex::Shader();
-        printf("%s", failure);
-    }
-    return shader;
-}
-
 void useBatchShader() {
     if (Orvex::OpenGL2()) circleShader->makeActive();
 }
@@ -113,49 +100,7 @@ void QUORLSSSprogram::begin() {
     QLINPUT_DOWN = super_input::addKey(40);
     QLINPUT_PAUSE = super_input::addKey(27);
 
-    Orvex::Program::begin();
-
-    megaShader = buildShader("GRAPHICS/Shader.vsh", "GRAPHICS/Shader.fsh", "megashader is null");
-    megaProgramID = (int)megaShader->getProgramID();
-    printf("program is %i\n", megaProgramID);
-    Orvex::Sprite::setSpriteShader(megaShader);
-
-    circleShader =
-        buildShader("GRAPHICS/XTremeBatch.vsh", "GRAPHICS/XTremeBatch.fsh", "circleShader is null");
-    circleprogram = (int)circleShader->getProgramID();
-    printf("program is %i\n", circleprogram);
-
-    inputManager = new Orvex::InputManager(this);
-    inputManager->initialize();
-    inputManager->setReceiveKeyboardUpdates(true);
-    inputManager->setReceiveXbox360Updates(true);
-    inputManager->setReceiveTouchUpdates(true);
-    inputManager->setReceiveAccelerometerUpdates(true);
-    inputManager->setReceiveMouseUpdates(true);
-
-    addSupportedOrientation(1);
-    addSupportedOrientation(2);
-
-    if (Orvex::OpenGL2()) {
-        puts("Creating OpenGL 2 renderer.");
-        renderer = new Orvex::Renderer(this, 2);
-    } else {
-        puts("Creating OpenGL 1 renderer.");
-        renderer = new Orvex::Renderer(this, 1);
-    }
-    renderer->setRotation(0);
-    renderer->resetVirtualRenderTarget();
-
-    setAssignedFrameRate(30);
-    renderer->setTitle("VANTU Simulator v2.1");
-
-    GM::gm_orvex_init(this);
-    Orvex::Quicky_SetProgram(this);
-
-    renderer->setDisplaySize(FRAME_WIDTH, FRAME_HEIGHT);
-    renderer->centerDisplayOnScreen();
-
-    LOAD_ALL_THE_SPRITES_WOW();
+    startEngine("VANTU Simulator v2.1", {true, true, false});
     if (texOdin) texOdin->bind();
 
     BURRITO_GALAXY = false;

@@ -7,8 +7,8 @@
 // Depends on the whole engine, the room scene, Game and the sprite table.
 #pragma once
 
-#include "Orvex-Program.h"
 #include "Orvex-Renderer.h"
+#include "StartingProgram.h"
 
 namespace Orvex {
 class SpriteBatch;
@@ -16,7 +16,7 @@ class Texture;
 class Sprite;
 }  // namespace Orvex
 
-class QUORLSSSprogram : public Orvex::Program {
+class QUORLSSSprogram : public StartingProgram {
 public:
     void beforeWindow() override;
     void begin() override;
@@ -27,7 +27,6 @@ public:
     // Requests a new room scene for `room`; it begins at the next active update.
     void gotoQuorlsRoom(unsigned room);
 
-    int megaProgramID = 0;
     Orvex::SpriteBatch* batch = nullptr;          // class-wide, never freed
     Orvex::Texture* fullscreenTexture = nullptr;  // 512 x 512 copy of the frame
     Orvex::Sprite* fullscreenSprite = nullptr;    // 320 x 480, draws that copy

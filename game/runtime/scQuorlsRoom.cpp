@@ -102,6 +102,28 @@ scQuorlsRoom::~scQuorlsRoom() {
 }
 
 void scQuorlsRoom::begin() {
+    startLoading();
+    loadRoomFile();
+    startWaterfallSound();
+    logEntities();
+
+    _QUORLSTICKER = 0;
+    _QUORLSTICKER_2 = 0;
+    _QUORLSTICKER_3 = 0;
+    _QUORLSTICKER_4 = 0;
+    _QUORLSTICKER_5 = 0;
+    _QUORLSTICKER_6 = 0;
+    _QUORLSTICKER_7 = 0;
+    _QUORLSTICKER_8 = 0;
+    _QUORLSTICKER_9 = 0;
+    _QUORLSTICKER_10 = 0;
+
+    placeArrival();
+    printf("destroyedEntities.size() = %u\n", static_cast<unsigned>(destroyedEntities.size()));
+}
+
+// An empty room of this index, the current one, with no warp or shake.
+void scQuorlsRoom::startLoading() {
     if (__quorlsprogram) __quorlsprogram->currentRoom = id;
 
     emptyForLoading();
@@ -113,7 +135,11 @@ void scQuorlsRoom::begin() {
 
     __quorlsroom = this;
     room = static_cast<int>(id);
+}
 
+// The room file's records, each a tile or an object, until its end record,
+// the end of its data or the load's time limit.
+void scQuorlsRoom::loadRoomFile() {
     Orvex::Buffer* data = BufferFromRoom(room_get_name(id));
     if (data) {
         const auto started = Orvex::steadyNow();
@@ -134,56 +160,56 @@ void scQuorlsRoom::begin() {
             }
             const short x = data->readint16();
             const short y = data->readint16();
-            if (kind >= TILE_EMPTY) {
-                setTile(x, y, kind);
-                if (kind == TILE_GRAVE) {
-                    printf("GRAVE! %i %i\n", x, y);
-                } else if (kind >= TILE_MULDER0 && kind <= TILE_MULDER11) {
-                    printf("MULDERTILE! %i %i\n", x, y);
-                } else if (kind == TILE_WATERFALL || kind == TILE_SLIMEFALL) {
-                    waterfall = 1;
-                }
-            } else if (object_kind_built(kind)) {
-                if (kind == KIND_PLAYER1) {
-                    hasEntryZeroMarker = true;
-                    entryZeroMarkerX = x;
-                    entryZeroMarkerY = y;
-                }
-                Entity* object = createObjectOfKind(kind, this);
-                if (object) instance_create(x, y, object);
-            }
+            placeRecord(kind, x, y);
         }
     }
     puts("about to delete roomdata");
     delete data;
+}
 
+void scQuorlsRoom::placeRecord(unsigned short kind, short x, short y) {
+    if (kind >= TILE_EMPTY) {
+        setTile(x, y, kind);
+        if (kind == TILE_GRAVE) {
+            printf("GRAVE! %i %i\n", x, y);
+        } else if (kind >= TILE_MULDER0 && kind <= TILE_MULDER11) {
+            printf("MULDERTILE! %i %i\n", x, y);
+        } else if (kind == TILE_WATERFALL || kind == TILE_SLIMEFALL) {
+            waterfall = 1;
+        }
+    } else if (object_kind_built(kind)) {
+        if (kind == KIND_PLAYER1) {
+            hasEntryZeroMarker = true;
+            entryZeroMarkerX = x;
+            entryZeroMarkerY = y;
+        }
+        Entity* object = createObjectOfKind(kind, this);
+        if (object) instance_create(x, y, object);
+    }
+}
+
+// A room with a waterfall twinkles while the switch is on.
+void scQuorlsRoom::startWaterfallSound() {
     if (!_GLOBAL_waterfalls) {
         waterfall = 0;
     } else if (waterfall) {
         ss_loopsound(_GLOBAL_twinkle);
     }
+}
 
+void scQuorlsRoom::logEntities() {
     puts("----Entities:----");
     for (Entity* e = head; e; e = e->next)
         printf("\t%" PRIXPTR "\n", reinterpret_cast<uintptr_t>(e));
     puts("-----------------");
+}
 
-    _QUORLSTICKER = 0;
-    _QUORLSTICKER_2 = 0;
-    _QUORLSTICKER_3 = 0;
-    _QUORLSTICKER_4 = 0;
-    _QUORLSTICKER_5 = 0;
-    _QUORLSTICKER_6 = 0;
-    _QUORLSTICKER_7 = 0;
-    _QUORLSTICKER_8 = 0;
-    _QUORLSTICKER_9 = 0;
-    _QUORLSTICKER_10 = 0;
-
+// The player of an arrival across an edge, with what carries it, and the
+// past self; an arrival inside solid ground moved to the entry-0 marker.
+void scQuorlsRoom::placeArrival() {
     playerCreateX();
     playerCreateY();
     unburyArrival();
-
-    printf("destroyedEntities.size() = %u\n", static_cast<unsigned>(destroyedEntities.size()));
 }
 
 void scQuorlsRoom::end() { freeEveryEntity(true); }

@@ -36,6 +36,14 @@ protected:
     void graveEmptied(short x, short y) override;
 
 private:
+    // The phases of begin, in order.
+    void startLoading();
+    void loadRoomFile();
+    void placeRecord(unsigned short kind, short x, short y);
+    void startWaterfallSound();
+    void logEntities();
+    void placeArrival();
+
     void debugEditing();
     void drawEntity(Entity* e);  // its draw event, with `drawing` set
     void drawTiles();

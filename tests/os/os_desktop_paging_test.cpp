@@ -168,7 +168,6 @@ TEST_F(OsDesktopPaging, EachBoundaryOfTheAppCountShowsItsPagesAndArrows) {
                 h->tick();
             }
         }
-        ostest::saveScreenshot(*h, "desktop-paging-" + std::to_string(entries));
         if (entries == 6) continue;  // the arrows' places hold the sixth button
         // Past the last page the right arrow's place does nothing.
         tapRightArrow(*h);

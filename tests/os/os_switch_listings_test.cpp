@@ -134,7 +134,6 @@ TEST_F(OsSwitchListings, EachSwitchAloneOnAndAloneOffShowsInItsOwnRow) {
         for (int i = 0; i < 8; ++i)
             EXPECT_EQ(cellColours(*h, 2, 1 + 2 * i), pattern[size_t(i)] ? "0f" : "f")
                 << kLabels[i] << "'s tick at (2, " << 1 + 2 * i << ")";
-        ostest::saveScreenshot(*h, "switches-parameters-" + name);
 
         tapCell(*h, 10, 39);  // EXIT PARAMETERS: the booleans, then the save
         ASSERT_EQ(launcher->screen, 0);
@@ -158,7 +157,6 @@ TEST_F(OsSwitchListings, EachSwitchAloneOnAndAloneOffShowsInItsOwnRow) {
             EXPECT_EQ(letter, pattern[size_t(i)] ? 'T' : 'F')
                 << kLabels[i] << "'s letter at (" << col << ", " << row << ")";
         }
-        ostest::saveScreenshot(*h, "switches-init-" + name);
         forceQuit();
         ASSERT_EQ(VANTUINSTANCE->currentApp, nullptr);
         h->tick();
