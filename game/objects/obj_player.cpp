@@ -1,5 +1,5 @@
 // obj_player: the player's create, step and draw events (the warp branch is
-// in WarpMode.cpp). The step runs its items in a fixed order; each test reads
+// in obj_player_warp.cpp). The step runs its items in a fixed order; each test reads
 // the position as earlier items left it. Depends on Entity, Game, the game
 // globals, room_restart, the sound bank, the random generator, the sprites
 // and the classes it builds (several still inert).
@@ -18,7 +18,7 @@
 #include "Randomizer.h"
 #include "RoomNavigation.h"
 #include "TerminalCommands.h"
-#include "VornsCrazyOutsideOfRoomCode.h"
+#include "ExitTable.h"
 #include "obj_PIZZAEND.h"
 #include "obj_colorscreen.h"
 #include "obj_computer.h"

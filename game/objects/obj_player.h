@@ -2,7 +2,7 @@
 // the tools by the world switches, starts warps, activates computers,
 // telephones and scientists, dies back through the room history, keeps that
 // history and leaves rooms by the screen-edge exit table. Depends on Entity,
-// Game, the globals, sounds and sprites; the warp step is in WarpMode.cpp.
+// Game, the globals, sounds and sprites; the warp step is in obj_player_warp.cpp.
 // Objects it builds that are not built yet stay inert.
 #pragma once
 
@@ -18,7 +18,7 @@ public:
     void ev_step() override;
     void ev_draw() override;
 
-    // Fills the room's warp grid around the warp's start (WarpMode.cpp).
+    // Fills the room's warp grid around the warp's start (obj_player_warp.cpp).
     void make_warpblocks();
     // The screen-edge exit check, once per ordinary step.
     void VornsCrazyOutsideOfRoomCode();
@@ -61,10 +61,10 @@ private:
     void reelUp(const StepKeys& keys);
     void holdByGhost();
     void rideOrFallOn(const StepKeys& keys);
-    void warpStep();  // WarpMode.cpp
+    void warpStep();  // obj_player_warp.cpp
     // place: "CRACK ONE" (ground), "CRACK TWO" (escalator), "CRACK FOUR" (riding).
     void startWarp(const char* crackLine, const char* secondLine, int hum);
-    void endWarp();  // WarpMode.cpp
+    void endWarp();  // obj_player_warp.cpp
     void pushRoomHistory();
     void walkSound();
     void die();

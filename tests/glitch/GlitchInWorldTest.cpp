@@ -16,7 +16,7 @@
 #include "RoomNavigation.h"
 #include "SavedState.h"
 #include "VANTU.h"
-#include "VornsCrazyOutsideOfRoomCode.h"
+#include "ExitTable.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "obj_NOISEBLOCK.h"

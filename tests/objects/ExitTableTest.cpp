@@ -10,7 +10,7 @@
 #include "Entity.h"
 #include "GameGlobals.h"
 #include "RoomNames.h"
-#include "VornsCrazyOutsideOfRoomCode.h"
+#include "ExitTable.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "QuorlsSound.h"
 #include "RoomNavigation.h"
 #include "VANTU.h"
-#include "VornsCrazyOutsideOfRoomCode.h"
+#include "ExitTable.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "obj_NOISEBLOCK.h"

@@ -24,7 +24,7 @@
 #include "PizzaSlots.h"
 #include "RoomNames.h"
 #include "RoomObjectNames.h"
-#include "VornsCrazyOutsideOfRoomCode.h"
+#include "ExitTable.h"
 
 namespace {
 

@@ -36,7 +36,7 @@
 #include <string>
 #include <vector>
 
-#include "VornsCrazyOutsideOfRoomCode.h"
+#include "ExitTable.h"
 
 namespace roads {
 

@@ -5,7 +5,7 @@
 // are in Scenarios.cpp's table.
 #pragma once
 
-#include "VornsCrazyOutsideOfRoomCode.h"
+#include "ExitTable.h"
 #include "harness/Harness.h"
 
 namespace traces::exits {

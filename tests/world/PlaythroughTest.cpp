@@ -34,7 +34,7 @@
 #include "TerminalTable.h"
 #include "VANTU.h"
 #include "VANTUAPP_QUORLS.h"
-#include "VornsCrazyOutsideOfRoomCode.h"
+#include "ExitTable.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "harness/OnlyCase.h"

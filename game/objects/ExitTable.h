@@ -55,5 +55,5 @@ class Entity;
 // and unless a warp is under way, stores the crossing point (truncated toward
 // zero) and the edge flags, then carries out the cell of the current room and
 // mode of travel. The top edge always logs its line afterwards. Defined in
-// VornsCrazyOutsideOfRoomCheck.cpp (needs the runtime; the table does not).
+// ExitTableCheck.cpp (needs the runtime; the table does not).
 void VornsCrazyOutsideOfRoomCode(Entity* player);

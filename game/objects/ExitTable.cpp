@@ -3,7 +3,7 @@
 // the top "WALKING", "MAGIC" and "HOOKSHOT"; the bottom "WALKING" and
 // "FERRY". The table is deliberately not symmetric (a way out of a room does
 // not always lead back). Depends on nothing but the standard library.
-#include "VornsCrazyOutsideOfRoomCode.h"
+#include "ExitTable.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "Game.h"
 #include "GameGlobals.h"
 #include "RoomNavigation.h"
-#include "VornsCrazyOutsideOfRoomCode.h"
+#include "ExitTable.h"
 #include "obj_colorscreen2.h"
 #include "scQuorlsRoom.h"
 
