@@ -23,6 +23,7 @@
 #include "VANTU.h"
 #include "exchange/NetworkGame.h"
 #include "exchange/RecordFixture.h"
+#include "harness/EnterWorld.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "harness/TestNetwork.h"
@@ -47,12 +48,7 @@ protected:
             return;
         }
         startGame();
-        game->nextRoom = 2;
-        game->entryPosition = 0;
-        game->resume = 1;
-        VANTUINSTANCE->worldActive = 1;
-        VANTUINSTANCE->firstWorldEntry = 0;
-        SCENE_IS_GAME = true;
+        ostest::enterWorldByFlags(2);
         for (int i = 0; i < 6 && room != 2; ++i) h->tick();
         h->tick();
         defaults = exchangetest::RecordState::current();

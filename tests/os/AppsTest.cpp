@@ -35,29 +35,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using ostest::cellColours;
 using ostest::tapCell;
-
-// The palette colours (hex digits, in order) among a cell's 100 pixels; '?'
-// for a pixel of no palette colour.
-std::string cellColours(const harness::Harness& h, int col, int row) {
-    bool seen[17] = {};
-    for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 10; ++x) {
-            const uint32_t p = h.pixel(10 * col + x, 30 + 10 * row + y) & 0xFFFFFFu;
-            int k = 16;
-            for (int i = 0; i < 16; ++i)
-                if ((SHARECARTCOLORS[i] & 0xFFFFFFu) == p) {
-                    k = i;
-                    break;
-                }
-            seen[k] = true;
-        }
-    std::string out;
-    for (int i = 0; i < 16; ++i)
-        if (seen[i]) out += "0123456789abcdef"[i];
-    if (seen[16]) out += '?';
-    return out;
-}
 
 // The title bar's text with its pad glyphs as '-', for messages.
 std::string shown(std::string text) {

@@ -24,6 +24,7 @@
 
 namespace {
 
+using ostest::cellColours;
 using ostest::tapCell;
 
 // The switches in their order, with the words the launcher shows for them.
@@ -35,27 +36,6 @@ std::string* switchString(int i) {
                                      &_GLOBAL_SWITCH3, &_GLOBAL_SWITCH4, &_GLOBAL_SWITCH5,
                                      &_GLOBAL_SWITCH6, &_GLOBAL_SWITCH7};
     return strings[i];
-}
-
-// The palette colours (hex digits, in order) among a cell's 100 pixels.
-std::string cellColours(const harness::Harness& h, int col, int row) {
-    bool seen[17] = {};
-    for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 10; ++x) {
-            const uint32_t p = h.pixel(10 * col + x, 30 + 10 * row + y) & 0xFFFFFFu;
-            int k = 16;
-            for (int i = 0; i < 16; ++i)
-                if ((SHARECARTCOLORS[i] & 0xFFFFFFu) == p) {
-                    k = i;
-                    break;
-                }
-            seen[k] = true;
-        }
-    std::string out;
-    for (int i = 0; i < 16; ++i)
-        if (seen[i]) out += "0123456789abcdef"[i];
-    if (seen[16]) out += '?';
-    return out;
 }
 
 // A cell's glyph as the pixels in the text colour (palette 0), row by row.

@@ -20,6 +20,7 @@
 #include "QuorlsSound.h"
 #include "TerminalCommands.h"
 #include "VANTU.h"
+#include "harness/EnterWorld.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "harness/OsTestSupport.h"
@@ -35,12 +36,7 @@ protected:
         h->launch();
         h->tick(6);  // the loading scene hands the screen to the desktop
         // Into the world the way the launcher's INIT does it.
-        game->nextRoom = 2;
-        game->entryPosition = 0;
-        game->resume = 1;
-        VANTUINSTANCE->worldActive = 1;
-        VANTUINSTANCE->firstWorldEntry = 0;
-        SCENE_IS_GAME = true;
+        ostest::enterWorldByFlags(2);
     }
     static void TearDownTestSuite() {
         delete h;

@@ -21,6 +21,7 @@
 #include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
 #include "VANTU.h"
+#include "harness/EnterWorld.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "obj_terminal.h"
@@ -56,12 +57,7 @@ protected:
         h->launch();
         h->tick(6);  // the loading scene hands the screen to the desktop
         // Into the world the way the launcher's INIT does it.
-        game->nextRoom = 2;
-        game->entryPosition = 0;
-        game->resume = 1;
-        VANTUINSTANCE->worldActive = 1;
-        VANTUINSTANCE->firstWorldEntry = 0;
-        SCENE_IS_GAME = true;
+        ostest::enterWorldByFlags(2);
         for (int i = 0; i < 6 && room != 2; ++i) h->tick();
         h->tick();
     }

@@ -18,6 +18,7 @@
 #include "QuorlsSound.h"
 #include "RoomNavigation.h"
 #include "VANTU.h"
+#include "harness/EnterWorld.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "harness/OsTestSupport.h"
@@ -93,12 +94,7 @@ protected:
         h = new harness::Harness(&ORVEXFRAMEWORK_GETPROGRAM);
         h->launch();
         h->tick(6);
-        game->nextRoom = 2;
-        game->entryPosition = 0;
-        game->resume = 1;
-        VANTUINSTANCE->worldActive = 1;
-        VANTUINSTANCE->firstWorldEntry = 0;
-        SCENE_IS_GAME = true;
+        ostest::enterWorldByFlags(2);
     }
     static void TearDownTestSuite() {
         delete h;

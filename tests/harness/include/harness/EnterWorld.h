@@ -23,4 +23,15 @@ inline void enterWorldFromDesktop(harness::Harness& h) {
     for (int i = 0; i < 4 && __quorlsroom == nullptr; ++i) h.tick();
 }
 
+// Asks for the world as the launcher's INIT leaves it, with `room` as the
+// next room at entry 0; it begins at the next ticks. No desktop frame needed.
+inline void enterWorldByFlags(int room) {
+    game->nextRoom = room;
+    game->entryPosition = 0;
+    game->resume = 1;
+    VANTUINSTANCE->worldActive = 1;
+    VANTUINSTANCE->firstWorldEntry = 0;
+    SCENE_IS_GAME = true;
+}
+
 }  // namespace ostest
