@@ -103,6 +103,19 @@ void QUORLSSSprogram::begin() {
     startEngine("VANTU Simulator v2.1", {true, true, false});
     if (texOdin) texOdin->bind();
 
+    makeGameWorld();
+    makeFullscreenCopy();
+
+    GLenum error = glGetError();
+    if (error != GL_NO_ERROR) printf("GL ERROR IS: %i or %X\n", (int)error, (unsigned)error);
+
+    batch = new Orvex::SpriteBatch(circleShader->getUniformIDFromName("supermatrix"));
+    Orvex::Sprite::SetBatcher(batch);
+}
+
+// The world's room names, the Game controller and the operating system,
+// which starts on its loading scene.
+void QUORLSSSprogram::makeGameWorld() {
     BURRITO_GALAXY = false;
     SET_ALL_ROOM_NAMES();
 
@@ -118,7 +131,10 @@ void QUORLSSSprogram::begin() {
     puts("about to load vantu");
     setScene(new VANTULoading(this));
     puts(">> done");
+}
 
+// The texture and sprite that draw the frame again in full screen.
+void QUORLSSSprogram::makeFullscreenCopy() {
     // The frame is copied in on the GPU, so no pixel copy is kept: the black
     // start block is only for the upload.
     {
@@ -140,12 +156,6 @@ void QUORLSSSprogram::begin() {
     fullscreenSprite->setSubimageCount(1);
     fullscreenSprite->setActiveSubimage(0);
     fullscreenSprite->setSubrectPixels(0, 0, 32, FRAME_WIDTH, FRAME_HEIGHT);
-
-    GLenum error = glGetError();
-    if (error != GL_NO_ERROR) printf("GL ERROR IS: %i or %X\n", (int)error, (unsigned)error);
-
-    batch = new Orvex::SpriteBatch(circleShader->getUniformIDFromName("supermatrix"));
-    Orvex::Sprite::SetBatcher(batch);
 }
 
 void QUORLSSSprogram::update() {
@@ -187,6 +197,16 @@ void QUORLSSSprogram::render() {
     }
 
     puts("ZINGBO!");
+    drawRoom();
+    drawRoomName();
+    if (SCENE_IS_GAME) drawGameOverlay();
+    if (Orvex::Quicky_Keyboard_CheckPressed(KEY_F4)) toggleFullscreen();
+    if (Orvex::Renderer::getFullscreen()) drawFrameFullscreen();
+
+    if (Orvex::__quickyMouse) Orvex::__quickyMouse->onEndOfFrame();
+}
+
+void QUORLSSSprogram::drawRoom() {
     renderer->setVirtualRenderTarget(FRAME_TARGET);
     glClear(GL_COLOR_BUFFER_BIT);
     renderer->setVirtualRenderTarget(FRAME_TARGET);
@@ -201,7 +221,9 @@ void QUORLSSSprogram::render() {
         useBatchShader();
         closeAndDrawBatch();
     }
+}
 
+void QUORLSSSprogram::drawRoomName() {
     useBatchShader();
     Orvex::Sprite::BeginBatch();
     if (texOdin) texOdin->bind();
@@ -209,45 +231,46 @@ void QUORLSSSprogram::render() {
     if (scQuorlsRoom* roomScene = dynamic_cast<scQuorlsRoom*>(scene))
         draw_text_fast_ext(0, 0, room_get_name(roomScene->getID()), 1, 0xFFFFFFFF, 1);
     closeAndDrawBatch();
+}
 
-    if (SCENE_IS_GAME) {
-        renderer->setVirtualRenderTarget(FRAME_TARGET);
-        Orvex::Sprite::BeginBatch();
-        game->ev_draw();
-        closeAndDrawBatch();
+// What Game draws over the room (the pause's lines among it).
+void QUORLSSSprogram::drawGameOverlay() {
+    renderer->setVirtualRenderTarget(FRAME_TARGET);
+    Orvex::Sprite::BeginBatch();
+    game->ev_draw();
+    closeAndDrawBatch();
+}
+
+void QUORLSSSprogram::toggleFullscreen() {
+    Orvex::Point<int> desktop = renderer->getScreenSize();
+    puts("\tyes");
+    Orvex::Renderer::setFullscreen(!Orvex::Renderer::getFullscreen());
+    if (Orvex::Renderer::getFullscreen() && sfmlWindow) {
+        sf::ContextSettings settings(0, 0, 0, 2, 0);
+        sfmlWindow->create(sf::VideoMode(desktop.x, desktop.y, 32), "quorls", FULLSCREEN_STYLE,
+                           settings);
     }
+    ORVEX_OSX_FORCE_FULLSCREEN(true);
+}
 
-    if (Orvex::Quicky_Keyboard_CheckPressed(KEY_F4)) {
-        Orvex::Point<int> desktop = renderer->getScreenSize();
-        puts("\tyes");
-        Orvex::Renderer::setFullscreen(!Orvex::Renderer::getFullscreen());
-        if (Orvex::Renderer::getFullscreen() && sfmlWindow) {
-            sf::ContextSettings settings(0, 0, 0, 2, 0);
-            sfmlWindow->create(sf::VideoMode(desktop.x, desktop.y, 32), "quorls", FULLSCREEN_STYLE,
-                               settings);
-        }
-        ORVEX_OSX_FORCE_FULLSCREEN(true);
-    }
-
-    if (Orvex::Renderer::getFullscreen()) {
-        useBatchShader();
-        Orvex::Sprite::BeginBatch();
-        Orvex::Point<int> display = renderer->getDisplaySize();
-        fullscreenTexture->bind();
-        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, display.y - FRAME_HEIGHT, FRAME_WIDTH,
-                            FRAME_HEIGHT);
-        renderer->setVirtualRenderTarget(renderer->getFullscreenRenderTarget());
-        Orvex::GL::SetClearColour(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        renderer->setVirtualRenderTarget(fullscreenFrameTarget(display.x, display.y));
-        glClear(GL_COLOR_BUFFER_BIT);
-        fullscreenSprite->setPosition(0, 0);
-        fullscreenSprite->setAlpha(1);
-        fullscreenSprite->draw();
-        closeAndDrawBatch();
-    }
-
-    if (Orvex::__quickyMouse) Orvex::__quickyMouse->onEndOfFrame();
+// In full screen the frame drawn at 320 x 480 is copied and drawn again,
+// scaled to the screen's height and centred.
+void QUORLSSSprogram::drawFrameFullscreen() {
+    useBatchShader();
+    Orvex::Sprite::BeginBatch();
+    Orvex::Point<int> display = renderer->getDisplaySize();
+    fullscreenTexture->bind();
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, display.y - FRAME_HEIGHT, FRAME_WIDTH,
+                        FRAME_HEIGHT);
+    renderer->setVirtualRenderTarget(renderer->getFullscreenRenderTarget());
+    Orvex::GL::SetClearColour(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    renderer->setVirtualRenderTarget(fullscreenFrameTarget(display.x, display.y));
+    glClear(GL_COLOR_BUFFER_BIT);
+    fullscreenSprite->setPosition(0, 0);
+    fullscreenSprite->setAlpha(1);
+    fullscreenSprite->draw();
+    closeAndDrawBatch();
 }
 
 void QUORLSSSprogram::end() {

@@ -31,6 +31,16 @@ public:
     Orvex::Texture* fullscreenTexture = nullptr;  // 512 x 512 copy of the frame
     Orvex::Sprite* fullscreenSprite = nullptr;    // 320 x 480, draws that copy
     unsigned currentRoom = 0;                     // room that began last; -1 before any
+
+private:
+    // The phases of begin after the shared start-up, and of render.
+    void makeGameWorld();
+    void makeFullscreenCopy();
+    void drawRoom();
+    void drawRoomName();
+    void drawGameOverlay();
+    void toggleFullscreen();
+    void drawFrameFullscreen();
 };
 
 // Advances _QUORLSTICKER and, for k = 2 to 10, _QUORLSTICKER_k when the new
