@@ -240,8 +240,7 @@ const MusicRule* ruleFor(const MusicRow& row, int room) {
 std::string working_directory_file(std::string name) { return QUORLSRESOURCE(name.c_str()); }
 
 void Game::ev_create() {
-    _QUORLSTICKER = _QUORLSTICKER_2 = _QUORLSTICKER_3 = _QUORLSTICKER_4 = _QUORLSTICKER_5 = 0;
-    _QUORLSTICKER_6 = _QUORLSTICKER_7 = _QUORLSTICKER_8 = _QUORLSTICKER_9 = _QUORLSTICKER_10 = 0;
+    reset_frame_counters();
     _GLOBAL_pause = false;
 
     _GLOBAL_bombs = false;
@@ -408,25 +407,31 @@ void Game::killKey() {
             _GLOBAL_pastY = (int)player->y;
             _GLOBAL_RIGHT = player->facingRight;
             _GLOBAL_WARPING = false;
-            if (_GLOBAL_ROOMS.empty()) {
-                puts("restart room");
-                room_restart();
-            } else {
-                printf("pop the rooms %s\n", room_get_name(_GLOBAL_ROOMS.back()).c_str());
-                nextRoom = (int32_t)_GLOBAL_ROOMS.back();
-                entryPosition = (int32_t)_GLOBAL_POSITIONS.back();
-                _GLOBAL_ROOMS.pop_back();
-                _GLOBAL_POSITIONS.pop_back();
-            }
-            if (nextRoom == room) {
-                puts("room = room");
-                room_restart();
-            }
+            backOneRoomOrRestart({"restart room", "pop the rooms ", "room = room", true});
             puts("NOMMUS ONE");
             ss_playsound(_GLOBAL_nommus);
             ss_stopsound(_GLOBAL_hhh);
             _GLOBAL_PASTSELF = true;
         }
+    }
+}
+
+void Game::backOneRoomOrRestart(const WayBack& way) {
+    const bool noHistory = _GLOBAL_ROOMS.empty();
+    if (noHistory) {
+        if (way.noHistoryLine) puts(way.noHistoryLine);
+        room_restart();
+    } else {
+        if (way.poppedPrefix)
+            printf("%s%s\n", way.poppedPrefix, room_get_name(_GLOBAL_ROOMS.back()).c_str());
+        nextRoom = (int32_t)_GLOBAL_ROOMS.back();
+        entryPosition = (int32_t)_GLOBAL_POSITIONS.back();
+        _GLOBAL_ROOMS.pop_back();
+        _GLOBAL_POSITIONS.pop_back();
+    }
+    if ((!noHistory || way.sameRoomAfterNoHistory) && nextRoom == room) {
+        if (way.sameRoomLine) puts(way.sameRoomLine);
+        room_restart();
     }
 }
 

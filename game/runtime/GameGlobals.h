@@ -39,6 +39,9 @@ extern unsigned int _QUORLSTICKER_8;
 extern unsigned int _QUORLSTICKER_9;
 extern unsigned int _QUORLSTICKER_10;
 
+// All ten to 0: at every room's begin and at the game's create.
+void reset_frame_counters();
+
 // World switches: booleans the world reads, strings that are saved and edited.
 extern bool _GLOBAL_bombs;
 extern bool _GLOBAL_waterfalls;

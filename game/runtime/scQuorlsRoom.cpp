@@ -236,16 +236,7 @@ void scQuorlsRoom::begin() {
         printf("\t%" PRIXPTR "\n", reinterpret_cast<uintptr_t>(e));
     puts("-----------------");
 
-    _QUORLSTICKER = 0;
-    _QUORLSTICKER_2 = 0;
-    _QUORLSTICKER_3 = 0;
-    _QUORLSTICKER_4 = 0;
-    _QUORLSTICKER_5 = 0;
-    _QUORLSTICKER_6 = 0;
-    _QUORLSTICKER_7 = 0;
-    _QUORLSTICKER_8 = 0;
-    _QUORLSTICKER_9 = 0;
-    _QUORLSTICKER_10 = 0;
+    reset_frame_counters();
 
     playerCreateX();
     playerCreateY();
