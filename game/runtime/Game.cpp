@@ -297,7 +297,16 @@ void Game::ev_step() {
     } else if (frozen) {
         return;
     }
+    clearWholeDisplay();
+    _GLOBAL_steps += 1;
+    countDownGhostTimer();
+    shakeDarkWorldAndWarps();
+    pauseKey();
+    resumeKeys();
+    killKey();
+}
 
+void Game::clearWholeDisplay() {
     Orvex::Renderer* renderer = Orvex::Quicky_GetRenderer();
     if (renderer) {
         Orvex::Point<int> size = renderer->getDisplaySize();
@@ -305,9 +314,11 @@ void Game::ev_step() {
             Orvex::VirtualRenderTarget(0, 0, size.x, size.y, size.x, size.y));
         glClear(GL_COLOR_BUFFER_BIT);
     }
+}
 
-    _GLOBAL_steps += 1;
-
+// Outside the hidden rooms the haunting runs down while nobody computes; at
+// 30 a ghost in the room wails, and with none the haunting passes that step.
+void Game::countDownGhostTimer() {
     bool hiddenRoom = room == 75 || room == 76 || room == 77;
     if (!hiddenRoom && !_GLOBAL_COMPUTING) {
         if (_GLOBAL_GHOSTTIMER > 0) _GLOBAL_GHOSTTIMER -= 1;
@@ -321,10 +332,17 @@ void Game::ev_step() {
             _GLOBAL_GHOSTTIMER = 29;
         }
     }
+}
 
+void Game::shakeDarkWorldAndWarps() {
     if ((_GLOBAL_DARKWORLD || _GLOBAL_WARPING) && !__quorlsroom->screenShaking())
         __quorlsroom->screenShake(5, 1);
+}
 
+// Pauses (hums stopped, the room's entities put away, the state saved), or
+// quits when already paused. Refused while a console, the dead terminal, the
+// pizza sign or the final speech is up, and while a haunting starts.
+void Game::pauseKey() {
     if (qlinput_check_pressed(QLINPUT_PAUSE) && !roomHas(KIND_TERMINAL) &&
         !roomHas(KIND_DEADTERMINAL) && !roomHas(KIND_PIZZAA) && _GLOBAL_GHOSTTIMER <= 28 &&
         !roomHas(KIND_FINALSCIENCESPEECH)) {
@@ -340,7 +358,10 @@ void Game::ev_step() {
         if (!roomHas(KIND_PIZZAEND)) __quorlsroom->instance_deactivate_all_except(nullptr);
         saveData();
     }
+}
 
+// Any key but the pause key resumes a paused game.
+void Game::resumeKeys() {
     if (qlinput_check_pressed(0) && !qlinput_check_pressed(QLINPUT_PAUSE) && _GLOBAL_pause) {
         _GLOBAL_pause = false;
         if (!roomHas(KIND_PIZZAEND)) {
@@ -348,8 +369,6 @@ void Game::ev_step() {
             __quorlsroom->instance_activate_all();
         }
     }
-
-    killKey();
 }
 
 // The kill key in the hidden rooms: every player there becomes a past self.

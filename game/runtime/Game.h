@@ -53,6 +53,12 @@ public:
     void backOneRoomOrRestart(const WayBack& way);
 
 private:
+    // The step's phases, in the order it runs them.
+    void clearWholeDisplay();
+    void countDownGhostTimer();
+    void shakeDarkWorldAndWarps();
+    void pauseKey();
+    void resumeKeys();
     void killKey();
     void killInHiddenRoom(const char* caseLine, const char* perPlayer, const char* popLine,
                           const char* nommusLine);
