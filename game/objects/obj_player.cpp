@@ -162,7 +162,9 @@ void obj_player::die() {
             const bool acrossAnEdge = game->entryPosition >= 4 && game->entryPosition <= 6;
             if (acrossAnEdge && ownerRoom->hasEntryZeroMarker) game->entryPosition = 0;
         }
-        game->backOneRoomOrRestart({nullptr, nullptr, nullptr, false});
+        // Silently; the room restarts for the same room only after a pop.
+        constexpr Game::WayBack deathWayBack{nullptr, nullptr, nullptr, false};
+        game->backOneRoomOrRestart(deathWayBack);
     }
     puts("NOMMUS NINE");
     ss_playsound(_GLOBAL_nommus);

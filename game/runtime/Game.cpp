@@ -426,7 +426,8 @@ void Game::killKey() {
             _GLOBAL_pastY = (int)player->y;
             _GLOBAL_RIGHT = player->facingRight;
             _GLOBAL_WARPING = false;
-            backOneRoomOrRestart({"restart room", "pop the rooms ", "room = room", true});
+            constexpr WayBack killKeyWayBack{"restart room", "pop the rooms ", "room = room", true};
+            backOneRoomOrRestart(killKeyWayBack);
             puts("NOMMUS ONE");
             ss_playsound(_GLOBAL_nommus);
             ss_stopsound(_GLOBAL_hhh);

@@ -205,9 +205,8 @@ extern bool _GLOBAL_ENTERED_VANTU_FROM_QUORLS;
 extern int _GLOBAL_VANTUroomtovisit;
 extern int __BETA_NEWTERMINAL;
 extern int __BETA_CONTROLMODE;
-// A screen-shake request and its magnitude: kept as members of the shared
-// state the design lists, but nothing writes or reads them; the room's own
-// shaking (screenShake) is what shakes the screen.
+// A screen-shake request and its magnitude: part of the shared state, though
+// nothing writes or reads them; the room's screenShake shakes the screen.
 extern int SCREENSHAKETIMER;
 extern int SCREENSHAKEVALUE;
 
