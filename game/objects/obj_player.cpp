@@ -78,9 +78,21 @@ void obj_player::ev_create() {
     spawnGrace = 5;
 }
 
-bool obj_player::touching(unsigned short k) {
-    return collision_rectangle(x - 2, y - 4, x + 2, y + 4, k, false) != nullptr;
+obj_player::Box obj_player::bodyBox() const { return {x - 2, y - 4, x + 2, y + 4}; }
+
+obj_player::Box obj_player::feetBox(int reach) const {
+    return {x - 2, y + 4, x + 2, y + 5 + reach};
 }
+
+Entity* obj_player::objectIn(const Box& box, unsigned short kind, bool notme) {
+    return collision_rectangle(box.x1, box.y1, box.x2, box.y2, kind, notme);
+}
+
+Orvex::Hitbox* obj_player::tileIn(const Box& box, int tileClass) {
+    return collision_rectangle(box.x1, box.y1, box.x2, box.y2, tileClass);
+}
+
+bool obj_player::touching(unsigned short k) { return objectIn(bodyBox(), k) != nullptr; }
 
 void obj_player::ev_step() {
     if (skipStep) {
@@ -138,21 +150,21 @@ void obj_player::die() {
         ss_playsound(_GLOBAL_nommus);
         return;
     }
-    if (_GLOBAL_ROOMS.empty() || !game) {
-        // Nothing to go back to: a player that died where it came in across
-        // an edge (a warp's end can throw it into the sea under a room) would
-        // be rebuilt there to die again, for ever, and the kill key waits for
-        // the spawn grace. It starts at the entry-0 marker instead.
-        const bool acrossAnEdge = game && game->entryPosition >= 4 && game->entryPosition <= 6;
-        if (acrossAnEdge && ownerRoom->hasEntryZeroMarker) game->entryPosition = 0;
+    if (!game) {
         room_restart();
     } else {
-        game->nextRoom = static_cast<int32_t>(_GLOBAL_ROOMS.back());
-        game->entryPosition = static_cast<int32_t>(_GLOBAL_POSITIONS.back());
-        _GLOBAL_ROOMS.pop_back();
-        _GLOBAL_POSITIONS.pop_back();
-        // Game's end step changes rooms only when the room differs.
-        if (game->nextRoom == room) room_restart();
+        if (_GLOBAL_ROOMS.empty()) {
+            // Nothing to go back to: a player that died where it came in
+            // across an edge (a warp's end can throw it into the sea under a
+            // room) would be rebuilt there to die again, for ever, and the
+            // kill key waits for the spawn grace. It starts at the entry-0
+            // marker instead.
+            const bool acrossAnEdge = game->entryPosition >= 4 && game->entryPosition <= 6;
+            if (acrossAnEdge && ownerRoom->hasEntryZeroMarker) game->entryPosition = 0;
+        }
+        // Silently; the room restarts for the same room only after a pop.
+        constexpr Game::WayBack deathWayBack{nullptr, nullptr, nullptr, false};
+        game->backOneRoomOrRestart(deathWayBack);
     }
     puts("NOMMUS NINE");
     ss_playsound(_GLOBAL_nommus);
@@ -228,8 +240,7 @@ void obj_player::walk(const StepKeys& keys) {
 void obj_player::talk(const StepKeys& keys) {
     const bool action = keys.action;
     if (action && !falling && !reel && !travel && !jump && _GLOBAL_GHOSTTIMER != 30) {
-        auto* computer = static_cast<obj_computer*>(
-            collision_rectangle(x - 2, y - 4, x + 2, y + 4, KIND_COMPUTER, false));
+        auto* computer = static_cast<obj_computer*>(objectIn(bodyBox(), KIND_COMPUTER));
         if (computer) {
             computer->activated = 1;
             _GLOBAL_COMPUTING = true;
@@ -248,8 +259,7 @@ void obj_player::talk(const StepKeys& keys) {
 // Escalators carry the player up their column's middle; ACTION on one
 // starts a warp with the WARP switch on.
 void obj_player::rideEscalator(const StepKeys& keys) {
-    Orvex::Hitbox* step =
-        ghost ? nullptr : collision_rectangle(x - 2, y - 4, x + 2, y + 4, TILECLASS_ESCALATOR);
+    Orvex::Hitbox* step = ghost ? nullptr : tileIn(bodyBox(), TILECLASS_ESCALATOR);
     if (step) {
         onEscalator = 1;
         falling = 0;
@@ -270,7 +280,7 @@ void obj_player::rideEscalator(const StepKeys& keys) {
             ss_loopsound(_GLOBAL_ascend);
         }
         if (keys.action && _GLOBAL_PIZZASLEFT != 4 && !ghost && _GLOBAL_warp)
-            startWarp("CRACK TWO", "end warping -> on a ladder i guess", 0);
+            startWarp("CRACK TWO", "end warping -> on a ladder i guess", WarpHum::None);
     }
 }
 
@@ -283,23 +293,22 @@ void obj_player::restWhenIdle(const StepKeys& keys) {
 
 // Deaths: water, laser bits, crushing walls, explosions.
 void obj_player::dieOnHazards() {
-    if (!ghost && (collision_rectangle(x - 2, y - 4, x + 2, y + 4, TILECLASS_WATER) ||
-                   touching(KIND_LASERBIT) ||
-                   collision_rectangle(x - 2, y - 4, x + 2, y + 4, TILECLASS_SOLID_INSET) ||
-                   touching(KIND_SMALLEXPLOSION) || touching(KIND_BIGEXPLOSION)))
+    if (!ghost && (tileIn(bodyBox(), TILECLASS_WATER) || touching(KIND_LASERBIT) ||
+                   tileIn(bodyBox(), TILECLASS_SOLID_INSET) || touching(KIND_SMALLEXPLOSION) ||
+                   touching(KIND_BIGEXPLOSION)))
         die();
 }
 
 // What the player picks up by touching it: the hidden pizza (the pizza
 // hunt's end) and the noise blocks' hum, which room 17 swells.
 void obj_player::pickUp() {
-    if (Entity* pizza = collision_rectangle(x - 2, y - 4, x + 2, y + 4, KIND_PIZZAA, false)) {
+    if (Entity* pizza = objectIn(bodyBox(), KIND_PIZZAA)) {
         pizza->visible = 1;
         if (!instance_exists(KIND_COLORSCREEN))
             instance_create(0, 0, new obj_colorscreen(ownerRoom));
         if (!instance_exists(KIND_PIZZAEND)) instance_create(0, 0, new obj_PIZZAEND(ownerRoom));
     }
-    if (collision_rectangle(x - 2, y - 4, x + 2, y + 4, KIND_NOISEBLOCK, true)) {
+    if (objectIn(bodyBox(), KIND_NOISEBLOCK, true)) {
         if (!instance_exists(KIND_COLORSCREEN))
             instance_create(0, 0, new obj_colorscreen(ownerRoom));
         ss_playsound(_GLOBAL_nommus);
@@ -322,8 +331,7 @@ void obj_player::pickUp() {
 // speeds up.
 void obj_player::landOrFall(const StepKeys& keys) {
     const bool action = keys.action;
-    if (collision_rectangle(x - 2, y + 4, x + 2, y + 5, TILECLASS_SOLID) ||
-        collision_rectangle(x - 2, y + 4, x + 2, y + 5, TILECLASS_ESCALATOR)) {
+    if (tileIn(feetBox(), TILECLASS_SOLID) || tileIn(feetBox(), TILECLASS_ESCALATOR)) {
         if (falling) {
             falling = 0;
             ss_playsound(_GLOBAL_impact);
@@ -340,7 +348,7 @@ void obj_player::landOrFall(const StepKeys& keys) {
             if (!_GLOBAL_warp)
                 launchTools();
             else if (!_GLOBAL_WARPING)
-                startWarp("CRACK ONE", "start warping -> default", 1);
+                startWarp("CRACK ONE", "start warping -> default", WarpHum::UnlessPlaying);
         }
     } else if (!reel && !travel && !onEscalator) {
         jump = 0;
@@ -391,11 +399,10 @@ void obj_player::holdByGhost() {
 void obj_player::rideOrFallOn(const StepKeys& keys) {
     const bool action = keys.action;
     if (travel) {
-        if (collision_rectangle(x - 2, y + 4, x + 2, y + 5, KIND_FERRY, false))
-            _GLOBAL_MODEOFTRAVEL = "FERRY";
+        if (objectIn(feetBox(), KIND_FERRY)) _GLOBAL_MODEOFTRAVEL = "FERRY";
         if (action && !ghost) {
             if (_GLOBAL_warp) {
-                startWarp("CRACK FOUR", "start warping -> traveling", 2);
+                startWarp("CRACK FOUR", "start warping -> traveling", WarpHum::UnlessLooping);
             } else if (!instance_exists(KIND_HOOKSHOT) && !instance_exists(KIND_MAGIC)) {
                 puts("JUMP = true -- b");
                 jump = 1;
@@ -405,7 +412,7 @@ void obj_player::rideOrFallOn(const StepKeys& keys) {
         // Each further pixel of the fall is tested one pixel ahead.
         int steps = std::abs(fallSpeed);
         for (int i = 0; i < steps; ++i) {
-            if (collision_rectangle(x - 2, y + 4, x + 2, y + 5 + fallSpeed, TILECLASS_SOLID)) {
+            if (tileIn(feetBox(fallSpeed), TILECLASS_SOLID)) {
                 fallSpeed = 0;
                 break;
             }
@@ -414,16 +421,17 @@ void obj_player::rideOrFallOn(const StepKeys& keys) {
     }
 }
 
-// hum: 0 none (escalator), 1 unless playing (ground), 2 unless looping (riding).
-void obj_player::startWarp(const char* crackLine, const char* secondLine, int hum) {
+void obj_player::startWarp(const char* crackLine, const char* secondLine, WarpHum hum) {
     warpStartX = static_cast<int>(x);
     warpStartY = static_cast<int>(y);
     depth = -4;
     _GLOBAL_WARPING = true;
     puts(crackLine);
     ss_playsound(_GLOBAL_crack);
-    if (hum == 1 && ss_isplaying(_GLOBAL_hum3) == 0) ss_loopsound(_GLOBAL_hum3);
-    if (hum == 2 && ss_islooping(_GLOBAL_hum3) == 0) ss_loopsound(_GLOBAL_hum3);
+    if (hum == WarpHum::UnlessPlaying && ss_isplaying(_GLOBAL_hum3) == 0)
+        ss_loopsound(_GLOBAL_hum3);
+    if (hum == WarpHum::UnlessLooping && ss_islooping(_GLOBAL_hum3) == 0)
+        ss_loopsound(_GLOBAL_hum3);
     puts(secondLine);
     instance_create(0, 0, new obj_colorscreen(ownerRoom));
     make_warpblocks();

@@ -8,9 +8,16 @@
 
 #include "Entity.h"
 
+// How the warp that is starting sounds its hum.
+enum class WarpHum {
+    None,           // from an escalator: silent
+    UnlessPlaying,  // from the ground: looped unless it is playing
+    UnlessLooping,  // riding: looped unless it is looping
+};
+
 class obj_player : public Entity {
 public:
-    // Whether an object of `kind` lies in the player's box.
+    // Whether an object of `kind` lies in the player's body box.
     bool touching(unsigned short kind);
     explicit obj_player(scQuorlsRoom* room);
 
@@ -50,6 +57,19 @@ private:
         bool right;
         bool action;
     };
+    // A query rectangle by its two corners.
+    struct Box {
+        float x1, y1, x2, y2;
+    };
+    // The body, (x - 2, y - 4) to (x + 2, y + 4): what the player touches,
+    // dies in, climbs and picks up.
+    Box bodyBox() const;
+    // Under the feet, (x - 2, y + 4) to (x + 2, y + 5 + reach): the ground,
+    // the boat ridden, and a fall looking `reach` pixels further.
+    Box feetBox(int reach = 0) const;
+    Entity* objectIn(const Box& box, unsigned short kind, bool notme = false);
+    Orvex::Hitbox* tileIn(const Box& box, int tileClass);
+
     void ordinaryStep();  // the items below, in this order
     void walk(const StepKeys& keys);
     void talk(const StepKeys& keys);
@@ -63,7 +83,7 @@ private:
     void rideOrFallOn(const StepKeys& keys);
     void warpStep();  // obj_player_warp.cpp
     // place: "CRACK ONE" (ground), "CRACK TWO" (escalator), "CRACK FOUR" (riding).
-    void startWarp(const char* crackLine, const char* secondLine, int hum);
+    void startWarp(const char* crackLine, const char* secondLine, WarpHum hum);
     void endWarp();  // obj_player_warp.cpp
     void pushRoomHistory();
     void walkSound();

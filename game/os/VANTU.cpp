@@ -37,9 +37,33 @@
 
 VANTU* VANTUINSTANCE = nullptr;
 
-const char* const VANTU_BUILTIN_APPS[3] = {"ART.VANTU", "JUKEBOX.VANTU", "SHARING.VANTU"};
-
 namespace {
+
+// The apps built into the shell, by their desktop names. The launcher is
+// listed only when its file is in the apps folder; the others always are.
+struct BuiltinApp {
+    const char* name;
+    VANTUAPP* (*make)();
+    bool alwaysListed;
+};
+
+template <class App>
+VANTUAPP* makeApp() {
+    return new App();
+}
+
+const BuiltinApp BUILTIN_APPS[] = {
+    {"ART.VANTU", makeApp<VANTUAPP_ART>, true},
+    {"JUKEBOX.VANTU", makeApp<VANTUAPP_JUKEBOX>, true},
+    {"QUORLS.VANTU", makeApp<VANTUAPP_QUORLS>, false},
+    {"SHARING.VANTU", makeApp<VANTUAPP_SHARING>, true},
+};
+
+const BuiltinApp* builtinApp(const std::string& name) {
+    for (const BuiltinApp& app : BUILTIN_APPS)
+        if (name == app.name) return &app;
+    return nullptr;
+}
 
 constexpr int TITLE_WIDTH = 32;
 constexpr unsigned char TITLE_PAD = 0xC4;
@@ -71,10 +95,9 @@ void renderShellBatch() {
     restingFrame.renderBatch(__437_BATCH);
 }
 
-bool isBuiltinName(const std::string& name) {
-    for (const char* builtin : VANTU_BUILTIN_APPS)
-        if (name == builtin) return true;
-    return false;
+bool isAlwaysListed(const std::string& name) {
+    const BuiltinApp* app = builtinApp(name);
+    return app && app->alwaysListed;
 }
 
 std::string fileName(const std::string& path) {
@@ -100,7 +123,7 @@ void VANTU::boot() {
     titleShown = 1;
     loadData();
     worldActive = 0;
-    dialogState = 0;
+    dialogState = DIALOG_NONE;
     inputLock = 1;
     backgroundColor = textColor = buttonFaceColor = buttonTextColor = 15;
     title.clear();
@@ -117,10 +140,11 @@ void VANTU::refreshApplicationList() {
     std::vector<std::string> paths;
     for (const std::string& path :
          ListAllFilesInDirectoryWithPattern(Orvex::GoUpFoldersResource("VANTU/*.vantu", 0), ""))
-        // A file named like a built-in app would only list it twice.
-        if (!isBuiltinName(fileName(path))) paths.push_back(path);
-    for (const char* builtin : VANTU_BUILTIN_APPS)
-        paths.push_back(Orvex::GoUpFoldersResource(std::string("VANTU/") + builtin, 0));
+        // A file named like an always-listed app would only list it twice.
+        if (!isAlwaysListed(fileName(path))) paths.push_back(path);
+    for (const BuiltinApp& app : BUILTIN_APPS)
+        if (app.alwaysListed)
+            paths.push_back(Orvex::GoUpFoldersResource(std::string("VANTU/") + app.name, 0));
     sortApplicationPaths(paths);
     for (const std::string& path : paths) apps.emplace_back(fileName(path), path);
 }
@@ -159,17 +183,8 @@ std::vector<std::string> ListAllFilesInDirectoryWithPattern(std::string pattern,
 int VANTU::execute_vantuapplication(VANTUFILE entry) {
     // A starting app may draw: what the desktop's frame kept goes first.
     restingFrame.flush();
-    VANTUAPP* app;
-    if (entry.name == "ART.VANTU")
-        app = new VANTUAPP_ART();
-    else if (entry.name == "JUKEBOX.VANTU")
-        app = new VANTUAPP_JUKEBOX();
-    else if (entry.name == "QUORLS.VANTU")
-        app = new VANTUAPP_QUORLS();
-    else if (entry.name == "SHARING.VANTU")
-        app = new VANTUAPP_SHARING();
-    else
-        app = new VANTUAPP(entry.path.c_str());
+    const BuiltinApp* builtin = builtinApp(entry.name);
+    VANTUAPP* app = builtin ? builtin->make() : new VANTUAPP(entry.path.c_str());
     currentApp = app;
     app->open();
     return 1;
@@ -256,10 +271,22 @@ int VANTU::run() {
         return 1;
     }
     startScriptFrame();
-    Orvex::Renderer* r = renderer();
     // Only the desktop itself rests; the first frames are always drawn.
     restingFrame.start(currentApp == nullptr && earlyFrames >= 3 && Orvex::OpenGL2() &&
                        target.isAvailable());
+    prepareFrame();
+    runDesktopOrApp();
+    showAppLayer();
+    drawDialog();
+    drawTitleBar();
+    if (restingFrame.finish()) Orvex::Renderer::setFrameUnchanged(true);
+    if (currentApp && currentApp->exitRequest) closeCurrentApp();
+    return 1;
+}
+
+// The window cleared, the batch and its offsets reset, the first frames
+// counted, and the viewports cleared to the shell's colour.
+void VANTU::prepareFrame() {
     clearWholeWindow();
 
     if (circleShader) circleShader->makeActive();
@@ -289,17 +316,25 @@ int VANTU::run() {
     restingFrame.clear(GL_COLOR_BUFFER_BIT);
     SET_VANTU_VIEWPORT(2);
     __437_BATCH->clear();
+}
 
+// The desktop, or the app's frame while no dialog is up; a tap on the shown
+// title bar asks whether to force the app to quit.
+void VANTU::runDesktopOrApp() {
     if (currentApp == nullptr) {
         drawDesktop();
-    } else if (dialogState == 0) {
-        if (check_437tapped(0, -30, 320, 30) && titleSlide == 0) dialogState = 1;
+    } else if (dialogState == DIALOG_NONE) {
+        if (check_437tapped(0, -30, 320, 30) && titleSlide == 0) dialogState = DIALOG_FORCE_QUIT;
         currentApp->run();
     }
-    if (dialogState > 0) inputLock = 1;
+    if (dialogState != DIALOG_NONE) inputLock = 1;
+}
 
-    // The app layer, into the offscreen target. Without one (no framebuffer
-    // objects) it is drawn straight into the app area and not copied.
+// The app layer, into the offscreen target and its top-left 320 x 480 to the
+// window. Without a target (no framebuffer objects) it is drawn straight into
+// the app area and not copied.
+void VANTU::showAppLayer() {
+    Orvex::Renderer* r = renderer();
     const bool offscreen = target.isAvailable();
     restingFrame.updateBatch(__437_BATCH);
     if (offscreen) target.bind();
@@ -314,7 +349,6 @@ int VANTU::run() {
     restingFrame.renderBatch(__437_BATCH);
     if (offscreen) {
         Orvex::removeBind();
-        // Its top-left 320 x 480 to the window.
         SET_VANTU_VIEWPORT(4);
         if (Orvex::Texture* texture = target.getTexture()) texture->bind();
         __437_BATCH->clear();
@@ -323,8 +357,12 @@ int VANTU::run() {
         if (texOdin) texOdin->bind();
     }
     SET_VANTU_VIEWPORT(2);
+}
 
-    if (dialogState > 0) {
+// An open dialog inverts what lies behind it, takes the taps, and YES or OK
+// asks the app to exit.
+void VANTU::drawDialog() {
+    if (dialogState != DIALOG_NONE) {
         __437_BATCH->clear();
         _437_COLOR = SHARECARTCOLORS[15];
         push_437glyph(0, 0, 390, 520, FULL_BLOCK);
@@ -337,32 +375,36 @@ int VANTU::run() {
 
     SET_VANTU_VIEWPORT(3);
     __437_BATCH->clear();
-    if (dialogState > 0) {
+    if (dialogState != DIALOG_NONE) {
         textColor = SHARECARTCOLORS[15];
         backgroundColor = SHARECARTCOLORS[7];
         buttonTextColor = SHARECARTCOLORS[15];
         buttonFaceColor = SHARECARTCOLORS[6];
     }
-    if (dialogState == 2) {
+    if (dialogState == DIALOG_NOTIFICATION) {
         int ok = draw_437dialogboxOK(4, 5, 24, 23, "SYSTEM NOTIFICATION", notification[0]);
         _437_COLOR = textColor;
         for (int line = 1; line <= 6; ++line)
             draw_437text(6, 11 + line, notification[line].c_str());
         if (ok == 1) {
-            dialogState = 0;
+            dialogState = DIALOG_NONE;
             if (currentApp) currentApp->_EXIT();
         }
-    } else if (dialogState == 1) {
+    } else if (dialogState == DIALOG_FORCE_QUIT) {
         int answer =
             draw_437dialogboxYESNO(4, 12, 24, 17, "SYSTEM NOTIFICATION", "FORCE QUIT PROGRAM?");
-        if (answer == 1) dialogState = 0;
+        if (answer == 1) dialogState = DIALOG_NONE;
         if (answer == 2) {
-            dialogState = 0;
+            dialogState = DIALOG_NONE;
             if (currentApp) currentApp->_EXIT();
         }
     }
     renderShellBatch();
+}
 
+// The title bar, sliding up out of the window for a full-screen app.
+void VANTU::drawTitleBar() {
+    Orvex::Renderer* r = renderer();
     SET_VANTU_VIEWPORT(1);
     if (currentApp == nullptr) titleSlide = 0;
     if (currentApp && !currentApp->fullscreen) {
@@ -387,18 +429,14 @@ int VANTU::run() {
         r->setVirtualRenderTarget(bar);
     }
     renderShellBatch();
-
-    if (restingFrame.finish()) Orvex::Renderer::setFrameUnchanged(true);
-    if (currentApp && currentApp->exitRequest) closeCurrentApp();
-    return 1;
 }
 
 void VANTU::closeCurrentApp() {
-    dialogState = 0;
+    dialogState = DIALOG_NONE;
     world_switches_from_texts();
     saveData();
     currentApp->close();
-    dialogState = 0;
+    dialogState = DIALOG_NONE;
     if (!currentApp->native && scriptState) {
         closeCappedScriptState(scriptState);
         scriptState = nullptr;

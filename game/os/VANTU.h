@@ -28,6 +28,14 @@ struct VANTURENDERITEM {
     std::string text;
 };
 
+// The dialog the shell shows over the app. Unscoped, with fixed numbers, so
+// that code holding the state as a number still compares with it.
+enum DialogState : int32_t {
+    DIALOG_NONE = 0,
+    DIALOG_FORCE_QUIT = 1,    // the title bar tapped: YES closes the app
+    DIALOG_NOTIFICATION = 2,  // a script failed: OK closes the app
+};
+
 class VANTU {
 public:
     VANTU();
@@ -54,7 +62,7 @@ public:
     uint8_t worldActive = 0;  // set: the game world owns the frame
     VANTUAPP* currentApp = nullptr;
     lua_State* scriptState = nullptr;
-    int32_t dialogState = 0;  // 0 none, 1 force quit, 2 notification
+    DialogState dialogState = DIALOG_NONE;
     uint8_t inputLock = 0;
     uint32_t backgroundColor = 15;
     uint32_t textColor = 15;
@@ -64,14 +72,17 @@ public:
     std::string notification[8];
 
 private:
+    // A frame's phases, in the order run takes them.
+    void prepareFrame();
+    void runDesktopOrApp();
+    void showAppLayer();
+    void drawDialog();
+    void drawTitleBar();
     void drawDesktop();
     void closeCurrentApp();
 };
 
 extern VANTU* VANTUINSTANCE;
-
-// The built-in apps' desktop names.
-extern const char* const VANTU_BUILTIN_APPS[3];
 
 // Rebuilds the shell's 32-character title bar text around `text`.
 void RECALCAPPTITLE(std::string text);

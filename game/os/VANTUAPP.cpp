@@ -164,10 +164,10 @@ VANTUAPP::VANTUAPP(const char* scriptPath) : exitRequest(0), native(0), fullscre
         std::string message;
         const bool hasText = errorText(L, message);
         logScriptFailure("script " + file + " failed to load", hasText ? message : "(no text)");
-        if (VANTUINSTANCE->dialogState == 0) {
+        if (VANTUINSTANCE->dialogState == DIALOG_NONE) {
             buildSyntaxErrorLines(file, hasText ? message.c_str() : nullptr,
                                   VANTUINSTANCE->notification);
-            VANTUINSTANCE->dialogState = 2;
+            VANTUINSTANCE->dialogState = DIALOG_NOTIFICATION;
         }
     }
     lua_settop(L, 0);
@@ -197,7 +197,7 @@ void LUAFUNC(const char* name) {
         const bool hasText = errorText(L, message);
         logScriptFailure(std::string("script function ") + name + " failed",
                          hasText ? message : "(no text)");
-        if (VANTUINSTANCE->dialogState == 0) {
+        if (VANTUINSTANCE->dialogState == DIALOG_NONE) {
             std::string* lines = VANTUINSTANCE->notification;
             for (int i = 0; i < 8; ++i) lines[i].clear();
             lines[0] = "ERROR ATTEMPTING TO";
@@ -205,7 +205,7 @@ void LUAFUNC(const char* name) {
             lines[3] = name;
             lines[5] = "UNABLE TO CONTINUE";
             lines[6] = "EXECUTION OF PROGRAM";
-            VANTUINSTANCE->dialogState = 2;
+            VANTUINSTANCE->dialogState = DIALOG_NOTIFICATION;
         }
     }
     lua_settop(L, 0);

@@ -238,8 +238,7 @@ const MusicRule* ruleFor(const MusicRow& row, int room) {
 }  // namespace
 
 void Game::ev_create() {
-    _QUORLSTICKER = _QUORLSTICKER_2 = _QUORLSTICKER_3 = _QUORLSTICKER_4 = _QUORLSTICKER_5 = 0;
-    _QUORLSTICKER_6 = _QUORLSTICKER_7 = _QUORLSTICKER_8 = _QUORLSTICKER_9 = _QUORLSTICKER_10 = 0;
+    reset_frame_counters();
     _GLOBAL_pause = false;
 
     _GLOBAL_bombs = false;
@@ -296,7 +295,16 @@ void Game::ev_step() {
     } else if (frozen) {
         return;
     }
+    clearWholeDisplay();
+    _GLOBAL_steps += 1;
+    countDownGhostTimer();
+    shakeDarkWorldAndWarps();
+    pauseKey();
+    resumeKeys();
+    killKey();
+}
 
+void Game::clearWholeDisplay() {
     Orvex::Renderer* renderer = Orvex::Quicky_GetRenderer();
     if (renderer) {
         Orvex::Point<int> size = renderer->getDisplaySize();
@@ -304,9 +312,11 @@ void Game::ev_step() {
             Orvex::VirtualRenderTarget(0, 0, size.x, size.y, size.x, size.y));
         glClear(GL_COLOR_BUFFER_BIT);
     }
+}
 
-    _GLOBAL_steps += 1;
-
+// Outside the hidden rooms the haunting runs down while nobody computes; at
+// 30 a ghost in the room wails, and with none the haunting passes that step.
+void Game::countDownGhostTimer() {
     bool hiddenRoom = room == 75 || room == 76 || room == 77;
     if (!hiddenRoom && !_GLOBAL_COMPUTING) {
         if (_GLOBAL_GHOSTTIMER > 0) _GLOBAL_GHOSTTIMER -= 1;
@@ -320,10 +330,17 @@ void Game::ev_step() {
             _GLOBAL_GHOSTTIMER = 29;
         }
     }
+}
 
+void Game::shakeDarkWorldAndWarps() {
     if ((_GLOBAL_DARKWORLD || _GLOBAL_WARPING) && !__quorlsroom->screenShaking())
         __quorlsroom->screenShake(5, 1);
+}
 
+// Pauses (hums stopped, the room's entities put away, the state saved), or
+// quits when already paused. Refused while a console, the dead terminal, the
+// pizza sign or the final speech is up, and while a haunting starts.
+void Game::pauseKey() {
     if (qlinput_check_pressed(QLINPUT_PAUSE) && !roomHas(KIND_TERMINAL) &&
         !roomHas(KIND_DEADTERMINAL) && !roomHas(KIND_PIZZAA) && _GLOBAL_GHOSTTIMER <= 28 &&
         !roomHas(KIND_FINALSCIENCESPEECH)) {
@@ -339,7 +356,10 @@ void Game::ev_step() {
         if (!roomHas(KIND_PIZZAEND)) __quorlsroom->instance_deactivate_all_except(nullptr);
         saveData();
     }
+}
 
+// Any key but the pause key resumes a paused game.
+void Game::resumeKeys() {
     if (qlinput_check_pressed(0) && !qlinput_check_pressed(QLINPUT_PAUSE) && _GLOBAL_pause) {
         _GLOBAL_pause = false;
         if (!roomHas(KIND_PIZZAEND)) {
@@ -347,8 +367,6 @@ void Game::ev_step() {
             __quorlsroom->instance_activate_all();
         }
     }
-
-    killKey();
 }
 
 // The kill key in the hidden rooms: every player there becomes a past self.
@@ -406,25 +424,32 @@ void Game::killKey() {
             _GLOBAL_pastY = (int)player->y;
             _GLOBAL_RIGHT = player->facingRight;
             _GLOBAL_WARPING = false;
-            if (_GLOBAL_ROOMS.empty()) {
-                puts("restart room");
-                room_restart();
-            } else {
-                printf("pop the rooms %s\n", room_get_name(_GLOBAL_ROOMS.back()).c_str());
-                nextRoom = (int32_t)_GLOBAL_ROOMS.back();
-                entryPosition = (int32_t)_GLOBAL_POSITIONS.back();
-                _GLOBAL_ROOMS.pop_back();
-                _GLOBAL_POSITIONS.pop_back();
-            }
-            if (nextRoom == room) {
-                puts("room = room");
-                room_restart();
-            }
+            constexpr WayBack killKeyWayBack{"restart room", "pop the rooms ", "room = room", true};
+            backOneRoomOrRestart(killKeyWayBack);
             puts("NOMMUS ONE");
             ss_playsound(_GLOBAL_nommus);
             ss_stopsound(_GLOBAL_hhh);
             _GLOBAL_PASTSELF = true;
         }
+    }
+}
+
+void Game::backOneRoomOrRestart(const WayBack& way) {
+    const bool noHistory = _GLOBAL_ROOMS.empty();
+    if (noHistory) {
+        if (way.noHistoryLine) puts(way.noHistoryLine);
+        room_restart();
+    } else {
+        if (way.poppedPrefix)
+            printf("%s%s\n", way.poppedPrefix, room_get_name(_GLOBAL_ROOMS.back()).c_str());
+        nextRoom = (int32_t)_GLOBAL_ROOMS.back();
+        entryPosition = (int32_t)_GLOBAL_POSITIONS.back();
+        _GLOBAL_ROOMS.pop_back();
+        _GLOBAL_POSITIONS.pop_back();
+    }
+    if ((!noHistory || way.sameRoomAfterNoHistory) && nextRoom == room) {
+        if (way.sameRoomLine) puts(way.sameRoomLine);
+        room_restart();
     }
 }
 

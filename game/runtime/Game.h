@@ -37,7 +37,28 @@ public:
         if (player == entity) player = nullptr;
     }
 
+    // How a caller of backOneRoomOrRestart goes back: its own log lines at
+    // each turn (null: none), and whether the same-room test follows a
+    // restart for want of history too (the kill key) or only a pop (a death).
+    struct WayBack {
+        const char* noHistoryLine;    // before the restart for want of history
+        const char* poppedPrefix;     // then the popped room's name and a newline
+        const char* sameRoomLine;     // before the restart into the same room
+        bool sameRoomAfterNoHistory;  // the same-room test follows that restart too
+    };
+    // Back one room, or the room again: the room history's top pair becomes
+    // the next room and entry position and is popped; with no history the
+    // room restarts. The end step changes only to another room, so the room
+    // restarts when the room so chosen is this one.
+    void backOneRoomOrRestart(const WayBack& way);
+
 private:
+    // The step's phases, in the order it runs them.
+    void clearWholeDisplay();
+    void countDownGhostTimer();
+    void shakeDarkWorldAndWarps();
+    void pauseKey();
+    void resumeKeys();
     void killKey();
     void killInHiddenRoom(const char* caseLine, const char* perPlayer, const char* popLine,
                           const char* nommusLine);

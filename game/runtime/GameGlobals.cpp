@@ -24,6 +24,11 @@ unsigned int _QUORLSTICKER_8 = 0;
 unsigned int _QUORLSTICKER_9 = 0;
 unsigned int _QUORLSTICKER_10 = 0;
 
+void reset_frame_counters() {
+    _QUORLSTICKER = _QUORLSTICKER_2 = _QUORLSTICKER_3 = _QUORLSTICKER_4 = _QUORLSTICKER_5 = 0;
+    _QUORLSTICKER_6 = _QUORLSTICKER_7 = _QUORLSTICKER_8 = _QUORLSTICKER_9 = _QUORLSTICKER_10 = 0;
+}
+
 bool _GLOBAL_bombs = false;
 bool _GLOBAL_waterfalls = false;
 bool _GLOBAL_ladders = false;

@@ -27,7 +27,8 @@ extern Orvex::Shader* megaShader;
 extern Orvex::Shader* circleShader;
 extern int circleprogram;
 
-// Frame counters.
+// Frame counters: the program's update advances them; a room's begin and
+// Game's create zero them (reset_frame_counters).
 extern unsigned int _QUORLSTICKER;
 extern unsigned int _QUORLSTICKER_2;
 extern unsigned int _QUORLSTICKER_3;
@@ -38,6 +39,9 @@ extern unsigned int _QUORLSTICKER_7;
 extern unsigned int _QUORLSTICKER_8;
 extern unsigned int _QUORLSTICKER_9;
 extern unsigned int _QUORLSTICKER_10;
+
+// All ten to 0: at every room's begin and at the game's create.
+void reset_frame_counters();
 
 // World switches: booleans the world reads, strings that are saved and edited.
 extern bool _GLOBAL_bombs;
@@ -81,30 +85,58 @@ extern int _GLOBAL_2;
 extern int _GLOBAL_3;
 extern int _GLOBAL_4;
 
-// Mode flags and counters of play (not saved).
+// Mode flags and counters of play (not saved). Game's create resets every
+// one; below each, who else writes it.
 extern bool _GLOBAL_pause;
+//   Game's step: the pause key sets it, any other key clears it.
 extern int _GLOBAL_steps;
+//   Game's step: one more a step.
 extern bool _GLOBAL_NOMUSIC;
+//   nothing else sets it.
 extern bool _GLOBAL_COMPUTING;
+//   set: the player (a computer, telephone or scientist activated), the
+//   pizza prize; cleared: the terminals, the telephone call, the speeches,
+//   the blackout's end, the operating system's call and the launcher.
 extern float _GLOBAL_ARPOPITCH;
+//   the blackout: raised by its blocks, back to 1 at its end.
 extern float _GLOBAL_ARPOPITCH2;
+//   the blackout's blocks and the dimension door.
 extern bool _GLOBAL_WARPING;
+//   set: the player's warp start; cleared: the warp's end, the kill key,
+//   every room's begin, a glitch warp whose route ends the warp.
 extern bool _GLOBAL_VANTU;
+//   set: the glitch warp from room 7 to room 35; cleared: the operating
+//   system's call object once it has shown its message.
 extern bool _GLOBAL_DARKWORLD;
+//   set: the dimension door; cleared: the dimension door, the blackout's
+//   end, a spawn marker and Game's room change.
 extern bool _GLOBAL_ZAZAZA;
+//   set: the final science speech.
 extern std::string _GLOBAL_MODEOFTRAVEL;
+//   the player (walking, hookshot, ferry), the hookshot and the instant
+//   shot, the magic block, the dimension door.
 extern int _GLOBAL_pastX;
 extern int _GLOBAL_pastY;
+//   both: a death of the player, the kill key.
 extern bool _GLOBAL_PASTSELF;
+//   set: a death of the player, the kill key; cleared: the room's begin
+//   when it shows the past self.
 extern bool _GLOBAL_RIGHT;
+//   a death of the player, the kill key.
 extern int _GLOBAL_GHOSTTIMER;
+//   a closing terminal sets 30; Game's step counts it down.
 extern bool _GLOBAL_GHOSTTERMINAL;
+//   set: a console's travel to a hidden room; cleared: Game's step outside
+//   the hidden rooms.
 extern int _GLOBAL_DISSOLUTION;
 extern bool _GLOBAL_DISSOLUTION1;
 extern bool _GLOBAL_DISSOLUTION2;
 extern bool _GLOBAL_DISSOLUTION3;
+//   all four: a console's travel to a hidden room, the first time each.
 extern std::vector<unsigned int> _GLOBAL_ROOMS;      // room history, top last
 extern std::vector<unsigned int> _GLOBAL_POSITIONS;  // entry positions, in step
+//   both: the player pushes them once it moves off; a death in the spawn
+//   grace and the kill key pop them.
 
 // Progress values (saved, in this order, in the progress file and the save
 // record). Their marker values are in Markers.h.
@@ -168,11 +200,13 @@ extern double _GLOBAL_walkFreq, _GLOBAL_fanfareFreq, _GLOBAL_oohFreq, _GLOBAL_ty
     _GLOBAL_yeahFreq, _GLOBAL_beepFreq, _GLOBAL_hhhFreq, _GLOBAL_bleeahhFreq, _GLOBAL_hhaeelbFreq,
     _GLOBAL_arpoFreq, _GLOBAL_nodisguiseFreq;
 
-// Operating-system and title-scene settings, screen shake.
+// Operating-system and title-scene settings.
 extern bool _GLOBAL_ENTERED_VANTU_FROM_QUORLS;
 extern int _GLOBAL_VANTUroomtovisit;
 extern int __BETA_NEWTERMINAL;
 extern int __BETA_CONTROLMODE;
+// A screen-shake request and its magnitude: part of the shared state, though
+// nothing writes or reads them; the room's screenShake shakes the screen.
 extern int SCREENSHAKETIMER;
 extern int SCREENSHAKEVALUE;
 

@@ -106,18 +106,7 @@ void scQuorlsRoom::begin() {
     loadRoomFile();
     startWaterfallSound();
     logEntities();
-
-    _QUORLSTICKER = 0;
-    _QUORLSTICKER_2 = 0;
-    _QUORLSTICKER_3 = 0;
-    _QUORLSTICKER_4 = 0;
-    _QUORLSTICKER_5 = 0;
-    _QUORLSTICKER_6 = 0;
-    _QUORLSTICKER_7 = 0;
-    _QUORLSTICKER_8 = 0;
-    _QUORLSTICKER_9 = 0;
-    _QUORLSTICKER_10 = 0;
-
+    reset_frame_counters();
     placeArrival();
     printf("destroyedEntities.size() = %u\n", static_cast<unsigned>(destroyedEntities.size()));
 }

@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     closeCappedScriptState(shell->scriptState);
     shell->scriptState = nullptr;
     shell->currentApp = nullptr;
-    shell->dialogState = 0;
+    shell->dialogState = DIALOG_NONE;
     delete app;
     std::remove(path.c_str());
     return 0;

@@ -323,7 +323,11 @@ TEST_F(GameWorld, KillKeyWithAnEmptyHistoryRestartsTheRoom) {
     h->pressKey(KEY_K);  // logical inputs see keys held at an update
     h->tick();
     h->releaseKey(KEY_K);
-    EXPECT_NE(h->outputSinceMark().find("restart room\nroom restart()\n"), std::string::npos);
+    const std::string out = h->outputSinceMark();
+    const size_t restart = out.find("restart room\nroom restart()\n");
+    EXPECT_NE(restart, std::string::npos);
+    // The next room is still this one, so the same-room test restarts it again.
+    EXPECT_NE(out.find("room = room\nroom restart()\n", restart), std::string::npos);
     h->tick();
     EXPECT_EQ(room, 3);
     EXPECT_NE(__quorlsroom, before) << "a new scene of the same room";
