@@ -82,7 +82,7 @@ protected:
         for (const char* name : {"a.vantu", "b.vantu", "c.vantu", "broken.vantu", "fails.vantu"})
             std::filesystem::remove(h->gameFolder() + "/VANTU/" + name);
         if (VANTUINSTANCE->currentApp) {
-            VANTUINSTANCE->dialogState = 0;
+            VANTUINSTANCE->dialogState = DIALOG_NONE;
             VANTUINSTANCE->currentApp->_EXIT();
             h->tick();
         }
