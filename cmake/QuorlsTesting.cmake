@@ -25,6 +25,8 @@ set(QUORLS_SANITIZE_ENV "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTI
 function(quorls_add_test name)
   cmake_parse_arguments(T "OWN_DISPLAY" "" "SOURCES;LIBS;ENV;LABELS;CASES_OF_THEIR_OWN;CASES_THAT_MAY_SKIP" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  # The game's shared library, so that an edit relinks it and not each test.
+  list(TRANSFORM T_LIBS REPLACE "^quorls_game$" quorls_game_shared)
   target_compile_options(${name} PRIVATE ${QUORLS_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests
                              ${PROJECT_SOURCE_DIR}/tests/harness/include)
@@ -66,10 +68,17 @@ function(quorls_add_test name)
 endfunction()
 
 # quorls_sanitize(target ...): compile and link the targets under the sanitizers.
+# A sanitized test links the static game library: the instrumented copies of
+# the sources it compiles in then stand in for the library's own.
 function(quorls_sanitize)
   foreach(target ${ARGN})
     target_compile_options(${target} PRIVATE ${QUORLS_SANITIZE_FLAGS})
     target_link_options(${target} PRIVATE ${QUORLS_SANITIZE_FLAGS})
+    get_target_property(libs ${target} LINK_LIBRARIES)
+    if(libs)
+      list(TRANSFORM libs REPLACE "^quorls_game_shared$" quorls_game)
+      set_target_properties(${target} PROPERTIES LINK_LIBRARIES "${libs}")
+    endif()
   endforeach()
 endfunction()
 

@@ -5,7 +5,11 @@
 set -eu
 cd "$(dirname "$0")/.."
 JOBS=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Configured once; after that the build itself configures again when a
+# CMakeLists.txt changes.
+if [ ! -f build/CMakeCache.txt ]; then
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
 if [ "$#" -eq 0 ]; then
   cmake --build build -j "$JOBS"
 else
