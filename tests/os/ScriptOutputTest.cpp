@@ -221,4 +221,21 @@ TEST_F(ScriptOutput, AFailureLineCarriesTheErrorCutToItsBound) {
     EXPECT_EQ(VANTUINSTANCE->dialogState, 2);
 }
 
+TEST_F(ScriptOutput, ALineThatSpendsTheWholeAllowanceIsWrittenAndTheNextIsDropped) {
+    h->tick(BURST / RATE + 2);  // idle frames refill the allowance to its burst
+    h->markOutput();
+    // "a", a tab, the rest of the burst and the line end: BURST bytes exactly.
+    launchScript("exact.vantu",
+                 "function open()\n"
+                 "  print('a', string.rep('w', " + std::to_string(BURST - 3) + "))\n"
+                 "  print('over')\n"
+                 "end\nfunction run() end\nfunction close() end\n");
+    const std::string out = h->outputSinceMark();
+    const std::string line = "a\t" + std::string(BURST - 3, 'w') + "\n";
+    const size_t at = out.find(line);
+    EXPECT_NE(at, std::string::npos) << "the line that fits exactly is written";
+    EXPECT_EQ(out.find("over\n"), std::string::npos);
+    EXPECT_NE(out.find(DROPPING, at == std::string::npos ? 0 : at), std::string::npos);
+}
+
 }  // namespace
