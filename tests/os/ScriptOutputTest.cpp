@@ -224,18 +224,19 @@ TEST_F(ScriptOutput, AFailureLineCarriesTheErrorCutToItsBound) {
 TEST_F(ScriptOutput, ALineThatSpendsTheWholeAllowanceIsWrittenAndTheNextIsDropped) {
     h->tick(BURST / RATE + 2);  // idle frames refill the allowance to its burst
     h->markOutput();
-    // "a", a tab, the rest of the burst and the line end: BURST bytes exactly.
+    // "a", "b", the rest of the burst, two tabs and the line end: BURST bytes
+    // exactly; then an empty line, one byte more than is left.
     launchScript("exact.vantu",
                  "function open()\n"
-                 "  print('a', string.rep('w', " + std::to_string(BURST - 3) + "))\n"
-                 "  print('over')\n"
+                 "  print('a', 'b', string.rep('w', " + std::to_string(BURST - 5) + "))\n"
+                 "  print()\n"
                  "end\nfunction run() end\nfunction close() end\n");
     const std::string out = h->outputSinceMark();
-    const std::string line = "a\t" + std::string(BURST - 3, 'w') + "\n";
+    const std::string line = "a\tb\t" + std::string(BURST - 5, 'w') + "\n";
     const size_t at = out.find(line);
-    EXPECT_NE(at, std::string::npos) << "the line that fits exactly is written";
-    EXPECT_EQ(out.find("over\n"), std::string::npos);
-    EXPECT_NE(out.find(DROPPING, at == std::string::npos ? 0 : at), std::string::npos);
+    ASSERT_NE(at, std::string::npos) << "the line that fits exactly is written";
+    EXPECT_EQ(out.compare(at + line.size(), DROPPING.size(), DROPPING), 0)
+        << "the empty line after it is dropped";
 }
 
 }  // namespace
