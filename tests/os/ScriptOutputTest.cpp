@@ -221,4 +221,22 @@ TEST_F(ScriptOutput, AFailureLineCarriesTheErrorCutToItsBound) {
     EXPECT_EQ(VANTUINSTANCE->dialogState, 2);
 }
 
+TEST_F(ScriptOutput, ALineThatSpendsTheWholeAllowanceIsWrittenAndTheNextIsDropped) {
+    h->tick(BURST / RATE + 2);  // idle frames refill the allowance to its burst
+    h->markOutput();
+    // "a", "b", the rest of the burst, two tabs and the line end: BURST bytes
+    // exactly; then an empty line, one byte more than is left.
+    launchScript("exact.vantu",
+                 "function open()\n"
+                 "  print('a', 'b', string.rep('w', " + std::to_string(BURST - 5) + "))\n"
+                 "  print()\n"
+                 "end\nfunction run() end\nfunction close() end\n");
+    const std::string out = h->outputSinceMark();
+    const std::string line = "a\tb\t" + std::string(BURST - 5, 'w') + "\n";
+    const size_t at = out.find(line);
+    ASSERT_NE(at, std::string::npos) << "the line that fits exactly is written";
+    EXPECT_EQ(out.compare(at + line.size(), DROPPING.size(), DROPPING), 0)
+        << "the empty line after it is dropped";
+}
+
 }  // namespace

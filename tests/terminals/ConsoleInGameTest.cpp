@@ -152,6 +152,19 @@ TEST_F(ConsoleInGame, DebugGoClosesThirtyStepsLaterWithoutAReply) {
     EXPECT_EQ(room, 74);
 }
 
+// The search starts at room 0, whose name is "fullscreen".
+TEST_F(ConsoleInGame, DebugGoFindsRoomZeroByItsName) {
+    obj_terminal* c = open();
+    type("debug go fullscreen");
+    h->tapKey(KEY_ENTER);
+    h->tick();
+    EXPECT_TRUE(c->closing);
+    EXPECT_EQ(c->targetRoom, 0);
+    EXPECT_EQ(c->closeTimer, 29);
+    c->instance_destroy();  // not into room 0: the case ends in room 2
+    h->tick();
+}
+
 TEST_F(ConsoleInGame, EscClosesSixtyOneStepsLaterAndKeepsTheLine) {
     obj_terminal* c = open();
     type("hal");

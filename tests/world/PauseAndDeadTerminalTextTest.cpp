@@ -108,6 +108,20 @@ TEST(PauseText, TheTwoLinesWhilePausedAndNotOtherwise) {
         EXPECT_TRUE(same) << row.state << "\nread:\n"
                           << describe(read) << "expected:\n"
                           << describe(want);
+        if (!row.shown) continue;
+        // The black covers the whole frame, its edges too: outside the two
+        // lines' cells no pixel of the room shows.
+        int lit = 0, firstX = -1, firstY = -1;
+        for (int y = 0; y < s.height(); ++y)
+            for (int x = 0; x < s.width(); ++x) {
+                bool inLine = false;
+                for (const Line& l : paused)
+                    inLine |= x >= l.x && x < l.x + 10 * (int)l.text.size() && y >= l.y &&
+                              y < l.y + 10;
+                if (inLine || s.at(x, y) == BLACK) continue;
+                if (lit++ == 0) firstX = x, firstY = y;
+            }
+        EXPECT_EQ(lit, 0) << row.state << ": the first at (" << firstX << ", " << firstY << ")";
     }
 }
 
