@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -37,6 +38,11 @@ TEST(ScriptOutputPipe, AFloodingAppKeepsItsFramesWithASlowPipe) {
         options.captureOutput = false;
         options.realTime = true;
         harness::Harness own(&ORVEXFRAMEWORK_GETPROGRAM, options);
+        // _exit skips the harness's destructor: its folder goes first.
+        auto leave = [&own](int code) {
+            std::filesystem::remove_all(own.root());
+            _exit(code);
+        };
         ostest::launchToIdleDesktop(own);
         own.writeFile("VANTU/flood.vantu",
                       "local half, line = string.rep('f', 2^19), string.rep('g', 200)\n"
@@ -44,7 +50,7 @@ TEST(ScriptOutputPipe, AFloodingAppKeepsItsFramesWithASlowPipe) {
                       "function run() for i = 1, 18 do print(half) end "
                       "for i = 1, 2000 do print(line) end end\n");
         VANTUINSTANCE->refreshApplicationList();
-        if (!ostest::tapDesktopEntry(own, "flood.vantu")) _exit(3);
+        if (!ostest::tapDesktopEntry(own, "flood.vantu")) leave(3);
         own.tick(60);  // the burst is spent in the first frames
         long longestMs = 0;
         for (int i = 0; i < 60; ++i) {
@@ -64,9 +70,9 @@ TEST(ScriptOutputPipe, AFloodingAppKeepsItsFramesWithASlowPipe) {
                                 std::chrono::steady_clock::now() - quitStart)
                                 .count();
         const long figures[3] = {longestMs, quitMs, VANTUINSTANCE->currentApp == nullptr};
-        if (write(report[1], figures, sizeof figures) != (ssize_t)sizeof figures) _exit(4);
+        if (write(report[1], figures, sizeof figures) != (ssize_t)sizeof figures) leave(4);
         std::fflush(stdout);
-        _exit(0);
+        leave(0);
     }
     close(pipeEnds[1]);
     close(report[1]);
