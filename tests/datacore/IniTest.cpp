@@ -2,6 +2,7 @@
 // rewrite gives), then the write rules, the number formats and the store's
 // open / close states, including the recovery after an unwritable close.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <string>
@@ -198,6 +199,12 @@ TEST_F(Ini, MissingFileOpensEmptyAndCloseCreatesIt) {
     GM::ini_close();
     EXPECT_TRUE(dir.exists("new.ini"));
     EXPECT_EQ(dir.read("new.ini"), "");
+    // The mode a new file gets from fopen: readable and writable by all, less the umask.
+    struct stat st {};
+    ASSERT_EQ(stat(dir.path("new.ini").c_str(), &st), 0);
+    const mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(st.st_mode & 07777, 0666 & ~mask);
 }
 
 TEST_F(Ini, OpenWhileOpenIsRefusedAndCloseWithoutOpenDoesNothing) {

@@ -488,6 +488,7 @@ TEST_F(GlitchInWorld, TheAtlasTakesThePlayerAndTheKillKeyRestartsRoom74) {
     inworld::press(*h, KEY_K);
     h->tick(2);
     EXPECT_NE(h->outputSinceMark().find("\t1\n"), std::string::npos);
+    EXPECT_EQ(ss_isplaying(_GLOBAL_klshk), 1) << "the restart's sound";
     EXPECT_EQ(count(KIND_PLAYER), 1);
     EXPECT_EQ(count(KIND_UPLOADSELF), 0);
 

@@ -197,10 +197,11 @@ TEST_F(ScriptOutput, PrintWritesWhatTheLibrarysPrintWrites) {
                  "  print('c', 3)\n"
                  "  tostring = keep\n"
                  "  pcall(print, 'lost', setmetatable({}, {__tostring = function() return {} end}))\n"
+                 "  print(select('#', print('n')))\n"  // print answers nothing
                  "  print('end')\n"
                  "end\nfunction run() end\nfunction close() end\n");
     const std::string out = h->outputSinceMark();
-    EXPECT_NE(out.find("a\t1\tnil\ttrue\t2.5\n\nshown\tb\n<c>\t<3>\nend\n"), std::string::npos)
+    EXPECT_NE(out.find("a\t1\tnil\ttrue\t2.5\n\nshown\tb\n<c>\t<3>\nn\n0\nend\n"), std::string::npos)
         << out.substr(out.size() > 2000 ? out.size() - 2000 : 0);
     EXPECT_EQ(out.find("lost"), std::string::npos) << "a print that fails writes nothing";
 }
