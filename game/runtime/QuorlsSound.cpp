@@ -497,8 +497,11 @@ double ss_playsound(double id) {
         return -1;
     }
     // A script app's AUDIOPLAY counts this line against its output allowance.
-    const std::string line = "ss_playsound(" + std::to_string(i) + ") = " + sounds[size_t(i)].name + ";\n";
-    if (mayLogForScript(line.size())) std::fputs(line.c_str(), stdout);
+    // The sound list's names are short: the line fits without a heap string.
+    char line[160];
+    const int lineBytes = std::snprintf(line, sizeof line, "ss_playsound(%i) = %s;\n", i,
+                                        sounds[size_t(i)].name.c_str());
+    if (mayLogForScript((size_t)lineBytes)) std::fputs(line, stdout);
     tell("play", id, 0);
     startModel(sounds[size_t(i)], false);
     const ALuint source = sounds[size_t(i)].source;
