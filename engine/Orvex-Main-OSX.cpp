@@ -54,7 +54,7 @@ void OrvexAppDelegate::applicationDidFinishLaunching() {
     if (!program && provider) program = provider();
     if (program) program->beforeWindow();
 
-    sfmlWindow = new Orvex::Window();
+    sfmlWindow = new Orvex::Window({Orvex::GL::ApplyDrawingState, Orvex::GL::ContextRecreated});
     sf::ContextSettings settings(24, 0, 0, 2, 0);
     sfmlWindow->create(sf::VideoMode(WINDOW_WIDTH, WINDOW_HEIGHT), "VANTU Simulator v2.1",
                        sf::Style::Titlebar | sf::Style::Close, settings);

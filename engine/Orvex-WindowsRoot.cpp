@@ -22,7 +22,7 @@ WindowsRoot::~WindowsRoot() {
 void WindowsRoot::go(Program* driven) {
     program = driven;
     if (!program) return;
-    window = new Window();
+    window = new Window({GL::ApplyDrawingState, GL::ContextRecreated});
     window->create(sf::VideoMode(32, 32, 32), "Orvex", sf::Style::Close,
                    sf::ContextSettings(0, 0, 0, 1, 1));
     // The new context already has the engine's GL state and key repeat off

@@ -5,8 +5,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-
-#include "Orvex-GL.h"
+#include <epoxy/gl.h>
 
 namespace Orvex {
 
@@ -76,12 +75,12 @@ void Window::setScriptedPointer(int x, int y) {
 void Window::applyEngineGLState() {
     sf::Vector2u size = getSize();
     glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
-    GL::ApplyDrawingState();
+    if (hooks.applyDrawingState) hooks.applyDrawingState();
 }
 
 void Window::onCreate() {
     // A new GL context: vertex arrays and framebuffers of the old one are gone.
-    GL::ContextRecreated();
+    if (hooks.contextRecreated) hooks.contextRecreated();
     fullscreenState = false;
     applyEngineGLState();
     setKeyRepeatEnabled(false);

@@ -3,16 +3,25 @@
 // place, so the window keeps its one GL context and every vertex array,
 // framebuffer and binding made in it stays valid. Should a new context
 // appear anyway, the engine's GL state is set again and
-// Orvex::GL::ContextGeneration() moves on.
+// Orvex::GL::ContextGeneration() moves on: the engine hands the window both
+// as its GL hooks, since the platform calls nothing of the engine itself.
 #pragma once
 
 #include <SFML/Window.hpp>
 
 namespace Orvex {
 
+// What the window asks of the engine's GL state: that its drawing state be
+// applied to the current context, and that a new context be told (old
+// vertex arrays and framebuffers are gone). Either may be null.
+struct GLHooks {
+    void (*applyDrawingState)();
+    void (*contextRecreated)();
+};
+
 class Window : public sf::Window {
 public:
-    Window() {}
+    explicit Window(GLHooks hooks) : hooks(hooks) {}
     ~Window() override {}
 
     // On a closed window: sf::Window::create. On an open one: the style's
@@ -46,6 +55,7 @@ protected:
     void onCreate() override;
 
 private:
+    GLHooks hooks;
     bool fullscreenState = false;
     unsigned frameRate = 0;
     bool pointerScripted = false;
