@@ -28,7 +28,7 @@ constexpr float STRIP_WIDTH = STRIP_CELLS * 10.0f;
 
 class Wave : public Entity {
 public:
-    explicit Wave(scQuorlsRoom* room) : Entity(room) {
+    explicit Wave(RoomScene* room) : Entity(room) {
         kind = KIND_GLITCHWAVE;
         hitbox = Orvex::Hitbox(0, 0, 10, 10);
         depth = -10;
@@ -38,7 +38,7 @@ public:
 // Drifts over the screen; asks for a glitch wave in its cell when `asks`.
 class Asker : public Entity {
 public:
-    Asker(scQuorlsRoom* room, bool asks) : Entity(room), asks(asks) {
+    Asker(RoomScene* room, bool asks) : Entity(room), asks(asks) {
         kind = KIND_ASKER;
         depth = -10;
     }

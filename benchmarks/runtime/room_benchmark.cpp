@@ -47,7 +47,7 @@ bool flipBeforeDraw = false;
 // A busy but ordinary object: it drifts, asks the room a question and draws.
 class Drifter : public Entity {
 public:
-    explicit Drifter(scQuorlsRoom* room) : Entity(room) { kind = 1000; }
+    explicit Drifter(RoomScene* room) : Entity(room) { kind = 1000; }
     void ev_step() override {
         x += 0.25f;
         if (x > 320.0f) x = 0.0f;
@@ -185,7 +185,7 @@ void loadEveryRoomFile(harness::Harness* h) {
 
 void BM_LoadEveryRoom(benchmark::State& state) {
     harness::Harness* h = program();
-    scQuorlsRoom* current = __quorlsroom;
+    RoomScene* current = __quorlsroom;
     const int currentIndex = room;
     std::chrono::steady_clock::duration loading{};
     double loadingCpu = 0;
@@ -230,7 +230,7 @@ double threadSeconds(Work&& work) {
 }
 
 double loadEveryRoomOnce(harness::Harness* h) {
-    scQuorlsRoom* current = __quorlsroom;
+    RoomScene* current = __quorlsroom;
     const int currentIndex = room;
     const double seconds = threadSeconds([h] { loadEveryRoomFile(h); });
     __quorlsroom = current;

@@ -14,7 +14,7 @@ public:
         unsigned short kind;
     };
 
-    AmbientGate(scQuorlsRoom* room, const Constants& constants) : Entity(room, constants.kind) {}
+    AmbientGate(RoomScene* room, const Constants& constants) : Entity(room, constants.kind) {}
 
     void ev_step() override { apply_ambient(this, nullptr); }
     // Never reached while invisible; the room draws visible objects only.

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "Entity.h"
-#include "Game.h"
+#include "GameControl.h"
 #include "GameGlobals.h"
-#include "scQuorlsRoom.h"
+#include "RoomScene.h"
 
 class BoatSpawnPoint : public Entity {
 public:
@@ -17,7 +17,7 @@ public:
         int entryPosition;
     };
 
-    BoatSpawnPoint(scQuorlsRoom* room, const Constants& constants)
+    BoatSpawnPoint(RoomScene* room, const Constants& constants)
         : Entity(room, constants.code), constants(constants) {}
 
     void ev_create() override {

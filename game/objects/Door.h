@@ -23,7 +23,7 @@ public:
         const char* openingLine;  // logged before the table's row; null for none
     };
 
-    Door(scQuorlsRoom* room, const Constants& constants)
+    Door(RoomScene* room, const Constants& constants)
         : Entity(room, constants.kind), constants(constants) {}
 
     void ev_create() override {

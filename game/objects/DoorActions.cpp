@@ -5,13 +5,13 @@
 #include <cstdio>
 
 #include "Entity.h"
-#include "Game.h"
+#include "GameControl.h"
 #include "GameGlobals.h"
 #include "GlobalFunctions.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
+#include "RoomScene.h"
 #include "TerminalCommands.h"
-#include "scQuorlsRoom.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <cstdio>
 
 #include "Entity.h"
-#include "Game.h"
+#include "ExitTable.h"
+#include "GameControl.h"
 #include "GameGlobals.h"
 #include "RoomNavigation.h"
-#include "ExitTable.h"
+#include "RoomScene.h"
 #include "obj_colorscreen2.h"
-#include "scQuorlsRoom.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "Randomizer.h"
 #include "obj_letter.h"
 
-Flower::Flower(scQuorlsRoom* room, const Constants& constants)
+Flower::Flower(RoomScene* room, const Constants& constants)
     : Entity(room, constants.kind), constants(constants) {}
 
 void Flower::ev_create() {

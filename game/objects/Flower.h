@@ -17,7 +17,7 @@ public:
         const double* baseFrequency;  // the global of its base frequency
     };
 
-    Flower(scQuorlsRoom* room, const Constants& constants);
+    Flower(RoomScene* room, const Constants& constants);
 
     void ev_create() override;
     void ev_step() override;

@@ -20,7 +20,7 @@ void ghost_particle_move(Entity& particle, float direction, float speed);
 template <unsigned short Kind, int StartTint>
 class GhostParticle : public Entity {
 public:
-    explicit GhostParticle(scQuorlsRoom* room) : Entity(room, Kind) {}
+    explicit GhostParticle(RoomScene* room) : Entity(room, Kind) {}
 
     float direction = 90;  // degrees, 90 up the screen
     float speed = 4;

@@ -3,8 +3,8 @@
 
 #include "Entity.h"
 #include "Randomizer.h"
+#include "RoomScene.h"
 #include "obj_laserbit.h"
-#include "scQuorlsRoom.h"
 
 namespace {
 

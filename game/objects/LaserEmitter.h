@@ -18,7 +18,7 @@ public:
         int direction;  // of its bits: 0 right, 180 left
     };
 
-    LaserEmitter(scQuorlsRoom* room, const Constants& constants)
+    LaserEmitter(RoomScene* room, const Constants& constants)
         : Entity(room, constants.kind), constants(constants) {}
 
     void ev_create() override {

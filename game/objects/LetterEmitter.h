@@ -16,7 +16,7 @@ public:
         char letter;
     };
 
-    LetterEmitter(scQuorlsRoom* room, const Constants& constants)
+    LetterEmitter(RoomScene* room, const Constants& constants)
         : Entity(room, constants.kind), constants(constants) {}
 
     void ev_step() override {

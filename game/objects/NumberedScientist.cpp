@@ -8,8 +8,8 @@
 #include "GlobalFunctions.h"
 #include "Markers.h"
 #include "Orvex-Sprite.h"
+#include "RoomScene.h"
 #include "WordSong.h"
-#include "scQuorlsRoom.h"
 
 bool scientist_has_spoken(int n) {
     const int flags[4] = {_GLOBAL_SCIENTIST1, _GLOBAL_SCIENTIST2, _GLOBAL_SCIENTIST3,
@@ -23,7 +23,7 @@ void pull_towards_centre(Entity& e, float& hspeed, float& vspeed) {
     vspeed = static_cast<float>(vspeed + (e.y > 240 ? -pull : pull));
 }
 
-NumberedScientist::NumberedScientist(scQuorlsRoom* room, const Constants& constants)
+NumberedScientist::NumberedScientist(RoomScene* room, const Constants& constants)
     : Entity(room, constants.kind), constants(constants) {}
 
 void NumberedScientist::ev_create() {

@@ -14,7 +14,7 @@ public:
         int number;  // 1 to 4
     };
 
-    NumberedScientist(scQuorlsRoom* room, const Constants& constants);
+    NumberedScientist(RoomScene* room, const Constants& constants);
 
     void ev_create() override;
     void ev_step() override;

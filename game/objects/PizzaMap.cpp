@@ -4,8 +4,8 @@
 #include "GlobalFunctions.h"
 #include "Orvex-Sprite.h"
 #include "Randomizer.h"
+#include "RoomScene.h"
 #include "obj_uploadingBit.h"
-#include "scQuorlsRoom.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ float fadedIn(float alpha) { return static_cast<float>(static_cast<double>(alpha
 
 }  // namespace
 
-PizzaMapMarker::PizzaMapMarker(scQuorlsRoom* room, unsigned short markerKind)
+PizzaMapMarker::PizzaMapMarker(RoomScene* room, unsigned short markerKind)
     : Entity(room, markerKind) {}
 
 void PizzaMapMarker::hide() {
@@ -53,7 +53,7 @@ void PizzaMapMarker::ev_draw() {
     draw_sprite_ext(markerSprite(), frame, x + dx, y + dy, 1.0f, 1.0f, 0.0f, 0xFFFFFFFFu, alpha);
 }
 
-PizzaMapGrid::PizzaMapGrid(scQuorlsRoom* room, unsigned short gridKind) : Entity(room, gridKind) {}
+PizzaMapGrid::PizzaMapGrid(RoomScene* room, unsigned short gridKind) : Entity(room, gridKind) {}
 
 void PizzaMapGrid::ev_create() {
     revealed = 0;

@@ -19,7 +19,7 @@ public:
     unsigned char revealed = 0;
 
 protected:
-    PizzaMapMarker(scQuorlsRoom* room, unsigned short markerKind);
+    PizzaMapMarker(RoomScene* room, unsigned short markerKind);
     // Clears the fade and the reveal and hides the marker.
     void hide();
     virtual Orvex::Sprite* markerSprite() = 0;
@@ -38,5 +38,5 @@ public:
     float alpha = 0.0f;
 
 protected:
-    PizzaMapGrid(scQuorlsRoom* room, unsigned short gridKind);
+    PizzaMapGrid(RoomScene* room, unsigned short gridKind);
 };

@@ -4,9 +4,9 @@
 #include "GameGlobals.h"
 #include "Markers.h"
 #include "NumberedScientist.h"
+#include "RoomScene.h"
 #include "StoryTexts.h"
 #include "obj_sciencespeech.h"
-#include "scQuorlsRoom.h"
 
 void scientist_speech_add_lines(obj_sciencespeech& speech, int n) {
     for (const std::string& text : speech_text(n).texts) speech.speech_add(speech_line(text));

@@ -19,7 +19,7 @@ public:
         int scientist;  // 1 to 4
     };
 
-    ScientistSpeech(scQuorlsRoom* room, const Constants& constants)
+    ScientistSpeech(RoomScene* room, const Constants& constants)
         : obj_sciencespeech(room, constants.kind), constants(constants) {
         lineCount = 0;
         puts("CLAM");

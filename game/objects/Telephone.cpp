@@ -9,11 +9,11 @@
 #include "Orvex-Sprite.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
+#include "RoomScene.h"
 #include "obj_letter.h"
 #include "obj_telephonecall.h"
-#include "scQuorlsRoom.h"
 
-Telephone::Telephone(scQuorlsRoom* room, const Constants& constants)
+Telephone::Telephone(RoomScene* room, const Constants& constants)
     : Entity(room, constants.kind), constants(constants) {}
 
 void Telephone::ev_create() {

@@ -15,7 +15,7 @@ public:
         bool throwsLetters;  // the first telephone
     };
 
-    Telephone(scQuorlsRoom* room, const Constants& constants);
+    Telephone(RoomScene* room, const Constants& constants);
 
     void ev_create() override;
     void ev_step() override;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "RoomScene.h"
 #include "obj_glitchwave.h"
-#include "scQuorlsRoom.h"
 
 namespace uploadbits {
 

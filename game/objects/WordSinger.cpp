@@ -7,8 +7,7 @@
 #include "Orvex-Sprite.h"
 #include "WordSong.h"
 
-WordSinger::WordSinger(scQuorlsRoom* room, unsigned short k, int timer, int after,
-                       const WordSong& s)
+WordSinger::WordSinger(RoomScene* room, unsigned short k, int timer, int after, const WordSong& s)
     : Entity(room, k), startTimer(timer), afterScientist(after), song(s) {}
 
 void WordSinger::ev_create() {

@@ -10,7 +10,7 @@ struct WordSong;
 class WordSinger : public Entity {
 public:
     // Present once scientist `afterScientist` has spoken.
-    WordSinger(scQuorlsRoom* room, unsigned short kind, int startTimer, int afterScientist,
+    WordSinger(RoomScene* room, unsigned short kind, int startTimer, int afterScientist,
                const WordSong& song);
 
     void ev_create() override;

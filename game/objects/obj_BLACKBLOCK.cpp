@@ -10,11 +10,11 @@
 #include "GlobalFunctions.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
+#include "RoomScene.h"
 #include "TileKinds.h"
 #include "obj_magic.h"
 #include "obj_pizzablock.h"
 #include "obj_pizzascreen.h"
-#include "scQuorlsRoom.h"
 
 namespace {
 
@@ -26,12 +26,12 @@ void jitterPitch(double sound, double base) {
 
 }  // namespace
 
-obj_BLACKBLOCK::obj_BLACKBLOCK(scQuorlsRoom* room) : Entity(room, KIND_BLACKBLOCK) {}
+obj_BLACKBLOCK::obj_BLACKBLOCK(RoomScene* room) : Entity(room, KIND_BLACKBLOCK) {}
 
 void obj_BLACKBLOCK::ev_create() {
-    for (int j = 0; j < scQuorlsRoom::SCREEN_CELLS; ++j) {
-        const int column = j % scQuorlsRoom::SCREEN_COLUMNS;
-        const int row = j / scQuorlsRoom::SCREEN_COLUMNS;
+    for (int j = 0; j < RoomScene::SCREEN_CELLS; ++j) {
+        const int column = j % RoomScene::SCREEN_COLUMNS;
+        const int row = j / RoomScene::SCREEN_COLUMNS;
         if (tile_in_blackout_set(
                 ownerRoom->getTile(static_cast<short>(column), static_cast<short>(row))))
             instance_create(10.0f * column, 10.0f * row, new obj_pizzablock(ownerRoom));

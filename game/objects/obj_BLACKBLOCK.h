@@ -10,7 +10,7 @@
 
 class obj_BLACKBLOCK : public Entity {
 public:
-    explicit obj_BLACKBLOCK(scQuorlsRoom* room);
+    explicit obj_BLACKBLOCK(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -6,10 +6,10 @@
 #include "GlobalFunctions.h"
 #include "NumberedScientist.h"
 #include "Orvex-Sprite.h"
+#include "RoomScene.h"
 #include "obj_finalsciencespeech.h"
-#include "scQuorlsRoom.h"
 
-obj_ENDSCIENTIST::obj_ENDSCIENTIST(scQuorlsRoom* room) : Entity(room, KIND_ENDSCIENTIST) {}
+obj_ENDSCIENTIST::obj_ENDSCIENTIST(RoomScene* room) : Entity(room, KIND_ENDSCIENTIST) {}
 
 void obj_ENDSCIENTIST::ev_create() {
     talking = 0;

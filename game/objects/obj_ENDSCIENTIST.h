@@ -8,7 +8,7 @@
 
 class obj_ENDSCIENTIST : public Entity {
 public:
-    explicit obj_ENDSCIENTIST(scQuorlsRoom* room);
+    explicit obj_ENDSCIENTIST(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -7,5 +7,5 @@ class obj_K : public LetterEmitter {
 public:
     static constexpr Constants CONSTANTS{KIND_K, 'K'};
 
-    explicit obj_K(scQuorlsRoom* room) : LetterEmitter(room, CONSTANTS) {}
+    explicit obj_K(RoomScene* room) : LetterEmitter(room, CONSTANTS) {}
 };

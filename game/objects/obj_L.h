@@ -7,5 +7,5 @@ class obj_L : public LetterEmitter {
 public:
     static constexpr Constants CONSTANTS{KIND_L, 'L'};
 
-    explicit obj_L(scQuorlsRoom* room) : LetterEmitter(room, CONSTANTS) {}
+    explicit obj_L(RoomScene* room) : LetterEmitter(room, CONSTANTS) {}
 };

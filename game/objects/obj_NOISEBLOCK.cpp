@@ -7,12 +7,12 @@
 #include "AllSprites.h"
 #include "Orvex-Sprite.h"
 #include "Randomizer.h"
-#include "scQuorlsRoom.h"
+#include "RoomScene.h"
 
 unsigned char obj_NOISEBLOCK::noiseblocks[NOISE_CELL_COUNT] = {};
 unsigned char obj_NOISEBLOCK::draw_noiseblocks = 0;
 
-obj_NOISEBLOCK::obj_NOISEBLOCK(scQuorlsRoom* room) : Entity(room, KIND_NOISEBLOCK) {}
+obj_NOISEBLOCK::obj_NOISEBLOCK(RoomScene* room) : Entity(room, KIND_NOISEBLOCK) {}
 
 void obj_NOISEBLOCK::ev_create() {
     puts("ZOOB");

@@ -10,7 +10,7 @@
 
 class obj_NOISEBLOCK : public Entity {
 public:
-    explicit obj_NOISEBLOCK(scQuorlsRoom* room);
+    explicit obj_NOISEBLOCK(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -7,5 +7,5 @@ class obj_O : public LetterEmitter {
 public:
     static constexpr Constants CONSTANTS{KIND_O, 'O'};
 
-    explicit obj_O(scQuorlsRoom* room) : LetterEmitter(room, CONSTANTS) {}
+    explicit obj_O(RoomScene* room) : LetterEmitter(room, CONSTANTS) {}
 };

@@ -8,7 +8,7 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 
-obj_PIZZAA::obj_PIZZAA(scQuorlsRoom* room) : Entity(room, KIND_PIZZAA) { image_speed = 1; }
+obj_PIZZAA::obj_PIZZAA(RoomScene* room) : Entity(room, KIND_PIZZAA) { image_speed = 1; }
 
 void obj_PIZZAA::ev_create() { hhhVolume = 9000.0f; }
 

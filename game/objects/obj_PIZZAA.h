@@ -8,7 +8,7 @@
 
 class obj_PIZZAA : public Entity {
 public:
-    explicit obj_PIZZAA(scQuorlsRoom* room);
+    explicit obj_PIZZAA(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-obj_PIZZAEND::obj_PIZZAEND(scQuorlsRoom* room) : Entity(room, KIND_PIZZAEND) {}
+obj_PIZZAEND::obj_PIZZAEND(RoomScene* room) : Entity(room, KIND_PIZZAEND) {}
 
 void obj_PIZZAEND::ev_create() { puts("PIZZAEND CREATE!!!"); }
 void obj_PIZZAEND::ev_step() { puts("PIZZAEND STEP!!!"); }

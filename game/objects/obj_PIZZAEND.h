@@ -6,7 +6,7 @@
 
 class obj_PIZZAEND : public Entity {
 public:
-    explicit obj_PIZZAEND(scQuorlsRoom* room);
+    explicit obj_PIZZAEND(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -7,5 +7,5 @@ class obj_Q : public LetterEmitter {
 public:
     static constexpr Constants CONSTANTS{KIND_Q, 'Q'};
 
-    explicit obj_Q(scQuorlsRoom* room) : LetterEmitter(room, CONSTANTS) {}
+    explicit obj_Q(RoomScene* room) : LetterEmitter(room, CONSTANTS) {}
 };

@@ -7,5 +7,5 @@ class obj_R : public LetterEmitter {
 public:
     static constexpr Constants CONSTANTS{KIND_R, 'R'};
 
-    explicit obj_R(scQuorlsRoom* room) : LetterEmitter(room, CONSTANTS) {}
+    explicit obj_R(RoomScene* room) : LetterEmitter(room, CONSTANTS) {}
 };

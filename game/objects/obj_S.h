@@ -7,5 +7,5 @@ class obj_S : public LetterEmitter {
 public:
     static constexpr Constants CONSTANTS{KIND_S, 'S'};
 
-    explicit obj_S(scQuorlsRoom* room) : LetterEmitter(room, CONSTANTS) {}
+    explicit obj_S(RoomScene* room) : LetterEmitter(room, CONSTANTS) {}
 };

@@ -7,5 +7,5 @@ class obj_U : public LetterEmitter {
 public:
     static constexpr Constants CONSTANTS{KIND_U, 'U'};
 
-    explicit obj_U(scQuorlsRoom* room) : LetterEmitter(room, CONSTANTS) {}
+    explicit obj_U(RoomScene* room) : LetterEmitter(room, CONSTANTS) {}
 };

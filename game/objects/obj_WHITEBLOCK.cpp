@@ -7,7 +7,7 @@
 #include "Orvex-Sprite.h"
 #include "Randomizer.h"
 
-obj_WHITEBLOCK::obj_WHITEBLOCK(scQuorlsRoom* room) : Entity(room, KIND_WHITEBLOCK) {}
+obj_WHITEBLOCK::obj_WHITEBLOCK(RoomScene* room) : Entity(room, KIND_WHITEBLOCK) {}
 
 void obj_WHITEBLOCK::ev_create() {
     image_index = static_cast<float>(randomi(64));

@@ -7,7 +7,7 @@
 
 class obj_WHITEBLOCK : public Entity {
 public:
-    explicit obj_WHITEBLOCK(scQuorlsRoom* room);
+    explicit obj_WHITEBLOCK(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -8,10 +8,10 @@
 #include "GlobalFunctions.h"
 #include "Orvex-Sprite.h"
 #include "QuorlsSound.h"
+#include "RoomScene.h"
 #include "obj_smallexplosion.h"
-#include "scQuorlsRoom.h"
 
-obj_bigexplosion::obj_bigexplosion(scQuorlsRoom* room) : Entity(room, KIND_BIGEXPLOSION) {}
+obj_bigexplosion::obj_bigexplosion(RoomScene* room) : Entity(room, KIND_BIGEXPLOSION) {}
 
 void obj_bigexplosion::ev_create() {
     life = 3;

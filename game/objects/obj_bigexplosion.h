@@ -10,7 +10,7 @@
 
 class obj_bigexplosion : public Entity {
 public:
-    explicit obj_bigexplosion(scQuorlsRoom* room);
+    explicit obj_bigexplosion(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

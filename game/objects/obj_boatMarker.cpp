@@ -5,7 +5,7 @@
 #include "Orvex-Sprite.h"
 #include "PizzaSlots.h"
 
-obj_boatMarker::obj_boatMarker(scQuorlsRoom* room) : PizzaMapMarker(room, KIND_BOATMARKER) {}
+obj_boatMarker::obj_boatMarker(RoomScene* room) : PizzaMapMarker(room, KIND_BOATMARKER) {}
 
 void obj_boatMarker::ev_create() {
     hide();

@@ -7,7 +7,7 @@
 
 class obj_boatMarker : public PizzaMapMarker {
 public:
-    explicit obj_boatMarker(scQuorlsRoom* room);
+    explicit obj_boatMarker(RoomScene* room);
     void ev_create() override;
 
 protected:

@@ -1,17 +1,16 @@
 // obj_colorscreen and obj_colorscreen2: the colour flashes' events.
 #include "obj_colorscreen.h"
 
-#include "Game.h"
+#include "GameControl.h"
 #include "GameGlobals.h"
 #include "GlobalFunctions.h"
 #include "Randomizer.h"
+#include "RoomScene.h"
 #include "obj_colorscreen2.h"
-#include "scQuorlsRoom.h"
 
-obj_colorscreen::obj_colorscreen(scQuorlsRoom* room)
-    : obj_colorscreen(room, KIND_COLORSCREEN, 50) {}
+obj_colorscreen::obj_colorscreen(RoomScene* room) : obj_colorscreen(room, KIND_COLORSCREEN, 50) {}
 
-obj_colorscreen::obj_colorscreen(scQuorlsRoom* room, unsigned short kind, int channelStep)
+obj_colorscreen::obj_colorscreen(RoomScene* room, unsigned short kind, int channelStep)
     : Entity(room, kind), channelStep(channelStep) {}
 
 void obj_colorscreen::chooseColour() {
@@ -58,7 +57,7 @@ void obj_colorscreen::ev_step() {
 
 void obj_colorscreen::ev_draw() { draw_rectangle_color(0, 0, 320, 480, colour); }
 
-obj_colorscreen2::obj_colorscreen2(scQuorlsRoom* room)
+obj_colorscreen2::obj_colorscreen2(RoomScene* room)
     : obj_colorscreen(room, KIND_COLORSCREEN2, 25) {}
 
 void obj_colorscreen2::flashEnded() {

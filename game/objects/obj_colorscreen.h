@@ -11,7 +11,7 @@
 
 class obj_colorscreen : public Entity {
 public:
-    explicit obj_colorscreen(scQuorlsRoom* room);
+    explicit obj_colorscreen(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;
@@ -24,7 +24,7 @@ public:
     unsigned int colourD = 0;
 
 protected:
-    obj_colorscreen(scQuorlsRoom* room, unsigned short kind, int channelStep);
+    obj_colorscreen(RoomScene* room, unsigned short kind, int channelStep);
     // Run once the flash has ended, after the players' depth is reset.
     virtual void flashEnded() {}
 

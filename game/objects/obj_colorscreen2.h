@@ -7,7 +7,7 @@
 
 class obj_colorscreen2 : public obj_colorscreen {
 public:
-    explicit obj_colorscreen2(scQuorlsRoom* room);
+    explicit obj_colorscreen2(RoomScene* room);
 
 protected:
     void flashEnded() override;

@@ -8,11 +8,11 @@
 #include "Orvex-Sprite.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
+#include "RoomScene.h"
 #include "TerminalTable.h"
 #include "obj_ghostBit.h"
 #include "obj_ghostBlast.h"
 #include "obj_terminal.h"
-#include "scQuorlsRoom.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void markDiscovered(int room) {
 
 }  // namespace
 
-obj_computer::obj_computer(scQuorlsRoom* room) : ConsoleOpener(room, KIND_COMPUTER) {}
+obj_computer::obj_computer(RoomScene* room) : ConsoleOpener(room, KIND_COMPUTER) {}
 
 void obj_computer::ev_create() {
     // The story's last stage has no computers.

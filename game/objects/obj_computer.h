@@ -12,7 +12,7 @@
 // clears it.
 class obj_computer : public ConsoleOpener {
 public:
-    explicit obj_computer(scQuorlsRoom* room);
+    explicit obj_computer(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -14,9 +14,9 @@
 #include "Orvex-Sprite.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
+#include "RoomScene.h"
 #include "TerminalCommands.h"
 #include "obj_player.h"
-#include "scQuorlsRoom.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ unsigned char low8(int v) { return static_cast<unsigned char>(v & 0xFF); }
 
 }  // namespace
 
-obj_dimensiondoor::obj_dimensiondoor(scQuorlsRoom* room) : Entity(room, KIND_DIMENSIONDOOR) {}
+obj_dimensiondoor::obj_dimensiondoor(RoomScene* room) : Entity(room, KIND_DIMENSIONDOOR) {}
 
 void obj_dimensiondoor::ev_create() {
     hue = static_cast<int>(randomi(255));

@@ -12,7 +12,7 @@
 
 class obj_dimensiondoor : public Entity {
 public:
-    explicit obj_dimensiondoor(scQuorlsRoom* room);
+    explicit obj_dimensiondoor(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

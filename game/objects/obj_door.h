@@ -11,5 +11,5 @@ class obj_door : public Door {
 public:
     static constexpr Constants CONSTANTS{KIND_DOOR, door_table, false, nullptr};
 
-    explicit obj_door(scQuorlsRoom* room) : Door(room, CONSTANTS) {}
+    explicit obj_door(RoomScene* room) : Door(room, CONSTANTS) {}
 };

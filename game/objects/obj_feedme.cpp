@@ -16,7 +16,7 @@ const WordSong kFeedMe = {6,
                            {"E", nullptr}}};
 }
 
-obj_feedme::obj_feedme(scQuorlsRoom* room) : WordSinger(room, KIND_FEEDME, 45, 1, kFeedMe) {}
+obj_feedme::obj_feedme(RoomScene* room) : WordSinger(room, KIND_FEEDME, 45, 1, kFeedMe) {}
 
 void obj_feedme::ev_create() {
     feedCount = 0;

@@ -6,7 +6,7 @@
 
 class obj_feedme : public WordSinger {
 public:
-    explicit obj_feedme(scQuorlsRoom* room);
+    explicit obj_feedme(RoomScene* room);
 
     void ev_create() override;
 

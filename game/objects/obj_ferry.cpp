@@ -11,11 +11,11 @@
 #include "Orvex-Sprite.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
+#include "RoomScene.h"
 #include "obj_hookshot.h"
 #include "obj_magic.h"
 #include "obj_mine.h"
 #include "obj_player.h"
-#include "scQuorlsRoom.h"
 
 namespace {
 
@@ -45,9 +45,9 @@ const BoatRoute& boat_route(int r) {
     return ANY_OTHER_ROOM;
 }
 
-obj_ferry::obj_ferry(scQuorlsRoom* room) : obj_ferry(room, KIND_FERRY) {}
+obj_ferry::obj_ferry(RoomScene* room) : obj_ferry(room, KIND_FERRY) {}
 
-obj_ferry::obj_ferry(scQuorlsRoom* room, unsigned short boatKind) : Entity(room, boatKind) {}
+obj_ferry::obj_ferry(RoomScene* room, unsigned short boatKind) : Entity(room, boatKind) {}
 
 void obj_ferry::ev_create() {
     moving = 0;

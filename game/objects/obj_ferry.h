@@ -14,7 +14,7 @@ class obj_player;
 
 class obj_ferry : public Entity {
 public:
-    explicit obj_ferry(scQuorlsRoom* room);
+    explicit obj_ferry(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;
@@ -26,7 +26,7 @@ public:
 
 protected:
     // A boat of another kind (the shiny boat).
-    obj_ferry(scQuorlsRoom* room, unsigned short kind);
+    obj_ferry(RoomScene* room, unsigned short kind);
     // The boat's step; the shiny boat differs in room 18 and while sinking.
     void sail(bool shiny);
     void seat(obj_player* rider);

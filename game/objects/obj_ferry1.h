@@ -12,7 +12,7 @@ class obj_ferry1 : public BoatSpawnPoint {
 public:
     static constexpr Constants CONSTANTS{KIND_FERRY1, 0};
 
-    explicit obj_ferry1(scQuorlsRoom* room) : BoatSpawnPoint(room, CONSTANTS) {}
+    explicit obj_ferry1(RoomScene* room) : BoatSpawnPoint(room, CONSTANTS) {}
 
 protected:
     Entity* makeBoat() override { return new obj_ferry(ownerRoom); }

@@ -9,7 +9,7 @@ class obj_ferry2 : public BoatSpawnPoint {
 public:
     static constexpr Constants CONSTANTS{KIND_FERRY2, 1};
 
-    explicit obj_ferry2(scQuorlsRoom* room) : BoatSpawnPoint(room, CONSTANTS) {}
+    explicit obj_ferry2(RoomScene* room) : BoatSpawnPoint(room, CONSTANTS) {}
 
 protected:
     Entity* makeBoat() override { return new obj_ferry(ownerRoom); }

@@ -11,12 +11,12 @@
 #include "GlobalFunctions.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
+#include "RoomScene.h"
 #include "StoryTexts.h"
 #include "obj_colorscreen.h"
 #include "obj_pizzaBackground.h"
-#include "scQuorlsRoom.h"
 
-obj_finalsciencespeech::obj_finalsciencespeech(scQuorlsRoom* room)
+obj_finalsciencespeech::obj_finalsciencespeech(RoomScene* room)
     : obj_sciencespeech(room, KIND_FINALSCIENCESPEECH) {}
 
 void obj_finalsciencespeech::ev_create() {

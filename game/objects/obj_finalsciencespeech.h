@@ -10,7 +10,7 @@
 
 class obj_finalsciencespeech : public obj_sciencespeech {
 public:
-    explicit obj_finalsciencespeech(scQuorlsRoom* room);
+    explicit obj_finalsciencespeech(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -12,9 +12,9 @@
 #include "Orvex-Sprite.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
+#include "RoomScene.h"
 #include "obj_ghostBlast.h"
 #include "obj_player.h"
-#include "scQuorlsRoom.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ bool ghostLoopRoom() { return room == 75 || room == 76 || room == 77; }
 
 }  // namespace
 
-obj_ghost::obj_ghost(scQuorlsRoom* room) : Entity(room, KIND_GHOST) { image_speed = 0; }
+obj_ghost::obj_ghost(RoomScene* room) : Entity(room, KIND_GHOST) { image_speed = 0; }
 
 void obj_ghost::ev_create() {
     flashTimer = static_cast<int>(randomi(60));

@@ -13,7 +13,7 @@
 
 class obj_ghost : public Entity {
 public:
-    explicit obj_ghost(scQuorlsRoom* room);
+    explicit obj_ghost(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -7,10 +7,10 @@
 #include "GlobalFunctions.h"
 #include "Orvex-Sprite.h"
 #include "Randomizer.h"
+#include "RoomScene.h"
 #include "obj_ghostwave.h"
-#include "scQuorlsRoom.h"
 
-obj_ghostBit::obj_ghostBit(scQuorlsRoom* room) : GhostParticle(room) {}
+obj_ghostBit::obj_ghostBit(RoomScene* room) : GhostParticle(room) {}
 
 void obj_ghostBit::ev_create() {
     start();

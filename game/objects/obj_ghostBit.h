@@ -8,7 +8,7 @@
 
 class obj_ghostBit : public GhostParticle<KIND_GHOSTBIT, 1> {
 public:
-    explicit obj_ghostBit(scQuorlsRoom* room);
+    explicit obj_ghostBit(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -7,9 +7,9 @@
 #include "GlobalFunctions.h"
 #include "Orvex-Sprite.h"
 #include "Randomizer.h"
-#include "scQuorlsRoom.h"
+#include "RoomScene.h"
 
-obj_ghostBlast::obj_ghostBlast(scQuorlsRoom* room) : GhostParticle(room) {}
+obj_ghostBlast::obj_ghostBlast(RoomScene* room) : GhostParticle(room) {}
 
 void obj_ghostBlast::ev_create() {
     start();

@@ -11,7 +11,7 @@
 
 class obj_ghostBlast : public GhostParticle<KIND_GHOSTBLAST, 128> {
 public:
-    explicit obj_ghostBlast(scQuorlsRoom* room);
+    explicit obj_ghostBlast(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

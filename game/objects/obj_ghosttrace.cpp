@@ -7,7 +7,7 @@
 #include "GlobalFunctions.h"
 #include "Orvex-Sprite.h"
 
-obj_ghosttrace::obj_ghosttrace(scQuorlsRoom* room) : Entity(room, KIND_GHOSTTRACE) {}
+obj_ghosttrace::obj_ghosttrace(RoomScene* room) : Entity(room, KIND_GHOSTTRACE) {}
 
 void obj_ghosttrace::ev_create() {
     sprite = random_glitch_sprite();

@@ -7,7 +7,7 @@
 
 class obj_ghosttrace : public Entity {
 public:
-    explicit obj_ghosttrace(scQuorlsRoom* room);
+    explicit obj_ghosttrace(RoomScene* room);
 
     void ev_create() override;
     void ev_draw() override;

@@ -6,7 +6,7 @@
 #include "Orvex-Sprite.h"
 #include "Randomizer.h"
 
-obj_ghostwave::obj_ghostwave(scQuorlsRoom* room) : Entity(room, KIND_GHOSTWAVE) {}
+obj_ghostwave::obj_ghostwave(RoomScene* room) : Entity(room, KIND_GHOSTWAVE) {}
 
 void obj_ghostwave::ev_create() {
     sprite = random_glitch_sprite();

@@ -7,7 +7,7 @@
 
 class obj_ghostwave : public Entity {
 public:
-    explicit obj_ghostwave(scQuorlsRoom* room);
+    explicit obj_ghostwave(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

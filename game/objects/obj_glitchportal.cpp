@@ -10,10 +10,10 @@
 #include "Orvex-Sprite.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
+#include "RoomScene.h"
 #include "obj_player.h"
-#include "scQuorlsRoom.h"
 
-obj_glitchportal::obj_glitchportal(scQuorlsRoom* room) : Entity(room, KIND_GLITCHPORTAL) {}
+obj_glitchportal::obj_glitchportal(RoomScene* room) : Entity(room, KIND_GLITCHPORTAL) {}
 
 void obj_glitchportal::ev_create() {
     sprite = random_glitch_sprite();

@@ -8,7 +8,7 @@
 
 class obj_glitchportal : public Entity {
 public:
-    explicit obj_glitchportal(scQuorlsRoom* room);
+    explicit obj_glitchportal(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "AllSprites.h"
-#include "Game.h"
+#include "GameControl.h"
 #include "GameGlobals.h"
 #include "GlitchSprites.h"
 #include "GlitchWarpTable.h"
@@ -13,7 +13,7 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 
-obj_glitchwarp::obj_glitchwarp(scQuorlsRoom* room) : Entity(room, KIND_GLITCHWARP) {}
+obj_glitchwarp::obj_glitchwarp(RoomScene* room) : Entity(room, KIND_GLITCHWARP) {}
 
 void obj_glitchwarp::ev_create() {
     sprite = random_glitch_sprite();

@@ -9,7 +9,7 @@
 
 class obj_glitchwarp : public Entity {
 public:
-    explicit obj_glitchwarp(scQuorlsRoom* room);
+    explicit obj_glitchwarp(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -6,7 +6,7 @@
 #include "GlobalFunctions.h"
 #include "Randomizer.h"
 
-obj_glitchwave::obj_glitchwave(scQuorlsRoom* room) : Entity(room, KIND_GLITCHWAVE) {}
+obj_glitchwave::obj_glitchwave(RoomScene* room) : Entity(room, KIND_GLITCHWAVE) {}
 
 void obj_glitchwave::ev_create() {
     sprite = random_glitch_sprite();

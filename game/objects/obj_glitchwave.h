@@ -7,7 +7,7 @@
 
 class obj_glitchwave : public Entity {
 public:
-    explicit obj_glitchwave(scQuorlsRoom* room);
+    explicit obj_glitchwave(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

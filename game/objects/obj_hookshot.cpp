@@ -6,13 +6,13 @@
 #include "GameGlobals.h"
 #include "Orvex-Sprite.h"
 #include "QuorlsSound.h"
+#include "RoomScene.h"
 #include "obj_player.h"
 #include "obj_ropelength.h"
-#include "scQuorlsRoom.h"
 
 namespace {}  // namespace
 
-obj_hookshot::obj_hookshot(scQuorlsRoom* room) : Entity(room, KIND_HOOKSHOT) {}
+obj_hookshot::obj_hookshot(RoomScene* room) : Entity(room, KIND_HOOKSHOT) {}
 
 void obj_hookshot::ev_create() {
     attached = 0;

@@ -9,7 +9,7 @@
 
 class obj_hookshot : public Entity {
 public:
-    explicit obj_hookshot(scQuorlsRoom* room);
+    explicit obj_hookshot(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -3,4 +3,4 @@
 
 #include "AllSprites.h"
 
-obj_houseGrid::obj_houseGrid(scQuorlsRoom* room) : PizzaMapGrid(room, KIND_HOUSEGRID) {}
+obj_houseGrid::obj_houseGrid(RoomScene* room) : PizzaMapGrid(room, KIND_HOUSEGRID) {}

@@ -7,5 +7,5 @@
 
 class obj_houseGrid : public PizzaMapGrid {
 public:
-    explicit obj_houseGrid(scQuorlsRoom* room);
+    explicit obj_houseGrid(RoomScene* room);
 };

@@ -10,5 +10,5 @@ class obj_housedoor : public Door {
 public:
     static constexpr Constants CONSTANTS{KIND_HOUSEDOOR, house_door_table, true, "DO THE DOOR"};
 
-    explicit obj_housedoor(scQuorlsRoom* room) : Door(room, CONSTANTS) {}
+    explicit obj_housedoor(RoomScene* room) : Door(room, CONSTANTS) {}
 };

@@ -5,7 +5,7 @@
 #include "AllSprites.h"
 #include "Orvex-Sprite.h"
 
-obj_instantrope::obj_instantrope(scQuorlsRoom* room) : Entity(room, KIND_INSTANTROPE) {}
+obj_instantrope::obj_instantrope(RoomScene* room) : Entity(room, KIND_INSTANTROPE) {}
 
 void obj_instantrope::ev_step() {
     if (collision_rectangle(x - 1, y - 1, x + 1, y + 1, KIND_PLAYER, false)) instance_destroy();

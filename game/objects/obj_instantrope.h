@@ -6,7 +6,7 @@
 
 class obj_instantrope : public Entity {
 public:
-    explicit obj_instantrope(scQuorlsRoom* room);
+    explicit obj_instantrope(RoomScene* room);
 
     void ev_step() override;
     void ev_draw() override;

@@ -6,18 +6,18 @@
 #include "AllSprites.h"
 #include "GameGlobals.h"
 #include "Orvex-Sprite.h"
+#include "RoomScene.h"
 #include "obj_instantrope.h"
 #include "obj_player.h"
-#include "scQuorlsRoom.h"
 
 namespace {
 
 // The grid's top edge in pixels: above it every cell reads as empty.
-constexpr float GRID_TOP = scQuorlsRoom::GRID_MIN_Y * 10.0f;
+constexpr float GRID_TOP = RoomScene::GRID_MIN_Y * 10.0f;
 
 }  // namespace
 
-obj_instantshot::obj_instantshot(scQuorlsRoom* room) : Entity(room, KIND_INSTANTSHOT) {}
+obj_instantshot::obj_instantshot(RoomScene* room) : Entity(room, KIND_INSTANTSHOT) {}
 
 void obj_instantshot::ev_create() {
     attached = 0;

@@ -9,7 +9,7 @@
 
 class obj_instantshot : public Entity {
 public:
-    explicit obj_instantshot(scQuorlsRoom* room);
+    explicit obj_instantshot(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

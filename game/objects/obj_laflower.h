@@ -8,5 +8,5 @@ class obj_laflower : public Flower {
 public:
     static constexpr Constants CONSTANTS{KIND_LAFLOWER, "LA", &_GLOBAL_la, &_GLOBAL_laFreq};
 
-    explicit obj_laflower(scQuorlsRoom* room) : Flower(room, CONSTANTS) {}
+    explicit obj_laflower(RoomScene* room) : Flower(room, CONSTANTS) {}
 };

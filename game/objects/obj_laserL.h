@@ -9,5 +9,5 @@ class obj_laserL : public LaserEmitter {
 public:
     static constexpr Constants CONSTANTS{KIND_LASERL, 180};
 
-    explicit obj_laserL(scQuorlsRoom* room) : LaserEmitter(room, CONSTANTS) {}
+    explicit obj_laserL(RoomScene* room) : LaserEmitter(room, CONSTANTS) {}
 };

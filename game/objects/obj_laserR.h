@@ -9,5 +9,5 @@ class obj_laserR : public LaserEmitter {
 public:
     static constexpr Constants CONSTANTS{KIND_LASERR, 0};
 
-    explicit obj_laserR(scQuorlsRoom* room) : LaserEmitter(room, CONSTANTS) {}
+    explicit obj_laserR(RoomScene* room) : LaserEmitter(room, CONSTANTS) {}
 };

@@ -5,7 +5,7 @@
 #include "GlobalFunctions.h"
 #include "Orvex-Sprite.h"
 
-obj_laserbit::obj_laserbit(scQuorlsRoom* room) : Entity(room, KIND_LASERBIT) {}
+obj_laserbit::obj_laserbit(RoomScene* room) : Entity(room, KIND_LASERBIT) {}
 
 void obj_laserbit::ev_create() {
     image_speed = 0;

@@ -7,7 +7,7 @@
 
 class obj_laserbit : public Entity {
 public:
-    explicit obj_laserbit(scQuorlsRoom* room);
+    explicit obj_laserbit(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -8,9 +8,9 @@
 #include "GlobalFunctions.h"
 #include "Orvex-Sprite.h"
 #include "Randomizer.h"
-#include "scQuorlsRoom.h"
+#include "RoomScene.h"
 
-obj_letter::obj_letter(scQuorlsRoom* room) : Entity(room, KIND_LETTER) {}
+obj_letter::obj_letter(RoomScene* room) : Entity(room, KIND_LETTER) {}
 
 void obj_letter::ev_create() {
     letterText.clear();

@@ -11,7 +11,7 @@
 
 class obj_letter : public Entity {
 public:
-    explicit obj_letter(scQuorlsRoom* room);
+    explicit obj_letter(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

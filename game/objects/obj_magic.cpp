@@ -10,10 +10,10 @@
 #include "GlobalFunctions.h"
 #include "Orvex-Sprite.h"
 #include "QuorlsSound.h"
+#include "RoomScene.h"
 #include "obj_magicropelength.h"
 #include "obj_pizzablock.h"
 #include "obj_player.h"
-#include "scQuorlsRoom.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ MagicTile magic_tile_for_room(int r) {
     return {TILE_BLOCK, "Placing \"BLOCK\""};
 }
 
-obj_magic::obj_magic(scQuorlsRoom* room) : Entity(room, KIND_MAGIC) {}
+obj_magic::obj_magic(RoomScene* room) : Entity(room, KIND_MAGIC) {}
 
 void obj_magic::ev_create() {
     image_speed = 0;

@@ -10,7 +10,7 @@
 
 class obj_magic : public Entity {
 public:
-    explicit obj_magic(scQuorlsRoom* room);
+    explicit obj_magic(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -6,7 +6,7 @@
 #include "GlobalFunctions.h"
 #include "Orvex-Sprite.h"
 
-obj_magicropelength::obj_magicropelength(scQuorlsRoom* room) : Entity(room, KIND_MAGICROPELENGTH) {
+obj_magicropelength::obj_magicropelength(RoomScene* room) : Entity(room, KIND_MAGICROPELENGTH) {
     image_speed = 1.0f;  // the room's animation pass plays its frames
 }
 

@@ -8,7 +8,7 @@
 
 class obj_magicropelength : public Entity {
 public:
-    explicit obj_magicropelength(scQuorlsRoom* room);
+    explicit obj_magicropelength(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -3,4 +3,4 @@
 
 #include "AllSprites.h"
 
-obj_markerGrid::obj_markerGrid(scQuorlsRoom* room) : PizzaMapGrid(room, KIND_MARKERGRID) {}
+obj_markerGrid::obj_markerGrid(RoomScene* room) : PizzaMapGrid(room, KIND_MARKERGRID) {}

@@ -6,5 +6,5 @@
 
 class obj_markerGrid : public PizzaMapGrid {
 public:
-    explicit obj_markerGrid(scQuorlsRoom* room);
+    explicit obj_markerGrid(RoomScene* room);
 };

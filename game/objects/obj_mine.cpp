@@ -8,9 +8,9 @@
 #include "Orvex-Hitbox.h"
 #include "Orvex-Sprite.h"
 #include "QuorlsSound.h"
+#include "RoomScene.h"
 #include "obj_bigexplosion.h"
 #include "obj_smallexplosion.h"
-#include "scQuorlsRoom.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ bool breakable_tile(unsigned short tile) {
     return false;
 }
 
-obj_mine::obj_mine(scQuorlsRoom* room) : Entity(room, KIND_MINE) {}
+obj_mine::obj_mine(RoomScene* room) : Entity(room, KIND_MINE) {}
 
 void obj_mine::ev_create() {
     fuse = 45;

@@ -9,7 +9,7 @@
 
 class obj_mine : public Entity {
 public:
-    explicit obj_mine(scQuorlsRoom* room);
+    explicit obj_mine(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

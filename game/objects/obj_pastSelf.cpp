@@ -9,9 +9,9 @@
 #include "Orvex-Sprite.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
+#include "RoomScene.h"
 #include "obj_glitchwave.h"
 #include "obj_pastSelfBit.h"
-#include "scQuorlsRoom.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ float cellCorner(float v) { return std::fabs(std::floor(v / 10.0f) * 10.0f); }
 
 }  // namespace
 
-obj_pastSelf::obj_pastSelf(scQuorlsRoom* room) : Entity(room, KIND_PASTSELF) {}
+obj_pastSelf::obj_pastSelf(RoomScene* room) : Entity(room, KIND_PASTSELF) {}
 
 void obj_pastSelf::ev_create() {
     x = static_cast<float>(_GLOBAL_pastX);
@@ -55,7 +55,7 @@ void obj_pastSelf::ev_draw() {
                     _GLOBAL_RIGHT ? 1.0f : -1.0f, 1, 0, 0xFFFFFFFF, 1);
 }
 
-obj_pastSelfBit::obj_pastSelfBit(scQuorlsRoom* room) : Entity(room, KIND_PASTSELFBIT) {}
+obj_pastSelfBit::obj_pastSelfBit(RoomScene* room) : Entity(room, KIND_PASTSELFBIT) {}
 
 void obj_pastSelfBit::ev_create() {
     direction = 0;

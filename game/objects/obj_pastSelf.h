@@ -10,7 +10,7 @@
 
 class obj_pastSelf : public Entity {
 public:
-    explicit obj_pastSelf(scQuorlsRoom* room);
+    explicit obj_pastSelf(RoomScene* room);
 
     void ev_create() override;
     void ev_endstep() override {}

@@ -7,7 +7,7 @@
 
 class obj_pastSelfBit : public Entity {
 public:
-    explicit obj_pastSelfBit(scQuorlsRoom* room);
+    explicit obj_pastSelfBit(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -6,5 +6,5 @@
 
 class obj_pizza : public WordSinger {
 public:
-    explicit obj_pizza(scQuorlsRoom* room) : WordSinger(room, KIND_PIZZA, 135, 3, PIZZA_SONG) {}
+    explicit obj_pizza(RoomScene* room) : WordSinger(room, KIND_PIZZA, 135, 3, PIZZA_SONG) {}
 };

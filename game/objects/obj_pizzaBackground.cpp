@@ -7,7 +7,7 @@
 #include "GlobalFunctions.h"
 #include "Randomizer.h"
 
-obj_pizzaBackground::obj_pizzaBackground(scQuorlsRoom* room) : Entity(room, KIND_PIZZABACKGROUND) {}
+obj_pizzaBackground::obj_pizzaBackground(RoomScene* room) : Entity(room, KIND_PIZZABACKGROUND) {}
 
 void obj_pizzaBackground::ev_create() {
     graphic = 11;

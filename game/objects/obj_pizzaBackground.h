@@ -7,7 +7,7 @@
 
 class obj_pizzaBackground : public Entity {
 public:
-    explicit obj_pizzaBackground(scQuorlsRoom* room);
+    explicit obj_pizzaBackground(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

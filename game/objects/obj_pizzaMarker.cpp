@@ -5,7 +5,7 @@
 #include "Orvex-Sprite.h"
 #include "PizzaSlots.h"
 
-obj_pizzaMarker::obj_pizzaMarker(scQuorlsRoom* room) : PizzaMapMarker(room, KIND_PIZZAMARKER) {}
+obj_pizzaMarker::obj_pizzaMarker(RoomScene* room) : PizzaMapMarker(room, KIND_PIZZAMARKER) {}
 
 void obj_pizzaMarker::ev_create() {
     hide();

@@ -7,7 +7,7 @@
 
 class obj_pizzaMarker : public PizzaMapMarker {
 public:
-    explicit obj_pizzaMarker(scQuorlsRoom* room);
+    explicit obj_pizzaMarker(RoomScene* room);
     void ev_create() override;
 
 protected:

@@ -8,9 +8,9 @@
 #include "GlobalFunctions.h"
 #include "Orvex-Sprite.h"
 #include "Randomizer.h"
-#include "scQuorlsRoom.h"
+#include "RoomScene.h"
 
-obj_pizzablock::obj_pizzablock(scQuorlsRoom* room) : Entity(room, KIND_PIZZABLOCK) {}
+obj_pizzablock::obj_pizzablock(RoomScene* room) : Entity(room, KIND_PIZZABLOCK) {}
 
 void obj_pizzablock::ev_create() {
     counting = 0;

@@ -9,7 +9,7 @@
 
 class obj_pizzablock : public Entity {
 public:
-    explicit obj_pizzablock(scQuorlsRoom* room);
+    explicit obj_pizzablock(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -7,10 +7,10 @@
 #include "Orvex-Sprite.h"
 #include "PizzaSlots.h"
 #include "Randomizer.h"
+#include "RoomScene.h"
 #include "obj_BLACKBLOCK.h"
-#include "scQuorlsRoom.h"
 
-obj_pizzaprize::obj_pizzaprize(scQuorlsRoom* room) : Entity(room, KIND_PIZZAPRIZE) {}
+obj_pizzaprize::obj_pizzaprize(RoomScene* room) : Entity(room, KIND_PIZZAPRIZE) {}
 
 void obj_pizzaprize::ev_create() {
     const int slot = pizzaSlotOfRoom(room);

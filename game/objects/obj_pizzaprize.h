@@ -9,7 +9,7 @@
 
 class obj_pizzaprize : public Entity {
 public:
-    explicit obj_pizzaprize(scQuorlsRoom* room);
+    explicit obj_pizzaprize(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -10,7 +10,7 @@ std::string anyDirection() { return choose4<std::string>("UP", "DOWN", "LEFT", "
 
 }  // namespace
 
-obj_pizzascreen::obj_pizzascreen(scQuorlsRoom* room) : Entity(room, KIND_PIZZASCREEN) {}
+obj_pizzascreen::obj_pizzascreen(RoomScene* room) : Entity(room, KIND_PIZZASCREEN) {}
 
 void obj_pizzascreen::ev_create() {
     direction = anyDirection();

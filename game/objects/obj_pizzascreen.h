@@ -23,7 +23,7 @@ T choose4(T a, T b, T c, T d) {
 
 class obj_pizzascreen : public Entity {
 public:
-    explicit obj_pizzascreen(scQuorlsRoom* room);
+    explicit obj_pizzascreen(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

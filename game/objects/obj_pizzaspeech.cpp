@@ -10,7 +10,7 @@
 #include "SavedState.h"
 #include "StoryTexts.h"
 
-obj_pizzaspeech::obj_pizzaspeech(scQuorlsRoom* room) : obj_sciencespeech(room, KIND_PIZZASPEECH) {
+obj_pizzaspeech::obj_pizzaspeech(RoomScene* room) : obj_sciencespeech(room, KIND_PIZZASPEECH) {
     lineCount = 0;
     puts("CLAM");
 }

@@ -7,7 +7,7 @@
 
 class obj_pizzaspeech : public obj_sciencespeech {
 public:
-    explicit obj_pizzaspeech(scQuorlsRoom* room);
+    explicit obj_pizzaspeech(RoomScene* room);
 
     void ev_create() override;
     void ev_draw() override;

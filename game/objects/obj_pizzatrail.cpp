@@ -7,7 +7,7 @@
 #include "GlobalFunctions.h"
 #include "Orvex-Sprite.h"
 
-obj_pizzatrail::obj_pizzatrail(scQuorlsRoom* room) : Entity(room, KIND_PIZZATRAIL) {}
+obj_pizzatrail::obj_pizzatrail(RoomScene* room) : Entity(room, KIND_PIZZATRAIL) {}
 
 void obj_pizzatrail::ev_step() { apply_ambient(this, nullptr); }
 

@@ -8,7 +8,7 @@
 
 class obj_pizzatrail : public Entity {
 public:
-    explicit obj_pizzatrail(scQuorlsRoom* room);
+    explicit obj_pizzatrail(RoomScene* room);
 
     void ev_step() override;
     void ev_draw() override;

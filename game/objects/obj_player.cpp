@@ -9,16 +9,17 @@
 #include <cstdio>
 
 #include "AllSprites.h"
+#include "ExitTable.h"
 #include "GM.h"
-#include "Game.h"
+#include "GameControl.h"
 #include "GameGlobals.h"
 #include "GlobalFunctions.h"
 #include "Orvex-Sprite.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "RoomNavigation.h"
+#include "RoomScene.h"
 #include "TerminalCommands.h"
-#include "ExitTable.h"
 #include "obj_PIZZAEND.h"
 #include "obj_colorscreen.h"
 #include "obj_computer.h"
@@ -34,7 +35,6 @@
 #include "obj_telephone.h"
 #include "obj_telephoneagain.h"
 #include "obj_uploadSelf.h"
-#include "scQuorlsRoom.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ void destroyAllOfKind(unsigned short kind) {
 
 int cell_origin(float v) { return std::abs(static_cast<int>(std::floor(v / 10.0f) * 10.0f)); }
 
-obj_player::obj_player(scQuorlsRoom* room) : Entity(room, KIND_PLAYER) {}
+obj_player::obj_player(RoomScene* room) : Entity(room, KIND_PLAYER) {}
 
 void obj_player::ev_create() {
     skipStep = jump = reel = falling = onEscalator = 0;
@@ -163,7 +163,7 @@ void obj_player::die() {
             if (acrossAnEdge && ownerRoom->hasEntryZeroMarker) game->entryPosition = 0;
         }
         // Silently; the room restarts for the same room only after a pop.
-        constexpr Game::WayBack deathWayBack{nullptr, nullptr, nullptr, false};
+        constexpr GameControl::WayBack deathWayBack{nullptr, nullptr, nullptr, false};
         game->backOneRoomOrRestart(deathWayBack);
     }
     puts("NOMMUS NINE");

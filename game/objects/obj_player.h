@@ -19,7 +19,7 @@ class obj_player : public Entity {
 public:
     // Whether an object of `kind` lies in the player's body box.
     bool touching(unsigned short kind);
-    explicit obj_player(scQuorlsRoom* room);
+    explicit obj_player(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -11,7 +11,7 @@ class obj_player1 : public obj_playerSpawnMarker {
 public:
     static constexpr Constants CONSTANTS{KIND_PLAYER1, 0, 1};
 
-    explicit obj_player1(scQuorlsRoom* room) : obj_playerSpawnMarker(room, CONSTANTS) {}
+    explicit obj_player1(RoomScene* room) : obj_playerSpawnMarker(room, CONSTANTS) {}
 
 protected:
     void placed(obj_player* player) override {

@@ -3,14 +3,14 @@
 // player appears. Depends on obj_playerSpawnMarker and the room's list.
 #pragma once
 
+#include "RoomScene.h"
 #include "obj_playerSpawnMarker.h"
-#include "scQuorlsRoom.h"
 
 class obj_player2 : public obj_playerSpawnMarker {
 public:
     static constexpr Constants CONSTANTS{KIND_PLAYER2, 1, 2};
 
-    explicit obj_player2(scQuorlsRoom* room) : obj_playerSpawnMarker(room, CONSTANTS) {}
+    explicit obj_player2(RoomScene* room) : obj_playerSpawnMarker(room, CONSTANTS) {}
 
 protected:
     void placed(obj_player*) override {

@@ -8,5 +8,5 @@ class obj_player3 : public obj_playerSpawnMarker {
 public:
     static constexpr Constants CONSTANTS{KIND_PLAYER3, 9, 3};
 
-    explicit obj_player3(scQuorlsRoom* room) : obj_playerSpawnMarker(room, CONSTANTS) {}
+    explicit obj_player3(RoomScene* room) : obj_playerSpawnMarker(room, CONSTANTS) {}
 };

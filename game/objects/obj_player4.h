@@ -8,5 +8,5 @@ class obj_player4 : public obj_playerSpawnMarker {
 public:
     static constexpr Constants CONSTANTS{KIND_PLAYER4, 8, 4};
 
-    explicit obj_player4(scQuorlsRoom* room) : obj_playerSpawnMarker(room, CONSTANTS) {}
+    explicit obj_player4(RoomScene* room) : obj_playerSpawnMarker(room, CONSTANTS) {}
 };

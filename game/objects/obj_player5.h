@@ -8,5 +8,5 @@ class obj_player5 : public obj_playerSpawnMarker {
 public:
     static constexpr Constants CONSTANTS{KIND_PLAYER5, 7, 5};
 
-    explicit obj_player5(scQuorlsRoom* room) : obj_playerSpawnMarker(room, CONSTANTS) {}
+    explicit obj_player5(RoomScene* room) : obj_playerSpawnMarker(room, CONSTANTS) {}
 };

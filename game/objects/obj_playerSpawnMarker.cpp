@@ -5,11 +5,11 @@
 
 #include <cstdio>
 
-#include "Game.h"
+#include "GameControl.h"
 #include "GameGlobals.h"
 #include "QuorlsSound.h"
+#include "RoomScene.h"
 #include "obj_player.h"
-#include "scQuorlsRoom.h"
 
 void obj_playerSpawnMarker::ev_create() {
     if (game && game->entryPosition == entryPosition) {

@@ -18,7 +18,7 @@ public:
         int number;           // 1 to 5, the marker's place in the log line
     };
 
-    obj_playerSpawnMarker(scQuorlsRoom* room, const Constants& constants)
+    obj_playerSpawnMarker(RoomScene* room, const Constants& constants)
         : Entity(room, constants.code),
           entryPosition(constants.entryPosition),
           number(constants.number) {}

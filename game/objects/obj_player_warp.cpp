@@ -12,6 +12,7 @@
 #include "Orvex-Hitbox.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
+#include "RoomScene.h"
 #include "obj_colorscreen.h"
 #include "obj_dimensiondoor.h"
 #include "obj_door.h"
@@ -19,12 +20,11 @@
 #include "obj_housedoor.h"
 #include "obj_player.h"
 #include "obj_secretdoor.h"
-#include "scQuorlsRoom.h"
 
 // Operands of the last warp cell test.
 int checkdarkworldgridX = 0;
 int checkdarkworldgridY = 0;
-scQuorlsRoom* darkworldgridroom = nullptr;
+RoomScene* darkworldgridroom = nullptr;
 
 namespace {
 
@@ -43,8 +43,8 @@ unsigned char warpBand(int b) {
 }  // namespace
 
 void obj_player::make_warpblocks() {
-    for (int j = 0; j < scQuorlsRoom::SCREEN_CELLS; ++j) {
-        int column = j % scQuorlsRoom::SCREEN_COLUMNS, row = j / scQuorlsRoom::SCREEN_COLUMNS;
+    for (int j = 0; j < RoomScene::SCREEN_CELLS; ++j) {
+        int column = j % RoomScene::SCREEN_COLUMNS, row = j / RoomScene::SCREEN_COLUMNS;
         float d =
             GM::point_distance(column * 10 + 5.0f, row * 10 + 5.0f, static_cast<float>(warpStartX),
                                static_cast<float>(warpStartY));
@@ -67,10 +67,10 @@ void obj_player::warpStep() {
     for (int dy = -1; dy <= 1 && !thrownBack; ++dy) {
         for (int dx = -1; dx <= 1 && !thrownBack; ++dx) {
             int column = cx + dx, row = cy + dy;
-            if (column < 0 || column >= scQuorlsRoom::SCREEN_COLUMNS || row < 0 ||
-                row >= scQuorlsRoom::SCREEN_ROWS)
+            if (column < 0 || column >= RoomScene::SCREEN_COLUMNS || row < 0 ||
+                row >= RoomScene::SCREEN_ROWS)
                 continue;
-            if (darkworldgridroom->warpGrid[row * scQuorlsRoom::SCREEN_COLUMNS + column] == 0)
+            if (darkworldgridroom->warpGrid[row * RoomScene::SCREEN_COLUMNS + column] == 0)
                 continue;
             Orvex::Hitbox cell(0, 0, 10, 10);
             cell.x = column * 10;

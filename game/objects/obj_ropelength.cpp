@@ -6,10 +6,10 @@
 #include "GameGlobals.h"
 #include "Orvex-Sprite.h"
 #include "QuorlsSound.h"
+#include "RoomScene.h"
 #include "obj_hookshot.h"
-#include "scQuorlsRoom.h"
 
-obj_ropelength::obj_ropelength(scQuorlsRoom* room) : Entity(room, KIND_ROPELENGTH) {}
+obj_ropelength::obj_ropelength(RoomScene* room) : Entity(room, KIND_ROPELENGTH) {}
 
 void obj_ropelength::ev_create() {
     if (!instance_exists(KIND_HOOKSHOT)) return;  // a link from a room file makes no sound

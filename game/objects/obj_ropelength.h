@@ -8,7 +8,7 @@
 
 class obj_ropelength : public Entity {
 public:
-    explicit obj_ropelength(scQuorlsRoom* room);
+    explicit obj_ropelength(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Game.h"
+#include "GameControl.h"
 #include "GameGlobals.h"
 #include "GlobalFunctions.h"
 #include "QuorlsSound.h"
@@ -18,10 +18,10 @@ int story_counter_after_speech(int counter) {
     return counter;
 }
 
-obj_sciencespeech::obj_sciencespeech(scQuorlsRoom* room)
+obj_sciencespeech::obj_sciencespeech(RoomScene* room)
     : obj_sciencespeech(room, KIND_SCIENCESPEECH) {}
 
-obj_sciencespeech::obj_sciencespeech(scQuorlsRoom* room, unsigned short speechKind)
+obj_sciencespeech::obj_sciencespeech(RoomScene* room, unsigned short speechKind)
     : Entity(room, speechKind) {}
 
 bool obj_sciencespeech::speech_add(const std::string& text) {

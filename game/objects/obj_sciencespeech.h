@@ -19,7 +19,7 @@ class obj_sciencespeech : public Entity {
 public:
     static constexpr int MAX_LINES = 16;
 
-    explicit obj_sciencespeech(scQuorlsRoom* room);
+    explicit obj_sciencespeech(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;
@@ -40,7 +40,7 @@ public:
 
 protected:
     // A speech of a subclass's kind.
-    obj_sciencespeech(scQuorlsRoom* room, unsigned short kind);
+    obj_sciencespeech(RoomScene* room, unsigned short kind);
     // The skip rule and the cooldown, shared with the final speech.
     void skipAndCooldown();
     // One draw's typing of the current line (typed_reveal).

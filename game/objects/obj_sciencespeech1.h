@@ -8,5 +8,5 @@ class obj_sciencespeech1 : public ScientistSpeech {
 public:
     static constexpr Constants CONSTANTS{KIND_SCIENCESPEECH1, 1};
 
-    explicit obj_sciencespeech1(scQuorlsRoom* room) : ScientistSpeech(room, CONSTANTS) {}
+    explicit obj_sciencespeech1(RoomScene* room) : ScientistSpeech(room, CONSTANTS) {}
 };

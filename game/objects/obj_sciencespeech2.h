@@ -8,5 +8,5 @@ class obj_sciencespeech2 : public ScientistSpeech {
 public:
     static constexpr Constants CONSTANTS{KIND_SCIENCESPEECH2, 2};
 
-    explicit obj_sciencespeech2(scQuorlsRoom* room) : ScientistSpeech(room, CONSTANTS) {}
+    explicit obj_sciencespeech2(RoomScene* room) : ScientistSpeech(room, CONSTANTS) {}
 };

@@ -8,5 +8,5 @@ class obj_sciencespeech3 : public ScientistSpeech {
 public:
     static constexpr Constants CONSTANTS{KIND_SCIENCESPEECH3, 3};
 
-    explicit obj_sciencespeech3(scQuorlsRoom* room) : ScientistSpeech(room, CONSTANTS) {}
+    explicit obj_sciencespeech3(RoomScene* room) : ScientistSpeech(room, CONSTANTS) {}
 };

@@ -8,5 +8,5 @@ class obj_sciencespeech4 : public ScientistSpeech {
 public:
     static constexpr Constants CONSTANTS{KIND_SCIENCESPEECH4, 4};
 
-    explicit obj_sciencespeech4(scQuorlsRoom* room) : ScientistSpeech(room, CONSTANTS) {}
+    explicit obj_sciencespeech4(RoomScene* room) : ScientistSpeech(room, CONSTANTS) {}
 };

@@ -7,7 +7,7 @@ class obj_scientist1 : public NumberedScientist {
 public:
     static constexpr Constants CONSTANTS{KIND_SCIENTIST1, 1};
 
-    explicit obj_scientist1(scQuorlsRoom* room) : NumberedScientist(room, CONSTANTS) {}
+    explicit obj_scientist1(RoomScene* room) : NumberedScientist(room, CONSTANTS) {}
 
 protected:
     Entity* makeSpeech() override;

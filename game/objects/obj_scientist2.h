@@ -7,7 +7,7 @@ class obj_scientist2 : public NumberedScientist {
 public:
     static constexpr Constants CONSTANTS{KIND_SCIENTIST2, 2};
 
-    explicit obj_scientist2(scQuorlsRoom* room) : NumberedScientist(room, CONSTANTS) {}
+    explicit obj_scientist2(RoomScene* room) : NumberedScientist(room, CONSTANTS) {}
 
 protected:
     Entity* makeSpeech() override;

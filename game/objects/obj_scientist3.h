@@ -7,7 +7,7 @@ class obj_scientist3 : public NumberedScientist {
 public:
     static constexpr Constants CONSTANTS{KIND_SCIENTIST3, 3};
 
-    explicit obj_scientist3(scQuorlsRoom* room) : NumberedScientist(room, CONSTANTS) {}
+    explicit obj_scientist3(RoomScene* room) : NumberedScientist(room, CONSTANTS) {}
 
 protected:
     Entity* makeSpeech() override;

@@ -7,7 +7,7 @@ class obj_scientist4 : public NumberedScientist {
 public:
     static constexpr Constants CONSTANTS{KIND_SCIENTIST4, 4};
 
-    explicit obj_scientist4(scQuorlsRoom* room) : NumberedScientist(room, CONSTANTS) {}
+    explicit obj_scientist4(RoomScene* room) : NumberedScientist(room, CONSTANTS) {}
 
 protected:
     Entity* makeSpeech() override;

@@ -11,7 +11,7 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 
-obj_scientistK::obj_scientistK(scQuorlsRoom* room) : Entity(room, KIND_SCIENTISTK) {}
+obj_scientistK::obj_scientistK(RoomScene* room) : Entity(room, KIND_SCIENTISTK) {}
 
 void obj_scientistK::ev_create() {
     image_speed = 0;

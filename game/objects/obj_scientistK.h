@@ -7,7 +7,7 @@
 
 class obj_scientistK : public Entity {
 public:
-    explicit obj_scientistK(scQuorlsRoom* room);
+    explicit obj_scientistK(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

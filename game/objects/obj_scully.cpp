@@ -5,7 +5,7 @@
 #include "GlobalFunctions.h"
 #include "Orvex-Sprite.h"
 
-obj_scully::obj_scully(scQuorlsRoom* room) : Entity(room, KIND_SCULLY) {}
+obj_scully::obj_scully(RoomScene* room) : Entity(room, KIND_SCULLY) {}
 
 void obj_scully::ev_create() {
     image_speed = 0;

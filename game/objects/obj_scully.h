@@ -5,7 +5,7 @@
 
 class obj_scully : public Entity {
 public:
-    explicit obj_scully(scQuorlsRoom* room);
+    explicit obj_scully(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -8,7 +8,7 @@
 #include "GlobalFunctions.h"
 #include "Orvex-Sprite.h"
 
-obj_secretdoor::obj_secretdoor(scQuorlsRoom* room) : Entity(room, KIND_SECRETDOOR) {}
+obj_secretdoor::obj_secretdoor(RoomScene* room) : Entity(room, KIND_SECRETDOOR) {}
 
 void obj_secretdoor::ev_create() {
     if (!_GLOBAL_waterfalls) instance_destroy();

@@ -9,7 +9,7 @@
 
 class obj_secretdoor : public Entity {
 public:
-    explicit obj_secretdoor(scQuorlsRoom* room);
+    explicit obj_secretdoor(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -8,8 +8,8 @@
 #include "Markers.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
+#include "RoomScene.h"
 #include "obj_player.h"
-#include "scQuorlsRoom.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ bool every_pizza_found() {
     return true;
 }
 
-obj_shinyferry::obj_shinyferry(scQuorlsRoom* room) : obj_ferry(room, KIND_SHINYFERRY) {}
+obj_shinyferry::obj_shinyferry(RoomScene* room) : obj_ferry(room, KIND_SHINYFERRY) {}
 
 void obj_shinyferry::ev_create() {
     obj_ferry::ev_create();

@@ -10,7 +10,7 @@
 
 class obj_shinyferry : public obj_ferry {
 public:
-    explicit obj_shinyferry(scQuorlsRoom* room);
+    explicit obj_shinyferry(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -9,7 +9,7 @@ class obj_shinyferry1 : public BoatSpawnPoint {
 public:
     static constexpr Constants CONSTANTS{KIND_SHINYFERRY1, 0};
 
-    explicit obj_shinyferry1(scQuorlsRoom* room) : BoatSpawnPoint(room, CONSTANTS) {}
+    explicit obj_shinyferry1(RoomScene* room) : BoatSpawnPoint(room, CONSTANTS) {}
 
 protected:
     Entity* makeBoat() override { return new obj_shinyferry(ownerRoom); }

@@ -10,7 +10,7 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 
-obj_smallexplosion::obj_smallexplosion(scQuorlsRoom* room) : Entity(room, KIND_SMALLEXPLOSION) {}
+obj_smallexplosion::obj_smallexplosion(RoomScene* room) : Entity(room, KIND_SMALLEXPLOSION) {}
 
 void obj_smallexplosion::ev_create() {
     life = 15;

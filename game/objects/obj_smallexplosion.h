@@ -8,7 +8,7 @@
 
 class obj_smallexplosion : public Entity {
 public:
-    explicit obj_smallexplosion(scQuorlsRoom* room);
+    explicit obj_smallexplosion(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -10,5 +10,5 @@ class obj_spacegate : public AmbientGate {
 public:
     static constexpr Constants CONSTANTS{KIND_SPACEGATE};
 
-    explicit obj_spacegate(scQuorlsRoom* room) : AmbientGate(room, CONSTANTS) {}
+    explicit obj_spacegate(RoomScene* room) : AmbientGate(room, CONSTANTS) {}
 };

@@ -8,7 +8,7 @@ class obj_telephone : public Telephone {
 public:
     static constexpr Constants CONSTANTS{KIND_TELEPHONE, -3, true};
 
-    explicit obj_telephone(scQuorlsRoom* room) : Telephone(room, CONSTANTS) {}
+    explicit obj_telephone(RoomScene* room) : Telephone(room, CONSTANTS) {}
 
 protected:
     bool existsAtCounter(int counter) const override { return counter < 1 || counter > 4; }

@@ -8,7 +8,7 @@ class obj_telephoneagain : public Telephone {
 public:
     static constexpr Constants CONSTANTS{KIND_TELEPHONEAGAIN, -2, false};
 
-    explicit obj_telephoneagain(scQuorlsRoom* room) : Telephone(room, CONSTANTS) {}
+    explicit obj_telephoneagain(RoomScene* room) : Telephone(room, CONSTANTS) {}
 
 protected:
     bool existsAtCounter(int counter) const override { return counter >= 1 && counter <= 3; }

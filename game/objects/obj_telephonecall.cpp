@@ -3,13 +3,13 @@
 
 #include "GameGlobals.h"
 #include "GlobalFunctions.h"
+#include "RoomScene.h"
 #include "StoryTexts.h"
 #include "Telephone.h"
 #include "TypedText.h"
 #include "obj_sciencespeech.h"
-#include "scQuorlsRoom.h"
 
-obj_telephonecall::obj_telephonecall(scQuorlsRoom* room) : Entity(room, KIND_TELEPHONECALL) {}
+obj_telephonecall::obj_telephonecall(RoomScene* room) : Entity(room, KIND_TELEPHONECALL) {}
 
 void obj_telephonecall::addLine(const std::string& text) {
     if (lineCount >= 32) return;

@@ -10,7 +10,7 @@
 
 class obj_telephonecall : public Entity {
 public:
-    explicit obj_telephonecall(scQuorlsRoom* room);
+    explicit obj_telephonecall(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -10,10 +10,10 @@
 #include "Orvex-Sprite.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
+#include "RoomScene.h"
 #include "obj_VANTUatlas.h"
 #include "obj_uploadSelfBit.h"
 #include "obj_uploadingBit.h"
-#include "scQuorlsRoom.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ float burstOffset() {
 
 }  // namespace
 
-obj_uploadSelf::obj_uploadSelf(scQuorlsRoom* room) : Entity(room, KIND_UPLOADSELF) {}
+obj_uploadSelf::obj_uploadSelf(RoomScene* room) : Entity(room, KIND_UPLOADSELF) {}
 
 void obj_uploadSelf::ev_create() {
     image_index = 0.0f;

@@ -10,7 +10,7 @@
 
 class obj_uploadSelf : public Entity {
 public:
-    explicit obj_uploadSelf(scQuorlsRoom* room);
+    explicit obj_uploadSelf(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -8,15 +8,15 @@
 #include "GlobalFunctions.h"
 #include "Orvex-Sprite.h"
 #include "PizzaMap.h"
+#include "RoomScene.h"
 #include "UploadBits.h"
-#include "scQuorlsRoom.h"
 
 namespace {
 
 constexpr int BITS_LEFT_FOR_THE_WHOLE_MAP = 4;
 
 // The markers, the boat marker and the marker grid; never the house grid.
-void revealTheMap(scQuorlsRoom* room) {
+void revealTheMap(RoomScene* room) {
     for (Entity* e = room->head; e; e = e->next) {
         if (e->kind == KIND_PIZZAMARKER || e->kind == KIND_BOATMARKER)
             static_cast<PizzaMapMarker*>(e)->reveal();
@@ -28,7 +28,7 @@ void revealTheMap(scQuorlsRoom* room) {
 
 int obj_uploadSelfBit::glitchWavesMade = 0;
 
-obj_uploadSelfBit::obj_uploadSelfBit(scQuorlsRoom* room) : Entity(room, KIND_UPLOADSELFBIT) {}
+obj_uploadSelfBit::obj_uploadSelfBit(RoomScene* room) : Entity(room, KIND_UPLOADSELFBIT) {}
 
 void obj_uploadSelfBit::ev_create() {
     direction = 0.0f;

@@ -8,7 +8,7 @@
 
 class obj_uploadSelfBit : public Entity {
 public:
-    explicit obj_uploadSelfBit(scQuorlsRoom* room);
+    explicit obj_uploadSelfBit(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

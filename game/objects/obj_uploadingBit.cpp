@@ -9,7 +9,7 @@
 #include "Randomizer.h"
 #include "UploadBits.h"
 
-obj_uploadingBit::obj_uploadingBit(scQuorlsRoom* room) : AtlasBit(room, KIND_UPLOADINGBIT) {}
+obj_uploadingBit::obj_uploadingBit(RoomScene* room) : AtlasBit(room, KIND_UPLOADINGBIT) {}
 
 void obj_uploadingBit::ev_create() {
     static const int offsets[7] = {3, 2, 1, 0, -1, -2, -3};

@@ -9,7 +9,7 @@
 // `speed` and `direction` come from AtlasBit, which the dark figure sets.
 class obj_uploadingBit : public AtlasBit {
 public:
-    explicit obj_uploadingBit(scQuorlsRoom* room);
+    explicit obj_uploadingBit(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -16,5 +16,5 @@ const WordSong kWhatILike = {8,
                               {"\x01", nullptr}}};
 }
 
-obj_whatilike::obj_whatilike(scQuorlsRoom* room)
+obj_whatilike::obj_whatilike(RoomScene* room)
     : WordSinger(room, KIND_WHATILIKE, 90, 2, kWhatILike) {}

@@ -5,5 +5,5 @@
 
 class obj_whatilike : public WordSinger {
 public:
-    explicit obj_whatilike(scQuorlsRoom* room);
+    explicit obj_whatilike(RoomScene* room);
 };

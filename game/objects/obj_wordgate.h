@@ -10,5 +10,5 @@ class obj_wordgate : public AmbientGate {
 public:
     static constexpr Constants CONSTANTS{KIND_WORDGATE};
 
-    explicit obj_wordgate(scQuorlsRoom* room) : AmbientGate(room, CONSTANTS) {}
+    explicit obj_wordgate(RoomScene* room) : AmbientGate(room, CONSTANTS) {}
 };

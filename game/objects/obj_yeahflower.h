@@ -8,5 +8,5 @@ class obj_yeahflower : public Flower {
 public:
     static constexpr Constants CONSTANTS{KIND_YEAHFLOWER, "YEAH", &_GLOBAL_yeah, &_GLOBAL_yeahFreq};
 
-    explicit obj_yeahflower(scQuorlsRoom* room) : Flower(room, CONSTANTS) {}
+    explicit obj_yeahflower(RoomScene* room) : Flower(room, CONSTANTS) {}
 };

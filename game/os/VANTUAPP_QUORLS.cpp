@@ -6,18 +6,18 @@
 #include <cmath>
 #include <memory>
 
-#include "Game.h"
+#include "GameControl.h"
 #include "GameGlobals.h"
 #include "Markers.h"
 #include "Orvex-Buffer.h"
 #include "QuorlsSound.h"
 #include "RoomNames.h"
 #include "RoomNavigation.h"
+#include "RoomScene.h"
 #include "SavedState.h"
 #include "TileKindNumbers.h"
 #include "VANTU.h"
 #include "VANTU_API.h"
-#include "scQuorlsRoom.h"
 
 float VANTU_TRAVEL_TICK = 0;
 

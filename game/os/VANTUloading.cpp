@@ -8,7 +8,7 @@
 
 #include "AllSprites.h"
 #include "GM.h"
-#include "Game.h"
+#include "GameControl.h"
 #include "GameGlobals.h"
 #include "GlobalFunctions.h"
 #include "Orvex-Shader.h"

@@ -7,7 +7,7 @@
 
 #include "AllSprites.h"
 #include "GM.h"
-#include "Game.h"
+#include "GameControl.h"
 #include "GameGlobals.h"
 #include "GlobalFunctions.h"
 #include "Orvex-GL.h"

@@ -13,7 +13,7 @@ int noiseByte(int first) { return first > 0 ? first : static_cast<int>(randomi(2
 
 }  // namespace
 
-obj_VANTUBLACKBLOCK::obj_VANTUBLACKBLOCK(scQuorlsRoom* room) : Entity(room, KIND_VANTUBLACKBLOCK) {}
+obj_VANTUBLACKBLOCK::obj_VANTUBLACKBLOCK(RoomScene* room) : Entity(room, KIND_VANTUBLACKBLOCK) {}
 
 void obj_VANTUBLACKBLOCK::ev_create() {
     flickering = 0;

@@ -8,7 +8,7 @@
 
 class obj_VANTUBLACKBLOCK : public Entity {
 public:
-    explicit obj_VANTUBLACKBLOCK(scQuorlsRoom* room);
+    explicit obj_VANTUBLACKBLOCK(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

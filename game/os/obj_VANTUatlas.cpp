@@ -5,10 +5,9 @@
 #include "AtlasBit.h"
 #include "GameGlobals.h"
 #include "GlobalFunctions.h"
-#include "ObjectFactory.h"
 #include "Orvex-Sprite.h"
 #include "Randomizer.h"
-#include "scQuorlsRoom.h"
+#include "RoomScene.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ int tremble() {
 
 }  // namespace
 
-obj_VANTUatlas::obj_VANTUatlas(scQuorlsRoom* room) : Entity(room, KIND_VANTUATLAS) {}
+obj_VANTUatlas::obj_VANTUatlas(RoomScene* room) : Entity(room, KIND_VANTUATLAS) {}
 
 void obj_VANTUatlas::ev_create() {
     shown = 1;
@@ -40,7 +39,7 @@ void obj_VANTUatlas::ev_step() {
         const float dy = spread();
         // An uploading bit (kind 89), made by its kind: its class is the
         // upload's, a layer above.
-        Entity* made = createObjectOfKind(KIND_UPLOADINGBIT, ownerRoom);
+        Entity* made = ownerRoom->makeObjectOfKind(KIND_UPLOADINGBIT);
         auto* bit = static_cast<AtlasBit*>(instance_create(x + dx, y + dy, made));
         bit->direction = static_cast<float>(randomi(360));
     }

@@ -10,7 +10,7 @@
 
 class obj_VANTUatlas : public Entity {
 public:
-    explicit obj_VANTUatlas(scQuorlsRoom* room);
+    explicit obj_VANTUatlas(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -14,7 +14,7 @@ constexpr int TRAILING_SPACES = 7;
 
 }  // namespace
 
-obj_VANTUcall::obj_VANTUcall(scQuorlsRoom* room) : Entity(room, KIND_VANTUCALL) {}
+obj_VANTUcall::obj_VANTUcall(RoomScene* room) : Entity(room, KIND_VANTUCALL) {}
 
 void obj_VANTUcall::addLine(std::string text) {
     if (messageLineCount >= 32) return;

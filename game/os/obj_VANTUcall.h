@@ -11,7 +11,7 @@
 
 class obj_VANTUcall : public Entity {
 public:
-    explicit obj_VANTUcall(scQuorlsRoom* room);
+    explicit obj_VANTUcall(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

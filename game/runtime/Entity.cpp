@@ -12,8 +12,8 @@
 #include "GameGlobals.h"
 #include "ObjectKinds.h"
 #include "Orvex-Sprite.h"
+#include "RoomScene.h"
 #include "TileKinds.h"
-#include "scQuorlsRoom.h"
 
 namespace {
 
@@ -40,16 +40,9 @@ EntityDepth& EntityDepth::operator=(int depth) {
     return *this;
 }
 
-Entity::Entity(RoomScene* room) : ownerRoom(nullptr), scene(room) {}
+Entity::Entity(RoomScene* room) : ownerRoom(room) {}
 
-Entity::Entity(scQuorlsRoom* room) : Entity(static_cast<RoomScene*>(room)) { ownerRoom = room; }
-
-Entity::Entity(scQuorlsRoom* room, unsigned short objectKind)
-    : Entity(static_cast<RoomScene*>(room), objectKind) {
-    ownerRoom = room;
-}
-
-Entity::Entity(RoomScene* room, unsigned short objectKind) : ownerRoom(nullptr), scene(room) {
+Entity::Entity(RoomScene* room, unsigned short objectKind) : ownerRoom(room) {
     const ObjectKindRow* row = object_kind_row(objectKind);
     if (!row) {
         kind = objectKind;
@@ -84,7 +77,7 @@ void Entity::ev_calculatethings() {
     while (image_index >= frames) image_index -= frames;
 }
 
-bool Entity::instance_exists(unsigned short kind) { return scene->instance_exists(kind); }
+bool Entity::instance_exists(unsigned short kind) { return ownerRoom->instance_exists(kind); }
 
 float Entity::distance_to_point(float px, float py) {
     return static_cast<float>(GM::point_distance(x, y, px, py));
@@ -93,7 +86,7 @@ float Entity::distance_to_point(float px, float py) {
 float Entity::distance_to_object(unsigned short objectKind) {
     if (!instance_exists(objectKind)) return 0.0f;
     float best = FAR_AWAY;
-    for (Entity* e : scene->linkedOfKind(objectKind)) {
+    for (Entity* e : ownerRoom->linkedOfKind(objectKind)) {
         if (e == this) continue;
         const float d = static_cast<float>(GM::point_distance(x, y, e->x, e->y));
         if (d < best) best = d;
@@ -110,7 +103,7 @@ void Entity::move_towards_point(float px, float py, float speed) {
     y = static_cast<float>(y + std::sin(a) * speed);
 }
 
-void Entity::instance_destroy() { scene->destroyEntity(this); }
+void Entity::instance_destroy() { ownerRoom->destroyEntity(this); }
 
 Entity* Entity::collision_rectangle(float x1, float y1, float x2, float y2,
                                     unsigned short objectKind, bool notme) {
@@ -119,9 +112,9 @@ Entity* Entity::collision_rectangle(float x1, float y1, float x2, float y2,
     query.y = static_cast<int>(std::fmin(y1, y2));
     query.width = static_cast<int>(std::fabs(x1 - x2)) + 1;
     query.height = static_cast<int>(std::fabs(y1 - y2)) + 1;
-    if (scene->cellIndexes(objectKind))
-        return scene->firstInCells(query, objectKind, notme ? this : nullptr);
-    for (Entity* e : scene->linkedOfKind(objectKind)) {
+    if (ownerRoom->cellIndexes(objectKind))
+        return ownerRoom->firstInCells(query, objectKind, notme ? this : nullptr);
+    for (Entity* e : ownerRoom->linkedOfKind(objectKind)) {
         if (notme && e == this) continue;
         e->hitbox.x = static_cast<int>(e->x);
         e->hitbox.y = static_cast<int>(e->y);
@@ -163,10 +156,10 @@ Orvex::Hitbox* Entity::collision_rectangle(float x1, float y1, float x2, float y
     for (long long column = firstColumn; column <= lastColumn; ++column) {
         for (long long row = firstRow; row <= lastRow; ++row) {
             const bool inGrid = column >= RoomScene::GRID_MIN_X &&
-                                column <= RoomScene::GRID_MAX_X &&
-                                row >= RoomScene::GRID_MIN_Y && row <= RoomScene::GRID_MAX_Y;
+                                column <= RoomScene::GRID_MAX_X && row >= RoomScene::GRID_MIN_Y &&
+                                row <= RoomScene::GRID_MAX_Y;
             const unsigned short tile =
-                inGrid ? scene->getTile(static_cast<short>(column), static_cast<short>(row))
+                inGrid ? ownerRoom->getTile(static_cast<short>(column), static_cast<short>(row))
                        : TILE_EMPTY;
             if (!tileMatches(tile, code)) continue;
             cell = Orvex::Hitbox();
@@ -199,15 +192,15 @@ void Entity::drawSpriteHere(Orvex::Sprite* s) {
 }
 
 void Entity::instance_deactivate_all(bool notme) {
-    scene->instance_deactivate_all_except(notme ? this : nullptr);
+    ownerRoom->instance_deactivate_all_except(notme ? this : nullptr);
 }
 
 void Entity::instance_deactivate_object(unsigned short objectKind) {
-    scene->instance_deactivate_object(objectKind);
+    ownerRoom->instance_deactivate_object(objectKind);
 }
 
-void Entity::instance_activate_all() { scene->instance_activate_all(); }
+void Entity::instance_activate_all() { ownerRoom->instance_activate_all(); }
 
 void Entity::instance_activate_object(unsigned short objectKind) {
-    scene->instance_activate_object(objectKind);
+    ownerRoom->instance_activate_object(objectKind);
 }

@@ -15,7 +15,6 @@ class Sprite;
 }
 class Entity;
 class RoomScene;
-class scQuorlsRoom;
 
 // An entity's depth, read and written as an int. A change while the entity
 // is in a room's list is told to that room, whose index of insertion points
@@ -45,12 +44,9 @@ constexpr int TILECLASS_WATER = 32765;
 class Entity {
 public:
     // An entity without a kind (KIND_NONE), depth 0, no sprite, visible.
-    explicit Entity(scQuorlsRoom* room);
+    explicit Entity(RoomScene* room);
     // An entity of `kind` as its row of the registry starts it: kind (a spawn
     // marker's stays KIND_NONE), depth, sprite, hitbox and visibility.
-    Entity(scQuorlsRoom* room, unsigned short kind);
-    // The same in a bare RoomScene, outside the world (its ownerRoom null).
-    explicit Entity(RoomScene* room);
     Entity(RoomScene* room, unsigned short kind);
     virtual ~Entity();
 
@@ -97,7 +93,7 @@ public:
     void instance_activate_object(unsigned short kind);
 
     // Fields, in the order every object lays them out.
-    scQuorlsRoom* ownerRoom;      // not owned; null in a bare RoomScene
+    RoomScene* ownerRoom;         // the room it is made for; not owned
     unsigned char destroyed = 0;  // set by instance_destroy, cleared on joining a room
     float x = 0.0f;
     float y = 0.0f;
@@ -116,9 +112,6 @@ public:
     // list: the room (null while unlinked), a label rising along the list,
     // the kind and depth the entity is filed under, and its cell entry.
     RoomScene* listedIn = nullptr;
-    // The room this entity is made for, as the runtime reaches it: the same
-    // room as ownerRoom, which the object classes use.
-    RoomScene* scene = nullptr;
     unsigned long long listOrder = 0;
     unsigned short listedKind = KIND_NONE;
     int listedDepth = 0;

@@ -3,10 +3,9 @@
 // Depends on nothing but the standard library.
 #include "GameGlobals.h"
 
-QUORLSSSprogram* __quorlsprogram = nullptr;
-Game* game = nullptr;
+GameControl* game = nullptr;
 int room = 0;
-scQuorlsRoom* __quorlsroom = nullptr;
+RoomScene* __quorlsroom = nullptr;
 bool SCENE_IS_GAME = false;
 bool BURRITO_GALAXY = false;
 Orvex::Shader* megaShader = nullptr;

@@ -12,15 +12,14 @@ namespace Orvex {
 class Shader;
 class Sprite;
 }  // namespace Orvex
-class QUORLSSSprogram;
-class Game;
-class scQuorlsRoom;
+class GameControl;
+class RoomScene;
 
-// Program-wide runtime state.
-extern QUORLSSSprogram* __quorlsprogram;
-extern Game* game;
+// Program-wide runtime state. The program itself (__quorlsprogram) is known
+// only on top of the layers.
+extern GameControl* game;
 extern int room;
-extern scQuorlsRoom* __quorlsroom;
+extern RoomScene* __quorlsroom;
 extern bool SCENE_IS_GAME;
 extern bool BURRITO_GALAXY;
 extern Orvex::Shader* megaShader;

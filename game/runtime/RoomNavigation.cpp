@@ -5,13 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "GameGlobals.h"
-#include "QUORLSSSprogram.h"
 #include "RoomNames.h"
 
 namespace {
 
 RoomChange roomChange = nullptr;
+CurrentRoom currentRoom = nullptr;
 
 void changeRoom(unsigned index) {
     if (roomChange) roomChange(index);
@@ -19,7 +18,10 @@ void changeRoom(unsigned index) {
 
 }  // namespace
 
-void setRoomChange(RoomChange change) { roomChange = change; }
+void setRoomChange(RoomChange change, CurrentRoom current) {
+    roomChange = change;
+    currentRoom = current;
+}
 
 void room_goto(unsigned index) {
     if (index == 4294967295u) {
@@ -33,5 +35,5 @@ void room_goto(unsigned index) {
 
 void room_restart() {
     puts("room restart()");
-    changeRoom(__quorlsprogram->currentRoom);
+    if (currentRoom) changeRoom(currentRoom());
 }

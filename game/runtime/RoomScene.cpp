@@ -16,7 +16,6 @@
 #include "Orvex-Functions.h"
 #include "Orvex-Hitbox.h"
 #include "TileKindNumbers.h"
-#include "scQuorlsRoom.h"
 
 int SHAKE_X = 0;
 int SHAKE_Y = 0;
@@ -40,7 +39,6 @@ public:
         if (FUNCDEBUG_ENABLED) puts("}");
     }
 };
-
 
 // "backing up a tile at %i, %i\n", formatted by hand: a room file's every
 // tile prints it while the room loads, where printf's formatting cost more
@@ -74,6 +72,8 @@ RoomScene::RoomScene(Orvex::Program* program) : Orvex::Scene(program) {
 RoomScene::~RoomScene() { freeEveryEntity(false); }
 
 void RoomScene::setID(unsigned index) { id = index; }
+
+Entity* RoomScene::makeObjectOfKind(unsigned short) { return nullptr; }
 
 unsigned RoomScene::getID() { return id; }
 

@@ -87,6 +87,11 @@ public:
     void screenShake(int frames, int magnitude);
     bool screenShaking();
 
+    // A new object of `kind` for this room, as a record of a room file makes
+    // it, not yet added: the world's room knows the classes (the object
+    // factory); a bare room makes none (null).
+    virtual Entity* makeObjectOfKind(unsigned short kind);
+
     bool compareentity(Entity* a, Entity* b);
     void print_hitbox(Orvex::Hitbox box);
 

@@ -16,8 +16,8 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "RoomNames.h"
+#include "RoomScene.h"
 #include "TypedText.h"
-#include "scQuorlsRoom.h"
 
 const char* const TERMINAL_OPENING_TEXT = "vantu vers_ II_VI##_X_X_X_VMMMCMXI bytes free##ready#";
 const char* const TERMINAL_READY_TEXT = "vantu vers. II.VI##_X_X_X_VMMMCMXI bytes free##ready#";

@@ -22,7 +22,7 @@ const char* const ERROR_TEXT = "#ERR\x02\x02\x02#SHARECART NOT FOUND!!";
 
 }  // namespace
 
-obj_DEADTERMINAL::obj_DEADTERMINAL(scQuorlsRoom* room) : Entity(room, KIND_DEADTERMINAL) {}
+obj_DEADTERMINAL::obj_DEADTERMINAL(RoomScene* room) : Entity(room, KIND_DEADTERMINAL) {}
 
 void obj_DEADTERMINAL::ev_create() { openScreen(TERMINAL_READY_TEXT); }
 

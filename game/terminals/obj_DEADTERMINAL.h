@@ -10,7 +10,7 @@
 
 class obj_DEADTERMINAL : public Entity, public TerminalScreen {
 public:
-    explicit obj_DEADTERMINAL(scQuorlsRoom* room);
+    explicit obj_DEADTERMINAL(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

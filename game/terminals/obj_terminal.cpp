@@ -9,7 +9,7 @@
 
 #include "ConsoleOpener.h"
 #include "GM.h"
-#include "Game.h"
+#include "GameControl.h"
 #include "GameGlobals.h"
 #include "GlobalFunctions.h"
 #include "Orvex-Platform_iOS.h"
@@ -18,8 +18,8 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "RoomNavigation.h"
+#include "RoomScene.h"
 #include "SavedState.h"
-#include "scQuorlsRoom.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void print_Elapsed(const char* label) {
     last = now;
 }
 
-obj_terminal::obj_terminal(scQuorlsRoom* room) : Entity(room, KIND_TERMINAL) {}
+obj_terminal::obj_terminal(RoomScene* room) : Entity(room, KIND_TERMINAL) {}
 
 void obj_terminal::ev_create() {
     openScreen(TERMINAL_OPENING_TEXT);

@@ -17,7 +17,7 @@ void print_Elapsed(const char* label);
 
 class obj_terminal : public Entity, public TerminalConsole {
 public:
-    explicit obj_terminal(scQuorlsRoom* room);
+    explicit obj_terminal(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -4,12 +4,12 @@
 #pragma once
 
 #include "Entity.h"
-#include "Game.h"
+#include "GameControl.h"
 #include "GameGlobals.h"
 
 class obj_terminal_VORN : public Entity {
 public:
-    explicit obj_terminal_VORN(scQuorlsRoom* room) : Entity(room, KIND_TERMINAL) {}
+    explicit obj_terminal_VORN(RoomScene* room) : Entity(room, KIND_TERMINAL) {}
 
     void ev_create() override {
         if (game) game->frozen = 1;

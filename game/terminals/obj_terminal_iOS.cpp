@@ -6,7 +6,7 @@
 
 #include "AllSprites.h"
 #include "GM.h"
-#include "Game.h"
+#include "GameControl.h"
 #include "GameGlobals.h"
 #include "GlobalFunctions.h"
 #include "Orvex-DummyInput.h"
@@ -33,7 +33,7 @@ int gridY(int i) { return 28 + 76 * (i / 4); }
 
 }  // namespace
 
-obj_terminal_iOS::obj_terminal_iOS(scQuorlsRoom* room) : Entity(room, KIND_TERMINAL) {}
+obj_terminal_iOS::obj_terminal_iOS(RoomScene* room) : Entity(room, KIND_TERMINAL) {}
 
 void obj_terminal_iOS::ev_create() {
     menu = MENU_MAIN;

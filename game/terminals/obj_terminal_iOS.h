@@ -16,7 +16,7 @@ public:
     static constexpr int32_t MENU_SET = 1;
     static constexpr int32_t MENU_TRAVEL = 2;
 
-    explicit obj_terminal_iOS(scQuorlsRoom* room);
+    explicit obj_terminal_iOS(RoomScene* room);
 
     void ev_create() override;
     void ev_step() override;

@@ -9,7 +9,6 @@
 #include <cstdio>
 
 #include "ObjectKinds.h"
-#include "scQuorlsRoom.h"
 
 // One class header a row, listed by the build from the rows.
 #include QUORLS_OBJECT_CLASS_HEADERS
@@ -17,7 +16,7 @@
 namespace {
 
 template <class Class>
-Entity* build(ObjectMade made, scQuorlsRoom* room) {
+Entity* build(ObjectMade made, RoomScene* room) {
     if (made.how == ObjectMade::NotBuilt) return nullptr;
     if (made.line) puts(made.line);
     return new Class(room);
@@ -25,8 +24,7 @@ Entity* build(ObjectMade made, scQuorlsRoom* room) {
 
 }  // namespace
 
-Entity* createObjectOfKind(unsigned short kind, RoomScene* scene) {
-    scQuorlsRoom* room = static_cast<scQuorlsRoom*>(scene);
+Entity* createObjectOfKind(unsigned short kind, RoomScene* room) {
     switch (kind) {
 #define QUORLS_KIND_CASE(name, number, cls, ...) \
     case number: return build<cls>(object_kind_rows::MADE[number - 1], room);

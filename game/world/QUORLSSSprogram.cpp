@@ -24,9 +24,9 @@
 #include "Orvex-Texture.h"
 #include "Orvex-WallTime.h"
 #include "QuorlsSound.h"
-#include "RoomNavigation.h"
 #include "Randomizer.h"
 #include "RoomNames.h"
+#include "RoomNavigation.h"
 #include "SoundList.h"
 #include "SuperInput.h"
 #include "VANTU.h"
@@ -54,6 +54,8 @@ void closeAndDrawBatch() {
 }
 
 }  // namespace
+
+QUORLSSSprogram* __quorlsprogram = nullptr;
 
 void advanceFrameCounters() {
     unsigned* const counters[] = {&_QUORLSTICKER_2, &_QUORLSTICKER_3, &_QUORLSTICKER_4,
@@ -86,7 +88,8 @@ void QUORLSSSprogram::begin() {
     currentRoom = (unsigned)-1;
     super_input::init();
     __quorlsprogram = this;
-    setRoomChange([](unsigned room) { __quorlsprogram->gotoQuorlsRoom(room); });
+    setRoomChange([](unsigned room) { __quorlsprogram->gotoQuorlsRoom(room); },
+                  [] { return __quorlsprogram->currentRoom; });
 
     unsigned now = Orvex::startSeed();
     Randomizer::seed(now);
@@ -119,8 +122,9 @@ void QUORLSSSprogram::makeGameWorld() {
     BURRITO_GALAXY = false;
     SET_ALL_ROOM_NAMES();
 
-    game = new Game();
-    game->ev_create();
+    controller = new Game();
+    game = controller;
+    controller->ev_create();
 
     room = -1;
 
@@ -181,8 +185,8 @@ void QUORLSSSprogram::update() {
 
     Orvex::Program::update();
 
-    if (SCENE_IS_GAME && __quorlsroom != nullptr) game->ev_step();
-    if (SCENE_IS_GAME) game->ev_endstep();
+    if (SCENE_IS_GAME && __quorlsroom != nullptr) controller->ev_step();
+    if (SCENE_IS_GAME) controller->ev_endstep();
 }
 
 void QUORLSSSprogram::render() {
@@ -237,7 +241,7 @@ void QUORLSSSprogram::drawRoomName() {
 void QUORLSSSprogram::drawGameOverlay() {
     renderer->setVirtualRenderTarget(FRAME_TARGET);
     Orvex::Sprite::BeginBatch();
-    game->ev_draw();
+    controller->ev_draw();
     closeAndDrawBatch();
 }
 

@@ -10,6 +10,7 @@
 #include "Orvex-Renderer.h"
 #include "StartingProgram.h"
 
+class Game;
 namespace Orvex {
 class SpriteBatch;
 class Texture;
@@ -31,6 +32,7 @@ public:
     Orvex::Texture* fullscreenTexture = nullptr;  // 512 x 512 copy of the frame
     Orvex::Sprite* fullscreenSprite = nullptr;    // 320 x 480, draws that copy
     unsigned currentRoom = 0;                     // room that began last; -1 before any
+    Game* controller = nullptr;                   // the one Game, which the global game names
 
 private:
     // The phases of begin after the shared start-up, and of render.
@@ -42,6 +44,9 @@ private:
     void toggleFullscreen();
     void drawFrameFullscreen();
 };
+
+// The program, once its begin has run.
+extern QUORLSSSprogram* __quorlsprogram;
 
 // Advances _QUORLSTICKER and, for k = 2 to 10, _QUORLSTICKER_k when the new
 // frame number is a multiple of k. Run by every update, also while the

@@ -205,6 +205,10 @@ void scQuorlsRoom::end() { freeEveryEntity(true); }
 
 void scQuorlsRoom::onClose() {}
 
+Entity* scQuorlsRoom::makeObjectOfKind(unsigned short kind) {
+    return createObjectOfKind(kind, this);
+}
+
 void scQuorlsRoom::entityFreed(Entity* entity) {
     if (game) game->onEntityFreed(entity);
 }
@@ -326,7 +330,6 @@ void scQuorlsRoom::unburyArrival() {
                 other->instance_destroy();
     }
 }
-
 
 // ---------------------------------------------------------------- update
 

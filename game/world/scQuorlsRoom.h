@@ -4,10 +4,11 @@
 // magic block or instant shot) and the past self; its update runs the debug
 // editing, the console key, the freeing step and the passes; its render
 // draws the tiles and entities with shake, the dark world and the warp
-// grid. Its code is built above every layer (game/CMakeLists.txt), since it
-// knows the object classes; the layers below use only what RoomScene
-// defines. Depends on the engine's Scene, Sprite and input, the game
-// globals, Game, the sprites and those classes.
+// grid. It sits above every layer, since it knows the object classes; the
+// layers below use only what RoomScene defines, and reach what only this
+// room knows (the factory) through RoomScene's hooks. Depends on the
+// engine's Scene, Sprite and input, the game globals, Game, the sprites and
+// those classes.
 #pragma once
 
 #include "RoomScene.h"
@@ -15,7 +16,7 @@
 class scQuorlsRoom : public RoomScene {
 public:
     explicit scQuorlsRoom(Orvex::Program* program);
-    scQuorlsRoom();  // unused: no program, index and countdown left unset
+    scQuorlsRoom();  // unused: no program; index and countdown as the other sets them
     ~scQuorlsRoom() override;
 
     // Scene slots.
@@ -24,6 +25,9 @@ public:
     void render() override;  // shake, tiles, entities, warp grid
     void end() override;     // frees every entity without events
     void onClose() override;
+
+    // Through the object factory.
+    Entity* makeObjectOfKind(unsigned short kind) override;
 
     // Player placement for arrivals across a screen edge (entry 4, 5, 6).
     void playerCreateX();

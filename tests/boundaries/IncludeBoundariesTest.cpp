@@ -5,9 +5,8 @@
 //  - the engine's modules (a header and its source) include each other
 //    without a cycle, and a cycle is named by the files and lines that close it;
 //  - a game layer includes no higher one: runtime, os, terminals, objects,
-//    lowest first, and on top the sources of quorls_root (the program, the
-//    room scene, the Game controller and the factory, which put the world
-//    together; game/CMakeLists.txt lists them and hands the list here).
+//    lowest first, and world on top (the program, the room scene, the Game
+//    controller and the factory, which put the world together).
 // The build already refuses an upward include by bare name, since each
 // layer's library sees only its own and lower folders; this test also
 // catches one written as a path ("../objects/obj_player.h").
@@ -52,32 +51,16 @@ bool isSource(const fs::path& p) {
     return kinds.count(p.extension().string()) > 0;
 }
 
-// The game's layer folders, lowest first; the top layer, quorls_root, is a
-// list of files.
+// The game's layer folders, lowest first.
 const std::vector<std::string>& layerFolders() {
     static const std::vector<std::string> folders = {"game/runtime/", "game/os/", "game/terminals/",
-                                                     "game/objects/"};
+                                                     "game/objects/", "game/world/"};
     return folders;
-}
-
-// The sources of quorls_root as game/CMakeLists.txt lists them
-// ("runtime/Game.cpp,..."), relative to the root.
-std::set<std::string> rootFilesFrom(const std::string& list) {
-    std::set<std::string> files;
-    size_t from = 0;
-    while (from <= list.size()) {
-        size_t end = list.find(',', from);
-        if (end == std::string::npos) end = list.size();
-        if (end > from) files.insert("game/" + list.substr(from, end - from));
-        from = end + 1;
-    }
-    return files;
 }
 
 class Tree {
 public:
-    Tree(const fs::path& root, std::set<std::string> rootLayer)
-        : root(root), rootLayer(std::move(rootLayer)) {
+    explicit Tree(const fs::path& root) : root(root) {
         for (const char* top : {"engine", "game", "tests", "tools", "benchmarks"}) {
             fs::path dir = root / top;
             if (!fs::is_directory(dir)) continue;
@@ -105,10 +88,9 @@ public:
         return found;
     }
 
-    // A game file's layer (0 the runtime, the top quorls_root), with its
+    // A game file's layer (0 the runtime, the top the world), with its
     // name; -1 outside the game's layers.
     int gameLayer(const std::string& file) const {
-        if (rootLayer.count(file)) return static_cast<int>(layerFolders().size());
         for (size_t i = 0; i < layerFolders().size(); ++i) {
             if (startsWith(file, layerFolders()[i])) return static_cast<int>(i);
         }
@@ -116,7 +98,6 @@ public:
     }
 
     std::string layerName(const std::string& file) const {
-        if (rootLayer.count(file)) return "quorls_root";
         for (const std::string& folder : layerFolders()) {
             if (startsWith(file, folder)) return folder;
         }
@@ -240,7 +221,6 @@ public:
 
 private:
     fs::path root;
-    std::set<std::string> rootLayer;
     std::vector<std::string> files;
 };
 
@@ -255,16 +235,15 @@ void write(const fs::path& path, const std::string& text) {
 TEST(IncludeBoundaries, ReportsEachCrossingWithItsFileAndLine) {
     fs::path root = fs::temp_directory_path() / ("include-boundaries-" + std::to_string(getpid()));
     fs::remove_all(root);
-    const std::set<std::string> top = rootFilesFrom("runtime/Game.cpp");
     write(root / "engine/Orvex-A.h", "#pragma once\n");
     write(root / "engine/platform/LinuxX.h", "#pragma once\n");
     write(root / "engine/Orvex-A.cpp",
           "#include \"Orvex-A.h\"\n#include <vector>\n#include \"platform/LinuxX.h\"\n"
           "#include \"Entity.h\"\n   #  include \"game/os/VANTU.h\"\n");
     write(root / "game/runtime/Entity.h", "#include \"Orvex-A.h\"\n");
-    write(root / "game/runtime/Game.cpp", "#include \"Entity.h\"\n#include \"obj_player.h\"\n");
+    write(root / "game/world/Game.cpp", "#include \"Entity.h\"\n#include \"obj_player.h\"\n");
     write(root / "game/runtime/Other.cpp", "#include \"Game.h\"\n#include \"obj_player.h\"\n");
-    write(root / "game/runtime/Game.h", "#include \"Entity.h\"\n");
+    write(root / "game/world/Game.h", "#include \"Entity.h\"\n");
     write(root / "game/objects/obj_player.h",
           "#include \"Entity.h\"\n#include \"VANTU.h\"\n#include \"obj_terminal.h\"\n");
     write(root / "game/objects/obj_computer.h", "#include \"Entity.h\"\n");
@@ -280,26 +259,30 @@ TEST(IncludeBoundaries, ReportsEachCrossingWithItsFileAndLine) {
           "#include \"harness/Harness.h\"\n// #include \"os/Support.h\"\n#include "
           "\"os/Support.h\"\n");
     write(root / "benchmarks/b.cpp", "#include \"../tests/os/Support.h\"\n");
-    EXPECT_EQ(Tree(root, top).engineCycle(), "");
+    EXPECT_EQ(Tree(root).engineCycle(), "");
     write(root / "engine/Orvex-B.h", "#include \"Orvex-C.h\"\n");
     write(root / "engine/Orvex-C.h", "#pragma once\n");
     write(root / "engine/Orvex-C.cpp", "#include <cstdio>\n#include \"Orvex-A.h\"\n");
     write(root / "engine/Orvex-A.h", "#pragma once\n#include \"Orvex-B.h\"\n");
-    EXPECT_EQ(Tree(root, top).engineCycle(),
+    EXPECT_EQ(Tree(root).engineCycle(),
               "Orvex-A (engine/Orvex-A.h:2 \"Orvex-B.h\") -> Orvex-B (engine/Orvex-B.h:1 "
               "\"Orvex-C.h\") -> "
               "Orvex-C (engine/Orvex-C.cpp:2 \"Orvex-A.h\") -> Orvex-A");
 
     std::vector<std::string> got;
-    for (const Violation& v : Tree(root, top).check()) got.push_back(describe(v));
+    for (const Violation& v : Tree(root).check()) got.push_back(describe(v));
     std::vector<std::string> expected = {
         "benchmarks/b.cpp:1: #include \"../tests/os/Support.h\": a test's own source, outside "
         "tests/ "
         "(only the harness's headers may be)",
         "engine/Orvex-A.cpp:4: #include \"Entity.h\": the engine includes the game",
         "engine/Orvex-A.cpp:5: #include \"game/os/VANTU.h\": the engine includes the game",
+        "game/os/VANTU.h:1: #include \"Game.h\": a game layer includes a higher one "
+        "(game/world/)",
         "game/os/VANTU.h:2: #include \"obj_player.h\": a game layer includes a higher one "
         "(game/objects/)",
+        "game/runtime/Other.cpp:1: #include \"Game.h\": a game layer includes a higher one "
+        "(game/world/)",
         "game/runtime/Other.cpp:2: #include \"obj_player.h\": a game layer includes a higher one "
         "(game/objects/)",
         "game/terminals/obj_terminal.cpp:2: #include \"../objects/obj_computer.h\": a game layer "
@@ -313,11 +296,10 @@ TEST(IncludeBoundaries, ReportsEachCrossingWithItsFileAndLine) {
 }
 
 TEST(IncludeBoundaries, TheSourceTreeKeepsThem) {
-    const std::set<std::string> top = rootFilesFrom(QUORLS_ROOT_SOURCES);
-    ASSERT_FALSE(top.empty());
-    for (const std::string& file : top)
-        EXPECT_TRUE(fs::exists(fs::path(QUORLS_SOURCE_DIR) / file)) << file;
-    Tree tree(QUORLS_SOURCE_DIR, top);
+    // A layer folder renamed away would be checked no more.
+    for (const std::string& folder : layerFolders())
+        EXPECT_TRUE(fs::is_directory(fs::path(QUORLS_SOURCE_DIR) / folder)) << folder;
+    Tree tree(QUORLS_SOURCE_DIR);
     for (const Violation& v : tree.check()) ADD_FAILURE() << describe(v);
     EXPECT_EQ(tree.engineCycle(), "") << "engine modules that include each other in a cycle";
 }

@@ -42,7 +42,7 @@ using inworld::Probe;
 // render of the same frame counts a one-step shake out again.
 class ShakeWatch : public Entity {
 public:
-    explicit ShakeWatch(scQuorlsRoom* room) : Entity(room) { kind = KIND_PROBE + 1; }
+    explicit ShakeWatch(RoomScene* room) : Entity(room) { kind = KIND_PROBE + 1; }
     void ev_endstep() override { shaking = ownerRoom->screenShaking(); }
     static bool shaking;
 };
@@ -446,8 +446,8 @@ TEST_F(HauntingInWorld, APlayerLetGoBesideAWallLandsOnTheFloorAndWalksAway) {
     enterRoom(41);
     struct Side {
         const char* name;
-        float x;        // the wall's nearest pixel is x - 3 or x + 3
-        short column;   // the wall's cell
+        float x;       // the wall's nearest pixel is x - 3 or x + 3
+        short column;  // the wall's cell
         int awayKey;
     };
     for (const Side& side : {Side{"left", 152, 14, KEY_RIGHT}, Side{"right", 157, 16, KEY_LEFT}}) {

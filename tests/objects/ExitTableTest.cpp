@@ -8,9 +8,9 @@
 #include <string>
 
 #include "Entity.h"
+#include "ExitTable.h"
 #include "GameGlobals.h"
 #include "RoomNames.h"
-#include "ExitTable.h"
 
 namespace {
 
@@ -182,7 +182,7 @@ TEST(ExitTable, ACrossingSetsItsEdgesFlags) {
             SCOPED_TRACE(std::string(c.edge) +
                          (before ? ", flags set before" : ", flags clear before"));
             _GLOBAL_LEFT = _GLOBAL_UP = _GLOBAL_DOWN = before;
-            Entity player(static_cast<scQuorlsRoom*>(nullptr));
+            Entity player(static_cast<RoomScene*>(nullptr));
             player.x = c.x;
             player.y = c.y;
             VornsCrazyOutsideOfRoomCode(&player);

@@ -233,7 +233,7 @@ TEST_F(TouchTerminal, LeavingSavesClearsComputingAndReentersTheRoomAtEntryNine) 
     ASSERT_EQ(readAll(cartridge).find(bombsLine), std::string::npos);
 
     _GLOBAL_COMPUTING = true;
-    scQuorlsRoom* standing = __quorlsroom;
+    RoomScene* standing = __quorlsroom;
     const int roomBefore = room;
     game->entryPosition = 0;
     tapAt(mainIconX(2), MAIN_Y);

@@ -300,7 +300,7 @@ TEST_F(GameWorld, KillKeyBackIntoTheSameRoomRestartsIt) {
     h->tick(6);
     _GLOBAL_ROOMS = {2};
     _GLOBAL_POSITIONS = {9};
-    scQuorlsRoom* before = __quorlsroom;
+    RoomScene* before = __quorlsroom;
     h->markOutput();
     h->pressKey(KEY_K);  // logical inputs see keys held at an update
     h->tick();
@@ -318,7 +318,7 @@ TEST_F(GameWorld, KillKeyWithAnEmptyHistoryRestartsTheRoom) {
     h->tick(6);
     _GLOBAL_ROOMS.clear();
     _GLOBAL_POSITIONS.clear();
-    scQuorlsRoom* before = __quorlsroom;
+    RoomScene* before = __quorlsroom;
     h->markOutput();
     h->pressKey(KEY_K);  // logical inputs see keys held at an update
     h->tick();

@@ -27,7 +27,7 @@ struct EventLog {
 
 class Recorder : public Entity {
 public:
-    Recorder(scQuorlsRoom* room, std::string name, int recorderDepth, EventLog* log,
+    Recorder(RoomScene* room, std::string name, int recorderDepth, EventLog* log,
              unsigned short recorderKind = 1000)
         : Entity(room), name(std::move(name)), log(log) {
         depth = recorderDepth;

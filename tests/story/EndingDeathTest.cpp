@@ -160,7 +160,7 @@ void theEndScientistOpensTheFinalSpeech() {
         for (int x = 100; x < 150; ++x) REQUIRE(h.pixel(x, y) == 0xFF000000u);
 
     // Nothing leaves the room now: no console, no pause, no kill key.
-    scQuorlsRoom* before = __quorlsroom;
+    RoomScene* before = __quorlsroom;
     inworld::tap(h, KEY_BACKSPACE);
     REQUIRE(__quorlsroom->instance_number(KIND_TERMINAL) == 0);
     inworld::tap(h, KEY_ESC);

@@ -120,7 +120,7 @@ TEST_F(ConsoleInGame, ExitClosesSixtyStepsLaterAndReentersTheRoom) {
     EXPECT_EQ(c->input, "exit") << "the first key shows all and is taken too";
     EXPECT_EQ(c->inputLen, 4);
     _GLOBAL_COMPUTING = true;
-    scQuorlsRoom* before = __quorlsroom;
+    RoomScene* before = __quorlsroom;
     enterAndCountClose(60, "RESTART THE BLOODY ROOM!");
     h->tick();
     EXPECT_NE(__quorlsroom, before) << "the room began anew";
@@ -270,7 +270,7 @@ TEST_F(ConsoleInGame, TheConsoleOwnsTheKeyboard) {
         obj_terminal* c = open();
         ASSERT_NE(c, nullptr);
         EXPECT_TRUE(terminal_owns_keyboard());
-        scQuorlsRoom* before = __quorlsroom;
+        RoomScene* before = __quorlsroom;
         h->markOutput();
         h->pressKey(KEY_K);  // logical inputs see keys held at an update
         h->tick();

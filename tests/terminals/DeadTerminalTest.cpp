@@ -123,7 +123,7 @@ void lineThenEsc() {
     REQUIRE(savesWritten());
 
     // K is a letter here, not the kill key.
-    scQuorlsRoom* before = __quorlsroom;
+    RoomScene* before = __quorlsroom;
     h.tick(2);
     h.pressKey(KEY_K);
     h.tick();

@@ -68,7 +68,7 @@ constexpr unsigned short KIND_PROBE = 1000;
 // A bare entity of any kind: it stands where a test puts it and does nothing.
 class Probe : public Entity {
 public:
-    explicit Probe(scQuorlsRoom* room, unsigned short probeKind = KIND_PROBE) : Entity(room) {
+    explicit Probe(RoomScene* room, unsigned short probeKind = KIND_PROBE) : Entity(room) {
         kind = probeKind;
     }
 };
