@@ -130,7 +130,8 @@ TEST_F(OsDeskCall, ShowsItsFiveLinesOneAfterAnother) {
                                               "sorry"};
     _GLOBAL_VANTU = true;
     _GLOBAL_COMPUTING = true;
-    auto* call = static_cast<obj_VANTUcall*>(instance_create(0, 0, new obj_VANTUcall(__quorlsroom)));
+    auto* call =
+        static_cast<obj_VANTUcall*>(instance_create(0, 0, new obj_VANTUcall(__quorlsroom)));
     std::vector<size_t> most(message.size(), 0);
     int frames = 0;  // those that show the message
     for (int i = 0; i < 400; ++i) {
@@ -168,9 +169,9 @@ TEST_F(OsDeskCall, ShowsItsFiveLinesOneAfterAnother) {
     for (size_t line = 0; line < message.size(); ++line)
         EXPECT_EQ(most[line], 6 + message[line].size()) << "line " << line << " never stood whole";
     EXPECT_EQ(frames, 234) << "the five lines typed out";
-    EXPECT_TRUE(harness::lineTexts(harness::Screen::capture(*h), {0, 300, 320, 40},
-                                   harness::Sheet::Font)
-                    .empty())
+    EXPECT_TRUE(
+        harness::lineTexts(harness::Screen::capture(*h), {0, 300, 320, 40}, harness::Sheet::Font)
+            .empty())
         << "nothing typed once the message is done";
     call->instance_destroy();
     h->tick();

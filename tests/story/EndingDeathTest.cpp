@@ -24,17 +24,17 @@
 #include "Markers.h"
 #include "QUORLSSSprogram.h"
 #include "SavedState.h"
+#include "StoryWords.h"
 #include "VANTU.h"
 #include "harness/EnterWorld.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "harness/ProgressFile.h"
 #include "harness/Scenario.h"
+#include "harness/ScreenReader.h"
 #include "obj_ENDSCIENTIST.h"
 #include "obj_finalsciencespeech.h"
 #include "obj_player.h"
-#include "StoryWords.h"
-#include "harness/ScreenReader.h"
 #include "scQuorlsRoom.h"
 #include "world/InWorld.h"
 
@@ -47,6 +47,8 @@ std::string lastShown;  // the final speech's text on its last step
 const std::vector<storywords::Row> CREDIT_ROWS =
     storywords::centredRows(storywords::CREDITS, 160, 300);
 storywords::CellTally creditsShown;
+bool wordsRead = false;  // the sung words' frames are all in
+std::string wordsWrong;  // and what went wrong with them
 std::string progressFile() { return rootFolder + "/quorls/readme.ini"; }
 std::string cartridgeFile() { return rootFolder + "/dat/o_o.ini"; }
 std::string readAll(const std::string& path) {
@@ -80,8 +82,11 @@ void checkAtExit() {
     } else if (!holds(lastShown, storywords::CREDITS)) {
         dprintf(scenario::realError, "the credits: %s\n", lastShown.c_str());
         code = 6;
-    } else if (std::string wrong = creditsShown.verdict(CREDIT_ROWS); !wrong.empty()) {
-        dprintf(scenario::realError, "the credits on the screen:\n%s", wrong.c_str());
+    } else if (!wordsRead || !wordsWrong.empty() || !creditsShown.verdict(CREDIT_ROWS).empty()) {
+        dprintf(scenario::realError, "the sung words on the screen%s:\n%s",
+                wordsRead ? "" : " (never all shown)", wordsWrong.c_str());
+        dprintf(scenario::realError, "the credits on the screen:\n%s",
+                creditsShown.verdict(CREDIT_ROWS).c_str());
         code = 7;
     } else {
         dprintf(scenario::realError, "ended after FRIGGLE NIPS\n");
@@ -112,8 +117,8 @@ struct FinalWords {
     std::string verdict() const {
         std::string wrong;
         for (size_t k = 0; k < words.size(); ++k)
-            if (std::string w = words[k].verdict(
-                    storywords::centredRows(storywords::WORD_LINES[k], 160, 300));
+            if (std::string w =
+                    words[k].verdict(storywords::centredRows(storywords::WORD_LINES[k], 160, 300));
                 !w.empty())
                 wrong += "word " + std::to_string(k + 1) + ":\n" + w;
         return wrong;
@@ -147,12 +152,9 @@ void runTheEnding(harness::Harness& h) {
         lastShown = speech->currentLine;
         h.tick();
         shown.read(h, speech);
-        if (speech->lineIndex == 9) {
-            const std::string wrong = shown.verdict();
-            if (!wrong.empty()) {
-                dprintf(scenario::realError, "the sung words on the screen:\n%s", wrong.c_str());
-                _exit(8);
-            }
+        if (speech->lineIndex == 9 && !wordsRead) {
+            wordsRead = true;
+            wordsWrong = shown.verdict();
         }
     }
     dprintf(scenario::realError, "still running 600 steps after stage 6\n");

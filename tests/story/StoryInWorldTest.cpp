@@ -27,6 +27,7 @@
 #include "SavedState.h"
 #include "SoundList.h"
 #include "StoryTexts.h"
+#include "StoryWords.h"
 #include "TileKindNumbers.h"
 #include "TypedText.h"
 #include "VANTU.h"
@@ -54,7 +55,6 @@
 #include "obj_telephoneagain.h"
 #include "obj_telephonecall.h"
 #include "obj_whatilike.h"
-#include "StoryWords.h"
 #include "scQuorlsRoom.h"
 #include "world/InWorld.h"
 
@@ -113,7 +113,8 @@ protected:
     static std::vector<std::string> lettersDuring(int steps, std::vector<int>* seen = nullptr,
                                                   const std::function<void(int)>& beforeStep = {}) {
         FramesOn frames(*h);
-        Entity* backdrop = instance_create(0, 0, new Backdrop(__quorlsroom));
+        scQuorlsRoom* const scene = __quorlsroom;
+        Entity* backdrop = instance_create(0, 0, new Backdrop(scene));
         std::vector<std::string> texts;
         std::map<Entity*, size_t> unread;  // letters not yet read, by their index in texts
         std::set<Entity*> young;
@@ -146,12 +147,11 @@ protected:
             }
             young = now;
         }
-        backdrop->instance_destroy();
+        if (__quorlsroom == scene) backdrop->instance_destroy();  // else gone with its room
         return texts;
     }
     std::string progressFile() const { return h->gameFolder() + "/readme.ini"; }
 };
-
 
 TEST(StoryCounter, EachSpeechMovesItOnFromFiveOrMore) {
     const struct {
@@ -309,8 +309,8 @@ TEST_F(StoryInWorld, EveryLineOfTheSpeechesAndThePoemReadsAsItTypes) {
         unsigned short kind;
         const std::vector<std::string>& lines;
     } speeches[] = {
-        {KIND_SCIENCESPEECH1, SPEECHES[0]}, {KIND_SCIENCESPEECH2, SPEECHES[1]},
-        {KIND_SCIENCESPEECH3, SPEECHES[2]}, {KIND_SCIENCESPEECH4, SPEECHES[3]},
+        {KIND_SCIENCESPEECH1, SPEECHES[0]},   {KIND_SCIENCESPEECH2, SPEECHES[1]},
+        {KIND_SCIENCESPEECH3, SPEECHES[2]},   {KIND_SCIENCESPEECH4, SPEECHES[3]},
         {KIND_PIZZASPEECH, storywords::POEM},
     };
     FramesOn frames(*h);
@@ -333,8 +333,9 @@ TEST_F(StoryInWorld, EveryLineOfTheSpeechesAndThePoemReadsAsItTypes) {
             ASSERT_TRUE(storywords::typedPrefix(run.text, row.cells, &shown))
                 << "kind " << c.kind << " line " << line << ": \"" << run.text << "\" for \""
                 << row.cells << "\"";
-            const size_t glyphs = std::count_if(run.text.begin(), run.text.end(),
-                                                [](char ch) { return ch != ' ' && ch != harness::UNREAD; });
+            const size_t glyphs = std::count_if(run.text.begin(), run.text.end(), [](char ch) {
+                return ch != ' ' && ch != harness::UNREAD;
+            });
             ASSERT_GE(shown, most[line]) << "kind " << c.kind << " line " << line;
             ASSERT_LE(glyphs, most[line] == 0 ? 1 : lastGlyphs + 1) << "a character at a time";
             lastGlyphs = glyphs;
@@ -654,8 +655,11 @@ TEST_F(StoryInWorld, AnsweringPlaysTheCallWhichSilencesThePhones) {
                 storywords::framed(storywords::CALL[line] + "="), 160, 320)[0];
             const harness::TextRun run = storywords::readRow(harness::Screen::capture(*h), row);
             size_t shown = 0;
-            ASSERT_TRUE(storywords::typedPrefix(run.text, row.cells, &shown))
-                << "line " << line << ": \"" << run.text << "\" for \"" << row.cells << "\"";
+            if (!storywords::typedPrefix(run.text, row.cells, &shown)) {
+                ADD_FAILURE() << "line " << line << ": \"" << run.text << "\" for \"" << row.cells
+                              << "\"";
+                break;  // the key still goes up below
+            }
             if (shown > 0) {
                 EXPECT_EQ(run.ink(), 0xFFFFFFFFu);
             }

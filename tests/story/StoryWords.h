@@ -17,8 +17,8 @@ namespace storywords {
 
 // The scientists' speeches, unframed ("=" where the voices fall silent).
 inline const std::vector<std::vector<std::string>> SPEECHES = {
-    {"oh hello there=", "did you know=", "the worlds came undone=",
-     "somebody stitched them back=", "there are four of us=", "anyway=", "see you soon="},
+    {"oh hello there=", "did you know=", "the worlds came undone=", "somebody stitched them back=",
+     "there are four of us=", "anyway=", "see you soon="},
     {"you again=", "i am surprised=", "the ini held together=", "the pizza place is quiet now=",
      "two of us are left=", "anyway=", "see you soon="},
     {"you found me too=", "lets keep going=", "one more of us is waiting=",
@@ -28,10 +28,9 @@ inline const std::vector<std::vector<std::string>> SPEECHES = {
      "someone waits for you there", "there is a song to hear", "and then it ends",
      "thank you for fixing it", "safest travels", "friend"},
 };
-inline const std::vector<std::string> POEM = {"round and warm",    "cut in eight",
-                                              "the oven hums",     "the boxes wait",
-                                              "who ate the slice", "that was for me",
-                                              "not you not i",     "?"};
+inline const std::vector<std::string> POEM = {
+    "round and warm",    "cut in eight",    "the oven hums", "the boxes wait",
+    "who ate the slice", "that was for me", "not you not i", "?"};
 // The telephone call, unframed (each line stands as six spaces, the text,
 // "=" and six spaces).
 inline const std::vector<std::string> CALL = {"hello is this you", "the scientists called",
@@ -76,8 +75,8 @@ inline std::vector<Row> centredRows(const std::string& text, int cx, int y) {
             cells += b >= 61 && b <= 126 ? c : ' ';
         }
         // The last line's width counts a final "#" too.
-        int width = (int)lines[k].size() + (k + 1 == lines.size() && !text.empty() &&
-                                                    text.back() == '#');
+        int width =
+            (int)lines[k].size() + (k + 1 == lines.size() && !text.empty() && text.back() == '#');
         rows.push_back({cx - (width / 2) * 10, y + 10 * (int)k, cells});
     }
     return rows;
@@ -147,10 +146,9 @@ public:
                             others += ch;
                     }
                 if ((want != ' ' && !itself) || !others.empty())
-                    problems += "row at y " + std::to_string(row.y) + " cell " +
-                                std::to_string(i) + ": want '" + std::string(1, want) +
-                                "', read \"" + others + "\"" + (itself ? " and itself" : "") +
-                                "\n";
+                    problems += "row at y " + std::to_string(row.y) + " cell " + std::to_string(i) +
+                                ": want '" + std::string(1, want) + "', read \"" + others + "\"" +
+                                (itself ? " and itself" : "") + "\n";
             }
         return problems;
     }
