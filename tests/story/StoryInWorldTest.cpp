@@ -71,9 +71,10 @@ struct FramesOn {
     harness::Harness& h;
 };
 
-// White words on the white sky are lost to the eye as to the reader: the
-// cases that read words drawn over the room put this black behind every
-// entity (it draws first, after the tiles) for the time they read.
+// The suite enters the world without the launcher's INIT, so the window
+// still clears white, and words drawn over the room stand on the sky and its
+// tiles: the cases that read them put this black behind every entity (it
+// draws first, after the tiles) for the time they read.
 class Backdrop : public Entity {
 public:
     explicit Backdrop(scQuorlsRoom* room) : Entity(room) {

@@ -48,10 +48,11 @@ protected:
     }
 };
 
-// The name's white glyphs stand on whatever the room shows at the top left,
-// white sky too; over a console's green they read in every room, so each
-// room is read with a console opened (Backspace), as a player would. The
-// console's text shakes by a pixel now and then, so a few frames are tried.
+// The name's white glyphs stand on whatever the room shows at the top left
+// (its tiles, and here, entered without the launcher's INIT, a white sky);
+// over a console's green they read in every room, so each room is read with
+// a console opened (Backspace). The console's text shakes by a pixel now and
+// then, so a few frames are tried.
 TEST_F(RoomNameLine, EveryRoomShowsItsNameAtTheTopLeft) {
     for (int r = 0; r < 79; ++r) {
         inworld::clearWorldState();
