@@ -26,7 +26,10 @@ public:
     Reader(const uint8_t* d, size_t n) : data(d), size(n) {}
     bool ok = true;
     uint64_t unsignedOf(size_t k) {
-        if (!ok || size - at < k) return ok = false, 0;
+        if (!ok || size - at < k) {
+            ok = false;
+            return 0;
+        }
         uint64_t v = 0;
         for (size_t i = 0; i < k; ++i) v |= uint64_t(data[at + i]) << (8 * i);
         at += k;
@@ -34,7 +37,10 @@ public:
     }
     std::string text() {
         const uint64_t count = unsignedOf(4);
-        if (!ok || count > 64 || size - at < count) return ok = false, std::string();
+        if (!ok || count > 64 || size - at < count) {
+            ok = false;
+            return std::string();
+        }
         std::string t(reinterpret_cast<const char*>(data + at), size_t(count));
         at += size_t(count);
         return t;
@@ -62,13 +68,22 @@ std::string* const SWITCHES[8] = {&_GLOBAL_SWITCH0, &_GLOBAL_SWITCH1, &_GLOBAL_S
                                   &_GLOBAL_SWITCH6, &_GLOBAL_SWITCH7};
 int* const MISC[4] = {&_GLOBAL_1, &_GLOBAL_2, &_GLOBAL_3, &_GLOBAL_4};
 
-// Values no record can carry, to see that a refused one left them.
-void untouchable() {
-    for (std::string* s : SWITCHES) *s = std::string(65, 'U');
-    _GLOBAL_PlayerName = std::string(65, 'U');
-    _GLOBAL_x = _GLOBAL_y = -1;
-    for (int* m : MISC) *m = -1;
-    for (int* p : PROGRESS_SLOTS) *p = 0x7E7E7E7E;
+// Values no record can carry, set in the game state, to see that a refused
+// record left them.
+ByHand untouchable() {
+    ByHand r;
+    for (std::string& t : r.switches) t = std::string(65, 'U');
+    r.name = std::string(65, 'U');
+    r.x = r.y = -1;
+    for (int& m : r.misc) m = -1;
+    for (int& p : r.progress) p = 0x7E7E7E7E;
+    for (int i = 0; i < 8; ++i) *SWITCHES[i] = r.switches[i];
+    _GLOBAL_PlayerName = r.name;
+    _GLOBAL_x = r.x;
+    _GLOBAL_y = r.y;
+    for (int i = 0; i < 4; ++i) *MISC[i] = r.misc[i];
+    for (int i = 0; i < PROGRESS_VALUES; ++i) *PROGRESS_SLOTS[i] = r.progress[i];
+    return r;
 }
 
 bool holds(const ByHand& r) {
@@ -90,14 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzreach::input("a whole record");
     ByHand want;
     const bool valid = readByHand(data, size, want);
-    untouchable();
-    ByHand untouched;
-    for (std::string& s : untouched.switches) s = std::string(65, 'U');
-    untouched.name = std::string(65, 'U');
-    untouched.x = untouched.y = -1;
-    for (int& m : untouched.misc) m = -1;
-    for (int& p : untouched.progress) p = 0x7E7E7E7E;
-
+    const ByHand untouched = untouchable();
     Orvex::Buffer buffer;
     buffer.setbytes(reinterpret_cast<const char*>(data), unsigned(size));
     buffer.setmode(Orvex::Buffer::READ);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -375,6 +376,8 @@ Cell readCell(const std::string& text) {
         c.kind = text[0] == 'x' ? Cell::SetX : Cell::SetY;
         c.value = number(text, 5);
     } else {
+        EXPECT_TRUE(!text.empty() && std::isdigit(static_cast<unsigned char>(text[0])))
+            << "a cell of no known form: " << text;
         c.kind = text.find("while a kind 45 exists") != std::string::npos ? Cell::BoatGoto
                                                                          : Cell::Goto;
         c.room = number(text, 0);
