@@ -92,12 +92,20 @@ class Folding(unittest.TestCase):
         self.assertNotEqual(one[3][4:8], five[3][4:8])
 
     def test_the_digests_are_those_the_recorder_writes(self):
-        # As tests/traces/TraceFormatTest.cpp's recorder folds the same lines.
-        folded = trace_diff.fold_lines(["o tick 1", "o tick 2", "o tick 3"])[0]
-        self.assertEqual(folded.split(" ")[1], "3")
-        self.assertEqual(trace_diff.line_digest("tick 2"),
-                         trace_diff.Run(folded).lines[1])
-        self.assertEqual(len(trace_diff.Run(folded).lines), 3)
+        # Every run the recorder folded in the recorded traces: its first and
+        # last lines' digests, as this script computes them from their texts.
+        folder = os.path.join(os.path.dirname(__file__), "data")
+        runs = 0
+        for name in sorted(os.listdir(folder)):
+            for line in trace_diff.read_text(os.path.join(folder, name)).split("\n"):
+                run = trace_diff.read_run(line)
+                if not run:
+                    continue
+                runs += 1
+                self.assertEqual(len(run.lines), run.count, line[:80])
+                self.assertEqual(run.lines[0], trace_diff.line_digest(run.first), line[:80])
+                self.assertEqual(run.lines[-1], trace_diff.line_digest(run.last), line[:80])
+        self.assertGreater(runs, 1000)
 
     def test_a_folder_folds_file_by_file(self):
         with tempfile.TemporaryDirectory() as root:
