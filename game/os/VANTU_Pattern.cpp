@@ -240,16 +240,18 @@ Next matchFrontier(MatchState* ms, const char* s, const char* p) {
     return done(nullptr);
 }
 
-// An item beginning with the escape at `p`: %b, %f, a back reference, or an
-// escaped class.
-Next matchEscapeItem(MatchState* ms, const char* s, const char* p) {
+// %b, %f or a back reference at `p`; any other escape is a class.
+bool isSpecialEscape(char c) { return c == 'b' || c == 'f' || (c >= '0' && c <= '9'); }
+
+Next matchSpecialEscape(MatchState* ms, const char* s, const char* p) {
     const char c = *(p + 1);
     if (c == 'b') return onIfMatched(matchbalance(ms, s, p + 2), p + 4);
     if (c == 'f') return matchFrontier(ms, s, p);
-    if (c >= '0' && c <= '9') return onIfMatched(match_capture(ms, s, uchar(c)), p + 2);
-    return matchClassItem(ms, s, p);
+    return onIfMatched(match_capture(ms, s, uchar(c)), p + 2);
 }
 
+// One pattern item at `p`. Every class item leaves by the one call at the
+// end, which keeps the matcher's inner loop inline.
 Next matchItem(MatchState* ms, const char* s, const char* p) {
     switch (*p) {
         case '(':
@@ -257,11 +259,14 @@ Next matchItem(MatchState* ms, const char* s, const char* p) {
                                         : start_capture(ms, s, p + 1, CAP_UNFINISHED));
         case ')': return done(end_capture(ms, s, p + 1));
         case '$':
-            if (p + 1 != ms->p_end) return matchClassItem(ms, s, p);
-            return done(s == ms->src_end ? s : nullptr);
-        case ESC: return matchEscapeItem(ms, s, p);
-        default: return matchClassItem(ms, s, p);
+            if (p + 1 == ms->p_end) return done(s == ms->src_end ? s : nullptr);
+            break;  // inside the pattern, a plain character
+        case ESC:
+            if (isSpecialEscape(*(p + 1))) return matchSpecialEscape(ms, s, p);
+            break;  // an escaped class
+        default: break;
     }
+    return matchClassItem(ms, s, p);
 }
 
 const char* match(MatchState* ms, const char* s, const char* p) {
