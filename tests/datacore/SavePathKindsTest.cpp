@@ -45,10 +45,17 @@ namespace fs = std::filesystem;
 struct SaveFile {
     const char* name;
     const char* path;  // under the harness's root
-    // How a save of a fresh game begins, and how it ends.
+    // How a save of a fresh game begins, and how its last line begins.
     const char* begins;
-    const char* ends;
+    const char* lastLine;
 };
+
+// The file's last line (which ends in CR LF); empty when it has none.
+std::string lastLine(const std::string& text) {
+    if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) return "";
+    const size_t start = text.rfind("\r\n", text.size() - 3);
+    return text.substr(start == std::string::npos ? 0 : start + 2);
+}
 
 // A first start without files: the switches' load defaults, the name
 // "BLANK", MapX 63300; progress slots of kind B at 0.
@@ -57,9 +64,9 @@ const SaveFile CARTRIDGE = {"cartridge", "dat/o_o.ini",
                             "Switch3 = FALSE\r\nSwitch4 = FALSE\r\nSwitch5 = FALSE\r\n"
                             "Switch6 = TRUE\r\nSwitch7 = FALSE\r\nPlayerName = BLANK\r\n"
                             "MapX = 63300\r\nMapY = ",
-                            "\r\n"};
+                            "Misc3 = "};
 const SaveFile PROGRESS = {"progress", "quorls/readme.ini",
-                           "[numbers]\r\nDROQ = ", "\r\nTSCH2 = 0\r\n"};
+                           "[numbers]\r\nDROQ = ", "TSCH2 = 0\r\n"};
 
 enum class Kind { PIPE, FOLDER, SOCKET, DEVICE };
 
@@ -370,10 +377,7 @@ TEST_P(SavePath, TheGameStartsSaysWhyLeavesItAndSavesOnceItIsAFile) {
     const std::string saved = readAll(path);
     const std::string begins = (odd.linked ? kept : "") + file.begins;
     EXPECT_EQ(saved.rfind(begins, 0), 0u) << saved;
-    EXPECT_TRUE(
-        saved.size() >= std::strlen(file.ends) &&
-        saved.compare(saved.size() - std::strlen(file.ends), std::string::npos, file.ends) == 0)
-        << saved;
+    EXPECT_EQ(lastLine(saved).rfind(file.lastLine, 0), 0u) << saved;
 }
 
 INSTANTIATE_TEST_SUITE_P(SavePaths, SavePath,
