@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -158,7 +159,10 @@ bool make(Kind kind, const std::string& path) {
         case Kind::SOCKET: {
             sockaddr_un address{};
             address.sun_family = AF_UNIX;
-            if (path.size() >= sizeof address.sun_path) return false;
+            if (path.size() >= sizeof address.sun_path) {
+                errno = ENAMETOOLONG;  // a socket's path has room for 107 bytes
+                return false;
+            }
             std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
             const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
             const bool bound = fd >= 0 && bind(fd, (sockaddr*)&address, sizeof address) == 0;
