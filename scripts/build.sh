@@ -6,9 +6,10 @@ set -eu
 cd "$(dirname "$0")/.."
 JOBS=$(nproc 2>/dev/null || echo 2)
 # Configured once; after that the build itself configures again when a
-# CMakeLists.txt changes.
-if [ ! -f build/CMakeCache.txt ]; then
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# CMakeLists.txt changes. QUORLS_WERROR=ON (CI sets it) makes a warning of
+# the project's own code fail the build; it is kept in the cache.
+if [ ! -f build/CMakeCache.txt ] || [ -n "${QUORLS_WERROR:-}" ]; then
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo ${QUORLS_WERROR:+-DQUORLS_WERROR=$QUORLS_WERROR}
 fi
 if [ "$#" -eq 0 ]; then
   cmake --build build -j "$JOBS"
