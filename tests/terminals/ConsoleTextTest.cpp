@@ -290,10 +290,12 @@ TEST_F(ConsoleText, GlitchGlyphs) {
         for (const harness::TextRun& line : lines) {
             if ((line.x - ox) % 10 == 0 && (line.y - oy) % 10 == 0) continue;
             // Two scattered glyphs may share a row of cells: a line of them.
-            for (char c : line.text)
-                if (c != ' ' && c != harness::UNREAD)
+            for (char c : line.text) {
+                if (c != ' ' && c != harness::UNREAD) {
                     EXPECT_TRUE(std::isalpha((unsigned char)c))
                         << line.x << ", " << line.y << " \"" << printable(line.text) << "\"";
+                }
+            }
             ++scattered;
         }
     }
