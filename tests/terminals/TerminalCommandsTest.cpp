@@ -112,6 +112,9 @@ TEST_F(TerminalCommands, LinesAndTheirRepliesAndEffects) {
         {"help  set", OK, HELP_LIST, false, 60, 20},  // the second field is empty
         {"help   set", UHUH, ERROR_REPLY, false, 60, 20},
         {"help foo", UHUH, ERROR_REPLY, false, 60, 20},
+        // HELP knows the five commands it lists, not DEBUG nor itself.
+        {"help debug", UHUH, ERROR_REPLY, false, 60, 20},
+        {"help help", UHUH, ERROR_REPLY, false, 60, 20},
         {"help clear", OK, "#TYPE CLEAR##TO CLEAR THE COMMAND BUFFER#", false, 60, 20},
         {"help exit", OK, "#TYPE EXIT##TO CLOSE CONNECTION TO VANTU##AND UPDATE VARIABLE STATES", false, 60, 20},
         // clang-format on
