@@ -7,7 +7,8 @@
                                          folded form of today's recorder to TO
 
 For each trace that differs: the first step that differs and what differed
-there, then how many values of each field changed from that step on (an
+there (in a folded run of output, which of its lines changed, came or went,
+by each line's own digest), then how many values of each field changed from that step on (an
 entity's field counted each step either trace wrote it, an event each time
 one trace has it and the other not), so that a reviewer sees in a page what
 a change did. The trace format is described in tests/traces/TraceFormat.h.
@@ -21,6 +22,7 @@ import sys
 RUN_MARK = "o* "
 RUN_SEPARATOR = " \\.. "
 MIN_RUN = 3
+LINE_DIGEST_SIZE = 4
 NUMBER = re.compile(r"-?[0-9]+(?:\.[0-9]+)?")
 # Above this many differing traces a folder's summary groups them by what
 # differed first, to stay within a page.
@@ -45,12 +47,25 @@ def line_shape(text):
     return " ".join("P" if "/" in word else NUMBER.sub("N", word) for word in text.split(" "))
 
 
+def fnv(data, digest=14695981039346656037):
+    for byte in data:
+        digest = ((digest ^ byte) * 1099511628211) & 0xFFFFFFFFFFFFFFFF
+    return digest
+
+
+def line_digest(text):
+    """A line's own digest in a run: FNV-1a 64 folded to 16 bits, 4 hex digits."""
+    d = fnv(text.encode("latin-1"))
+    return "%04X" % ((d ^ (d >> 16) ^ (d >> 32) ^ (d >> 48)) & 0xFFFF)
+
+
 def run_line(texts):
     digest = 14695981039346656037
     for text in texts:
-        for byte in (text + "\n").encode("latin-1"):
-            digest = ((digest ^ byte) * 1099511628211) & 0xFFFFFFFFFFFFFFFF
-    return "%s%d %016X %s%s%s" % (RUN_MARK, len(texts), digest, texts[0], RUN_SEPARATOR, texts[-1])
+        digest = fnv((text + "\n").encode("latin-1"), digest)
+    lines = "".join(line_digest(text) for text in texts)
+    return "%s%d %016X %s %s%s%s" % (RUN_MARK, len(texts), digest, lines, texts[0],
+                                    RUN_SEPARATOR, texts[-1])
 
 
 def fold_lines(lines):
@@ -163,12 +178,61 @@ def shown(value):
     return "(none)" if value in (None, "") else value
 
 
+class Run:
+    """A folded run read back: its count, digest, lines' digests, first and last line."""
+
+    def __init__(self, line):
+        count, self.digest, lines, rest = line[len(RUN_MARK):].split(" ", 3)
+        self.count = int(count)
+        self.lines = [lines[i:i + LINE_DIGEST_SIZE] for i in range(0, len(lines), LINE_DIGEST_SIZE)]
+        self.first, _, self.last = rest.partition(RUN_SEPARATOR)
+
+
+def read_run(line):
+    return Run(line) if line and line.startswith(RUN_MARK) else None
+
+
 def describe_event(line):
-    if line.startswith(RUN_MARK):
-        count, _digest, rest = line[len(RUN_MARK):].split(" ", 2)
-        first, _, last = rest.partition(RUN_SEPARATOR)
-        return '%s lines "%s" .. "%s"' % (count, first, last)
+    run = read_run(line)
+    if run:
+        return '%d lines "%s" .. "%s"' % (run.count, run.first, run.last)
     return '"%s"' % line
+
+
+def span(first, last):
+    return "line %d" % first if first == last else "lines %d to %d" % (first, last)
+
+
+def where_runs_part(a, b):
+    """Which lines of two runs differ, by their lines' digests: what both share
+    at the start and at the end is the same, what lies between differs."""
+    na, nb = len(a.lines), len(b.lines)
+    prefix = 0
+    while prefix < na and prefix < nb and a.lines[prefix] == b.lines[prefix]:
+        prefix += 1
+    suffix = 0
+    while (prefix + suffix < na and prefix + suffix < nb
+           and a.lines[na - 1 - suffix] == b.lines[nb - 1 - suffix]):
+        suffix += 1
+    if prefix == na and prefix == nb:
+        return "a line changed, its own digest alike: digest %s, actual %s" % (a.digest, b.digest)
+    if prefix + suffix == na:
+        return span(prefix + 1, nb - suffix) + " added"
+    if prefix + suffix == nb:
+        return span(prefix + 1, na - suffix) + " removed"
+    if na == nb:
+        return span(prefix + 1, na - suffix) + " changed"
+    return "%s changed into actual %s" % (span(prefix + 1, na - suffix),
+                                          span(prefix + 1, nb - suffix))
+
+
+def event_difference(a, b):
+    sentence = "expected %s, actual %s" % (describe_event(a) if a else "(none)",
+                                           describe_event(b) if b else "(none)")
+    run_a, run_b = read_run(a), read_run(b)
+    if run_a and run_b:
+        sentence += ": " + where_runs_part(run_a, run_b)
+    return sentence
 
 
 def first_difference(want, got, want_step, got_step):
@@ -190,8 +254,7 @@ def first_difference(want, got, want_step, got_step):
         a = want_events[k] if k < len(want_events) else None
         b = got_events[k] if k < len(got_events) else None
         if a != b:
-            return "event %d: expected %s, actual %s" % (
-                k + 1, describe_event(a) if a else "(none)", describe_event(b) if b else "(none)")
+            return "event %d: %s" % (k + 1, event_difference(a, b))
     if want.draws != got.draws:
         return "draws: expected %s, actual %s" % (shown(want.draws), shown(got.draws))
     return None

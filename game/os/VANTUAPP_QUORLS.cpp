@@ -307,6 +307,12 @@ void VANTUAPP_QUORLS::loadRoomData(unsigned int index) {
 
 bool VANTUAPP_QUORLS::gotoroom(unsigned int target) {
     if (game == nullptr || VANTUINSTANCE == nullptr) return false;
+    // The world is drawn on opaque black, whichever way it is entered: COMMIT
+    // comes here with the shell's white still set, INIT has set black already.
+    GLfloat clear[4] = {-1, -1, -1, -1};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+    if (clear[0] != 0 || clear[1] != 0 || clear[2] != 0 || clear[3] != 1)
+        Orvex::GL::SetClearColour(0, 0, 0, 1);
     game->nextRoom = (int32_t)target;
     VANTUINSTANCE->worldActive = 1;
     game->resume = 1;

@@ -232,3 +232,27 @@ TEST(Atlas, SharedColoursWhitePixelAndSampledTexels) {
         EXPECT_GE(sum, 3 * 160) << "the line drawer's texel must be light";
     }
 }
+
+// The sixteen shared-cartridge colours are the CGA colours, each in its own
+// place of the row (black, blue, green, cyan, red, magenta, brown, light
+// grey, dark grey, light blue, light green, light cyan, light red, light
+// magenta, yellow, white).
+TEST(Atlas, SharedColoursAreTheCgaColoursInOrder) {
+    ASSERT_FALSE(atlas().px.empty());
+    const uint32_t cga[16] = {
+        0xFF000000, 0xFF0000AA, 0xFF00AA00, 0xFF00AAAA, 0xFFAA0000, 0xFFAA00AA,
+        0xFFAA5500, 0xFFAAAAAA, 0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF,
+        0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF,
+    };
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(atlas().at(512 + i, 511), cga[i]) << "shared colour " << i;
+}
+
+// NUL, the space and 255 (the blank the launcher's map puts above a grave)
+// draw nothing at all.
+TEST(Atlas, BlankGlyphsAreEmpty) {
+    ASSERT_FALSE(atlas().px.empty());
+    for (int k : {0, 32, 255})
+        EXPECT_TRUE(atlas().blank(512 + 10 * (k % 16), 640 + 10 * (k / 16), 10, 10))
+            << "glyph " << k;
+}

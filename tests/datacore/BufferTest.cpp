@@ -389,3 +389,43 @@ TEST(Buffer, BinaryPrintersLeastSignificantBitFirst) {
               "10100000"
               "01111111111111111111111111111111");
 }
+
+// A string's count with each of its bytes on its own, over bytes that differ
+// all along: the string is exactly the count's bytes after the count, and
+// the next read starts right after them; a count past the end reads nothing
+// but stays consumed.
+TEST(Buffer, EachByteOfAStringCountCounts) {
+    std::string block(70000, '\0');
+    for (size_t i = 0; i < block.size(); ++i) block[i] = char(i * 7 + i / 251);
+    const struct {
+        unsigned char count[4];
+        size_t length;  // 0: past the end
+    } cases[] = {
+        {{3, 0, 0, 0}, 3},     {{0, 1, 0, 0}, 256},  {{0, 0, 1, 0}, 65536},
+        {{7, 1, 0, 0}, 263},   {{0, 0, 0, 1}, 0},    {{0, 0, 2, 0}, 0},
+        {{0xFF, 0, 0, 0}, 255},
+    };
+    for (const auto& c : cases) {
+        std::string bytes(reinterpret_cast<const char*>(c.count), 4);
+        bytes += block;
+        Buffer b;
+        b.setbytes(bytes.data(), unsigned(bytes.size()));
+        const unsigned declared =
+            c.count[0] | c.count[1] << 8 | c.count[2] << 16 | unsigned(c.count[3]) << 24;
+        testing::internal::CaptureStdout();
+        const std::string got = b.readstring();
+        const std::string said = testing::internal::GetCapturedStdout();
+        if (c.length == 0) {
+            EXPECT_EQ(got, "") << declared;
+            EXPECT_EQ(said, "BUFFER READ ERROR - readstring(): Reading " + std::to_string(declared) +
+                                " bytes puts the read cursor outside of the array size.\n");
+            EXPECT_EQ(b.getcursor(), 4u) << declared;
+            EXPECT_EQ(b.readuint8(), (unsigned char)block[0]) << declared;
+            continue;
+        }
+        EXPECT_EQ(said, "") << declared;
+        EXPECT_EQ(got, block.substr(0, c.length)) << declared;
+        EXPECT_EQ(b.getcursor(), 4 + c.length) << declared;
+        EXPECT_EQ(b.readuint8(), (unsigned char)block[c.length]) << declared;
+    }
+}

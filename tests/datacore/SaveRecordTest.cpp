@@ -256,3 +256,90 @@ TEST_F(SaveRecord, AWrittenRecordCutsLongerTextsToTheBound) {
     EXPECT_EQ(_GLOBAL_PlayerName, std::string(SAVE_RECORD_MAX_STRING, 'L'));
     EXPECT_EQ(_GLOBAL_SWITCH2, std::string(SAVE_RECORD_MAX_STRING, 'S'));
 }
+
+namespace {
+
+// A record whose string field `field` (0-7 the switches, 8 the name) has the
+// four count bytes `count` and then `text`, the other fields of distinct
+// bytes: map 0x0102, 0x0304, misc 0x0506 to 0x0B0C, progress values 0x10 + i
+// in their low byte. A count read wrongly by a byte or two moves every field
+// after it onto other bytes.
+std::string recordWithCount(int field, const std::string& count, const std::string& text) {
+    const std::string strings[9] = {"S0", "S1x", "S2xx", "S3", "S4x", "S5xx", "S6", "S7x", "NM"};
+    std::string out;
+    const auto string = [&](int i) {
+        if (i == field) {
+            out += count + text;
+            return;
+        }
+        out += std::string(1, char(strings[i].size())) + std::string(3, '\0') + strings[i];
+    };
+    for (int i = 0; i < 8; ++i) string(i);
+    out += std::string("\x02\x01\x04\x03", 4);
+    string(8);
+    out += std::string("\x06\x05\x08\x07\x0A\x09\x0C\x0B", 8);
+    for (int i = 0; i < PROGRESS_SLOT_COUNT; ++i)
+        out += std::string(1, char(0x10 + i)) + std::string("\0\0\x40", 3);
+    return out;
+}
+
+std::string distinct(size_t n) {
+    std::string t;
+    for (size_t i = 0; i < n; ++i) t += char('!' + i % 90);
+    return t;
+}
+
+}  // namespace
+
+// Each byte of a string's count on its own, with what follows built so that
+// a reader that misread that byte (or read the count big-endian) would find
+// a whole record: only the count read as the four bytes say is taken.
+TEST_F(SaveRecord, EachByteOfAStringCountCountsAndTheFieldsAfterItStayInPlace) {
+    const std::string c0 = std::string("\0\0\0\0", 4);
+    const auto count = [](unsigned a, unsigned b, unsigned c, unsigned d) {
+        return std::string{char(a), char(b), char(c), char(d)};
+    };
+    struct Case {
+        const char* what;
+        int field;
+        std::string count, text;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"five, in the low byte", 8, count(5, 0, 0, 0), "ABCDE", true},
+        {"the bound, 64 bytes all different", 8, count(64, 0, 0, 0), distinct(64), true},
+        {"one over, 65 bytes all different", 8, count(65, 0, 0, 0), distinct(65), false},
+        {"256: byte 1 alone, followed as if 0", 8, count(0, 1, 0, 0), "", false},
+        {"65536: byte 2 alone, followed as if 0", 8, count(0, 0, 1, 0), "", false},
+        {"2^24: byte 3 alone, followed as if 0", 8, count(0, 0, 0, 1), "", false},
+        {"261: followed as if 5", 8, count(5, 1, 0, 0), "ABCDE", false},
+        {"5 big-endian, followed as if 5", 8, count(0, 0, 0, 5), "ABCDE", false},
+        {"a switch's 3, in the low byte", 2, count(3, 0, 0, 0), "T\x01Z", true},
+        {"a switch's 2^16 + 3, followed as if 3", 2, count(3, 0, 1, 0), "T\x01Z", false},
+        {"a switch's 0", 0, c0, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setDefaults();
+        _GLOBAL_PlayerName = "UNTOUCHED";
+        const Snapshot before = Snapshot::take();
+        ASSERT_EQ(receive(recordWithCount(c.field, c.count, c.text)), c.taken);
+        if (!c.taken) {
+            Snapshot::take().expectSame(before);
+            continue;
+        }
+        EXPECT_EQ(c.field == 8 ? _GLOBAL_PlayerName : *WORLD_SWITCHES[c.field].text, c.text);
+        EXPECT_EQ(_GLOBAL_x, 0x0102);
+        EXPECT_EQ(_GLOBAL_y, 0x0304);
+        EXPECT_EQ(_GLOBAL_1, 0x0506);
+        EXPECT_EQ(_GLOBAL_4, 0x0B0C);
+        EXPECT_EQ(_GLOBAL_SWITCH1, c.field == 1 ? c.text : "S1x");
+        EXPECT_EQ(_GLOBAL_SWITCH7, "S7x");
+        if (c.field != 8) {
+            EXPECT_EQ(_GLOBAL_PlayerName, "NM");
+        }
+        EXPECT_EQ(*PROGRESS_SLOTS[0], 0x40000010);
+        EXPECT_EQ(*PROGRESS_SLOTS[PROGRESS_SLOT_COUNT - 1],
+                  0x40000000 + 0x10 + PROGRESS_SLOT_COUNT - 1);
+    }
+}

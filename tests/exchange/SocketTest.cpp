@@ -64,6 +64,13 @@ Orvex::Buffer* receiveSoon(Orvex::TCPSocket& s) {
     return nullptr;
 }
 
+// n bytes that differ from their neighbours all along.
+std::string varied(size_t n) {
+    std::string t(n, '\0');
+    for (size_t i = 0; i < n; ++i) t[i] = char(i * 7 + i / 251);
+    return t;
+}
+
 TEST(MessageFramer, DeliversWholeMessagesFromAnySplitAndRefusesOversizedLengths) {
     struct Case {
         const char* name;
@@ -82,6 +89,15 @@ TEST(MessageFramer, DeliversWholeMessagesFromAnySplitAndRefusesOversizedLengths)
         {"exactly the limit", {std::string("\x00\x00\x10\x00", 4)}, {}, false},
         {"one over the limit", {std::string("\x01\x00\x10\x00", 4) + "zz"}, {}, true},
         {"far over the limit", {std::string("\xff\xff\xff\xff", 4)}, {}, true},
+        // Each byte of the length on its own, the payload's bytes all
+        // different and a message after it: a length misread by a byte (or
+        // big-endian) would part the stream elsewhere.
+        {"256: byte 1 alone", {std::string("\0\x01\0\0", 4) + varied(256) + testnet::framed("next")}, {varied(256), "next"}, false},
+        {"65536: byte 2 alone", {std::string("\0\0\x01\0", 4) + varied(65536) + testnet::framed("next")}, {varied(65536), "next"}, false},
+        {"2^24: byte 3 alone", {std::string("\0\0\0\x01", 4) + testnet::framed("")}, {}, true},
+        {"3 big-endian", {std::string("\0\0\0\x03", 4) + "abc"}, {}, true},
+        {"259, the payload split", {std::string("\x03\x01\0\0", 4) + varied(100), varied(259).substr(100) + "\x01"}, {varied(259)}, false},
+        {"the limit itself, then a message", {std::string("\0\0\x10\0", 4) + varied(1 << 20) + testnet::framed("z")}, {varied(1 << 20), "z"}, false},
         // clang-format on
     };
     for (const Case& c : cases) {

@@ -21,13 +21,9 @@
 #include "RoomConverter.h"
 #include "RoomNames.h"
 #include "RoomObjectNames.h"
+#include "harness/RoomFormat.h"
 
 namespace {
-
-// The room files' object kinds end at 94: 95 is the first kind past them.
-constexpr unsigned short FIRST_KIND_PAST_THE_OBJECTS = 95;
-static_assert(FIRST_KIND_PAST_THE_OBJECTS == KIND_LAST_OBJECT + 1,
-              "the format's object kinds are 1 to 94");
 
 using Words = std::vector<int>;
 
@@ -204,7 +200,7 @@ TEST(RoomConverterTest, EveryObjectNameGivesItsKind) {
 // has one name that leads back to it, and only the instant rope's records
 // are skipped.
 TEST(RoomObjectNamesTest, EveryKindHasANameThatGivesItBackAndOnlyKind35IsSkipped) {
-    for (unsigned short kind = 1; kind <= 94; ++kind) {
+    for (unsigned short kind = 1; kind < FIRST_KIND_PAST_THE_OBJECTS; ++kind) {
         const std::string name = room_object_name(kind);
         EXPECT_FALSE(name.empty()) << kind;
         EXPECT_EQ(room_object_kind(name), kind) << name;
@@ -434,4 +430,108 @@ TEST(RoomToolsTest, CompilerAndConverterWriteTheSameBytes) {
     ASSERT_TRUE(compiled.ok) << ::testing::PrintToString(compiled.errors);
     EXPECT_EQ(compiled.words, converted);
     EXPECT_EQ(converted.size(), 3u * 11 + 1);  // eleven records and the end
+}
+
+// ---- Both tools against the format's tables -------------------------------
+
+namespace {
+
+// The object names of the room format and their kinds, as the format's
+// table reads.
+const char* const OBJECT_NAMES =
+    "1 mine, 2 BLACKBLOCK, 3 pizzablock, 4 VANTUBLACKBLOCK, 5 colorscreen, 6 colorscreen2, 7 "
+    "pizzascreen, 8 glitchportal, 9 glitchwave, 10 ghostwave, 11 ghosttrace, 12 NOISEBLOCK, 13 "
+    "WHITEBLOCK, 14 pizzatrail, 15 PIZZAEND, 16 PIZZAA, 17 F, 18 J, 19 O, 20 R, 21 D, 22 S, 23 K, "
+    "24 pizzaprize, 25 pizzaMarker, 26 boatMarker, 27 markerGrid, 28 houseGrid, 29 laflower, 30 "
+    "yeahflower, 31 glitchwarp, 32 hookshot, 33 ropelength, 34 instantshot, 35 instantrope, 36 "
+    "magicropelength, 37 bigexplosion, 38 smallexplosion, 39 magic, 40 ghost, 41 ferry1, 42 "
+    "ferry2, 43 ferry, 44 shinyferry1, 45 shinyferry, 46 laserL, 47 laserR, 48 laserbit, 49 "
+    "letter, 50 player1, 51 player2, 52 player3, 53 player4, 54 player5, 55 computer, 56 "
+    "terminal, 57 DEADTERMINAL, 58 telephone, 59 telephoneagain, 60 telephonecall, 61 VANTUcall, "
+    "62 VANTUATLAS, 63 wordgate, 64 spacegate, 65 door, 66 housedoor, 67 secretdoor, 68 "
+    "dimensiondoor, 69 scientist1, 70 scientist2, 71 scientist3, 72 scientist4, 73 scientistK, 74 "
+    "ENDSCIENTIST, 75 sciencespeech, 76 sciencespeech1, 77 sciencespeech2, 78 sciencespeech3, 79 "
+    "sciencespeech4, 80 pizzaspeech, 81 finalsciencespeech, 82 scully, 83 feedme, 84 whatilike, "
+    "85 pizza, 86 pizzaBackground, 87 pastSelfBit, 88 uploadSelfBit, 89 uploadingBit, 90 "
+    "ghostBit, 91 ghostBlast, 92 pastSelf, 93 uploadSelf, 94 player ";
+
+std::vector<std::pair<int, std::string>> objectNames() {
+    std::vector<std::pair<int, std::string>> out;
+    std::istringstream in(OBJECT_NAMES);
+    for (std::string entry; std::getline(in, entry, ',');) {
+        std::istringstream words(entry);
+        int kind = 0;
+        std::string name;
+        words >> kind >> name;
+        out.push_back({kind, name});
+    }
+    return out;
+}
+
+}  // namespace
+
+// Every name of the format's table gives its kind, at a place of its own
+// (x and y differ from record to record and from each other), in the
+// converter and, but the instant rope that no room holds, in the compiler.
+TEST(RoomToolsTest, EveryObjectNameOfTheFormatGivesItsKind) {
+    const auto names = objectNames();
+    ASSERT_EQ(names.size(), 94u);
+    for (size_t i = 0; i < names.size(); ++i) {
+        const auto& [kind, name] = names[i];
+        EXPECT_EQ(kind, int(i) + 1) << name;
+        const int x = 3 * kind + 1, y = -2 * kind - 300;
+        const Words want = {kind, x, y & 0xFFFF, 0xFFFF};
+        const std::string at = "' x='" + std::to_string(x) + "' y='" + std::to_string(y) + "'/>";
+        EXPECT_EQ(convertText(room("<i objName='" + name + at, "")), want) << name;
+        if (kind == 35) continue;
+        Compiled c = compile("room 2 pizzaplace\nobject " + name + " " + std::to_string(x) + " " +
+                             std::to_string(y) + "\n" + emptyMap());
+        EXPECT_TRUE(c.ok) << name << ": " << ::testing::PrintToString(c.errors);
+        EXPECT_EQ(c.words, want) << name;
+    }
+}
+
+// The converter's tile tables, every row: instance names at pixels (cells
+// are the pixels over ten, truncated), and the "tiles" and "interiors"
+// sheets by offset.
+TEST(RoomConverterTest, EveryTileRowGivesItsKind) {
+    const struct {
+        const char* name;
+        int kind;
+    } instances[] = {
+        {"laddersection", 4670}, {"watersurface", 4680}, {"waterfalls", 4678},
+        {"watersplash", 4679},   {"invisiblewater", 4681}, {"block", 4682},
+        {"vase", 4683},          {"slimesurface", 4686}, {"slimefalls", 4684},
+        {"slimesplash", 4685},   {"clod", 4687},         {"lump", 4688},
+        {"grave", 4689},
+    };
+    for (size_t i = 0; i < sizeof instances / sizeof instances[0]; ++i) {
+        const int x = 10 * int(i) + 7, y = 300 - 10 * int(i) + 9;
+        EXPECT_EQ(convertText(room(std::string("<i objName='") + instances[i].name + "' x='" +
+                                       std::to_string(x) + "' y='" + std::to_string(y) + "'/>",
+                                   "")),
+                  (Words{instances[i].kind, x / 10, y / 10, 0xFFFF}))
+            << instances[i].name;
+    }
+    const struct {
+        const char* sheet;
+        int xo, yo, kind;
+    } sheets[] = {
+        {"tiles", 70, 30, 4690},     {"tiles", 80, 30, 4691},     {"tiles", 90, 30, 4692},
+        {"tiles", 70, 40, 4693},     {"tiles", 80, 40, 4694},     {"tiles", 90, 40, 4695},
+        {"tiles", 70, 50, 4696},     {"tiles", 80, 50, 4697},     {"tiles", 90, 50, 4698},
+        {"interiors", 0, 0, 4666},   {"interiors", 10, 0, 4664},  {"interiors", 20, 0, 4667},
+        {"interiors", 0, 10, 4662},  {"interiors", 10, 10, 4661}, {"interiors", 20, 10, 4663},
+        {"interiors", 0, 20, 4668},  {"interiors", 10, 20, 4665}, {"interiors", 20, 20, 4669},
+    };
+    for (const auto& s : sheets) {
+        const int x = s.kind - 4650, y = 4700 - s.kind;  // cells of their own
+        EXPECT_EQ(convertText(room("", std::string("<t bgName='") + s.sheet + "' x='" +
+                                           std::to_string(10 * x) + "' y='" +
+                                           std::to_string(10 * y) + "' xo='" +
+                                           std::to_string(s.xo) + "' yo='" +
+                                           std::to_string(s.yo) + "'/>")),
+                  (Words{s.kind, x, y, 0xFFFF}))
+            << s.sheet << " " << s.xo << "," << s.yo;
+    }
 }

@@ -46,14 +46,28 @@ std::string hexDigest(uint64_t digest) {
     return text;
 }
 
+// A line's own digest: FNV-1a 64 of its text, folded to 16 bits. It only
+// tells where in a run a change is; the run's digest is what compares.
+std::string lineDigest(const std::string& text) {
+    uint64_t digest = 14695981039346656037ull;
+    for (unsigned char c : text) digest = (digest ^ c) * 1099511628211ull;
+    const unsigned folded =
+        unsigned((digest ^ (digest >> 16) ^ (digest >> 32) ^ (digest >> 48)) & 0xFFFF);
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%04X", folded);
+    return hex;
+}
+
 std::string runLine(const std::vector<std::string>& texts) {
     uint64_t digest = 14695981039346656037ull;
+    std::string lines;
     for (const std::string& text : texts) {
         for (unsigned char c : text) digest = (digest ^ c) * 1099511628211ull;
         digest = (digest ^ '\n') * 1099511628211ull;
+        lines += lineDigest(text);
     }
-    return RUN_MARK + std::to_string(texts.size()) + " " + hexDigest(digest) + " " +
-           texts.front() + RUN_SEPARATOR + texts.back();
+    return RUN_MARK + std::to_string(texts.size()) + " " + hexDigest(digest) + " " + lines +
+           " " + texts.front() + RUN_SEPARATOR + texts.back();
 }
 
 bool isOutput(const std::string& line) { return line.rfind("o ", 0) == 0; }
@@ -166,11 +180,17 @@ FoldedRun readRun(const std::string& line) {
     if (line.rfind(RUN_MARK, 0) != 0) return run;
     const size_t countEnd = line.find(' ', RUN_MARK.size());
     const size_t digestEnd = line.find(' ', countEnd + 1);
-    const size_t separator = line.find(RUN_SEPARATOR, digestEnd);
-    if (digestEnd == std::string::npos || separator == std::string::npos) return run;
-    run.count = std::atoi(line.c_str() + RUN_MARK.size());
+    const size_t linesEnd = line.find(' ', digestEnd + 1);
+    const size_t separator = line.find(RUN_SEPARATOR, linesEnd);
+    if (linesEnd == std::string::npos || separator == std::string::npos) return run;
+    const int count = std::atoi(line.c_str() + RUN_MARK.size());
+    const std::string lines = line.substr(digestEnd + 1, linesEnd - digestEnd - 1);
+    if (count <= 0 || lines.size() != size_t(count) * LINE_DIGEST_SIZE) return run;
+    run.count = count;
     run.digest = line.substr(countEnd + 1, digestEnd - countEnd - 1);
-    run.first = line.substr(digestEnd + 1, separator - digestEnd - 1);
+    for (size_t at = 0; at < lines.size(); at += LINE_DIGEST_SIZE)
+        run.lineDigests.push_back(lines.substr(at, LINE_DIGEST_SIZE));
+    run.first = line.substr(linesEnd + 1, separator - linesEnd - 1);
     run.last = line.substr(separator + RUN_SEPARATOR.size());
     return run;
 }
@@ -210,18 +230,43 @@ std::string runWords(const FoldedRun& run) {
            "\"";
 }
 
+std::string lineSpan(size_t from, size_t to) {
+    return from == to ? "line " + std::to_string(from) : "lines " + std::to_string(from) + " to " +
+                                                             std::to_string(to);
+}
+
+// Where two runs part, by their lines' digests: the lines both share at the
+// start and at the end are the same, what lies between differs. `line` gets
+// the first line of the actual run that differs (or where lines are missing).
+std::string whereRunsPart(const FoldedRun& a, const FoldedRun& b, int* line) {
+    const size_t na = a.lineDigests.size(), nb = b.lineDigests.size();
+    size_t prefix = 0;
+    while (prefix < na && prefix < nb && a.lineDigests[prefix] == b.lineDigests[prefix]) ++prefix;
+    size_t suffix = 0;
+    while (prefix + suffix < na && prefix + suffix < nb &&
+           a.lineDigests[na - 1 - suffix] == b.lineDigests[nb - 1 - suffix])
+        ++suffix;
+    *line = int(prefix + 1);
+    if (prefix == na && prefix == nb)
+        return "a line changed, its own digest alike: digest " + a.digest + ", actual " + b.digest;
+    if (prefix + suffix == na)
+        return lineSpan(prefix + 1, nb - suffix) + " added";
+    if (prefix + suffix == nb) return lineSpan(prefix + 1, na - suffix) + " removed";
+    if (na == nb) return lineSpan(prefix + 1, na - suffix) + " changed";
+    return lineSpan(prefix + 1, na - suffix) + " changed into actual " +
+           lineSpan(prefix + 1, nb - suffix);
+}
+
 // Two events that differ, as the sentence's end; a folded run by its count
-// and its first and last line.
-std::string eventDifference(const std::string& want, const std::string& got) {
+// and its first and last line, and where in the run the lines differ.
+std::string eventDifference(const std::string& want, const std::string& got, int* line) {
     const FoldedRun a = readRun(want), b = readRun(got);
     if (!a.count && !b.count)
         return "expected \"" + shown(want) + "\", actual \"" + shown(got) + "\"";
     std::string sentence = "a run of output: expected " +
                            (a.count ? runWords(a) : "\"" + shown(want) + "\"") + ", actual " +
                            (b.count ? runWords(b) : "\"" + shown(got) + "\"");
-    if (a.count == b.count && a.first == b.first && a.last == b.last)
-        sentence += " (a line between the first and the last changed: digest " + a.digest +
-                    ", actual " + b.digest + ")";
+    if (a.count && b.count) sentence += ": " + whereRunsPart(a, b, line);
     return sentence;
 }
 
@@ -260,9 +305,12 @@ Difference findDifference(const std::string& expectedText, const std::string& ac
         for (size_t k = 0; k < std::max(wantEvents.size(), gotEvents.size()); ++k) {
             const std::string a = k < wantEvents.size() ? wantEvents[k] : "";
             const std::string b = k < gotEvents.size() ? gotEvents[k] : "";
-            if (a != b)
-                return {at + "event " + std::to_string(k + 1) + ": " + eventDifference(a, b), n,
-                        int(k + 1)};
+            int line = 0;
+            if (a != b) {
+                const std::string sentence = eventDifference(a, b, &line);
+                return {at + "event " + std::to_string(k + 1) + ": " + sentence, n, int(k + 1),
+                        line};
+            }
         }
         // What was drawn comes last: a change a player sees in the world
         // or hears is named before the picture it changed.

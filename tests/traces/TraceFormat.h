@@ -9,7 +9,8 @@
 //                               when it differs from the last one written
 //   s CALL ID VALUE             a sound call, in order
 //   o TEXT                      a line of standard output
-//   o* N DIGEST FIRST \.. LAST  a run of N lines of output of one shape
+//   o* N DIGEST LINES FIRST \.. LAST
+//                               a run of N lines of output of one shape
 //                               (see foldRuns), by its first and last line
 //   o^                          the step printed what the one before did
 //   f PATH BYTES                a saved file whose bytes changed (escaped)
@@ -32,11 +33,14 @@ std::string escape(const std::string& bytes, bool keepSpaces);
 std::string lineShape(const std::string& text);
 
 // Consecutive output lines ("o TEXT") are folded into one line each run of
-// at least MIN_RUN lines of one shape: "o* COUNT DIGEST FIRST \.. LAST",
+// at least MIN_RUN lines of one shape: "o* COUNT DIGEST LINES FIRST \.. LAST",
 // the digest (FNV-1a 64, hex) of the run's texts in order, each ended by a
-// newline. Other lines keep their place. When `runs` is given, it gets the
+// newline, then each line's own 16-bit digest (4 hex digits a line, no
+// space between), by which a comparison tells which lines changed, came or
+// went. Other lines keep their place. When `runs` is given, it gets the
 // lines of each folded run, in order.
 constexpr size_t MIN_RUN = 3;
+constexpr size_t LINE_DIGEST_SIZE = 4;
 std::vector<std::string> foldRuns(const std::vector<std::string>& lines,
                                   std::vector<std::vector<std::string>>* runs = nullptr);
 
@@ -44,6 +48,7 @@ std::vector<std::string> foldRuns(const std::vector<std::string>& lines,
 struct FoldedRun {
     int count = 0;
     std::string digest, first, last;
+    std::vector<std::string> lineDigests;  // one a line, in order
 };
 FoldedRun readRun(const std::string& line);
 
@@ -64,11 +69,13 @@ std::vector<TraceStep> readTrace(const std::string& text);
 // The first difference between the expected and the actual trace, as a
 // sentence naming the step, the entity and field (or the event, or
 // "draws"), and both values; empty when they agree. A folded run is named
-// by both counts, first and last lines.
+// by both counts, first and last lines, and the lines in it that changed,
+// were added or were removed.
 struct Difference {
     std::string sentence;
     int step = 0;
     int event = 0;  // the event's place in its step, from 1; 0 for no event
+    int line = 0;   // in a run: the actual run's first line that differs, from 1
 };
 Difference findDifference(const std::string& expected, const std::string& actual);
 std::string firstDifference(const std::string& expected, const std::string& actual);

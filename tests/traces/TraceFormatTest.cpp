@@ -133,7 +133,12 @@ TEST(TraceFolding, FoldsRunsOfOneShapeInPlace) {
     EXPECT_EQ(tiles.first, "backing up a tile at 0, 0");
     EXPECT_EQ(tiles.last, "backing up a tile at -1, 2");
     EXPECT_EQ(tiles.digest.size(), 16u);
-    EXPECT_EQ(folded[3].rfind("o* 3 " + tiles.digest + " backing up a tile at 0, 0 \\.. ", 0), 0u)
+    EXPECT_EQ(tiles.lineDigests.size(), 3u);
+    EXPECT_EQ(folded[3].rfind("o* 3 " + tiles.digest + " " + tiles.lineDigests[0] +
+                                  tiles.lineDigests[1] + tiles.lineDigests[2] +
+                                  " backing up a tile at 0, 0 \\.. ",
+                              0),
+              0u)
         << folded[3];
     EXPECT_EQ(std::vector<std::string>(folded.begin() + 4, folded.begin() + 7),
               (std::vector<std::string>{"s play 7 0", "o tick 1", "o tick 2"}));
@@ -144,36 +149,88 @@ TEST(TraceFolding, FoldsRunsOfOneShapeInPlace) {
     EXPECT_EQ(runs[1], std::vector<std::string>(lines.begin() + 9, lines.begin() + 12));
 }
 
-// A folded run that differs is named by both counts, first and last lines;
-// a line changed between them by its digest.
-TEST(TraceFolding, ADifferentRunIsNamed) {
+// A folded run that differs is named by both counts, first and last lines,
+// and by where in it the lines part: which changed, came or went, counted
+// from 1 in the expected run (added lines in the actual one).
+TEST(TraceFolding, ADifferentRunIsNamedWithTheLinesThatDiffer) {
     const auto trace = [](std::vector<std::string> tiles) {
         for (std::string& t : tiles) t = "o backing up a tile at " + t;
         std::string text = "step 1\nroom 2\n";
         for (const std::string& line : traces::foldRuns(tiles)) text += line + "\n";
         return text;
     };
-    const std::string expected = trace({"0, 0", "1, 0", "2, 0"});
-    EXPECT_EQ(traces::firstDifference(expected, trace({"0, 0", "1, 0", "2, 0"})), "");
-    EXPECT_EQ(traces::firstDifference(expected, trace({"0, 0", "1, 0", "2, 0", "3, 0"})),
-              "step 1: event 1: a run of output: expected 3 lines from \"backing up a tile at 0, "
-              "0\" to \"backing up a tile at 2, 0\", actual 4 lines from \"backing up a tile at "
-              "0, 0\" to \"backing up a tile at 3, 0\"");
-    const std::string middle = traces::firstDifference(expected, trace({"0, 0", "9, 0", "2, 0"}));
-    EXPECT_EQ(middle.rfind("step 1: event 1: a run of output: expected 3 lines from \"backing up "
-                           "a tile at 0, 0\" to \"backing up a tile at 2, 0\", actual 3 lines",
-                           0),
-              0u)
-        << middle;
-    EXPECT_NE(middle.find("a line between the first and the last changed"), std::string::npos)
-        << middle;
-    const traces::Difference unfolded =
-        traces::findDifference(expected, trace({"0, 0", "1, 0"}));
-    EXPECT_EQ(unfolded.sentence,
+    const std::vector<std::string> six = {"0, 0", "1, 0", "2, 0", "3, 0", "4, 0", "5, 0"};
+    const std::string expected = trace(six);
+    const std::string head = "step 1: event 1: a run of output: expected 6 lines from \"backing "
+                             "up a tile at 0, 0\" to \"backing up a tile at 5, 0\", actual ";
+    const auto lines = [](int n, const char* last) {
+        return std::to_string(n) + " lines from \"backing up a tile at 0, 0\" to \"backing up a "
+                                   "tile at " + last + "\": ";
+    };
+    const struct {
+        const char* what;
+        std::vector<std::string> actual;
+        std::string where;  // the sentence after the head
+        int line;           // the actual run's first line that differs
+    } cases[] = {
+        {"a line between the first and the last",
+         {"0, 0", "1, 0", "9, 0", "3, 0", "4, 0", "5, 0"}, lines(6, "5, 0") + "line 3 changed", 3},
+        {"two lines side by side",
+         {"0, 0", "8, 0", "9, 0", "3, 0", "4, 0", "5, 0"},
+         lines(6, "5, 0") + "lines 2 to 3 changed", 2},
+        {"a line more in the middle",
+         {"0, 0", "1, 0", "2, 0", "7, 7", "3, 0", "4, 0", "5, 0"},
+         lines(7, "5, 0") + "line 4 added", 4},
+        {"two lines more",
+         {"0, 0", "1, 0", "2, 0", "7, 7", "8, 8", "3, 0", "4, 0", "5, 0"},
+         lines(8, "5, 0") + "lines 4 to 5 added", 4},
+        {"a line more at the end",
+         {"0, 0", "1, 0", "2, 0", "3, 0", "4, 0", "5, 0", "6, 0"},
+         lines(7, "6, 0") + "line 7 added", 7},
+        {"a line less in the middle",
+         {"0, 0", "1, 0", "3, 0", "4, 0", "5, 0"}, lines(5, "5, 0") + "line 3 removed", 3},
+        {"the last line less", {"0, 0", "1, 0", "2, 0", "3, 0", "4, 0"},
+         lines(5, "4, 0") + "line 6 removed", 6},
+        {"two lines in place of one",
+         {"0, 0", "1, 0", "7, 7", "8, 8", "3, 0", "4, 0", "5, 0"},
+         lines(7, "5, 0") + "line 3 changed into actual lines 3 to 4", 3},
+    };
+    for (const auto& c : cases) {
+        const traces::Difference d = traces::findDifference(expected, trace(c.actual));
+        EXPECT_EQ(d.sentence, head + c.where) << c.what;
+        EXPECT_EQ(d.line, c.line) << c.what;
+        EXPECT_EQ(d.step, 1) << c.what;
+        EXPECT_EQ(d.event, 1) << c.what;
+    }
+    EXPECT_EQ(traces::firstDifference(expected, trace(six)), "");
+    EXPECT_EQ(traces::firstDifference(trace({"0, 0", "1, 0", "2, 0"}), trace({"0, 0", "1, 0"})),
               "step 1: event 1: a run of output: expected 3 lines from \"backing up a tile at 0, "
               "0\" to \"backing up a tile at 2, 0\", actual \"o backing up a tile at 0, 0\"");
-    EXPECT_EQ(unfolded.step, 1);
-    EXPECT_EQ(unfolded.event, 1);
+}
+
+// Each line of a run has its own digest in the run's line, in order, and
+// the run's digest is that of the whole text: a run read back gives both.
+TEST(TraceFolding, ARunKeepsADigestForEachLine) {
+    const std::vector<std::string> lines = {"o tick 1", "o tick 2", "o tick 3", "o tick 2"};
+    const std::vector<std::string> folded = traces::foldRuns(lines);
+    ASSERT_EQ(folded.size(), 1u);
+    const traces::FoldedRun run = traces::readRun(folded[0]);
+    ASSERT_EQ(run.count, 4);
+    ASSERT_EQ(run.lineDigests.size(), 4u);
+    EXPECT_EQ(run.lineDigests[1], run.lineDigests[3]) << "one text, one digest";
+    EXPECT_NE(run.lineDigests[0], run.lineDigests[1]);
+    EXPECT_NE(run.lineDigests[1], run.lineDigests[2]);
+    std::string joined;
+    for (const std::string& d : run.lineDigests) joined += d;
+    EXPECT_EQ(folded[0], "o* 4 " + run.digest + " " + joined + " tick 1 \\.. tick 2");
+    // A line's digest does not hang on its place or its neighbours.
+    const traces::FoldedRun alone =
+        traces::readRun(traces::foldRuns({"o tick 2", "o tick 9", "o tick 8"})[0]);
+    EXPECT_EQ(alone.lineDigests[0], run.lineDigests[1]);
+    // A count that does not match the digests is no run.
+    std::string wrong = folded[0];
+    wrong.replace(3, 1, "5");
+    EXPECT_EQ(traces::readRun(wrong).count, 0);
 }
 
 TEST(TraceComparison, EscapesKeepOneFactALine) {

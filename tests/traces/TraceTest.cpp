@@ -4,13 +4,15 @@
 // that ends the process inside a tick (the game's own exits) is compared
 // at the exit. On a difference the actual trace is left in the build
 // folder as traces/<name>.actual, and the failure prints the difference,
-// the folded run it is in, and scripts/trace-diff.py's summary. A scenario
+// the lines of the folded run around the one that differs, and
+// scripts/trace-diff.py's summary. A scenario
 // that missed one of its goals fails, and is not recorded. With
 // QUORLS_TRACE_DRAWS=1 each run also leaves what it drew, step by step, as
 // traces/<name>.draws, to diff with another run's.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -78,6 +80,22 @@ std::string traceDiffSummary(const std::string& expected, const std::string& act
     return summary;
 }
 
+// The lines of the run as recorded now around its line `line` (from 1),
+// that one marked: enough to read the change, not the whole run.
+std::string runAround(const std::vector<std::string>& run, int line) {
+    constexpr int AROUND = 3;
+    const int at = std::max(1, std::min(line, int(run.size()) + 1));
+    const int from = std::max(1, at - AROUND), to = std::min(int(run.size()), at + AROUND);
+    std::string text = "the run as recorded now (" + std::to_string(run.size()) + " lines";
+    if (from > 1 || to < int(run.size()))
+        text += "; lines " + std::to_string(from) + " to " + std::to_string(to) + " shown";
+    text += "):\n";
+    for (int i = from; i <= to; ++i)
+        text += (i == at ? "> " : "  ") + std::to_string(i) + " " + run[size_t(i - 1)] + "\n";
+    if (at > int(run.size())) text += "> (the run ends here)\n";
+    return text;
+}
+
 // What went wrong, or empty; records instead when asked to (a run that
 // missed a goal is not recorded).
 std::string settle(const std::string& name, traces::WorldRecorder& record) {
@@ -107,10 +125,7 @@ std::string settle(const std::string& name, traces::WorldRecorder& record) {
     std::string problem = (missed.empty() ? "" : missed + "\n") + "scenario " + name + ", " +
                           difference.sentence + " (" + where + ")\n";
     const std::vector<std::string> run = record.runAt(difference.step, difference.event);
-    if (!run.empty()) {
-        problem += "the run as recorded now:\n";
-        for (const std::string& line : run) problem += "  " + line + "\n";
-    }
+    if (!run.empty()) problem += runAround(run, difference.line);
     return problem + traceDiffSummary(traceFile(name), kept);
 }
 

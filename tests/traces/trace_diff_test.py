@@ -73,20 +73,39 @@ class Folding(unittest.TestCase):
         ])
         lines = trace_diff.fold_text(text).split("\n")
         self.assertEqual(lines[:2], ["step 3", "o loadcount 2"])
-        self.assertRegex(lines[2], r"^o\* 3 [0-9A-F]{16} backing up a tile at 0, 0 \\\.\. "
+        self.assertRegex(lines[2], r"^o\* 3 [0-9A-F]{16} [0-9A-F]{12} backing up a tile at 0, 0 \\\.\. "
                                    r"backing up a tile at -1, 2$")
         self.assertEqual(lines[3:6], ["s play 7 0", "o tick 1", "o tick 2"])
-        self.assertRegex(lines[6], r"^o\* 3 [0-9A-F]{16} NEW BUFFER: <root>/a.ogg \\\.\. "
+        self.assertRegex(lines[6], r"^o\* 3 [0-9A-F]{16} [0-9A-F]{12} NEW BUFFER: <root>/a.ogg \\\.\. "
                                    r"NEW BUFFER: <root>/c.ogg$")
         self.assertEqual(lines[7:], ["step 4", ""])
 
-    def test_a_line_changed_inside_a_run_changes_its_digest_only(self):
+    def test_a_line_changed_inside_a_run_changes_its_digests_only(self):
         def folded(middle):
             return trace_diff.fold_lines(["o tile 0", "o tile %d" % middle, "o tile 2"])[0]
         self.assertEqual(folded(1), folded(1))
-        self.assertNotEqual(folded(1), folded(5))
-        self.assertEqual(folded(1).split(" ")[:2] + folded(1).split(" ")[3:],
-                         folded(5).split(" ")[:2] + folded(5).split(" ")[3:])
+        one, five = folded(1).split(" "), folded(5).split(" ")
+        self.assertEqual(one[:2] + one[4:], five[:2] + five[4:])
+        self.assertNotEqual(one[2], five[2])
+        # Each line's own digest: only the middle one differs.
+        self.assertEqual([one[3][i:i + 4] for i in (0, 8)], [five[3][i:i + 4] for i in (0, 8)])
+        self.assertNotEqual(one[3][4:8], five[3][4:8])
+
+    def test_the_digests_are_those_the_recorder_writes(self):
+        # Every run the recorder folded in the recorded traces: its first and
+        # last lines' digests, as this script computes them from their texts.
+        folder = os.path.join(os.path.dirname(__file__), "data")
+        runs = 0
+        for name in sorted(os.listdir(folder)):
+            for line in trace_diff.read_text(os.path.join(folder, name)).split("\n"):
+                run = trace_diff.read_run(line)
+                if not run:
+                    continue
+                runs += 1
+                self.assertEqual(len(run.lines), run.count, line[:80])
+                self.assertEqual(run.lines[0], trace_diff.line_digest(run.first), line[:80])
+                self.assertEqual(run.lines[-1], trace_diff.line_digest(run.last), line[:80])
+        self.assertGreater(runs, 1000)
 
     def test_a_folder_folds_file_by_file(self):
         with tempfile.TemporaryDirectory() as root:
@@ -97,7 +116,7 @@ class Folding(unittest.TestCase):
             self.assertEqual(run("--fold", old, new)[0], 0)
             self.assertEqual(os.listdir(new), ["a.trace"])
             self.assertRegex(trace_diff.read_text(os.path.join(new, "a.trace")),
-                             r"^step 1\no\* 3 [0-9A-F]{16} x 1 \\\.\. x 3\n$")
+                             r"^step 1\no\* 3 [0-9A-F]{16} [0-9A-F]{12} x 1 \\\.\. x 3\n$")
 
 
 class OneTrace(unittest.TestCase):
@@ -130,8 +149,31 @@ class OneTrace(unittest.TestCase):
             line + "\n" for line in trace_diff.fold_lines(["o tile %d" % i for i in range(n)]))
         summary = trace_diff.compare("tiles", fold(3), fold(4))
         self.assertEqual(summary.first, 'event 1: expected 3 lines "tile 0" .. "tile 2", '
-                                        'actual 4 lines "tile 0" .. "tile 3"')
+                                        'actual 4 lines "tile 0" .. "tile 3": line 4 added')
         self.assertEqual(dict(summary.events), {"o*": 2})
+
+    def test_a_run_names_the_lines_that_changed_came_or_went(self):
+        def fold(tiles):
+            return "step 1\n" + "".join(
+                line + "\n" for line in trace_diff.fold_lines(["o tile %s" % t for t in tiles]))
+        six = "012345"
+        cases = [
+            ("a line between the first and the last", "019345", 6, "line 3 changed"),
+            ("two lines side by side", "089345", 6, "lines 2 to 3 changed"),
+            ("a line more in the middle", "0127345", 7, "line 4 added"),
+            ("a line more at the end", "0123456", 7, "line 7 added"),
+            ("a line less", "01345", 5, "line 3 removed"),
+            ("the first line less", "12345", 5, "line 1 removed"),
+            ("two lines in place of one", "0178345", 7,
+             "line 3 changed into actual lines 3 to 4"),
+        ]
+        for what, actual, count, where in cases:
+            summary = trace_diff.compare("tiles", fold(six), fold(actual))
+            self.assertEqual(summary.first,
+                             'event 1: expected 6 lines "tile 0" .. "tile 5", actual %d lines '
+                             '"tile %s" .. "tile %s": %s' % (count, actual[0], actual[-1], where),
+                             what)
+        self.assertIsNone(trace_diff.compare("tiles", fold(six), fold(six)).first_step)
 
 
 class Folders(unittest.TestCase):
