@@ -170,7 +170,7 @@ void theSeventhLineGivesTheBanner() {
         h.tick();
         REQUIRE(t->text == TERMINAL_BANNER_TEXT);
     }
-    _exit(0);
+    scenario::finished();
 }
 
 TEST(DeadTerminalDeathTest, EscEndsTheProgramSixtyStepsLaterAfterSaving) {
@@ -178,7 +178,7 @@ TEST(DeadTerminalDeathTest, EscEndsTheProgramSixtyStepsLaterAfterSaving) {
 }
 
 TEST(DeadTerminalDeathTest, TheLineLimitReplacesTheTextByTheBanner) {
-    scenario::expectCleanExit(theSeventhLineGivesTheBanner, "");
+    scenario::expectCleanExit(theSeventhLineGivesTheBanner, scenario::kFinished);
 }
 
 }  // namespace
