@@ -1,11 +1,16 @@
-// A script app that floods standard output, with standard output a pipe
-// read at 1 MB/s (a slow terminal, a log collector): once the app has spent
-// its allowance, every frame (at the game's own pace) ends within 125 ms, and
-// force quit brings the desktop back quickly. The game runs in a child
-// process, the only program of this executable, with the pipe as its
-// standard output.
+// Script apps that flood the game, each run through the real shell in a
+// child process of its own (one program a process), frames stepped: prints
+// that alternate a line that fits with one that does not, into a file and
+// behind a pipe read at 1 MB/s, and draws that cover the screen many times
+// over. Counted, never timed: the bytes each frame writes stay within the
+// output allowance (16 KiB a frame, a burst of 256 KiB, every line charged
+// and the notice once a frame), the pixels each frame's script draws cover
+// stay within the fill allowance (30 clears of the 320 x 480 app layer), an
+// app drawing well within it is drawn whole, and force quit brings the
+// desktop back. How fast those frames are: benchmarks/runtime/script_flood_benchmark.cpp.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,86 +19,247 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "Orvex-DrawSubmission.h"
+#include "Orvex-SpriteBatch.h"
 #include "QUORLSSSprogram.h"
+#include "ScriptFloods.h"
 #include "VANTU.h"
+#include "VANTUAPP.h"
 #include "harness/OsTestSupport.h"
 
 namespace {
 
-TEST(ScriptOutputPipe, AFloodingAppKeepsItsFramesWithASlowPipe) {
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    int report[2];
-    ASSERT_EQ(pipe(report), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeEnds[0]);
-        close(report[0]);
-        alarm(60);  // a child whose frames wait on the pipe for ever ends
-        // The harness of this process is left alone: the child makes its own.
-        dup2(pipeEnds[1], STDOUT_FILENO);
-        harness::Options options;
-        options.captureOutput = false;
-        options.realTime = true;
-        harness::Harness own(&ORVEXFRAMEWORK_GETPROGRAM, options);
-        // _exit skips the harness's destructor: its folder goes first.
-        auto leave = [&own](int code) {
-            std::filesystem::remove_all(own.root());
-            _exit(code);
-        };
-        ostest::launchToIdleDesktop(own);
-        own.writeFile("VANTU/flood.vantu",
-                      "local half, line = string.rep('f', 2^19), string.rep('g', 200)\n"
-                      "function open() end\nfunction close() end\n"
-                      "function run() for i = 1, 18 do print(half) end "
-                      "for i = 1, 2000 do print(line) end end\n");
-        VANTUINSTANCE->refreshApplicationList();
-        if (!ostest::tapDesktopEntry(own, "flood.vantu")) leave(3);
-        own.tick(60);  // the burst is spent in the first frames
-        long longestMs = 0;
-        for (int i = 0; i < 60; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            own.tick();
-            const long ms = (long)std::chrono::duration_cast<std::chrono::milliseconds>(
-                                std::chrono::steady_clock::now() - start)
-                                .count();
-            if (ms > longestMs) longestMs = ms;
-        }
-        const auto quitStart = std::chrono::steady_clock::now();
-        own.tick(3);
-        ostest::tapCell(own, 10, -2);
-        ostest::tapCell(own, 8, 23);
-        for (int i = 0; i < 10 && VANTUINSTANCE->currentApp != nullptr; ++i) own.tick();
-        const long quitMs = (long)std::chrono::duration_cast<std::chrono::milliseconds>(
-                                std::chrono::steady_clock::now() - quitStart)
-                                .count();
-        const long figures[3] = {longestMs, quitMs, VANTUINSTANCE->currentApp == nullptr};
-        if (write(report[1], figures, sizeof figures) != (ssize_t)sizeof figures) leave(4);
-        std::fflush(stdout);
-        leave(0);
+using floods::app;
+using floods::Flood;
+using floods::pixelsInside;
+
+constexpr long long RATE = 16 * 1024;
+constexpr long long BURST = 256 * 1024;
+const std::string DROPPING =
+    "script output over its allowance: dropping its lines until the allowance refills\n";
+constexpr long long FILL_ALLOWANCE = 30LL * 320 * 480;
+constexpr int FRAMES = 30;
+
+// Everything the batches draw in a frame.
+std::vector<Orvex::BatchVertex> uploaded;
+long long framePixels = 0;
+
+void hear(const char* what, const void* bytes, size_t size) {
+    const std::string name = what;
+    if (name == "batch vertices") {
+        const auto* v = static_cast<const Orvex::BatchVertex*>(bytes);
+        uploaded.assign(v, v + size / sizeof(Orvex::BatchVertex));
+    } else if (name == "batch draw") {
+        const auto* draw = static_cast<const Orvex::BatchDrawRecord*>(bytes);
+        for (int i = 0; i + 3 <= draw->vertexCount && i + 3 <= (int)uploaded.size(); i += 3)
+            framePixels += pixelsInside(&uploaded[(size_t)i]);
     }
-    close(pipeEnds[1]);
-    close(report[1]);
-    // 64 KiB every 64 ms: 1 MB a second.
+}
+
+// What the child saw: per frame (after the one that launched the app) the
+// bytes written to the file and the pixels drawn, each beyond what the
+// shell writes and draws in a frame of an app that does nothing.
+struct Report {
+    std::vector<long long> bytes, pixels;
+    long long framesToDesktop = -1;
+    long long differingPixels = -1;  // against the reference's frame
+    long long shellBytes = 0;        // the game's own log of a frame
+};
+
+long long outputSize() {
+    std::fflush(stdout);
+    struct stat about {};
+    return fstat(STDOUT_FILENO, &about) == 0 ? (long long)about.st_size : -1;
+}
+
+// Runs in the child: the desktop, a quiet app (what the shell alone draws
+// around an app), the reference, then the flood.
+Report runFlood(const Flood& flood, int dataPipe) {
+    Report report;
+    harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM);
+    ostest::launchToIdleDesktop(h);
+    Orvex::draw_submission_listener = &hear;
+    auto launch = [&h](const std::string& name, const std::string& source) {
+        h.writeFile("VANTU/" + name, source);
+        VANTUINSTANCE->refreshApplicationList();
+        const bool tapped = ostest::tapDesktopEntry(h, name);
+        std::filesystem::remove(h.gameFolder() + "/VANTU/" + name);
+        VANTUINSTANCE->refreshApplicationList();
+        return tapped && VANTUINSTANCE->currentApp != nullptr;
+    };
+    auto frame = [&h] {
+        framePixels = 0;
+        h.tick();
+        return framePixels;
+    };
+    auto quit = [&h] {
+        VANTUINSTANCE->currentApp->_EXIT();
+        h.tick(2);
+    };
+    if (!launch("quiet.vantu", app(""))) return report;
+    frame();
+    long long size = outputSize();
+    const long long shellPixels = frame();
+    const long long shellBytes = outputSize() - size;
+    report.shellBytes = shellBytes;
+    quit();
+    std::vector<uint32_t> shown;
+    if (!flood.reference.empty()) {
+        if (!launch("reference.vantu", app(flood.reference))) return report;
+        h.tick(2);
+        for (int y = 30; y < 480; ++y)
+            for (int x = 0; x < 320; ++x) shown.push_back(h.pixel(x, y));
+        quit();
+    }
+    if (!launch(flood.name + ".vantu", app(flood.run))) return report;
+    int fileOut = -1;
+    if (flood.pipe) {
+        std::fflush(stdout);
+        fileOut = dup(STDOUT_FILENO);
+        dup2(dataPipe, STDOUT_FILENO);
+    }
+    size = outputSize();
+    for (int i = 0; i < FRAMES; ++i) {
+        report.pixels.push_back(frame() - shellPixels);
+        const long long now = outputSize();
+        // What goes into the pipe is counted by its reader.
+        report.bytes.push_back(flood.pipe ? 0 : now - size - shellBytes);
+        size = now;
+    }
+    if (flood.pipe) {
+        std::fflush(stdout);
+        dup2(fileOut, STDOUT_FILENO);
+        close(fileOut);
+        close(dataPipe);
+    }
+    if (!shown.empty()) {
+        report.differingPixels = 0;
+        for (int y = 30; y < 480; ++y)
+            for (int x = 0; x < 320; ++x)
+                report.differingPixels += h.pixel(x, y) != shown[(size_t)(y - 30) * 320 + x];
+    }
+    // The title bar, then YES.
+    h.tick(3);
+    ostest::tapCell(h, 10, -2);
+    ostest::tapCell(h, 8, 23);
+    for (int i = 1; i <= 10; ++i) {
+        if (VANTUINSTANCE->currentApp == nullptr) {
+            report.framesToDesktop = i;
+            break;
+        }
+        h.tick();
+    }
+    Orvex::draw_submission_listener = nullptr;
+    return report;
+}
+
+bool writeAll(int fd, const void* data, size_t size) {
+    const char* at = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t put = write(fd, at, size);
+        if (put <= 0) return false;
+        at += put;
+        size -= (size_t)put;
+    }
+    return true;
+}
+
+bool readAll(int fd, void* data, size_t size) {
+    char* at = static_cast<char*>(data);
+    while (size > 0) {
+        const ssize_t got = read(fd, at, size);
+        if (got <= 0) return false;
+        at += got;
+        size -= (size_t)got;
+    }
+    return true;
+}
+
+// The flood in a child; its report comes back through a pipe, and what it
+// writes to the data pipe is read here at 1 MB/s and counted.
+bool runInChild(const Flood& flood, Report& report, long long& pipedBytes) {
+    int data[2], back[2];
+    if (pipe(data) != 0 || pipe(back) != 0) return false;
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        close(data[0]);
+        close(back[0]);
+        alarm(120);  // a child whose frames wait on the pipe for ever ends
+        const Report r = runFlood(flood, data[1]);
+        close(data[1]);
+        const long long head[5] = {(long long)r.bytes.size(), (long long)r.pixels.size(),
+                                   r.framesToDesktop, r.differingPixels, r.shellBytes};
+        bool sent = writeAll(back[1], head, sizeof head) &&
+                    writeAll(back[1], r.bytes.data(), r.bytes.size() * sizeof(long long)) &&
+                    writeAll(back[1], r.pixels.data(), r.pixels.size() * sizeof(long long));
+        std::fflush(stdout);
+        _exit(sent ? 0 : 4);  // gtest's own ending is the parent's
+    }
+    close(data[1]);
+    close(back[1]);
+    pipedBytes = 0;
     char chunk[65536];
-    for (;;) {
-        const ssize_t got = read(pipeEnds[0], chunk, sizeof chunk);
+    for (;;) {  // 64 KiB every 64 ms
+        const ssize_t got = read(data[0], chunk, sizeof chunk);
         if (got <= 0) break;
+        pipedBytes += got;
         std::this_thread::sleep_for(std::chrono::milliseconds(64));
     }
-    close(pipeEnds[0]);
-    long figures[3] = {-1, -1, 0};
-    const bool reported = read(report[0], figures, sizeof figures) == (ssize_t)sizeof figures;
-    close(report[0]);
+    close(data[0]);
+    long long head[5] = {};
+    bool received = readAll(back[0], head, sizeof head) && head[0] <= FRAMES && head[1] <= FRAMES;
+    if (received) {
+        report.bytes.resize((size_t)head[0]);
+        report.pixels.resize((size_t)head[1]);
+        report.framesToDesktop = head[2];
+        report.differingPixels = head[3];
+        report.shellBytes = head[4];
+        received = readAll(back[0], report.bytes.data(), report.bytes.size() * sizeof(long long)) &&
+                   readAll(back[0], report.pixels.data(), report.pixels.size() * sizeof(long long));
+    }
+    close(back[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    ASSERT_TRUE(reported) << "the child ended with status " << status;
-    std::printf("longest frame %ld ms, force quit %ld ms\n", figures[0], figures[1]);
-    EXPECT_LE(figures[0], 125);
-    EXPECT_EQ(figures[2], 1) << "force quit did not bring the desktop back";
-    EXPECT_LE(figures[1], 2000);
+    return received && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(ScriptFloods, FloodingAppsStayWithinTheirAllowancesAndForceQuitWorks) {
+    for (const Flood& flood : floods::scriptFloods()) {
+        SCOPED_TRACE(flood.name);
+        Report report;
+        long long piped = 0;
+        ASSERT_TRUE(runInChild(flood, report, piped)) << "the child did not report";
+        ASSERT_EQ(report.bytes.size(), (size_t)FRAMES);
+        // Every window of frames: the burst, a refill a frame, and the one
+        // notice that may overdraw the allowance.
+        const long long notice = (long long)DROPPING.size();
+        for (size_t from = 0; from < report.bytes.size() && !flood.pipe; ++from) {
+            long long written = 0;
+            for (size_t to = from; to < report.bytes.size(); ++to) {
+                written += report.bytes[to];
+                ASSERT_LE(written, BURST + (long long)(to - from + 1) * RATE + notice)
+                    << "frames " << from << " to " << to;
+            }
+        }
+        if (flood.pipe) {
+            EXPECT_LE(piped - FRAMES * report.shellBytes, BURST + FRAMES * RATE + notice);
+            EXPECT_GT(piped, FRAMES * RATE / 2) << "the app's lines reached the pipe";
+        }
+        for (size_t f = 0; f < report.pixels.size(); ++f) {
+            EXPECT_LE(report.pixels[f], FILL_ALLOWANCE) << "frame " << f;
+            if (flood.drawnWhole) {
+                EXPECT_EQ(report.pixels[f], flood.drawnWhole) << "frame " << f;
+            }
+        }
+        if (!flood.reference.empty()) {
+            EXPECT_EQ(report.differingPixels, 0);
+        }
+        EXPECT_GE(report.framesToDesktop, 1) << "force quit did not bring the desktop back";
+        EXPECT_LE(report.framesToDesktop, 3);
+    }
 }
 
 }  // namespace
