@@ -10,6 +10,8 @@
 // desktop back. How fast those frames are: benchmarks/runtime/script_flood_benchmark.cpp.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,11 +64,17 @@ void hear(const char* what, const void* bytes, size_t size) {
 // bytes written to the file and the pixels drawn, each beyond what the
 // shell writes and draws in a frame of an app that does nothing.
 struct Report {
-    std::vector<long long> bytes, pixels;
+    std::vector<long long> bytes, pixels, notices;
     long long framesToDesktop = -1;
     long long differingPixels = -1;  // against the reference's frame
     long long shellBytes = 0;        // the game's own log of a frame
 };
+
+long long occurrences(const std::string& text, const std::string& what) {
+    long long n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
 
 long long outputSize() {
     std::fflush(stdout);
@@ -121,13 +129,21 @@ Report runFlood(const Flood& flood, int dataPipe) {
         dup2(dataPipe, STDOUT_FILENO);
     }
     size = outputSize();
+    // The harness's capture file, opened again for reading.
+    const int captured = flood.pipe ? -1 : open("/proc/self/fd/1", O_RDONLY);
     for (int i = 0; i < FRAMES; ++i) {
         report.pixels.push_back(frame() - shellPixels);
-        const long long now = outputSize();
         // What goes into the pipe is counted by its reader.
+        const long long now = flood.pipe ? size : outputSize();
+        std::string written((size_t)(now - size), '\0');
+        if (!written.empty() &&
+            pread(captured, written.data(), written.size(), size) != (ssize_t)written.size())
+            return report;
         report.bytes.push_back(flood.pipe ? 0 : now - size - shellBytes);
+        report.notices.push_back(occurrences(written, DROPPING));
         size = now;
     }
+    if (captured >= 0) close(captured);
     if (flood.pipe) {
         std::fflush(stdout);
         dup2(fileOut, STDOUT_FILENO);
@@ -179,7 +195,9 @@ bool readAll(int fd, void* data, size_t size) {
 
 // The flood in a child; its report comes back through a pipe, and what it
 // writes to the data pipe is read here at 1 MB/s and counted.
-bool runInChild(const Flood& flood, Report& report, long long& pipedBytes) {
+int lastStatus = 0;
+
+bool runInChild(const Flood& flood, Report& report, std::string& piped) {
     int data[2], back[2];
     if (pipe(data) != 0 || pipe(back) != 0) return false;
     const pid_t child = fork();
@@ -190,64 +208,83 @@ bool runInChild(const Flood& flood, Report& report, long long& pipedBytes) {
         alarm(120);  // a child whose frames wait on the pipe for ever ends
         const Report r = runFlood(flood, data[1]);
         close(data[1]);
-        const long long head[5] = {(long long)r.bytes.size(), (long long)r.pixels.size(),
-                                   r.framesToDesktop, r.differingPixels, r.shellBytes};
-        bool sent = writeAll(back[1], head, sizeof head) &&
-                    writeAll(back[1], r.bytes.data(), r.bytes.size() * sizeof(long long)) &&
-                    writeAll(back[1], r.pixels.data(), r.pixels.size() * sizeof(long long));
+        const long long head[4] = {(long long)r.bytes.size(), r.framesToDesktop,
+                                   r.differingPixels, r.shellBytes};
+        bool sent = writeAll(back[1], head, sizeof head);
+        for (const std::vector<long long>* figures : {&r.bytes, &r.pixels, &r.notices})
+            sent = sent && writeAll(back[1], figures->data(), figures->size() * sizeof(long long));
         std::fflush(stdout);
         _exit(sent ? 0 : 4);  // gtest's own ending is the parent's
     }
     close(data[1]);
     close(back[1]);
-    pipedBytes = 0;
+    piped.clear();
     char chunk[65536];
     for (;;) {  // 64 KiB every 64 ms
         const ssize_t got = read(data[0], chunk, sizeof chunk);
         if (got <= 0) break;
-        pipedBytes += got;
+        piped.append(chunk, (size_t)got);
         std::this_thread::sleep_for(std::chrono::milliseconds(64));
     }
     close(data[0]);
-    long long head[5] = {};
-    bool received = readAll(back[0], head, sizeof head) && head[0] <= FRAMES && head[1] <= FRAMES;
+    long long head[4] = {};
+    bool received = readAll(back[0], head, sizeof head) && head[0] >= 0 && head[0] <= FRAMES;
     if (received) {
-        report.bytes.resize((size_t)head[0]);
-        report.pixels.resize((size_t)head[1]);
-        report.framesToDesktop = head[2];
-        report.differingPixels = head[3];
-        report.shellBytes = head[4];
-        received = readAll(back[0], report.bytes.data(), report.bytes.size() * sizeof(long long)) &&
-                   readAll(back[0], report.pixels.data(), report.pixels.size() * sizeof(long long));
+        report.framesToDesktop = head[1];
+        report.differingPixels = head[2];
+        report.shellBytes = head[3];
+        for (std::vector<long long>* figures : {&report.bytes, &report.pixels, &report.notices}) {
+            figures->resize((size_t)head[0]);
+            received = received &&
+                       readAll(back[0], figures->data(), figures->size() * sizeof(long long));
+        }
     }
     close(back[0]);
     int status = 0;
     waitpid(child, &status, 0);
+    lastStatus = status;
     return received && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Under load the X server now and then refuses a connection, and the window
+// library aborts: such a child, which reported nothing, runs again.
+bool runFloodInChild(const Flood& flood, Report& report, std::string& piped) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (runInChild(flood, report, piped)) return true;
+        if (!WIFSIGNALED(lastStatus) || WTERMSIG(lastStatus) != SIGABRT || !report.bytes.empty())
+            break;
+    }
+    ADD_FAILURE() << "the child ended with status " << lastStatus;
+    return false;
 }
 
 TEST(ScriptFloods, FloodingAppsStayWithinTheirAllowancesAndForceQuitWorks) {
     for (const Flood& flood : floods::scriptFloods()) {
         SCOPED_TRACE(flood.name);
         Report report;
-        long long piped = 0;
-        ASSERT_TRUE(runInChild(flood, report, piped)) << "the child did not report";
+        std::string piped;
+        ASSERT_TRUE(runFloodInChild(flood, report, piped)) << "the child did not report";
         ASSERT_EQ(report.bytes.size(), (size_t)FRAMES);
-        // Every window of frames: the burst, a refill a frame, and the one
-        // notice that may overdraw the allowance.
+        // Every window of frames: the burst (the most a frame starts with),
+        // a refill a frame after its first, and the one notice that may
+        // overdraw the allowance: every line is charged, the notice too.
         const long long notice = (long long)DROPPING.size();
         for (size_t from = 0; from < report.bytes.size() && !flood.pipe; ++from) {
             long long written = 0;
             for (size_t to = from; to < report.bytes.size(); ++to) {
                 written += report.bytes[to];
-                ASSERT_LE(written, BURST + (long long)(to - from + 1) * RATE + notice)
+                ASSERT_LE(written, BURST + (long long)(to - from) * RATE + notice)
                     << "frames " << from << " to " << to;
             }
         }
         if (flood.pipe) {
-            EXPECT_LE(piped - FRAMES * report.shellBytes, BURST + FRAMES * RATE + notice);
-            EXPECT_GT(piped, FRAMES * RATE / 2) << "the app's lines reached the pipe";
+            const long long bytes = (long long)piped.size() - FRAMES * report.shellBytes;
+            EXPECT_LE(bytes, BURST + (FRAMES - 1) * RATE + notice);
+            EXPECT_GT(bytes, FRAMES * RATE / 2) << "the app's lines reached the pipe";
+            EXPECT_LE(occurrences(piped, DROPPING), FRAMES);
         }
+        for (size_t f = 0; f < report.notices.size(); ++f)
+            EXPECT_LE(report.notices[f], 1) << "frame " << f;
         for (size_t f = 0; f < report.pixels.size(); ++f) {
             EXPECT_LE(report.pixels[f], FILL_ALLOWANCE) << "frame " << f;
             if (flood.drawnWhole) {

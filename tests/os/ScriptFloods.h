@@ -56,7 +56,7 @@ inline std::vector<Flood> scriptFloods() {
     // of them, and it is paid for like the lines.
     const std::string alternating =
         "big = big or string.rep('b', 17 * 1024)\n"
-        "for i = 1, 100 do print(string.rep('l', 199)) end\n"
+        "for i = 1, 20 do print(string.rep('l', 999)) end\n"
         "for i = 1, 400 do print('') print(big) end";
     auto screenOfText = [](int fg, int bg) {
         return "COLOR(" + std::to_string(fg) + ", " + std::to_string(bg) +
