@@ -78,7 +78,7 @@ inline std::vector<Flood> scriptFloods() {
          true, 0, ""},
         // The batch's "full" line comes once the frame's lines are dropped.
         {"batchfull",
-         "for i = 1, 100 do print(string.rep('l', 199)) end\n"
+         "for i = 1, 2000 do print(string.rep('l', 199)) end\n"
          "for i = 1, 12001 do TRIANGLE(0, 0, 0, 0, 0, 0) end",
          false, 0, ""},
         {"triangles", "for i = 1, 13000 do TRIANGLE(-1e5, -1e5, 1e5, -1e5, -1e5, 1e5) end", false,
