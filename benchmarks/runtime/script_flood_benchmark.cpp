@@ -1,5 +1,5 @@
 // Frames of the desktop while a script app floods it (the apps of the flood
-// test, tests/os/ScriptFloods.h), each beside the plain desktop's frames,
+// test, harness/ScriptFloods.h), each beside the plain desktop's frames,
 // interleaved: the output floods with standard output a file (the harness's
 // capture) or a pipe read at 1 MB/s, the drawing floods with Mesa's
 // software renderer when run under Xvfb. Frames are stepped as fast as they
@@ -17,13 +17,13 @@
 #include <thread>
 #include <vector>
 
-#include "../../tests/os/ScriptFloods.h"
 #include "../HarnessBenchmarkMain.h"
 #include "../InterleavedRatio.h"
 #include "QUORLSSSprogram.h"
 #include "VANTU.h"
 #include "VANTUAPP.h"
 #include "harness/OsTestSupport.h"
+#include "harness/ScriptFloods.h"
 
 namespace {
 

@@ -26,10 +26,10 @@
 #include "Orvex-DrawSubmission.h"
 #include "Orvex-SpriteBatch.h"
 #include "QUORLSSSprogram.h"
-#include "ScriptFloods.h"
 #include "VANTU.h"
 #include "VANTUAPP.h"
 #include "harness/OsTestSupport.h"
+#include "harness/ScriptFloods.h"
 
 namespace {
 
