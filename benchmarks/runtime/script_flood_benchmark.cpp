@@ -6,9 +6,11 @@
 // go (no frame-rate limit), so the figures say how many a second the
 // machine could show; force quit is timed from the tap on the title bar to
 // the desktop back, against the 2 s a player should wait at most.
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/script_flood_benchmark
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/script_flood_benchmark [NAME ...]
+// (names pick some of the apps; all of them without).
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -49,7 +51,8 @@ bool launch(harness::Harness& h, const floods::Flood& flood) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const std::vector<std::string> picked(argv + 1, argv + argc);
     harnessbenchmark::DescriptorBuffer buffer(dup(STDOUT_FILENO));
     std::ostream results(&buffer);
     int slow[2];
@@ -62,6 +65,9 @@ int main() {
         ostest::launchToIdleDesktop(h);
         h.tick(5);
         for (const floods::Flood& flood : floods::scriptFloods()) {
+            const bool wanted =
+                picked.empty() || std::find(picked.begin(), picked.end(), flood.name) != picked.end();
+            if (!wanted) continue;
             std::vector<double> quits;
             auto desktop = [&h] {
                 return interleaved::wallSeconds([&h] { h.tick(SAMPLE_FRAMES); });
