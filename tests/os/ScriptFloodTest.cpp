@@ -41,6 +41,8 @@ constexpr long long RATE = 16 * 1024;
 constexpr long long BURST = 256 * 1024;
 const std::string DROPPING =
     "script output over its allowance: dropping its lines until the allowance refills\n";
+const std::string DROPPING_DRAWS =
+    "script drawing over its allowance: dropping its draws until the next frame\n";
 constexpr long long FILL_ALLOWANCE = 30LL * 320 * 480;
 constexpr int FRAMES = 30;
 
@@ -64,7 +66,7 @@ void hear(const char* what, const void* bytes, size_t size) {
 // bytes written to the file and the pixels drawn, each beyond what the
 // shell writes and draws in a frame of an app that does nothing.
 struct Report {
-    std::vector<long long> bytes, pixels, notices;
+    std::vector<long long> bytes, pixels, notices, drawNotices;
     long long framesToDesktop = -1;
     long long differingPixels = -1;  // against the reference's frame
     long long shellBytes = 0;        // the game's own log of a frame
@@ -141,6 +143,7 @@ Report runFlood(const Flood& flood, int dataPipe) {
             return report;
         report.bytes.push_back(flood.pipe ? 0 : now - size - shellBytes);
         report.notices.push_back(occurrences(written, DROPPING));
+        report.drawNotices.push_back(occurrences(written, DROPPING_DRAWS));
         size = now;
     }
     if (captured >= 0) close(captured);
@@ -211,7 +214,8 @@ bool runInChild(const Flood& flood, Report& report, std::string& piped) {
         const long long head[4] = {(long long)r.bytes.size(), r.framesToDesktop,
                                    r.differingPixels, r.shellBytes};
         bool sent = writeAll(back[1], head, sizeof head);
-        for (const std::vector<long long>* figures : {&r.bytes, &r.pixels, &r.notices})
+        for (const std::vector<long long>* figures :
+             {&r.bytes, &r.pixels, &r.notices, &r.drawNotices})
             sent = sent && writeAll(back[1], figures->data(), figures->size() * sizeof(long long));
         std::fflush(stdout);
         _exit(sent ? 0 : 4);  // gtest's own ending is the parent's
@@ -233,7 +237,8 @@ bool runInChild(const Flood& flood, Report& report, std::string& piped) {
         report.framesToDesktop = head[1];
         report.differingPixels = head[2];
         report.shellBytes = head[3];
-        for (std::vector<long long>* figures : {&report.bytes, &report.pixels, &report.notices}) {
+        for (std::vector<long long>* figures :
+             {&report.bytes, &report.pixels, &report.notices, &report.drawNotices}) {
             figures->resize((size_t)head[0]);
             received = received &&
                        readAll(back[0], figures->data(), figures->size() * sizeof(long long));
@@ -283,8 +288,13 @@ TEST(ScriptFloods, FloodingAppsStayWithinTheirAllowancesAndForceQuitWorks) {
             EXPECT_GT(bytes, FRAMES * RATE / 2) << "the app's lines reached the pipe";
             EXPECT_LE(occurrences(piped, DROPPING), FRAMES);
         }
-        for (size_t f = 0; f < report.notices.size(); ++f)
+        // Each once a frame at most; the drawing's whenever draws were dropped.
+        for (size_t f = 0; f < report.notices.size(); ++f) {
             EXPECT_LE(report.notices[f], 1) << "frame " << f;
+            if (!flood.pipe) {
+                EXPECT_EQ(report.drawNotices[f], flood.overDraws ? 1 : 0) << "frame " << f;
+            }
+        }
         for (size_t f = 0; f < report.pixels.size(); ++f) {
             EXPECT_LE(report.pixels[f], FILL_ALLOWANCE) << "frame " << f;
             if (flood.drawnWhole) {

@@ -42,6 +42,7 @@ struct Flood {
     std::string name;
     std::string run;        // the body of run()
     bool pipe;              // standard output a pipe read at 1 MB/s, else a file
+    bool overDraws;         // each frame draws past the fill allowance
     long long drawnWhole;   // what each frame covers when all of it is drawn; 0 for a flood
     std::string reference;  // a run() that shows the same last frame, drawn within the allowance
 };
@@ -70,32 +71,33 @@ inline std::vector<Flood> scriptFloods() {
     thin[2].y = 450;
     const int thinCount = 10000;
     return {
-        {"alternating", alternating, false, 0, ""},
-        {"alternatingpiped", alternating, true, 0, ""},
+        {"alternating", alternating, false, false, 0, ""},
+        {"alternatingpiped", alternating, true, false, 0, ""},
         {"flood",
          "half = half or string.rep('f', 2^19)\n"
          "for i = 1, 2000 do print(string.rep('g', 200)) end for i = 1, 18 do print(half) end",
-         true, 0, ""},
+         true, false, 0, ""},
         // The batch's "full" line comes once the frame's lines are dropped.
         {"batchfull",
          "for i = 1, 2000 do print(string.rep('l', 199)) end\n"
          "for i = 1, 12001 do TRIANGLE(0, 0, 0, 0, 0, 0) end",
-         false, 0, ""},
-        {"triangles", "for i = 1, 13000 do TRIANGLE(-1e5, -1e5, 1e5, -1e5, -1e5, 1e5) end", false,
-         0, ""},
-        {"rectangles", "COLOR(1, 4) for i = 1, 3000 do RECT(0, 0, 32, 45) CLEAR() end", false, 0,
-         ""},
-        {"text", "for i = 1, 20 do " + screenOfText(1, 4) + " end", false, 0, ""},
+         false, false, 0, ""},
+        {"triangles", "for i = 1, 13000 do TRIANGLE(-1e5, -1e5, 1e5, -1e5, 0, 1e5) end", false,
+         true, 0, ""},
+        {"rectangles", "COLOR(1, 4) for i = 1, 3000 do RECT(0, 0, 32, 45) CLEAR() end", false,
+         true, 0, ""},
+        // The batch fills up first.
+        {"text", "for i = 1, 20 do " + screenOfText(1, 4) + " end", false, false, 0, ""},
         // The clear and every triangle.
         {"thintriangles",
          "COLOR(2, 5) CLEAR() for i = 1, " + std::to_string(thinCount) +
              " do TRIANGLE(0, 0, 320, 450, 321, 450) end",
-         false, 320 * 480 + thinCount * pixelsInside(thin), ""},
+         false, false, 320 * 480 + thinCount * pixelsInside(thin), ""},
         // Four screens of text, strip and glyphs: eight app areas; the last
         // screen covers the first three.
         {"eightareas",
          screenOfText(1, 4) + screenOfText(2, 5) + screenOfText(3, 6) + screenOfText(14, 9), false,
-         8LL * 320 * 450, screenOfText(14, 9)},
+         false, 8LL * 320 * 450, screenOfText(14, 9)},
     };
 }
 
