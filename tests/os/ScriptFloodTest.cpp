@@ -70,6 +70,7 @@ struct Report {
     long long framesToDesktop = -1;
     long long differingPixels = -1;  // against the reference's frame
     long long shellBytes = 0;        // the game's own log of a frame
+    long long goesOn = 0;            // the app still running, no notification up
 };
 
 long long occurrences(const std::string& text, const std::string& what) {
@@ -147,6 +148,7 @@ Report runFlood(const Flood& flood, int dataPipe) {
         size = now;
     }
     if (captured >= 0) close(captured);
+    report.goesOn = VANTUINSTANCE->currentApp != nullptr && VANTUINSTANCE->dialogState == 0;
     if (flood.pipe) {
         std::fflush(stdout);
         dup2(fileOut, STDOUT_FILENO);
@@ -211,8 +213,8 @@ bool runInChild(const Flood& flood, Report& report, std::string& piped) {
         alarm(120);  // a child whose frames wait on the pipe for ever ends
         const Report r = runFlood(flood, data[1]);
         close(data[1]);
-        const long long head[4] = {(long long)r.bytes.size(), r.framesToDesktop,
-                                   r.differingPixels, r.shellBytes};
+        const long long head[5] = {(long long)r.bytes.size(), r.framesToDesktop,
+                                   r.differingPixels, r.shellBytes, r.goesOn};
         bool sent = writeAll(back[1], head, sizeof head);
         for (const std::vector<long long>* figures :
              {&r.bytes, &r.pixels, &r.notices, &r.drawNotices})
@@ -231,12 +233,13 @@ bool runInChild(const Flood& flood, Report& report, std::string& piped) {
         std::this_thread::sleep_for(std::chrono::milliseconds(64));
     }
     close(data[0]);
-    long long head[4] = {};
+    long long head[5] = {};
     bool received = readAll(back[0], head, sizeof head) && head[0] >= 0 && head[0] <= FRAMES;
     if (received) {
         report.framesToDesktop = head[1];
         report.differingPixels = head[2];
         report.shellBytes = head[3];
+        report.goesOn = head[4];
         for (std::vector<long long>* figures :
              {&report.bytes, &report.pixels, &report.notices, &report.drawNotices}) {
             figures->resize((size_t)head[0]);
@@ -304,6 +307,7 @@ TEST(ScriptFloods, FloodingAppsStayWithinTheirAllowancesAndForceQuitWorks) {
         if (!flood.reference.empty()) {
             EXPECT_EQ(report.differingPixels, 0);
         }
+        EXPECT_EQ(report.goesOn, 1) << "the app did not go on";
         EXPECT_GE(report.framesToDesktop, 1) << "force quit did not bring the desktop back";
         EXPECT_LE(report.framesToDesktop, 3);
     }
