@@ -68,12 +68,14 @@ function(quorls_add_test name)
 endfunction()
 
 # quorls_sanitize(target ...): compile and link the targets under the sanitizers.
-# A sanitized test links the static game library: the instrumented copies of
-# the sources it compiles in then stand in for the library's own.
+# A sanitized test links the static game and engine libraries: the
+# instrumented copies of the sources it compiles in then stand in for the
+# libraries' own.
 function(quorls_sanitize)
   foreach(target ${ARGN})
     target_compile_options(${target} PRIVATE ${QUORLS_SANITIZE_FLAGS})
     target_link_options(${target} PRIVATE ${QUORLS_SANITIZE_FLAGS})
+    set_target_properties(${target} PROPERTIES QUORLS_STATIC_ENGINE ON)
     get_target_property(libs ${target} LINK_LIBRARIES)
     if(libs)
       list(TRANSFORM libs REPLACE "^quorls_game_shared$" quorls_game)

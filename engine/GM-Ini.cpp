@@ -5,15 +5,19 @@
 // through the platform's crash-safe replacement (platform/FileReplace.h), so
 // a crash, a kill or a full disk mid-save never leaves a short file. A close
 // that cannot write logs one line with the reason and empties the store, so
-// the next open works.
+// the next open works. Only a regular file is read or written: a folder, a
+// pipe or a device at the path reads as no file, and a close leaves it be.
 #include "GM-Ini.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <cmath>
 #include <cstring>
 
-#include "Orvex-Functions.h"
 #include "platform/FileReplace.h"
+#include "platform/RegularFile.h"
 
 namespace GM {
 
@@ -40,9 +44,8 @@ std::string drop_control_bytes(const std::string& text) {
     return out;
 }
 
-void log_failure(const std::string& path, int error) {
-    std::printf("INI ERROR - ini_close(): Failed to write file %s: %s\n", path.c_str(),
-                std::strerror(error));
+void log_failure(const std::string& path, const char* reason) {
+    std::printf("INI ERROR - ini_close(): Failed to write file %s: %s\n", path.c_str(), reason);
 }
 
 // Said once a run: the file's folder takes no new file, so the file is
@@ -58,11 +61,22 @@ void note_written_in_place(const std::string& path) {
 }
 
 // Replaces the file at path with text whole, or leaves it as it was.
-// Answers 0 or the error that stopped it.
-int replace_file(const std::string& path, const std::string& text) {
+// Answers null, or the reason that stopped it.
+const char* replace_file(const std::string& path, const std::string& text) {
     const Orvex::platform::FileReplacement done = Orvex::platform::replaceFileBytes(path, text);
     if (done.rewrittenInPlace) note_written_in_place(done.file);
-    return done.error;
+    if (done.error == 0) return nullptr;
+    return done.notAFile ? done.notAFile : std::strerror(done.error);
+}
+
+// The file at path opened for reading; null when it cannot be read, or is
+// no regular file (a pipe would make the open wait for a writer for ever).
+FILE* open_for_reading(const std::string& path) {
+    const Orvex::platform::RegularFile file = Orvex::platform::openRegularFile(path, O_RDONLY);
+    if (file.fd < 0) return nullptr;
+    FILE* stream = fdopen(file.fd, "rb");
+    if (!stream) ::close(file.fd);
+    return stream;
 }
 
 bool is_numeric_text(const std::string& text) {
@@ -146,7 +160,7 @@ bool ini_open(std::string path) {
     if (file_opened) return false;
     file_opened = true;
     __INI_PATH = path;
-    FILE* file = Orvex::fopen_safe4ios(path.c_str(), "rb");
+    FILE* file = open_for_reading(path);
     if (!file) return false;  // stays open: the close creates the file
     INISection* current = INIsection_addorget("");
     // A read error (a folder opened as a file) ends the file as well.
@@ -195,7 +209,7 @@ std::string ini_text() {
 
 void ini_close() {
     if (!file_opened) return;
-    if (int error = replace_file(__INI_PATH, ini_text())) log_failure(__INI_PATH, error);
+    if (const char* reason = replace_file(__INI_PATH, ini_text())) log_failure(__INI_PATH, reason);
     reset_store();
 }
 

@@ -1,8 +1,9 @@
 // GameMaker-style INI store: one file at a time is read whole into a
 // process-wide store of sections and keys, read and changed by name, and
 // written back (CR LF line ends) by ini_close. Lines that are not keys or
-// headers survive in place. Depends on Orvex::fopen_safe4ios. Values written
-// here lose their control bytes, so they cannot add lines to a shared file.
+// headers survive in place. Only a regular file is read or written (the
+// Linux layer's RegularFile and FileReplace). Values written here lose their
+// control bytes, so they cannot add lines to a shared file.
 #pragma once
 
 #include <algorithm>

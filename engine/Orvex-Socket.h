@@ -119,8 +119,6 @@ private:
     addrinfo* list = nullptr;
     addrinfo* entry = nullptr;
     int status = 0;
-    sockaddr_storage address;
-    int addressLength = 0;
     int descriptor = -1;
 };
 

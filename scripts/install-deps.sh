@@ -5,7 +5,7 @@ set -eu
 
 PACKAGES="libsfml-dev libopenal-dev liblua5.2-dev libstb-dev libglm-dev librapidxml-dev
 libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libepoxy-dev xvfb xauth
-libgl1-mesa-dri pkg-config cmake g++ make sox libsox-fmt-base vorbis-tools espeak-ng
+libgl1-mesa-dri pkg-config cmake g++ make ninja-build sox libsox-fmt-base vorbis-tools espeak-ng
 iproute2 xfonts-base clang libclang-rt-14-dev"
 
 missing=""

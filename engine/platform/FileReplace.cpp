@@ -19,6 +19,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/RegularFile.h"
+
 namespace Orvex {
 namespace platform {
 
@@ -67,13 +69,18 @@ std::string real_target(const std::string& path, bool& dangling) {
 
 // The old way, truncating the file itself: only for a file whose folder
 // takes no new file (a read-only folder holding a writable file), and for
-// a link to nothing, which the write creates, as it always has.
-int write_in_place(const std::string& path, const std::string& bytes) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return errno;
-    int error = write_all(fd, bytes);
-    if (error == 0 && durable && fsync(fd) != 0 && errno != EINVAL) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
+// a link to nothing, which the write creates, as it always has. Only a
+// regular file is truncated; anything else is left as it is.
+int write_in_place(const std::string& path, const std::string& bytes, const char*& notAFile) {
+    const RegularFile file = openRegularFile(path, O_WRONLY | O_CREAT);
+    if (file.fd < 0) {
+        notAFile = file.notAFile;
+        return file.error;
+    }
+    int error = ftruncate(file.fd, 0) != 0 ? errno : 0;
+    if (error == 0) error = write_all(file.fd, bytes);
+    if (error == 0 && durable && fsync(file.fd) != 0 && errno != EINVAL) error = errno;
+    if (::close(file.fd) != 0 && error == 0) error = errno;
     return error;
 }
 
@@ -140,6 +147,92 @@ int name_beside(int fd, const std::string& prefix, std::string& temp) {
     return EEXIST;
 }
 
+// What stands at the target before its replacement: a regular file the
+// process may write (its mode and owner then in st), or nothing.
+struct OldFile {
+    bool exists = false;
+    struct stat st {};
+};
+
+// Whether the target may be replaced; 0 or the error, and notAFile when
+// something else than a file stands there (a folder, a pipe, a device).
+// Opening it for writing asks the permission a truncating open would have
+// needed (a read-only file is left alone, not replaced behind its back).
+int inspect_target(const std::string& target, OldFile& old, const char*& notAFile) {
+    const RegularFile file = openRegularFile(target, O_WRONLY);
+    if (file.fd < 0) {
+        notAFile = file.notAFile;
+        return file.error == ENOENT ? 0 : file.error;
+    }
+    old.exists = fstat(file.fd, &old.st) == 0;
+    const int error = old.exists ? 0 : errno;
+    ::close(file.fd);
+    return error;
+}
+
+// The file the new bytes go to before the rename: unnamed (O_TMPFILE) in
+// the target's folder, or named there where the file system has no unnamed
+// files.
+struct Temporary {
+    int fd = -1;
+    int error = 0;     // why there is none, when fd is -1
+    std::string name;  // once it has one
+    bool named = false;
+};
+
+Temporary open_temporary(const Place& place) {
+    Temporary temp;
+    temp.fd = ::open(place.folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (temp.fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        temp.name = place.folder + "/." + place.base + "." + std::to_string(getpid()) + ".XXXXXX";
+        temp.fd = mkostemp(&temp.name[0], O_CLOEXEC);
+        temp.named = true;
+    }
+    if (temp.fd < 0) temp.error = errno;
+    return temp;
+}
+
+// The mode and owner the new file takes: the old file's, or a new file's.
+int take_mode(int fd, const OldFile& old) {
+    mode_t mode = 0;
+    if (old.exists) {
+        mode = old.st.st_mode & 07777;
+        // Keeps owner and group where the process may (as root); else they are
+        // the process's own, as for any file it writes.
+        int kept = fchown(fd, old.st.st_uid, old.st.st_gid);
+        (void)kept;
+    } else {
+        mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;  // what a new file gets from fopen
+    }
+    return fchmod(fd, mode) != 0 ? errno : 0;
+}
+
+// Writes the bytes whole into the temporary file, to the disk, and names it
+// beside the target; closes it. 0 or the error.
+int fill_temporary(Temporary& temp, const Place& place, const OldFile& old,
+                   const std::string& bytes) {
+    int error = take_mode(temp.fd, old);
+    if (error == 0) error = write_all(temp.fd, bytes);
+    if (error == 0 && durable && fsync(temp.fd) != 0) error = errno;
+    if (error == 0 && !temp.named)
+        error = name_beside(temp.fd, place.folder + "/." + place.base, temp.name);
+    if (::close(temp.fd) != 0 && error == 0) error = errno;
+    temp.fd = -1;
+    return error;
+}
+
+// The rename itself reaches the disk with the folder.
+void sync_folder(const Place& place) {
+    if (!durable) return;
+    int dir = ::open(place.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        fsync(dir);
+        ::close(dir);
+    }
+}
+
 }  // namespace
 
 FileReplacement replaceFileBytes(const std::string& path, const std::string& bytes) {
@@ -148,84 +241,43 @@ FileReplacement replaceFileBytes(const std::string& path, const std::string& byt
     result.file = real_target(path, dangling);
     const std::string& target = result.file;
     const Place place = place_of(target);
-    remove_stale_temporaries(place);
     if (dangling) {
-        result.error = write_in_place(target, bytes);
+        remove_stale_temporaries(place);
+        result.error = write_in_place(target, bytes, result.notAFile);
         return result;
     }
-    struct stat st;
-    const bool exists = stat(target.c_str(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode)) {
-        result.error = EISDIR;
-        return result;
-    }
-    if (exists) {
-        // The permission a truncating open would have needed (a read-only
-        // file is left alone, as before, not replaced behind its back).
-        int probe = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
-        if (probe < 0) {
-            result.error = errno;
-            return result;
-        }
-        ::close(probe);
-    }
+    OldFile old;
+    result.error = inspect_target(target, old, result.notAFile);
+    if (!result.notAFile) remove_stale_temporaries(place);
+    if (result.error != 0) return result;
 
-    std::string temp;
-    bool named = false;
-    int fd = ::open(place.folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-        temp = place.folder + "/." + place.base + "." + std::to_string(getpid()) + ".XXXXXX";
-        fd = mkostemp(&temp[0], O_CLOEXEC);
-        named = true;
-    }
-    if (fd < 0) {
-        const int error = errno;
-        if (exists && (error == EACCES || error == EPERM)) {
+    Temporary temp = open_temporary(place);
+    if (temp.fd < 0) {
+        if (old.exists && (temp.error == EACCES || temp.error == EPERM)) {
             result.rewrittenInPlace = true;
-            result.error = write_in_place(target, bytes);
-            return result;
+            result.error = write_in_place(target, bytes, result.notAFile);
+        } else {
+            result.error = temp.error;
         }
-        result.error = error;
         return result;
     }
-
-    mode_t mode = 0;
-    if (exists) {
-        mode = st.st_mode & 07777;
-        // Keeps owner and group where the process may (as root); else they are
-        // the process's own, as for any file it writes.
-        int kept = fchown(fd, st.st_uid, st.st_gid);
-        (void)kept;
-    } else {
-        mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;  // what a new file gets from fopen
-    }
-    int error = fchmod(fd, mode) != 0 ? errno : 0;
-    if (error == 0) error = write_all(fd, bytes);
-    if (error == 0 && durable && fsync(fd) != 0) error = errno;
-    if (error == 0 && !named) error = name_beside(fd, place.folder + "/." + place.base, temp);
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && rename(temp.c_str(), target.c_str()) != 0) error = errno;
-    if (error != 0) {
-        if (!temp.empty()) unlink(temp.c_str());
-        result.error = error;
+    result.error = fill_temporary(temp, place, old, bytes);
+    if (result.error == 0 && rename(temp.name.c_str(), target.c_str()) != 0) result.error = errno;
+    if (result.error != 0) {
+        if (!temp.name.empty()) unlink(temp.name.c_str());
         return result;
     }
-    // The rename itself reaches the disk with the folder.
-    if (durable) {
-        int dir = ::open(place.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir >= 0) {
-            fsync(dir);
-            ::close(dir);
-        }
-    }
+    sync_folder(place);
     return result;
 }
 
 void removeStaleReplacements(const std::string& path) {
     bool dangling = false;
-    remove_stale_temporaries(place_of(real_target(path, dangling)));
+    const std::string target = real_target(path, dangling);
+    // Only beside a file (or where one will be), never in a device's folder.
+    struct stat st;
+    if (!dangling && stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return;
+    remove_stale_temporaries(place_of(target));
 }
 
 void setDurableReplacement(bool on) { durable = on; }

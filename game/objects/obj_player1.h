@@ -9,7 +9,7 @@
 
 class obj_player1 : public obj_playerSpawnMarker {
 public:
-    static constexpr Constants CONSTANTS{KIND_PLAYER1, 0, 1};
+    static constexpr Constants CONSTANTS = *spawn_marker_row(KIND_PLAYER1);
 
     explicit obj_player1(scQuorlsRoom* room) : obj_playerSpawnMarker(room, CONSTANTS) {}
 

@@ -8,7 +8,7 @@
 
 class obj_player2 : public obj_playerSpawnMarker {
 public:
-    static constexpr Constants CONSTANTS{KIND_PLAYER2, 1, 2};
+    static constexpr Constants CONSTANTS = *spawn_marker_row(KIND_PLAYER2);
 
     explicit obj_player2(scQuorlsRoom* room) : obj_playerSpawnMarker(room, CONSTANTS) {}
 

@@ -6,7 +6,7 @@
 
 class obj_player3 : public obj_playerSpawnMarker {
 public:
-    static constexpr Constants CONSTANTS{KIND_PLAYER3, 9, 3};
+    static constexpr Constants CONSTANTS = *spawn_marker_row(KIND_PLAYER3);
 
     explicit obj_player3(scQuorlsRoom* room) : obj_playerSpawnMarker(room, CONSTANTS) {}
 };

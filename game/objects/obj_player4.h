@@ -6,7 +6,7 @@
 
 class obj_player4 : public obj_playerSpawnMarker {
 public:
-    static constexpr Constants CONSTANTS{KIND_PLAYER4, 8, 4};
+    static constexpr Constants CONSTANTS = *spawn_marker_row(KIND_PLAYER4);
 
     explicit obj_player4(scQuorlsRoom* room) : obj_playerSpawnMarker(room, CONSTANTS) {}
 };

@@ -6,7 +6,7 @@
 
 class obj_player5 : public obj_playerSpawnMarker {
 public:
-    static constexpr Constants CONSTANTS{KIND_PLAYER5, 7, 5};
+    static constexpr Constants CONSTANTS = *spawn_marker_row(KIND_PLAYER5);
 
     explicit obj_player5(scQuorlsRoom* room) : obj_playerSpawnMarker(room, CONSTANTS) {}
 };

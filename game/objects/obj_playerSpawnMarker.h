@@ -3,23 +3,21 @@
 // its own position plus (5, 5), makes it Game's player and stays, inert; any
 // other marker destroys itself. Either way the dark world ends and the hums
 // and arpeggio voices of the last room stop. Markers keep the kind 0xFFFF,
-// so no kind query finds them. Depends on Entity, obj_player, Game, sounds.
+// so no kind query finds them. Their kinds and entry positions are the rows
+// of SpawnMarkers.h. Depends on Entity, obj_player, Game, sounds.
 #pragma once
 
 #include "Entity.h"
+#include "SpawnMarkers.h"
 
 class obj_player;
 
 class obj_playerSpawnMarker : public Entity {
 public:
-    struct Constants {
-        unsigned short code;  // its row keeps it at the kind 0xFFFF
-        int entryPosition;    // Game's entry position that this marker serves
-        int number;           // 1 to 5, the marker's place in the log line
-    };
+    using Constants = SpawnMarkerRow;
 
     obj_playerSpawnMarker(scQuorlsRoom* room, const Constants& constants)
-        : Entity(room, constants.code),
+        : Entity(room, constants.kind),
           entryPosition(constants.entryPosition),
           number(constants.number) {}
 

@@ -9,6 +9,7 @@
 #include <lua5.2/lua.hpp>
 
 #include <climits>
+#include <iterator>
 #include <cmath>
 #include <string>
 
@@ -309,7 +310,7 @@ struct Binding {
     lua_CFunction function;
 };
 
-const Binding BINDINGS[VANTU_BINDING_COUNT] = {
+const Binding BINDINGS[] = {
     {"TITLE", LUA_TITLE},
     {"RECT", LUA_RECT},
     {"CLEAR", LUA_CLEAR},
@@ -333,6 +334,8 @@ const Binding BINDINGS[VANTU_BINDING_COUNT] = {
 };
 
 }  // namespace
+
+const int VANTU_BINDING_COUNT = static_cast<int>(std::size(BINDINGS));
 
 const char* vantuBindingName(int index) {
     return index >= 0 && index < VANTU_BINDING_COUNT ? BINDINGS[index].name : nullptr;

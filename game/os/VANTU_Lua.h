@@ -10,6 +10,7 @@ struct lua_State;
 // Sets the twenty bindings as globals, in the API's order.
 void registerVantuBindings(lua_State* L);
 
-// Number of bindings and the global name of each, in registration order.
-constexpr int VANTU_BINDING_COUNT = 20;
+// Number of bindings (counted from their table) and the global name of each,
+// in registration order.
+extern const int VANTU_BINDING_COUNT;
 const char* vantuBindingName(int index);

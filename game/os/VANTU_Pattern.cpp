@@ -200,94 +200,85 @@ const char* match_capture(MatchState* ms, const char* s, int l) {
     return nullptr;
 }
 
+// Where the match goes after one pattern item: on from `s` with the rest of
+// the pattern at `p`, or, with `p` null, done, `s` being its answer (null for
+// no match).
+struct Next {
+    const char* s;
+    const char* p;
+};
+
+Next done(const char* s) { return {s, nullptr}; }
+
+// Continues at `p` past the item when the item matched.
+Next onIfMatched(const char* s, const char* p) { return s != nullptr ? Next{s, p} : done(nullptr); }
+
+// A single-character class at `p` with its optional suffix (?, +, *, -).
+Next matchClassItem(MatchState* ms, const char* s, const char* p) {
+    const char* ep = classEnd(ms, p);
+    const int m = s < ms->src_end && singlematch(ms, s, p, ep);
+    switch (*ep) {
+        case '?': {
+            const char* res = m ? match(ms, s + 1, ep + 1) : nullptr;
+            return res != nullptr ? done(res) : Next{s, ep + 1};
+        }
+        case '+': return done(m ? max_expand(ms, s + 1, p, ep) : nullptr);
+        case '*': return done(max_expand(ms, s, p, ep));
+        case '-': return done(min_expand(ms, s, p, ep));
+        default: return m ? Next{s + 1, ep} : done(nullptr);
+    }
+}
+
+// %f[set] at `p`: the place between a character outside the set and one in it.
+Next matchFrontier(MatchState* ms, const char* s, const char* p) {
+    p += 2;
+    if (*p != '[') luaL_error(ms->L, "missing '[' after '%%f' in pattern");
+    const char* ep = classEnd(ms, p);
+    const char previous = (s == ms->src_init) ? '\0' : *(s - 1);
+    if (!matchbracketclass(uchar(previous), p, ep - 1) && matchbracketclass(uchar(*s), p, ep - 1))
+        return Next{s, ep};
+    return done(nullptr);
+}
+
+// %b, %f or a back reference at `p`; any other escape is a class.
+bool isSpecialEscape(char c) { return c == 'b' || c == 'f' || (c >= '0' && c <= '9'); }
+
+Next matchSpecialEscape(MatchState* ms, const char* s, const char* p) {
+    const char c = *(p + 1);
+    if (c == 'b') return onIfMatched(matchbalance(ms, s, p + 2), p + 4);
+    if (c == 'f') return matchFrontier(ms, s, p);
+    return onIfMatched(match_capture(ms, s, uchar(c)), p + 2);
+}
+
+// One pattern item at `p`. Every class item leaves by the one call at the
+// end, which keeps the matcher's inner loop inline.
+Next matchItem(MatchState* ms, const char* s, const char* p) {
+    switch (*p) {
+        case '(':
+            return done(*(p + 1) == ')' ? start_capture(ms, s, p + 2, CAP_POSITION)
+                                        : start_capture(ms, s, p + 1, CAP_UNFINISHED));
+        case ')': return done(end_capture(ms, s, p + 1));
+        case '$':
+            if (p + 1 == ms->p_end) return done(s == ms->src_end ? s : nullptr);
+            break;  // inside the pattern, a plain character
+        case ESC:
+            if (isSpecialEscape(*(p + 1))) return matchSpecialEscape(ms, s, p);
+            break;  // an escaped class
+        default: break;
+    }
+    return matchClassItem(ms, s, p);
+}
+
 const char* match(MatchState* ms, const char* s, const char* p) {
     if (ms->matchdepth-- == 0) luaL_error(ms->L, "pattern too complex");
-init:  // tail calls loop here
-    step(ms);
-    if (p != ms->p_end) {
-        switch (*p) {
-            case '(':
-                if (*(p + 1) == ')')
-                    s = start_capture(ms, s, p + 2, CAP_POSITION);
-                else
-                    s = start_capture(ms, s, p + 1, CAP_UNFINISHED);
-                break;
-            case ')': s = end_capture(ms, s, p + 1); break;
-            case '$':
-                if (p + 1 != ms->p_end) goto dflt;
-                s = (s == ms->src_end) ? s : nullptr;
-                break;
-            case ESC:
-                switch (*(p + 1)) {
-                    case 'b':
-                        s = matchbalance(ms, s, p + 2);
-                        if (s != nullptr) {
-                            p += 4;
-                            goto init;
-                        }
-                        break;
-                    case 'f': {
-                        p += 2;
-                        if (*p != '[') luaL_error(ms->L, "missing '[' after '%%f' in pattern");
-                        const char* ep = classEnd(ms, p);
-                        char previous = (s == ms->src_init) ? '\0' : *(s - 1);
-                        if (!matchbracketclass(uchar(previous), p, ep - 1) &&
-                            matchbracketclass(uchar(*s), p, ep - 1)) {
-                            p = ep;
-                            goto init;
-                        }
-                        s = nullptr;
-                        break;
-                    }
-                    case '0':
-                    case '1':
-                    case '2':
-                    case '3':
-                    case '4':
-                    case '5':
-                    case '6':
-                    case '7':
-                    case '8':
-                    case '9':
-                        s = match_capture(ms, s, uchar(*(p + 1)));
-                        if (s != nullptr) {
-                            p += 2;
-                            goto init;
-                        }
-                        break;
-                    default: goto dflt;
-                }
-                break;
-            default:
-            dflt : {  // a class with an optional suffix
-                const char* ep = classEnd(ms, p);
-                int m = s < ms->src_end && singlematch(ms, s, p, ep);
-                switch (*ep) {
-                    case '?': {
-                        const char* res;
-                        if (m && (res = match(ms, s + 1, ep + 1)) != nullptr) {
-                            s = res;
-                        } else {
-                            p = ep + 1;
-                            goto init;
-                        }
-                        break;
-                    }
-                    case '+': s = m ? max_expand(ms, s + 1, p, ep) : nullptr; break;
-                    case '*': s = max_expand(ms, s, p, ep); break;
-                    case '-': s = min_expand(ms, s, p, ep); break;
-                    default:
-                        if (!m) {
-                            s = nullptr;
-                        } else {
-                            s++;
-                            p = ep;
-                            goto init;
-                        }
-                }
-                break;
-            }
-        }
+    // An item that goes on is taken here rather than by a deeper call.
+    for (;;) {
+        step(ms);
+        if (p == ms->p_end) break;
+        const Next next = matchItem(ms, s, p);
+        s = next.s;
+        if (next.p == nullptr) break;
+        p = next.p;
     }
     ms->matchdepth++;
     return s;

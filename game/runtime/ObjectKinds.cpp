@@ -53,7 +53,7 @@ QUORLS_OBJECT_KINDS(QUORLS_KIND_ROW_CHECK)
 enum ColumnsIndex : unsigned { QUORLS_OBJECT_KIND_COLUMNS(QUORLS_KIND_COLUMNS_INDEX) };
 #undef QUORLS_KIND_COLUMNS_INDEX
 #define QUORLS_KIND_COLUMNS_CHECK(name, ...) \
-    static_assert(columns_##name == row_##name, "object kind table: the row " #name " stands elsewhere than in ObjectKindNumbers.h");
+    static_assert(unsigned{columns_##name} == unsigned{row_##name}, "object kind table: the row " #name " stands elsewhere than in ObjectKindNumbers.h");
 QUORLS_OBJECT_KIND_COLUMNS(QUORLS_KIND_COLUMNS_CHECK)
 #undef QUORLS_KIND_COLUMNS_CHECK
 // clang-format on

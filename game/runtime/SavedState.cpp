@@ -18,6 +18,7 @@
 #include "Markers.h"
 #include "Orvex-Functions.h"
 #include "Randomizer.h"
+#include "platform/RegularFile.h"
 
 const char* const PROGRESS_KEYS[63] = {
     "DROQ",   "SMES",    "WHIT",      "BYRN",    "ZZZ",    "AHOH",     "BUHH",     "CELREJL",
@@ -79,10 +80,12 @@ void ensureFolderOf(const std::string& path) {
 }
 
 // The file's bytes as they are before a load; `missing` when there is no
-// file (or link) at the path at all.
+// file (or link) at the path at all, `notAFile` when something else stands
+// there (a folder, a pipe, a device): the load then reads it as missing.
 struct FileBefore {
     bool read = false;
     bool missing = false;
+    const char* notAFile = nullptr;
     std::string bytes;
 };
 
@@ -93,13 +96,24 @@ FileBefore readBefore(const std::string& path) {
         before.missing = errno == ENOENT;
         return before;
     }
-    std::FILE* file = Orvex::fopen_safe4ios(path.c_str(), "rb");
-    if (!file) return before;
+    const Orvex::platform::RegularFile file = Orvex::platform::openRegularFile(path, O_RDONLY);
+    if (file.fd < 0) {
+        before.notAFile = file.notAFile;
+        if (before.notAFile)
+            std::printf("SAVE ERROR - loadData(): Did not read %s: %s; it reads as missing\n",
+                        path.c_str(), before.notAFile);
+        return before;
+    }
+    std::FILE* stream = fdopen(file.fd, "rb");
+    if (!stream) {
+        ::close(file.fd);
+        return before;
+    }
     char chunk[4096];
-    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, stream)) > 0;)
         before.bytes.append(chunk, n);
-    before.read = !std::ferror(file);
-    std::fclose(file);
+    before.read = !std::ferror(stream);
+    std::fclose(stream);
     return before;
 }
 
@@ -107,9 +121,11 @@ FileBefore readBefore(const std::string& path) {
 // would write back the very bytes the file holds: then the write and its
 // syncs are skipped (other programs read the same bytes). A missing file is
 // made empty, as the rewrite would make it, without the syncs: an empty
-// file has nothing a crash could tear. Anything else takes the full rewrite.
+// file has nothing a crash could tear. What is not a file is left as it is
+// (the read said why). Anything else takes the full rewrite.
 void closeAfterLoad(const std::string& path, const FileBefore& before) {
     const std::string text = GM::ini_text();
+    if (before.notAFile) return GM::ini_close_unwritten();
     if (before.read && text == before.bytes) return GM::ini_close_unwritten();
     if (before.missing && text.empty()) {
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -116,7 +116,7 @@ inline constexpr RowsByKind BY_KIND = byKind();
 QUORLS_TILE_KINDS(QUORLS_TILE_ROW_CHECK)
 #undef QUORLS_TILE_ROW_CHECK
 #define QUORLS_TILE_COLUMNS_CHECK(name, drawn, shown, collides, blackout)                                          \
-    static_assert(columns_##name == row_##name,                                                                      \
+    static_assert(unsigned(columns_##name) == unsigned(row_##name),                                                  \
                   "tile kind table: the row " #name " stands elsewhere than in TileKindNumbers.h");                \
     static_assert(collides != water_with_switch || shown == waterfalls,                                             \
                   "tile kind table: the row " #name " is water with the switch, so it is drawn with waterfalls");

@@ -33,22 +33,9 @@ namespace {
 
 constexpr unsigned DEBUG_ROOM_SEARCH_END = 127;  // rooms 0..126
 
-struct HelpRow {
-    const char* word;  // w1; "" for HELP alone; "travel" is built from the table
-    const char* reply;
-};
-
-const HelpRow HELP_TABLE[] = {
-    {"", "#AVAILABLE COMMANDS:#     SET#     TRAVEL#     DATA#     CLEAR#     EXIT#"},
-    {"set",
-     "#SYNTAX#     SET [VARIABLE] [T\\F]##VARIABLES#     BOMBS#     WATERFALLS#     "
-     "ESCALATORS#     FERRY#     MAGIC#     GHOSTS#     DOORS#     WARP#"},
-    {"travel", nullptr},
-    {"data",
-     "#SYNTAX#     DATA [SEND\\RECV] [CODE]##SEND OR RECEIVE SCIENCE DATA##TO SCIENCE "
-     "DEVICE WITH DATA## ACCESS PASSCODE#"},
-    {"clear", "#TYPE CLEAR##TO CLEAR THE COMMAND BUFFER#"},
-    {"exit", "#TYPE EXIT##TO CLOSE CONNECTION TO VANTU##AND UPDATE VARIABLE STATES"},
+// The second and third fields of a line, w1 and w2.
+struct Words {
+    std::string w1, w2;
 };
 
 const char* const SET_SYNTAX_TEXT =
@@ -82,33 +69,16 @@ const char* const GHOST_LOOP_TEXTS[3] = {
     "#\x02 !!TERMINAL WORLDS DISSOLUTION!! \x02#\x02 III OF III \x02# GOOD BYE \x02\x02\x02#",
 };
 
-std::string travelList(const TerminalConsole& console) {
-    std::string reply = "#SYNTAX#     TRAVEL [TERMINAL]##AVAILABLE TERMINALS#     ";
-    if (!any_terminal_discovered()) return reply + "ERR\x02#     NO TERMINALS FOUND#";
-    reply += console.terminalNames[0];
-    for (int i = 1; i < TERMINAL_COUNT; ++i) reply += "#     " + console.terminalNames[i];
-    return reply + "#";
-}
-
-bool help(TerminalConsole& console, const std::string& w1) {
-    for (const HelpRow& row : HELP_TABLE) {
-        if (w1 != row.word) continue;
-        console.text += row.reply ? row.reply : travelList(console);
-        return true;
-    }
-    return false;
-}
-
-bool set(const std::string& w1, const std::string& w2, std::string& text) {
-    if (w1.empty()) {
-        text += SET_SYNTAX_TEXT;
+bool setCommand(TerminalConsole& console, const Words& words) {
+    if (words.w1.empty()) {
+        console.text += SET_SYNTAX_TEXT;
         return true;
     }
     for (const SetRow& row : SET_TABLE) {
-        if (w1 != row.word) continue;
-        if (w2 != "t" && w2 != "f") return false;
-        *row.sw = w2 == "t";
-        text += std::string("#") + row.label + (w2 == "t" ? "@ TRUE#" : "@ FALSE#");
+        if (words.w1 != row.word) continue;
+        if (words.w2 != "t" && words.w2 != "f") return false;
+        *row.sw = words.w2 == "t";
+        console.text += std::string("#") + row.label + (words.w2 == "t" ? "@ TRUE#" : "@ FALSE#");
         return true;
     }
     return false;
@@ -120,8 +90,8 @@ void close(TerminalConsole& console, int target) {
     console.closing = 1;
 }
 
-bool travel(TerminalConsole& console, const std::string& w1) {
-    int target = terminal_travel_room(w1);
+bool travelCommand(TerminalConsole& console, const Words& words) {
+    int target = terminal_travel_room(words.w1);
     if (target < 0) return false;
     if (target == room) {
         console.text += LOCALHOST_TEXT;
@@ -153,41 +123,102 @@ void debugGo(TerminalConsole& console, const std::string& name) {
     }
 }
 
+bool exitCommand(TerminalConsole& console, const Words&) {
+    console.closing = 1;
+    console.text += TERMINAL_FLASHING_TEXT;
+    return true;
+}
+
+bool clearCommand(TerminalConsole& console, const Words&) {
+    console.text = TERMINAL_READY_TEXT;
+    return true;
+}
+
+// TRAVEL with three spaces: the burrito code, closing like EXIT.
+bool hiddenCodeCommand(TerminalConsole& console, const Words& words) {
+    if (words.w1 != "gop3e" || words.w2 != "qek") return false;
+    BURRITO_GALAXY = true;
+    return exitCommand(console, words);
+}
+
+bool dataCommand(TerminalConsole& console, const Words& words) {
+    if (words.w1 != "send" && words.w1 != "recv") return false;
+    terminal_start_transfer(console, words.w1 == "send" ? 'S' : 'R', words.w2);
+    return true;
+}
+
+// Accepted whatever follows, a match or not.
+bool debugCommand(TerminalConsole& console, const Words& words) {
+    if (words.w1 == "go" && words.w2 != "undefined") debugGo(console, words.w2);
+    return true;
+}
+
+// What HELP answers, by w1. It names the commands a player is meant to use:
+// DEBUG stays unlisted.
+struct HelpRow {
+    const char* word;  // w1; "" for HELP alone; "travel" is built from the table
+    const char* reply;
+};
+
+const HelpRow HELP_TABLE[] = {
+    {"", "#AVAILABLE COMMANDS:#     SET#     TRAVEL#     DATA#     CLEAR#     EXIT#"},
+    {"set",
+     "#SYNTAX#     SET [VARIABLE] [T\\F]##VARIABLES#     BOMBS#     WATERFALLS#     "
+     "ESCALATORS#     FERRY#     MAGIC#     GHOSTS#     DOORS#     WARP#"},
+    {"travel", nullptr},
+    {"data",
+     "#SYNTAX#     DATA [SEND\\RECV] [CODE]##SEND OR RECEIVE SCIENCE DATA##TO SCIENCE "
+     "DEVICE WITH DATA## ACCESS PASSCODE#"},
+    {"clear", "#TYPE CLEAR##TO CLEAR THE COMMAND BUFFER#"},
+    {"exit", "#TYPE EXIT##TO CLOSE CONNECTION TO VANTU##AND UPDATE VARIABLE STATES"},
+};
+
+std::string travelList(const TerminalConsole& console) {
+    std::string reply = "#SYNTAX#     TRAVEL [TERMINAL]##AVAILABLE TERMINALS#     ";
+    if (!any_terminal_discovered()) return reply + "ERR\x02#     NO TERMINALS FOUND#";
+    reply += console.terminalNames[0];
+    for (int i = 1; i < TERMINAL_COUNT; ++i) reply += "#     " + console.terminalNames[i];
+    return reply + "#";
+}
+
+bool helpCommand(TerminalConsole& console, const Words& words) {
+    for (const HelpRow& row : HELP_TABLE) {
+        if (words.w1 != row.word) continue;
+        console.text += row.reply ? row.reply : travelList(console);
+        return true;
+    }
+    return false;
+}
+
+struct CommandRow {
+    const char* word;  // w0
+    unsigned fewestSpaces, mostSpaces;
+    bool (*run)(TerminalConsole& console, const Words& words);  // false: refused
+};
+
+constexpr unsigned ANY_SPACES = ~0u;
+
+// The console's commands, chosen by w0 and the line's space count; a line
+// that no row takes is refused. What HELP says of them is HELP_TABLE.
+const CommandRow COMMANDS[] = {
+    {"exit", 0, 1, exitCommand},
+    {"clear", 0, 1, clearCommand},
+    {"help", 0, 2, helpCommand},
+    {"set", 0, 2, setCommand},
+    {"travel", 0, 2, travelCommand},
+    {"travel", 3, 3, hiddenCodeCommand},
+    {"data", 0, 3, dataCommand},
+    {"debug", 0, ANY_SPACES, debugCommand},
+};
+
 bool run(TerminalConsole& console, const std::string& line) {
     const std::string w0 = GM::string_tokenize(line, " ", 0);
-    const std::string w1 = GM::string_tokenize(line, " ", 1);
-    const std::string w2 = GM::string_tokenize(line, " ", 2);
     const unsigned spaces = GM::string_token_count(line, " ");
-
-    if (w0 == "exit" && spaces <= 1) {
-        console.closing = 1;
-        console.text += TERMINAL_FLASHING_TEXT;
-        return true;
-    }
-    if (w0 == "clear" && spaces <= 1) {
-        console.text = TERMINAL_READY_TEXT;
-        return true;
-    }
-    if (w0 == "help") return spaces <= 2 && help(console, w1);
-    if (w0 == "set") return spaces <= 2 && set(w1, w2, console.text);
-    if (w0 == "travel") {
-        if (spaces <= 2) return travel(console, w1);
-        if (spaces == 3 && w1 == "gop3e" && w2 == "qek") {
-            BURRITO_GALAXY = true;
-            console.closing = 1;
-            console.text += TERMINAL_FLASHING_TEXT;
-            return true;
-        }
-        return false;
-    }
-    if (w0 == "data") {
-        if (spaces > 3 || (w1 != "send" && w1 != "recv")) return false;
-        terminal_start_transfer(console, w1 == "send" ? 'S' : 'R', w2);
-        return true;
-    }
-    if (w0 == "debug") {
-        if (w1 == "go" && w2 != "undefined") debugGo(console, w2);
-        return true;
+    for (const CommandRow& command : COMMANDS) {
+        if (w0 != command.word || spaces < command.fewestSpaces || spaces > command.mostSpaces)
+            continue;
+        const Words words{GM::string_tokenize(line, " ", 1), GM::string_tokenize(line, " ", 2)};
+        return command.run(console, words);
     }
     return false;
 }

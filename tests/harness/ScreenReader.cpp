@@ -38,7 +38,8 @@ struct MaskLess {
 
 struct SheetImages {
     std::vector<Glyph> glyphs;
-    std::map<Mask, std::vector<int>, MaskLess> byInk;  // ink mask -> glyph indexes
+    std::map<Mask, std::vector<int>, MaskLess> byInk;      // ink mask -> glyph indexes
+    std::map<Mask, std::vector<int>, MaskLess> byOutline;  // outline mask -> glyph indexes
 };
 
 const char* atlasPath() {
@@ -68,6 +69,7 @@ SheetImages loadSheet(const unsigned char* atlas, int atlasW, const char* global
         // Blank glyphs and the full block read as blanks (one colour).
         if (g.inkCount == 0 || g.inkCount == 100) continue;
         sheet.byInk[g.ink].push_back((int)sheet.glyphs.size());
+        if (g.outline.any()) sheet.byOutline[g.outline].push_back((int)sheet.glyphs.size());
         sheet.glyphs.push_back(g);
     }
     return sheet;
@@ -208,6 +210,19 @@ Cell Screen::cell(int x, int y, Sheet sheet) const {
             best = &g;
             c.fg = colours[k];
             c.bg = colours[paperColour >= 0 ? paperColour : outlineColour];
+        }
+    }
+    // Ink the colour of the paper (white letters on a white sky): the
+    // black outline alone shows the glyph.
+    for (int k = 0; best == nullptr && count == 2 && k < 2; ++k) {
+        if (colours[k] != 0xFF000000u) continue;
+        auto found = sheetImages.byOutline.find(masks[k]);
+        if (found == sheetImages.byOutline.end()) continue;
+        for (int gi : found->second) {
+            const Glyph& g = sheetImages.glyphs[gi];
+            if (best && !preferred(g, *best)) continue;
+            best = &g;
+            c.fg = c.bg = colours[1 - k];
         }
     }
     if (best == nullptr) {

@@ -200,7 +200,9 @@ TEST_F(HauntingInWorld, EveryTerminalRoomsComputerIsAWalkFromTheEntry9Marker) {
         EXPECT_TRUE(touchingComputer());
         inworld::tap(*h, KEY_A);
         EXPECT_EQ(count(KIND_TERMINAL), 1);
-        if (k < 14) EXPECT_EQ(*TERMINAL_TABLE[k].marker, progressfile::terminalMarker(k + 1));
+        if (k < 14) {
+            EXPECT_EQ(*TERMINAL_TABLE[k].marker, progressfile::terminalMarker(k + 1));
+        }
         if (console()) console()->instance_destroy();
         _GLOBAL_COMPUTING = false;
         h->tick();

@@ -32,7 +32,9 @@
 #include "obj_player.h"
 #include "obj_player1.h"
 #include "obj_player2.h"
+#include "obj_player3.h"
 #include "obj_player4.h"
+#include "obj_player5.h"
 #include "obj_ropelength.h"
 #include "obj_shinyferry.h"
 #include "scQuorlsRoom.h"
@@ -132,6 +134,36 @@ TEST_F(PlayerInWorld, SpawnMarkersMakeThePlayerOfTheirEntryPosition) {
     EXPECT_FALSE(_GLOBAL_DARKWORLD);
     EXPECT_EQ(again->kind, KIND_NONE);
     game->entryPosition = 0;
+}
+
+// Each marker class serves one entry position: 0, 1, 9, 8 and 7 for the
+// first to the fifth. It stays, and makes the player, only for its own.
+TEST_F(PlayerInWorld, EachSpawnMarkerServesItsOwnEntryPositionAlone) {
+    struct Marker {
+        const char* name;
+        Entity* (*make)(scQuorlsRoom* room);
+        int entry;
+    };
+    const Marker markers[] = {
+        {"player1", [](scQuorlsRoom* r) -> Entity* { return new obj_player1(r); }, 0},
+        {"player2", [](scQuorlsRoom* r) -> Entity* { return new obj_player2(r); }, 1},
+        {"player3", [](scQuorlsRoom* r) -> Entity* { return new obj_player3(r); }, 9},
+        {"player4", [](scQuorlsRoom* r) -> Entity* { return new obj_player4(r); }, 8},
+        {"player5", [](scQuorlsRoom* r) -> Entity* { return new obj_player5(r); }, 7},
+    };
+    enterRoom(40, 0);
+    for (const Marker& marker : markers) {
+        for (int entry : {0, 1, 9, 8, 7}) {
+            game->entryPosition = entry;
+            game->player = nullptr;
+            Entity* made = instance_create(120, 200, marker.make(__quorlsroom));
+            const bool serves = entry == marker.entry;
+            EXPECT_EQ(made->destroyed == 0, serves) << marker.name << " at entry " << entry;
+            EXPECT_EQ(game->player != nullptr, serves) << marker.name << " at entry " << entry;
+        }
+    }
+    game->entryPosition = 0;
+    enterRoom(40, 0);
 }
 
 TEST_F(PlayerInWorld, WalkingStopsShortOfWalls) {

@@ -12,6 +12,7 @@
 #include "QuorlsSound.h"
 #include "VANTU.h"
 #include "harness/Harness.h"
+#include "harness/ScreenReader.h"
 #include "obj_VANTUcall.h"
 #include "scQuorlsRoom.h"
 #include "world/InWorld.h"
@@ -114,6 +115,64 @@ TEST_F(OsDeskCall, TypesItsLineCentredWithItsVoiceAndABobbingFace) {
     }
     EXPECT_GT(plays, 0);
     EXPECT_GT(highest, 1.05);
+    call->instance_destroy();
+    h->tick();
+}
+
+// The message as the screen shows it, line after line: each of the five in
+// the letters font (which leaves the apostrophe an empty cell), white,
+// centred on x 160 at y 320 as six spaces, the text and seven spaces, typing
+// from its left without moving and standing whole before the next; then
+// nothing.
+TEST_F(OsDeskCall, ShowsItsFiveLinesOneAfterAnother) {
+    const std::vector<std::string> message = {"hi im vantu", "you shouldn't be here",
+                                              "i have lots of work to do", "for science mountain",
+                                              "sorry"};
+    _GLOBAL_VANTU = true;
+    _GLOBAL_COMPUTING = true;
+    auto* call =
+        static_cast<obj_VANTUcall*>(instance_create(0, 0, new obj_VANTUcall(__quorlsroom)));
+    std::vector<size_t> most(message.size(), 0);
+    int frames = 0;  // those that show the message
+    for (int i = 0; i < 400; ++i) {
+        h->tick();
+        if (call->lineIndex == 4 && call->shownLine.empty()) break;
+        ++frames;
+        const size_t line = (size_t)call->lineIndex;
+        ASSERT_LT(line, message.size());
+        const std::string framed = "      " + message[line] + "       ";
+        std::string cells;
+        for (char c : framed) cells += c >= 'a' && c <= 'z' ? c : ' ';
+        const int left = 160 - ((int)framed.size() / 2) * 10;
+        harness::Screen s = harness::Screen::capture(*h);
+        harness::TextRun run =
+            harness::readText(s, left, 320, (int)cells.size(), harness::Sheet::Font);
+        // Typed from the left: the cells up to the last glyph as the line
+        // has them, blanks after it. A framing blank off the frame or over
+        // the room's patterned border reads as nothing.
+        size_t shown = 0;
+        for (size_t i = 0; i < run.text.size(); ++i)
+            if (run.text[i] != ' ' && run.text[i] != harness::UNREAD) shown = i + 1;
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const char want = i < shown ? cells[i] : ' ';
+            const char got = run.text[i];
+            ASSERT_TRUE(got == want || (want == ' ' && got == harness::UNREAD))
+                << "line " << line << " at frame " << frames << ": \"" << run.text << "\" for \""
+                << cells << "\"";
+        }
+        if (shown > 0) {
+            EXPECT_EQ(run.ink(), 0xFFFFFFFFu) << "line " << line;
+        }
+        ASSERT_GE(shown, most[line]) << "line " << line << " at frame " << frames;
+        most[line] = shown;
+    }
+    for (size_t line = 0; line < message.size(); ++line)
+        EXPECT_EQ(most[line], 6 + message[line].size()) << "line " << line << " never stood whole";
+    EXPECT_EQ(frames, 234) << "the five lines typed out";
+    EXPECT_TRUE(
+        harness::lineTexts(harness::Screen::capture(*h), {0, 300, 320, 40}, harness::Sheet::Font)
+            .empty())
+        << "nothing typed once the message is done";
     call->instance_destroy();
     h->tick();
 }

@@ -69,8 +69,11 @@ TEST(OsInit, InitListsTheSwitchesAndEntersTheStartRoomAtEntryZero) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(listed(h, LISTING[i]), "") << LISTING[i].text;
     EXPECT_NE(listed(h, LISTING[3]), "") << "ESCALATORS shows a frame later";
     h.tick(16);  // F + 19: all but "BEGIN"
-    for (const ListedLine& line : LISTING)
-        if (line.row != 44) EXPECT_EQ(listed(h, line), "") << line.text;
+    for (const ListedLine& line : LISTING) {
+        if (line.row != 44) {
+            EXPECT_EQ(listed(h, line), "") << line.text;
+        }
+    }
     EXPECT_NE(listed(h, LISTING[11]), "") << "BEGIN shows a frame later";
     h.tick();  // F + 20: "BEGIN"
     EXPECT_EQ(launcher->initCounter, 21);

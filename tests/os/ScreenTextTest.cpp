@@ -348,7 +348,9 @@ TEST_F(ScreenText, Jukebox) {
             harness::TextRun ones = harness::readCells(*h, 15, 1 + k, 10);
             EXPECT_EQ(tens.text, digitRow(row.number / 10, k)) << "row " << k;
             EXPECT_EQ(ones.text, digitRow(row.number % 10, k)) << "row " << k;
-            if (k > 0) EXPECT_EQ(ostest::paletteIndex(ones.ink()), 14);
+            if (k > 0) {
+                EXPECT_EQ(ostest::paletteIndex(ones.ink()), 14);
+            }
             EXPECT_EQ(ostest::paletteIndex(ones.paper()), 0);
         }
     }

@@ -24,6 +24,7 @@
 #include "QuorlsSound.h"
 #include "VANTU.h"
 #include "VANTUAPP.h"
+#include "VANTU_Lua.h"
 #include "VANTU_ScriptBudget.h"
 #include "VANTU_ScriptMemory.h"
 #include "ScriptEval.h"
@@ -219,6 +220,32 @@ TEST_F(OsApi, DrawingBindingsShowTheColoursCellsAndShapesTheyAreGiven) {
         }
     EXPECT_GT(inside, 500);
     EXPECT_GT(outside, 1000);
+    closeApp();
+}
+
+// The twenty bindings, in the order the host registers them: each a native
+// function of the script's globals, and no other capitalised native global.
+TEST_F(OsApi, TheTwentyBindingsAreTheScriptsNativeGlobalsInTheirOrder) {
+    const std::vector<std::string> bindings = {
+        "TITLE", "RECT",  "CLEAR",     "COLOR",          "ACTIVECOLOR", "TEXT",      "BUTTON",
+        "CHECKBOX",       "TRIANGLE",  "EXIT",           "INPUT",       "TOUCH",     "AUDIOPLAY",
+        "AUDIOISPLAYING", "AUDIOSTOP", "AUDIOLOOP",      "AUDIOSETFREQ", "AUDIOGETFREQ",
+        "VANTUSET",       "VANTUGET"};
+    ASSERT_EQ(VANTU_BINDING_COUNT, int(bindings.size()));
+    for (int i = 0; i < VANTU_BINDING_COUNT; ++i) EXPECT_EQ(vantuBindingName(i), bindings[i]) << i;
+    EXPECT_EQ(vantuBindingName(VANTU_BINDING_COUNT), nullptr);
+
+    launchScript("globals.vantu", FRAME_APP);
+    h->tick();
+    std::string names;
+    for (const std::string& name : bindings) names += "'" + name + "',";
+    EXPECT_EQ(evalInScript("local want, missing = {" + names +
+                           "}, 0 for _, n in ipairs(want) do if type(_G[n]) ~= 'function' then "
+                           "missing = missing + 1 end end return missing"),
+              "(1) 0");
+    EXPECT_EQ(evalInScript("local n = 0 for k, v in pairs(_G) do if type(v) == 'function' and "
+                           "k:match('^%u+$') then n = n + 1 end end return n"),
+              "(1) 20");
     closeApp();
 }
 

@@ -2,7 +2,8 @@
 // images: every glyph reads back as itself with its colours, a word is found
 // at its exact pixel origin (and a word with one letter changed is not),
 // lines at origins of their own, shaken text, a glyph drawn over another,
-// and the letters font with its black outline on black and on a colour.
+// and the letters font with its black outline on black, on a colour and on
+// the colour of its ink.
 #include <gtest/gtest.h>
 
 #include <stb/stb_image.h>
@@ -101,8 +102,9 @@ TEST(ScreenReader, EveryCodePageGlyphReadsAsTheSamePicture) {
     }
 }
 
+// White letters on white read by their outline alone.
 TEST(ScreenReader, FontLettersReadWithTheirOutlineOnBlackAndOnAColour) {
-    for (uint32_t paper : {BLACK, BLUE}) {
+    for (uint32_t paper : {BLACK, BLUE, WHITE}) {
         Screen s = blankScreen(paper);
         std::string all;
         for (int b = 61; b <= 126; ++b) all += char(b);

@@ -20,8 +20,11 @@ const unsigned char C[4] = {0x00, 0xFF, 0x00, 0xFF};
 const unsigned char D[4] = {0x00, 0x00, 0xFF, 0x80};
 
 std::string writeTwoByTwo() {
-    std::vector<unsigned char> rgba;
-    for (const unsigned char* p : {A, B, C, D}) rgba.insert(rgba.end(), p, p + 4);
+    // Copied into a sized vector: growing it by insert() trips GCC 12's
+    // -Wstringop-overflow at -O3 (a false alarm inside std::vector).
+    const unsigned char* pixels[] = {A, B, C, D};
+    std::vector<unsigned char> rgba(16);
+    for (int i = 0; i < 4; ++i) std::copy(pixels[i], pixels[i] + 4, rgba.begin() + 4 * i);
     return writePng("two.png", 2, 2, rgba);
 }
 

@@ -24,6 +24,7 @@
 #include "RoomNames.h"
 #include "RoomObjectNames.h"
 #include "RoomRoads.h"
+#include "SpawnMarkers.h"
 #include "TerminalTable.h"
 #include "TileKinds.h"
 
@@ -281,7 +282,7 @@ std::vector<std::vector<roads::Arrival>> arrivalsOfEveryRoom(
     for (size_t r = 0; r < rooms.size(); ++r)
         for (const roads::Record& o : rooms[r].objects)
             for (int entry : {0, 1, 9, 8, 7})
-                if (o.kind == roads::markerKind(entry))
+                if (o.kind == spawn_marker_kind(entry))
                     add(r, {roads::markerCell(o.x, o.y), roads::By::Foot});
     return arrivals;
 }
@@ -449,7 +450,7 @@ TEST(RoomRoads, WhatARoomOffersStandsWithinReach) {
         if (visits[size_t(r)].reached) continue;
         std::vector<roads::Arrival> arrivals;
         for (const roads::Record& o : rooms[size_t(r)].objects)
-            if (o.kind == roads::markerKind(0) || o.kind == roads::markerKind(9))
+            if (o.kind == spawn_marker_kind(0) || o.kind == spawn_marker_kind(9))
                 arrivals.push_back({roads::markerCell(o.x, o.y), roads::By::Foot});
         visits[size_t(r)].reach = roads::reachInRoom(rooms[size_t(r)], arrivals);
         visits[size_t(r)].reached = true;

@@ -18,20 +18,18 @@
 #include <vector>
 
 #include "DoorTables.h"
+#include "ExitTable.h"
 #include "GlitchWarpTable.h"
 #include "ObjectKindNumbers.h"
 #include "Orvex-Buffer.h"
 #include "PizzaSlots.h"
 #include "RoomNames.h"
 #include "RoomObjectNames.h"
-#include "ExitTable.h"
+#include "SpawnMarkers.h"
+#include "TileKinds.h"
+#include "harness/RoomFormat.h"
 
 namespace {
-
-// The room files' object kinds end at 94: 95 is the first kind past them.
-constexpr unsigned short FIRST_KIND_PAST_THE_OBJECTS = 95;
-static_assert(FIRST_KIND_PAST_THE_OBJECTS == KIND_LAST_OBJECT + 1,
-              "the format's object kinds are 1 to 94");
 
 struct RoomEntry {
     unsigned room;
@@ -42,9 +40,7 @@ struct RoomEntry {
 // launcher) and 9 (every terminal closes into a room at 9).
 constexpr int kEntriesOfEveryRoom[] = {0, 9};
 
-bool isMarkerEntry(int entry) {
-    return entry == 0 || entry == 1 || entry == 9 || entry == 8 || entry == 7;
-}
+bool isMarkerEntry(int entry) { return spawn_marker_kind(entry) != 0; }
 
 const DoorTable* const kDoorTables[] = {&door_table(), &house_door_table(), &secret_door_table()};
 
@@ -89,28 +85,12 @@ constexpr unsigned kPizzaMapRoom = 74;
 // so the computer must be a walk along the floor from that marker.
 constexpr unsigned kComputerRooms[] = {2,  20, 22, 24, 27, 28, 31, 32, 34,
                                        36, 37, 40, 43, 45, 75, 76, 77};
-constexpr unsigned short TILE_ESCALATOR_KIND = 4670;
+bool isSolid(unsigned short tile) { return tile_is_solid(tile); }
 
-// Spawn-marker kind of each entry position.
-unsigned short markerKind(int entry) {
-    switch (entry) {
-        case 0: return 50;
-        case 1: return 51;
-        case 9: return 52;
-        case 8: return 53;
-        case 7: return 54;
-        default: return 0;
-    }
-}
+// Falls count as water: a player can switch them on under anything.
+bool isWater(unsigned short tile) { return tile_is_water(tile, true); }
 
-bool isSolid(unsigned short tile) {
-    return (tile >= 4661 && tile <= 4669) || tile == 4682 || tile == 4683 ||
-           (tile >= 4687 && tile <= 4689);
-}
-
-bool isWater(unsigned short tile) {
-    return (tile >= 4678 && tile <= 4681) || (tile >= 4684 && tile <= 4686);
-}
+bool isMarker(unsigned short kind) { return spawn_marker_row(kind) != nullptr; }
 
 // The screen cells a player stands on after walking and falling from the
 // given cells (no tools, no escalators); falls into water end there.
@@ -176,11 +156,11 @@ bool computerWithinWalk(const unsigned short (&screen)[48][32],
     auto walkable = [&](int column, int row) {
         if (column < 0 || column >= 32 || row + 1 >= 48) return false;
         unsigned short cell = screen[row][column];
-        return !isSolid(cell) && !isWater(cell) && cell != TILE_ESCALATOR_KIND &&
+        return !isSolid(cell) && !isWater(cell) && cell != TILE_LADDER &&
                isSolid(screen[row + 1][column]);
     };
     for (const Record& marker : objects) {
-        if (marker.kind != markerKind(9)) continue;
+        if (marker.kind != spawn_marker_kind(9)) continue;
         int column = (marker.x + 5) / 10, row = (marker.y + 5) / 10;
         if (column < 0 || column >= 32 || row < 0 || row >= 48) continue;
         while (row + 1 < 48 && !isSolid(screen[row + 1][column]) &&
@@ -199,106 +179,120 @@ bool computerWithinWalk(const unsigned short (&screen)[48][32],
     return false;
 }
 
-// Every problem of one room file, given its bytes.
-std::vector<std::string> lintRoom(unsigned room, const std::string& bytes) {
-    std::vector<std::string> problems;
+// One room file as the checks see it: its objects, and its screen's tiles
+// (the aprons left out).
+struct LintedRoom {
+    unsigned room;
+    unsigned short screen[48][32];
+    std::vector<Record> objects;
+
+    int count(unsigned short kind) const {
+        int n = 0;
+        for (const Record& o : objects) n += o.kind == kind;
+        return n;
+    }
+};
+
+using Problems = std::vector<std::string>;
+
+std::string at(const Record& r) {
+    return " at (" + std::to_string(r.x) + ", " + std::to_string(r.y) + ")";
+}
+
+// Reads the records into `lint`; unknown kinds, tiles outside the grid and
+// numbered scientists in room 2 are problems.
+void readRoom(const std::string& bytes, LintedRoom& lint, Problems& problems) {
     Orvex::Buffer buffer;
     buffer.setbytes(bytes.data(), static_cast<unsigned>(bytes.size()));
     buffer.setmode(Orvex::Buffer::READ);
-    std::vector<Record> records = readRecords(buffer, problems);
-
-    static unsigned short screen[48][32];
-    for (auto& row : screen)
+    for (auto& row : lint.screen)
         for (auto& cell : row) cell = TILE_EMPTY;
-    std::vector<Record> objects;
-    for (const Record& r : records) {
-        std::string where = " at (" + std::to_string(r.x) + ", " + std::to_string(r.y) + ")";
+    for (const Record& r : readRecords(buffer, problems)) {
         if (!room_kind_is_known(r.kind)) {
-            problems.push_back("unknown kind " + std::to_string(r.kind) + where);
+            problems.push_back("unknown kind " + std::to_string(r.kind) + at(r));
         } else if (r.kind >= TILE_FIRST_KIND) {
             if (r.x < -32 || r.x > 63 || r.y < -48 || r.y > 95)
-                problems.push_back("tile " + std::to_string(r.kind) + " outside the grid" + where);
+                problems.push_back("tile " + std::to_string(r.kind) + " outside the grid" + at(r));
             else if (r.x >= 0 && r.x < 32 && r.y >= 0 && r.y < 48)
-                screen[r.y][r.x] = r.kind;
+                lint.screen[r.y][r.x] = r.kind;
         } else {
-            objects.push_back(r);
-            if (room == 2 && kKeptOutOfRoom2.count(r.kind))
+            lint.objects.push_back(r);
+            if (lint.room == 2 && kKeptOutOfRoom2.count(r.kind))
                 problems.push_back(std::string("object '") + room_object_name(r.kind) +
-                                   "' in room 2" + where);
+                                   "' in room 2" + at(r));
         }
     }
+}
 
+// A marker for every entry position the world sends players to here.
+void checkEntryMarkers(const LintedRoom& lint, Problems& problems) {
     std::vector<int> entries(std::begin(kEntriesOfEveryRoom), std::end(kEntriesOfEveryRoom));
     for (const RoomEntry& e : tableEntries())
-        if (e.room == room) entries.push_back(e.entry);
-    for (int entry : entries) {
-        bool found = false;
-        for (const Record& o : objects) found = found || o.kind == markerKind(entry);
-        if (!found)
+        if (e.room == lint.room) entries.push_back(e.entry);
+    for (int entry : entries)
+        if (!lint.count(spawn_marker_kind(entry)))
             problems.push_back("no spawn marker for entry position " + std::to_string(entry));
-    }
-    // The operating system's figure stands in room 74 alone, once; its call
-    // waits in room 35, where the glitch warp of room 7 leads.
-    int atlases = 0, calls = 0, warps = 0;
-    for (const Record& o : objects) {
-        atlases += o.kind == KIND_VANTUATLAS;
-        calls += o.kind == KIND_VANTUCALL;
-        warps += o.kind == KIND_GLITCHWARP;
-    }
-    if (warps > 0 && !glitch_warp_route(static_cast<int>(room)))
+}
+
+// The operating system's figure stands in room 74 alone, once; its call
+// waits in room 35, where the glitch warp of room 7 leads.
+void checkWarpsAtlasAndCall(const LintedRoom& lint, Problems& problems) {
+    const int atlases = lint.count(KIND_VANTUATLAS);
+    if (lint.count(KIND_GLITCHWARP) > 0 && !glitch_warp_route(static_cast<int>(lint.room)))
         problems.push_back("a glitch warp in a room its table does not route");
-    if (room == 74 && atlases != 1)
+    if (lint.room == 74 && atlases != 1)
         problems.push_back(std::to_string(atlases) + " atlases in the atlas room");
-    if (room != 74 && atlases > 0) problems.push_back("an atlas outside room 74");
-    if (room == 35 && calls == 0) problems.push_back("no call object");
+    if (lint.room != 74 && atlases > 0) problems.push_back("an atlas outside room 74");
+    if (lint.room == 35 && lint.count(KIND_VANTUCALL) == 0) problems.push_back("no call object");
+}
 
-    // A room of a door table holds that door.
-    for (const DoorTable* t : kDoorTables) {
-        bool found = false;
-        for (const Record& o : objects) found = found || o.kind == t->kind;
-        if (door_destination(*t, static_cast<int>(room)) && !found)
+// A room of a door table holds that door.
+void checkTabledDoors(const LintedRoom& lint, Problems& problems) {
+    for (const DoorTable* t : kDoorTables)
+        if (door_destination(*t, static_cast<int>(lint.room)) && !lint.count(t->kind))
             problems.push_back(std::string("no '") + room_object_name(t->kind) + "'");
-    }
+}
 
-    // Every door stands where a player from a spawn marker walks or falls to.
+// Every door stands where a player from a spawn marker walks or falls to.
+void checkDoorsWithinReach(const LintedRoom& lint, Problems& problems) {
     std::vector<std::pair<int, int>> starts;
-    for (const Record& o : objects)
-        if (o.kind >= markerKind(0) && o.kind <= markerKind(7))
-            starts.push_back({(o.x + 5) / 10, (o.y + 5) / 10});
-    const std::set<std::pair<int, int>> standing = standingCells(screen, starts);
-    for (const Record& o : objects) {
-        if (o.kind != 65 && o.kind != 66 && o.kind != 67) continue;
+    for (const Record& o : lint.objects)
+        if (isMarker(o.kind)) starts.push_back({(o.x + 5) / 10, (o.y + 5) / 10});
+    const std::set<std::pair<int, int>> standing = standingCells(lint.screen, starts);
+    for (const Record& o : lint.objects) {
+        if (o.kind != KIND_DOOR && o.kind != KIND_HOUSEDOOR && o.kind != KIND_SECRETDOOR) continue;
         if (!standing.count({(o.x + 5) / 10, (o.y + 5) / 10}))
-            problems.push_back(std::string(room_object_name(o.kind)) + " at (" +
-                               std::to_string(o.x) + ", " + std::to_string(o.y) +
-                               ") is out of a walking player's reach");
+            problems.push_back(std::string(room_object_name(o.kind)) + at(o) +
+                               " is out of a walking player's reach");
     }
+}
 
-    // One pizza prize in each slot's room, none elsewhere, each standing on a
-    // floor where a walker in the dark world reaches it.
-    int prizes = 0;
-    for (const Record& o : objects) {
+// One pizza prize in each slot's room, none elsewhere, each standing on a
+// floor where a walker in the dark world reaches it.
+void checkPizzaPrizes(const LintedRoom& lint, Problems& problems) {
+    for (const Record& o : lint.objects) {
         if (o.kind != KIND_PIZZAPRIZE) continue;
-        ++prizes;
-        std::string prize =
-            "pizzaprize at (" + std::to_string(o.x) + ", " + std::to_string(o.y) + ")";
+        const std::string prize = "pizzaprize" + at(o);
         int column = (o.x + 5) / 10, row = (o.y + 5) / 10;
         if (o.x < 0 || column >= 32 || o.y < 0 || row + 1 >= 48)
             problems.push_back(prize + " is off the screen");
-        else if (isSolid(screen[row][column]) || isWater(screen[row][column]) ||
-                 !isSolid(screen[row + 1][column]))
+        else if (isSolid(lint.screen[row][column]) || isWater(lint.screen[row][column]) ||
+                 !isSolid(lint.screen[row + 1][column]))
             problems.push_back(prize + " does not stand on a floor");
     }
-    const int wanted = pizzaSlotOfRoom(static_cast<int>(room)) ? 1 : 0;
+    const int prizes = lint.count(KIND_PIZZAPRIZE);
+    const int wanted = pizzaSlotOfRoom(static_cast<int>(lint.room)) ? 1 : 0;
     if (prizes != wanted)
         problems.push_back(std::to_string(prizes) + " pizza prizes, " + std::to_string(wanted) +
                            " wanted");
+}
 
-    // The pizza map: a marker on each slot's map point, the boat marker and
-    // both grids, in its room only.
+// The pizza map: a marker on each slot's map point, the boat marker and
+// both grids, in its room only.
+void checkPizzaMap(const LintedRoom& lint, Problems& problems) {
     std::vector<int> markersAt(PIZZA_SLOTS_COUNT, 0);
     int mapObjects = 0;
-    for (const Record& o : objects) {
+    for (const Record& o : lint.objects) {
         if (o.kind < KIND_PIZZAMARKER || o.kind > KIND_HOUSEGRID) continue;
         ++mapObjects;
         if (o.kind != KIND_PIZZAMARKER) continue;
@@ -308,64 +302,79 @@ std::vector<std::string> lintRoom(unsigned room, const std::string& bytes) {
                 ++markersAt[n];
                 onPoint = true;
             }
-        if (!onPoint)
-            problems.push_back("pizzaMarker at (" + std::to_string(o.x) + ", " +
-                               std::to_string(o.y) + ") is on no map point");
+        if (!onPoint) problems.push_back("pizzaMarker" + at(o) + " is on no map point");
     }
-    if (room == kPizzaMapRoom) {
+    if (lint.room == kPizzaMapRoom) {
         for (int n = 0; n < PIZZA_SLOTS_COUNT; ++n)
             if (markersAt[n] != 1)
                 problems.push_back(std::to_string(markersAt[n]) +
                                    " markers on the map point of slot " + std::to_string(n + 1));
-        for (unsigned short k : {KIND_BOATMARKER, KIND_MARKERGRID, KIND_HOUSEGRID}) {
-            int count = 0;
-            for (const Record& o : objects) count += o.kind == k;
-            if (count != 1)
+        for (unsigned short k : {KIND_BOATMARKER, KIND_MARKERGRID, KIND_HOUSEGRID})
+            if (lint.count(k) != 1)
                 problems.push_back(std::string("no single '") + room_object_name(k) + "'");
-        }
     } else if (mapObjects) {
         problems.push_back("pizza map objects outside the map room");
     }
+}
 
-    // The player appears at a marker plus (5, 5) and must have a floor below.
-    for (const Record& o : objects) {
-        if (o.kind < markerKind(0) || o.kind > markerKind(7)) continue;
-        std::string marker = std::string(room_object_name(o.kind)) + " at (" + std::to_string(o.x) +
-                             ", " + std::to_string(o.y) + ")";
+// The player appears at a marker plus (5, 5) and must have a floor below.
+void checkMarkerFloors(const LintedRoom& lint, Problems& problems) {
+    for (const Record& o : lint.objects) {
+        if (!isMarker(o.kind)) continue;
+        const std::string marker = std::string(room_object_name(o.kind)) + at(o);
         int column = (o.x + 5) / 10, row = (o.y + 5) / 10;
         if (o.x + 5 < 0 || column >= 32 || o.y + 5 < 0 || row >= 48) {
             problems.push_back(marker + " is off the screen");
             continue;
         }
-        if (isSolid(screen[row][column]) || isWater(screen[row][column])) {
+        if (isSolid(lint.screen[row][column]) || isWater(lint.screen[row][column])) {
             problems.push_back(marker + " stands inside a tile");
             continue;
         }
         unsigned short below = TILE_EMPTY;
         for (int r = row + 1; r < 48 && !isSolid(below) && !isWater(below); ++r)
-            below = screen[r][column];
+            below = lint.screen[r][column];
         if (!isSolid(below))
             problems.push_back(marker +
                                (isWater(below) ? " is above water" : " has no floor below"));
     }
+}
 
-    if (std::find(std::begin(kComputerRooms), std::end(kComputerRooms), room) !=
+void checkComputerWithinWalk(const LintedRoom& lint, Problems& problems) {
+    if (std::find(std::begin(kComputerRooms), std::end(kComputerRooms), lint.room) !=
             std::end(kComputerRooms) &&
-        !computerWithinWalk(screen, objects))
+        !computerWithinWalk(lint.screen, lint.objects))
         problems.push_back("no computer a walk along the floor from the entry-9 marker");
-    // One ACTION would wake both a computer and a talker standing together.
-    for (const Record& computer : objects) {
+}
+
+// One ACTION would wake both a computer and a talker standing together.
+void checkTalkersApartFromComputers(const LintedRoom& lint, Problems& problems) {
+    for (const Record& computer : lint.objects) {
         if (computer.kind != KIND_COMPUTER) continue;
-        for (const Record& o : objects) {
+        for (const Record& o : lint.objects) {
             const bool talker = o.kind == KIND_TELEPHONE || o.kind == KIND_TELEPHONEAGAIN ||
                                 (o.kind >= KIND_SCIENTIST1 && o.kind <= KIND_SCIENTIST4);
             if (talker && std::abs(o.x - computer.x) < 20 && std::abs(o.y - computer.y) < 20)
                 problems.push_back(std::string("'") + room_object_name(o.kind) +
-                                   "' within a step of the computer at (" +
-                                   std::to_string(computer.x) + ", " + std::to_string(computer.y) +
-                                   ")");
+                                   "' within a step of the computer" + at(computer));
         }
     }
+}
+
+// The checks of one room, in the order their problems are listed.
+void (*const kRoomChecks[])(const LintedRoom&, Problems&) = {
+    checkEntryMarkers,   checkWarpsAtlasAndCall, checkTabledDoors,
+    checkDoorsWithinReach, checkPizzaPrizes,     checkPizzaMap,
+    checkMarkerFloors,   checkComputerWithinWalk, checkTalkersApartFromComputers,
+};
+
+// Every problem of one room file, given its bytes.
+std::vector<std::string> lintRoom(unsigned room, const std::string& bytes) {
+    Problems problems;
+    auto lint = std::make_unique<LintedRoom>();
+    lint->room = room;
+    readRoom(bytes, *lint, problems);
+    for (auto check : kRoomChecks) check(*lint, problems);
     return problems;
 }
 
@@ -394,7 +403,6 @@ private:
     unsigned short cells[144][96];
 };
 
-constexpr unsigned short TILE_ESCALATOR = 4670;
 constexpr int LAST_COLUMN = 31, LAST_ROW = 47;
 
 // Where a player on foot leaves a room by an edge: rows (side edges) or
@@ -414,7 +422,7 @@ std::vector<int> walkersWayOut(const Grid& g, ExitEdge edge) {
             if (g.open(c, LAST_ROW) && !g.solid(c, LAST_ROW + 1)) ways.push_back(c);
     } else {
         for (int c = 0; c <= LAST_COLUMN; ++c)
-            if (g.at(c, 0) == TILE_ESCALATOR && !g.solid(c, -1)) ways.push_back(c);
+            if (g.at(c, 0) == TILE_LADDER && !g.solid(c, -1)) ways.push_back(c);
     }
     return ways;
 }

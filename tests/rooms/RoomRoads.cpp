@@ -7,23 +7,18 @@
 #include <deque>
 #include <map>
 
+#include "ObjectKindNumbers.h"
+#include "SpawnMarkers.h"
+#include "TileKinds.h"
+
 namespace roads {
 
 namespace {
 
-constexpr unsigned short TILE_EMPTY = 4660;
-constexpr unsigned short TILE_ESCALATOR = 4670;
-constexpr unsigned short TILE_FIRST = 4661;
 constexpr unsigned short END_KIND = 0xFFFF;
 
 constexpr int HOOK_REACH = 24;  // cells a hook climbs before it expires
 constexpr int MAGIC_RISE = 6;   // cells a magic block rises
-
-constexpr unsigned short KIND_COMPUTER = 55;
-constexpr unsigned short KIND_FERRY = 43;
-constexpr unsigned short KIND_SHINYFERRY = 45;
-constexpr unsigned short KIND_FERRY1 = 41;  // spawn points: a boat at entry 0 or 1
-constexpr unsigned short KIND_FERRY2 = 42;
 
 int floorDiv(int v, int d) { return v >= 0 ? v / d : -((-v + d - 1) / d); }
 
@@ -329,7 +324,7 @@ std::vector<Record> readRecords(const std::string& bytes) {
 
 Room::Room(const std::string& bytes) {
     for (const Record& r : readRecords(bytes)) {
-        if (r.kind >= TILE_FIRST)
+        if (r.kind >= TILE_FIRST_KIND)
             setTile(r.x, r.y, r.kind);
         else
             objects.push_back(r);
@@ -344,24 +339,19 @@ void Room::setTile(int x, int y, unsigned short kind) {
     if (inGrid(x, y)) cells[size_t(y + 48) * 96 + size_t(x + 32)] = kind;
 }
 
-bool Room::solid(int x, int y) const {
-    unsigned short t = at(x, y);
-    return (t >= 4661 && t <= 4669) || t == 4682 || t == 4683 || (t >= 4687 && t <= 4689);
-}
+bool Room::solid(int x, int y) const { return tile_is_solid(at(x, y)); }
 
 // Waterfalls and slimefalls count only with their switch on, which a player
 // can leave off.
-bool Room::water(int x, int y) const {
-    unsigned short t = at(x, y);
-    return t == 4680 || t == 4681 || t == 4686;
-}
+bool Room::water(int x, int y) const { return tile_is_water(at(x, y), false); }
 
 bool Room::waterfall(int x, int y) const {
     unsigned short t = at(x, y);
-    return t == 4678 || t == 4679 || t == 4684 || t == 4685;
+    return tile_is_water(t, true) && !tile_is_water(t, false);
 }
 
-bool Room::escalator(int x, int y) const { return at(x, y) == TILE_ESCALATOR; }
+// The game's escalator class is the ladder section's kind.
+bool Room::escalator(int x, int y) const { return at(x, y) == TILE_LADDER; }
 
 Reach reachInRoom(const Room& room, const std::vector<Arrival>& arrivals, const Moves& moves) {
     Reach reach;
@@ -379,17 +369,6 @@ bool touches(const std::set<Cell>& standing, int x, int y) {
 
 Cell markerCell(int x, int y) { return {floorDiv(x + 5, 10), floorDiv(y + 5, 10)}; }
 
-unsigned short markerKind(int entry) {
-    switch (entry) {
-        case 0: return 50;
-        case 1: return 51;
-        case 9: return 52;
-        case 8: return 53;
-        case 7: return 54;
-        default: return 0;
-    }
-}
-
 std::vector<RoomVisit> exploreWorld(const std::vector<Room>& rooms,
                                     const std::vector<ObjectRoad>& objectRoads,
                                     const std::vector<int>& terminalRooms, const Moves& moves) {
@@ -400,7 +379,7 @@ std::vector<RoomVisit> exploreWorld(const std::vector<Room>& rooms,
     auto arriveAtMarker = [&](int room, int entry, const std::string& how) {
         if (room < 0 || room >= int(rooms.size())) return;
         for (const Record& o : rooms[size_t(room)].objects)
-            if (o.kind == markerKind(entry)) {
+            if (o.kind == spawn_marker_kind(entry)) {
                 queue.push_back({room, {markerCell(o.x, o.y), By::Foot}, how});
                 return;
             }
@@ -530,7 +509,7 @@ std::vector<Cell> pocketsInRoom(const Room& room, const std::vector<Arrival>& ar
                     back.push_back(arrivalAcross(x.edge, x.along, cell->value, &toMarker));
                     if (toMarker)
                         for (const Record& o : room.objects)
-                            if (o.kind == markerKind(0)) back = {{markerCell(o.x, o.y), By::Foot}};
+                            if (o.kind == spawn_marker_kind(0)) back = {{markerCell(o.x, o.y), By::Foot}};
                     break;
                 case ExitAction::SetX:
                     back.push_back({{clampTo(cell->value, COLUMNS), x.along},

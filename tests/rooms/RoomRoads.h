@@ -173,7 +173,4 @@ std::vector<RoomVisit> exploreWorld(const std::vector<Room>& rooms,
 // The cell a spawn marker at pixel (x, y) puts the player in.
 Cell markerCell(int x, int y);
 
-// The spawn-marker kind of an entry position, or 0.
-unsigned short markerKind(int entry);
-
 }  // namespace roads

@@ -21,13 +21,9 @@
 #include "RoomConverter.h"
 #include "RoomNames.h"
 #include "RoomObjectNames.h"
+#include "harness/RoomFormat.h"
 
 namespace {
-
-// The room files' object kinds end at 94: 95 is the first kind past them.
-constexpr unsigned short FIRST_KIND_PAST_THE_OBJECTS = 95;
-static_assert(FIRST_KIND_PAST_THE_OBJECTS == KIND_LAST_OBJECT + 1,
-              "the format's object kinds are 1 to 94");
 
 using Words = std::vector<int>;
 
@@ -204,7 +200,7 @@ TEST(RoomConverterTest, EveryObjectNameGivesItsKind) {
 // has one name that leads back to it, and only the instant rope's records
 // are skipped.
 TEST(RoomObjectNamesTest, EveryKindHasANameThatGivesItBackAndOnlyKind35IsSkipped) {
-    for (unsigned short kind = 1; kind <= 94; ++kind) {
+    for (unsigned short kind = 1; kind < FIRST_KIND_PAST_THE_OBJECTS; ++kind) {
         const std::string name = room_object_name(kind);
         EXPECT_FALSE(name.empty()) << kind;
         EXPECT_EQ(room_object_kind(name), kind) << name;

@@ -360,7 +360,9 @@ TEST_F(RoomInProgram, PauseDeactivatesAndResumeActivatesWithoutMiscounting) {
 }
 
 TEST_F(RoomInProgram, TheRoomsEndFreesLinkedDestroyedAndDeactivatedEntities) {
-    if (room != 2) ASSERT_TRUE(travel(2, 0));  // the trip below leaves from the start room
+    if (room != 2) {
+        ASSERT_TRUE(travel(2, 0));  // the trip below leaves from the start room
+    }
     add("linked", 0);
     add("asleep", 0, TEST_KIND + 1);
     __quorlsroom->instance_deactivate_object(TEST_KIND + 1);

@@ -14,17 +14,13 @@
 #include "Orvex-Functions.h"
 #include "RoomNames.h"
 #include "harness/MakeTempFolder.h"
+#include "harness/RoomFormat.h"
 #include "obj_ferry.h"
 #include "obj_player.h"
 #include "obj_terminal_VORN.h"
 #include "room_test_support.h"
 
 namespace {
-
-// The room files' object kinds end at 94: 95 is the first kind past them.
-constexpr unsigned short FIRST_KIND_PAST_THE_OBJECTS = 95;
-static_assert(FIRST_KIND_PAST_THE_OBJECTS == KIND_LAST_OBJECT + 1,
-              "the format's object kinds are 1 to 94");
 
 struct Record {
     unsigned short kind;
@@ -476,7 +472,7 @@ TEST(ObjectFactory, EveryKindBuildsItsClassWithItsKindDepthAndVisibility) {
         // clang-format on
     };
     testing::internal::CaptureStdout();
-    for (unsigned short code = 1; code <= 94; ++code) {
+    for (unsigned short code = 1; code < FIRST_KIND_PAST_THE_OBJECTS; ++code) {
         Entity* e = createObjectOfKind(code, nullptr);
         if (code == 35) {
             EXPECT_EQ(e, nullptr);

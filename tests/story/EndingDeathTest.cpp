@@ -24,13 +24,14 @@
 #include "Markers.h"
 #include "QUORLSSSprogram.h"
 #include "SavedState.h"
-#include "StoryTexts.h"
+#include "StoryWords.h"
 #include "VANTU.h"
 #include "harness/EnterWorld.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "harness/ProgressFile.h"
 #include "harness/Scenario.h"
+#include "harness/ScreenReader.h"
 #include "obj_ENDSCIENTIST.h"
 #include "obj_finalsciencespeech.h"
 #include "obj_player.h"
@@ -42,6 +43,12 @@ namespace {
 std::string rootFolder;
 int ticksAfterStage6 = 0;
 std::string lastShown;  // the final speech's text on its last step
+// The credits as the frames showed them, from the title on.
+const std::vector<storywords::Row> CREDIT_ROWS =
+    storywords::centredRows(storywords::CREDITS, 160, 300);
+storywords::CellTally creditsShown;
+bool wordsRead = false;  // the sung words' frames are all in
+std::string wordsWrong;  // and what went wrong with them
 std::string progressFile() { return rootFolder + "/quorls/readme.ini"; }
 std::string cartridgeFile() { return rootFolder + "/dat/o_o.ini"; }
 std::string readAll(const std::string& path) {
@@ -72,10 +79,15 @@ void checkAtExit() {
         dprintf(scenario::realError, "last output: %s\n",
                 out.substr(out.size() > 200 ? out.size() - 200 : 0).c_str());
         code = 5;
-    } else if (!holds(lastShown, TITLE_LINE + year_block() + credit_block(1) + credit_block(2) +
-                                     credit_block(3))) {
+    } else if (!holds(lastShown, storywords::CREDITS)) {
         dprintf(scenario::realError, "the credits: %s\n", lastShown.c_str());
         code = 6;
+    } else if (!wordsRead || !wordsWrong.empty() || !creditsShown.verdict(CREDIT_ROWS).empty()) {
+        dprintf(scenario::realError, "the sung words on the screen%s:\n%s",
+                wordsRead ? "" : " (never all shown)", wordsWrong.c_str());
+        dprintf(scenario::realError, "the credits on the screen:\n%s",
+                creditsShown.verdict(CREDIT_ROWS).c_str());
+        code = 7;
     } else {
         dprintf(scenario::realError, "ended after FRIGGLE NIPS\n");
     }
@@ -89,13 +101,43 @@ obj_finalsciencespeech* finalSpeech() {
         __quorlsroom->instance_nearest(0, 0, KIND_FINALSCIENCESPEECH));
 }
 
+// The frame's words while the final speech shows them: each word line
+// centred at y = 300 while it is on, then the credits from the title on.
+struct FinalWords {
+    std::vector<storywords::CellTally> words =
+        std::vector<storywords::CellTally>(storywords::WORD_LINES.size());
+    void read(harness::Harness& h, const obj_finalsciencespeech* speech) {
+        const harness::Screen s = harness::Screen::capture(h);
+        const size_t stage = static_cast<size_t>(speech->lineIndex);
+        if (stage < words.size())
+            words[stage].add(s, storywords::centredRows(storywords::WORD_LINES[stage], 160, 300));
+        if (stage >= 9) creditsShown.add(s, CREDIT_ROWS);
+    }
+    // Empty when every word stood as sung.
+    std::string verdict() const {
+        std::string wrong;
+        for (size_t k = 0; k < words.size(); ++k)
+            if (std::string w =
+                    words[k].verdict(storywords::centredRows(storywords::WORD_LINES[k], 160, 300));
+                !w.empty())
+                wrong += "word " + std::to_string(k + 1) + ":\n" + w;
+        return wrong;
+    }
+};
+
 // From the final speech's start to the exit: stage 6, its line, then 576
 // steps without saving; ACTION presses on the way hurry the credits only.
+// Every word and the credits are read off the frames on the way.
 void runTheEnding(harness::Harness& h) {
     obj_finalsciencespeech* speech = finalSpeech();
     REQUIRE(speech != nullptr);
     h.markOutput();
-    for (int i = 0; i < 2000 && speech->lineIndex < 7; ++i) h.tick();
+    FinalWords shown;
+    shown.read(h, speech);
+    for (int i = 0; i < 2000 && speech->lineIndex < 7; ++i) {
+        h.tick();
+        shown.read(h, speech);
+    }
     REQUIRE(speech->lineIndex == 7);
     fflush(stdout);
     REQUIRE(holds(h.outputSinceMark(), "HEY HEY HEY HEY" + std::string(120, '-') + "\n"));
@@ -109,6 +151,11 @@ void runTheEnding(harness::Harness& h) {
         if (ticksAfterStage6 % 40 == 1) h.releaseKey(KEY_A);
         lastShown = speech->currentLine;
         h.tick();
+        shown.read(h, speech);
+        if (speech->lineIndex == 9 && !wordsRead) {
+            wordsRead = true;
+            wordsWrong = shown.verdict();
+        }
     }
     dprintf(scenario::realError, "still running 600 steps after stage 6\n");
     _exit(2);

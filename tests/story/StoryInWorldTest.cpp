@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 #include "Flower.h"
 #include "Game.h"
 #include "GameGlobals.h"
+#include "GlobalFunctions.h"
 #include "Markers.h"
 #include "ObjectFactory.h"
 #include "QUORLSSSprogram.h"
@@ -25,12 +27,14 @@
 #include "SavedState.h"
 #include "SoundList.h"
 #include "StoryTexts.h"
+#include "StoryWords.h"
 #include "TileKindNumbers.h"
 #include "TypedText.h"
 #include "VANTU.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "harness/ProgressFile.h"
+#include "harness/ScreenReader.h"
 #include "obj_ENDSCIENTIST.h"
 #include "obj_PIZZAA.h"
 #include "obj_feedme.h"
@@ -59,6 +63,27 @@ namespace {
 using inworld::KIND_PROBE;
 using inworld::Probe;
 
+// Frames are read back only while one of these stands: the suite's other
+// cases run without.
+struct FramesOn {
+    explicit FramesOn(harness::Harness& h) : h(h) { h.shell().setFrameCapture(true); }
+    ~FramesOn() { h.shell().setFrameCapture(false); }
+    harness::Harness& h;
+};
+
+// The suite enters the world without the launcher's INIT, so the window
+// still clears white, and words drawn over the room stand on the sky and its
+// tiles: the cases that read them put this black behind every entity (it
+// draws first, after the tiles) for the time they read.
+class Backdrop : public Entity {
+public:
+    explicit Backdrop(scQuorlsRoom* room) : Entity(room) {
+        kind = KIND_PROBE + 1;
+        depth = 1000;
+    }
+    void ev_draw() override { draw_rectangle_color(0, 0, 320, 480, 0xFF000000u); }
+};
+
 class StoryInWorld : public inworld::GameSuite {
 protected:
     static void SetUpTestSuite() {
@@ -81,26 +106,49 @@ protected:
     static void enterRoom(int target, int entry = 0) { inworld::changeRoom(*h, target, entry); }
     static int count(unsigned short kind) { return __quorlsroom->instance_number(kind); }
     static Entity* first(unsigned short kind) { return __quorlsroom->instance_nearest(0, 0, kind); }
-    // The texts of letters that appear during `steps` steps, in order; with
-    // `seen`, also the step counter their makers saw.
-    static std::vector<std::string> lettersDuring(int steps, std::vector<int>* seen = nullptr) {
+    // The texts of letters that appear during `steps` steps, in order, as
+    // the frame shows them at each letter's place (the first frame in which
+    // every cell of it reads; "<unread>" when none does); with `seen`, also
+    // the step counter their makers saw.
+    // `beforeStep` runs before each step (a test's own hand on the speaker).
+    static std::vector<std::string> lettersDuring(int steps, std::vector<int>* seen = nullptr,
+                                                  const std::function<void(int)>& beforeStep = {}) {
+        FramesOn frames(*h);
+        scQuorlsRoom* const scene = __quorlsroom;
+        Entity* backdrop = instance_create(0, 0, new Backdrop(scene));
         std::vector<std::string> texts;
+        std::map<Entity*, size_t> unread;  // letters not yet read, by their index in texts
         std::set<Entity*> young;
         for (int i = 0; i < steps; ++i) {
             const int counter = _GLOBAL_steps;
+            if (beforeStep) beforeStep(i);
             h->tick();
+            const harness::Screen screen = harness::Screen::capture(*h);
             std::set<Entity*> now;
             for (Entity* e = __quorlsroom->head; e; e = e->next) {
                 if (e->kind != KIND_LETTER || e->destroyed) continue;
                 auto* l = static_cast<obj_letter*>(e);
-                if (l->life < 29) continue;
-                now.insert(e);
-                if (young.count(e)) continue;
-                texts.push_back(l->letterText);
-                if (seen) seen->push_back(counter);
+                if (l->life >= 29) {
+                    now.insert(e);
+                    if (!young.count(e)) {
+                        unread[e] = texts.size();
+                        texts.push_back("<unread>");
+                        if (seen) seen->push_back(counter);
+                    }
+                }
+                auto waiting = unread.find(e);
+                if (waiting == unread.end()) continue;
+                // Drawn from (x - 5, y), the pen at whole pixels.
+                const harness::TextRun run =
+                    harness::readText(screen, static_cast<int>(l->x - 5), static_cast<int>(l->y),
+                                      static_cast<int>(l->letterText.size()));
+                if (!run.allMatched() || (run.ink() != 0 && run.ink() != 0xFFFFFFFFu)) continue;
+                texts[waiting->second] = run.text;
+                unread.erase(waiting);
             }
             young = now;
         }
+        if (__quorlsroom == scene) backdrop->instance_destroy();  // else gone with its room
         return texts;
     }
     std::string progressFile() const { return h->gameFolder() + "/readme.ini"; }
@@ -251,6 +299,63 @@ TEST_F(StoryInWorld, SpeechLinesTypeOutInTheirTimesAndSkipByTheRules) {
     EXPECT_EQ(steps, 2 * (static_cast<int>(texts[8].size()) + 6))
         << "holding the key skips no further line";
     EXPECT_EQ(room, 40);
+}
+
+// Every line of the four speeches and of the poem as the screen shows it:
+// white on the black, centred on x = 160 at y = 300, typing from its left
+// a character at a time without moving, and at last whole.
+TEST_F(StoryInWorld, EveryLineOfTheSpeechesAndThePoemReadsAsItTypes) {
+    using storywords::SPEECHES;
+    const struct {
+        unsigned short kind;
+        const std::vector<std::string>& lines;
+    } speeches[] = {
+        {KIND_SCIENCESPEECH1, SPEECHES[0]},   {KIND_SCIENCESPEECH2, SPEECHES[1]},
+        {KIND_SCIENCESPEECH3, SPEECHES[2]},   {KIND_SCIENCESPEECH4, SPEECHES[3]},
+        {KIND_PIZZASPEECH, storywords::POEM},
+    };
+    FramesOn frames(*h);
+    for (const auto& c : speeches) {
+        enterRoom(40);
+        _GLOBAL_COMPUTING = true;
+        auto* s = static_cast<obj_sciencespeech*>(
+            instance_create(160, 400, createObjectOfKind(c.kind, __quorlsroom)));
+        std::vector<size_t> most(c.lines.size(), 0);  // cells shown of each line, at most
+        size_t lastGlyphs = 0;
+        for (int i = 0; i < 3000; ++i) {
+            h->tick();
+            if (s->destroyed) break;
+            const size_t line = static_cast<size_t>(s->lineIndex);
+            ASSERT_LT(line, c.lines.size());
+            const storywords::Row row =
+                storywords::centredRows(storywords::framed(c.lines[line]), 160, 300)[0];
+            const harness::TextRun run = storywords::readRow(harness::Screen::capture(*h), row);
+            size_t shown = 0;
+            ASSERT_TRUE(storywords::typedPrefix(run.text, row.cells, &shown))
+                << "kind " << c.kind << " line " << line << ": \"" << run.text << "\" for \""
+                << row.cells << "\"";
+            const size_t glyphs = std::count_if(run.text.begin(), run.text.end(), [](char ch) {
+                return ch != ' ' && ch != harness::UNREAD;
+            });
+            ASSERT_GE(shown, most[line]) << "kind " << c.kind << " line " << line;
+            ASSERT_LE(glyphs, most[line] == 0 ? 1 : lastGlyphs + 1) << "a character at a time";
+            lastGlyphs = glyphs;
+            if (shown > 0) {
+                EXPECT_EQ(run.ink(), 0xFFFFFFFFu);
+            }
+            for (const harness::Cell& cell : run.cells) {
+                if (cell.matched) {
+                    EXPECT_EQ(cell.bg, 0xFF000000u) << "on the black";
+                }
+            }
+            most[line] = shown;
+        }
+        ASSERT_TRUE(s->destroyed) << "kind " << c.kind << " never ended";
+        for (size_t line = 0; line < c.lines.size(); ++line)
+            EXPECT_EQ(most[line], storywords::framed(c.lines[line]).find_last_not_of(' ') + 1)
+                << "kind " << c.kind << " line " << line << " never stood whole";
+    }
+    _GLOBAL_COMPUTING = false;
 }
 
 // A skip jumps to seven characters before the line's end, also from eight
@@ -531,16 +636,41 @@ TEST_F(StoryInWorld, AnsweringPlaysTheCallWhichSilencesThePhones) {
     auto* call = static_cast<obj_telephonecall*>(first(KIND_TELEPHONECALL));
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->lineCount, 5);
-    EXPECT_EQ(call->currentLine, "      " + call_texts()[0] + "=      ");
-    // Any key held hurries every line after the cooldown.
+    EXPECT_EQ(call->currentLine, storywords::framed(storywords::CALL[0] + "="));
+    // Any key held hurries every line after the cooldown. Each line stands
+    // over the room, white, centred on x = 160 at y = 320.
     const float heldX = p->x;
     h->pressKey(KEY_LEFT);
     int steps = 0;
-    while (count(KIND_TELEPHONECALL) && steps < 1000) {
-        h->tick();
-        ++steps;
+    std::vector<size_t> most(storywords::CALL.size(), 0);
+    {
+        FramesOn frames(*h);
+        instance_create(0, 0, new Backdrop(__quorlsroom));
+        while (!call->destroyed && steps < 1000) {
+            h->tick();
+            ++steps;
+            if (call->destroyed) break;
+            const size_t line = static_cast<size_t>(call->lineIndex);
+            ASSERT_LT(line, most.size());
+            const storywords::Row row = storywords::centredRows(
+                storywords::framed(storywords::CALL[line] + "="), 160, 320)[0];
+            const harness::TextRun run = storywords::readRow(harness::Screen::capture(*h), row);
+            size_t shown = 0;
+            if (!storywords::typedPrefix(run.text, row.cells, &shown)) {
+                ADD_FAILURE() << "line " << line << ": \"" << run.text << "\" for \"" << row.cells
+                              << "\"";
+                break;  // the key still goes up below
+            }
+            if (shown > 0) {
+                EXPECT_EQ(run.ink(), 0xFFFFFFFFu);
+            }
+            most[line] = std::max(most[line], shown);
+        }
     }
     h->releaseKey(KEY_LEFT);
+    for (size_t line = 0; line < most.size(); ++line)
+        EXPECT_EQ(most[line], 6 + storywords::CALL[line].size() + 1)
+            << "line " << line << " never stood whole";
     EXPECT_EQ(p->x, heldX) << "held still through the call";
     EXPECT_LT(steps, 5 * 16 + 10) << "every line skipped to its last seven characters";
     EXPECT_FALSE(_GLOBAL_COMPUTING);
@@ -581,7 +711,9 @@ TEST_F(StoryInWorld, EachLetterEmitterStreamsItsLetterEverySixSteps) {
         enterRoom(40);
         Entity* emitter = instance_create(100, 200, createObjectOfKind(c.kind, __quorlsroom));
         std::vector<int> seen;
-        const std::vector<std::string> letters = lettersDuring(36, &seen);
+        // Moved along between letters, so that none is drawn over the last.
+        const std::vector<std::string> letters =
+            lettersDuring(36, &seen, [&](int i) { emitter->x = 40.0f + 40 * (i / 6); });
         EXPECT_EQ(letters, std::vector<std::string>(6, c.letter)) << c.letter;
         for (int counter : seen) EXPECT_EQ(counter % 6, 0) << c.letter << " at " << counter;
         for (Entity* e = __quorlsroom->head; e; e = e->next) {

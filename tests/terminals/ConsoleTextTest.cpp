@@ -35,6 +35,7 @@ const std::string ERROR_REPLY =
     "#" + G2 + "ERR" + G2 +
     " NO COMMAND FOR THAT##TYPE HELP [COMMAND] FOR USAGE##OR HELP FOR LIST OF COMMANDS#";
 const std::string FLASHING = "#FLASHING SHARECART" + G1 + G1 + G1;
+const std::string BANNER = G2 + G2 + " command buffer full " + G2 + G2 + "##" + CLEARED;
 const std::string TRAVEL_SYNTAX = "#SYNTAX#     TRAVEL [TERMINAL]##AVAILABLE TERMINALS#     ";
 // A row of the terminal list whose name is ten random small letters and
 // blanks (an undiscovered terminal).
@@ -290,10 +291,12 @@ TEST_F(ConsoleText, GlitchGlyphs) {
         for (const harness::TextRun& line : lines) {
             if ((line.x - ox) % 10 == 0 && (line.y - oy) % 10 == 0) continue;
             // Two scattered glyphs may share a row of cells: a line of them.
-            for (char c : line.text)
-                if (c != ' ' && c != harness::UNREAD)
+            for (char c : line.text) {
+                if (c != ' ' && c != harness::UNREAD) {
                     EXPECT_TRUE(std::isalpha((unsigned char)c))
                         << line.x << ", " << line.y << " \"" << printable(line.text) << "\"";
+                }
+            }
             ++scattered;
         }
     }
@@ -349,6 +352,22 @@ TEST_F(ConsoleText, RepliesToEachLine) {
         expectShown("\"" + line + "\"", shownRows(CLEARED + "#" + line + "#" + reply));
     }
     for (int i = 0; i < 8; ++i) *WORLD_SWITCHES[i].on = switches[i];
+}
+
+// Past 45 line breaks the text gives way to the banner, whole at once; the
+// opening's 5 and 8 for each empty line pass it at the sixth.
+TEST_F(ConsoleText, TheBannerReplacesATextPastTheLineLimit) {
+    open();
+    revealAll();
+    for (int i = 0; i < 5; ++i) enter("");
+    expectShown("five empty lines", shownRows(OPENING + [] {
+                    std::string lines;
+                    for (int i = 0; i < 5; ++i) lines += "##" + ERROR_REPLY;
+                    return lines;
+                }()));
+    h->tapKey(KEY_ENTER);
+    h->tick(2);
+    expectShown("the sixth", shownRows(BANNER));
 }
 
 // HELP TRAVEL with the first terminal discovered: its name, and thirteen

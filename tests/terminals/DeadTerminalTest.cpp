@@ -168,7 +168,9 @@ void theSeventhLineGivesTheBanner() {
             REQUIRE(GM::string_count("#", t->text) == 5u + 6u * (i + 1));
         }
         h.tick();
-        REQUIRE(t->text == TERMINAL_BANNER_TEXT);
+        REQUIRE(t->text ==
+                "\x02\x02 command buffer full \x02\x02##vantu vers. II.VI##_X_X_X_VMMMCMXI "
+                "bytes free##ready#");
     }
     _exit(0);
 }

@@ -35,6 +35,8 @@ const std::string SET_SHORT =
 const std::string NO_TERMINALS = "#SYNTAX#     TRAVEL [TERMINAL]##AVAILABLE TERMINALS#     ERR" +
                                  G2 + "#     NO TERMINALS FOUND#";
 const std::string READY = "vantu vers. II.VI##_X_X_X_VMMMCMXI bytes free##ready#";
+const std::string OPENING = "vantu vers_ II_VI##_X_X_X_VMMMCMXI bytes free##ready#";
+const std::string BANNER = G2 + G2 + " command buffer full " + G2 + G2 + "##" + READY;
 
 enum Sound { OK, UHUH };
 
@@ -86,8 +88,10 @@ TEST_F(TerminalCommands, RepliesHaveTheirByteCounts) {
     EXPECT_EQ(OVERRIDE.size(), 36u);
     EXPECT_EQ(LOCALHOST.size(), 37u);
     EXPECT_EQ(NO_TERMINALS.size(), 86u);
-    EXPECT_EQ(std::string(TERMINAL_BANNER_TEXT).size(), 80u);
-    EXPECT_EQ(std::string(TERMINAL_OPENING_TEXT).size(), 53u);
+    EXPECT_EQ(BANNER.size(), 80u);
+    EXPECT_EQ(TERMINAL_BANNER_TEXT, BANNER);
+    EXPECT_EQ(OPENING.size(), 53u);
+    EXPECT_EQ(TERMINAL_OPENING_TEXT, OPENING);
 }
 
 // Each line in room 20 with no terminal discovered: answer, bytes, effect.
@@ -112,6 +116,9 @@ TEST_F(TerminalCommands, LinesAndTheirRepliesAndEffects) {
         {"help  set", OK, HELP_LIST, false, 60, 20},  // the second field is empty
         {"help   set", UHUH, ERROR_REPLY, false, 60, 20},
         {"help foo", UHUH, ERROR_REPLY, false, 60, 20},
+        // HELP knows the five commands it lists, not DEBUG nor itself.
+        {"help debug", UHUH, ERROR_REPLY, false, 60, 20},
+        {"help help", UHUH, ERROR_REPLY, false, 60, 20},
         {"help clear", OK, "#TYPE CLEAR##TO CLEAR THE COMMAND BUFFER#", false, 60, 20},
         {"help exit", OK, "#TYPE EXIT##TO CLOSE CONNECTION TO VANTU##AND UPDATE VARIABLE STATES", false, 60, 20},
         // clang-format on
@@ -320,7 +327,7 @@ TEST(TerminalText, TheLineLimitAndTheByteCapBothGiveTheBanner) {
     for (const Row& row : rows) {
         std::string text = row.text;
         terminal_limit_lines(text, 45);
-        EXPECT_EQ(text == TERMINAL_BANNER_TEXT, row.banner) << row.text.size();
+        EXPECT_EQ(text == BANNER, row.banner) << row.text.size();
         EXPECT_EQ(text == row.text, !row.banner);
     }
 }

@@ -43,6 +43,7 @@
 #include "QUORLSSSprogram.h"
 #include "Randomizer.h"
 #include "RoomNames.h"
+#include "SpawnMarkers.h"
 #include "VANTU.h"
 #include "VANTUAPP_QUORLS.h"
 #include "harness/Harness.h"
@@ -218,14 +219,8 @@ std::vector<int> entriesOf(int r) {
     bytes << in.rdbuf();
     std::vector<int> entries;
     for (const roads::Record& o : roads::readRecords(bytes.str())) {
-        switch (o.kind) {
-            case KIND_PLAYER1: entries.push_back(0); break;
-            case KIND_PLAYER2: entries.push_back(1); break;
-            case KIND_PLAYER3: entries.push_back(9); break;
-            case KIND_PLAYER4: entries.push_back(8); break;
-            case KIND_PLAYER5: entries.push_back(7); break;
-            default: break;
-        }
+        if (const SpawnMarkerRow* marker = spawn_marker_row(o.kind))
+            entries.push_back(marker->entryPosition);
     }
     return entries;
 }

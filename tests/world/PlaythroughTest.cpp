@@ -8,7 +8,8 @@
 // The legs that end the process or need a new start run each in a process
 // of their own (death tests): the dead terminal's Esc; then, with the story
 // counter in readme.ini repaired to 5, the four scientists' speeches in
-// order; then the end scientist in room 2, the credits and exit code 0.
+// order; then the end scientist in room 2, the credits read off the frames
+// and exit code 0.
 // Each of these starts from the progress file that the leg before it left
 // (handed over in a folder named by QUORLS_PLAYTHROUGH_HANDOFF), or, when
 // that leg did not run, from the file it would have left.
@@ -41,6 +42,7 @@
 #include "harness/OsTestSupport.h"
 #include "harness/ProgressFile.h"
 #include "harness/Scenario.h"
+#include "harness/ScreenReader.h"
 #include "harness/MakeTempFolder.h"
 #include "obj_DEADTERMINAL.h"
 #include "obj_dimensiondoor.h"
@@ -48,6 +50,7 @@
 #include "obj_player.h"
 #include "obj_terminal.h"
 #include "scQuorlsRoom.h"
+#include "story/StoryWords.h"
 #include "world/PlayerSteps.h"
 
 namespace {
@@ -528,6 +531,10 @@ TEST(PlaythroughEnd, TheFourScientistsSpeakInOrderAfterTheRepair) {
 
 int stepsToExit = 0;
 std::string lastShown;  // the final speech's text in its last step
+// The credits as the frames showed them, from the title on.
+const std::vector<storywords::Row> CREDIT_ROWS =
+    storywords::centredRows(storywords::CREDITS, 160, 300);
+storywords::CellTally creditsShown;
 
 void afterTheCredits() {
     fflush(stdout);
@@ -545,6 +552,9 @@ void afterTheCredits() {
                !holds(lastShown, "enhanced editions")) {
         dprintf(scenario::realError, "the credits at the exit: %s\n", lastShown.c_str());
         code = 5;
+    } else if (std::string wrong = creditsShown.verdict(CREDIT_ROWS); !wrong.empty()) {
+        dprintf(scenario::realError, "the credits on the screen:\n%s", wrong.c_str());
+        code = 7;
     } else if (stepsToExit > 1000) {
         dprintf(scenario::realError, "the exit came %d steps into the final speech\n", stepsToExit);
         code = 6;
@@ -576,6 +586,7 @@ void theEndScientistAndTheCredits() {
         if (stepsToExit % 40 == 1) h.releaseKey(KEY_A);
         lastShown = speech->currentLine;
         h.tick();
+        if (speech->lineIndex >= 9) creditsShown.add(harness::Screen::capture(h), CREDIT_ROWS);
     }
     dprintf(scenario::realError, "still running 1500 steps into the final speech\n");
     _exit(2);

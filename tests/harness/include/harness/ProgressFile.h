@@ -38,8 +38,8 @@ inline constexpr Slot SLOT[63] = {
     {"FWOWO", 2883, 2884, 1000000},     // 11: _GLOBAL_pizza6, kind B
     {"GWORW", 4692, 4693, 1000000},     // 12: _GLOBAL_pizza7, kind B
     {"HWOWR", 3253, 3254, 1000000},     // 13: _GLOBAL_pizza8, kind B
-    {"IWOMRMRM", 6669},// 14: _GLOBAL_pizza9, kind B
-    {"JWOMARHI", 3980},// 15: _GLOBAL_pizza10, kind B
+    {"IWOMRMRM", 6669, 6670, 1000000},  // 14: _GLOBAL_pizza9, kind B
+    {"JWOMARHI", 3980, 3981, 1000000},  // 15: _GLOBAL_pizza10, kind B
     {"KEIRR", 8051, 8052, 1000000},     // 16: _GLOBAL_pizza11, kind B
     {"LNUHHH", 2580, 2581, 1000000},    // 17: _GLOBAL_pizza12, kind B
     {"MHALLL", 6745, 6746, 1000000},    // 18: _GLOBAL_pizza13, kind B
@@ -51,7 +51,7 @@ inline constexpr Slot SLOT[63] = {
     {"SHGIJ", 5560, 5561, 1000000},     // 24: _GLOBAL_pizza19, kind B
     {"TUUAA", 5975, 5976, 1000000},     // 25: _GLOBAL_pizza20, kind B
     {"UOOOOO", 3376, 3377, 1000000},    // 26: _GLOBAL_pizza21, kind B
-    {"VOOOOOOOO", 8151},// 27: _GLOBAL_pizza22, kind B
+    {"VOOOOOOOO", 8151, 8152, 1000000}, // 27: _GLOBAL_pizza22, kind B
     {"WOO", 9546, 9547, 1000000},       // 28: _GLOBAL_pizza23, kind B
     {"XOOOO", 7821, 7822, 1000000},     // 29: _GLOBAL_pizza24, kind B
     {"YWO", 7368, 7369, 1000000},       // 30: _GLOBAL_pizza25, kind B
@@ -59,7 +59,7 @@ inline constexpr Slot SLOT[63] = {
     {"AWOOO", 6225, 6226, 1000000},     // 32: _GLOBAL_pizza27, kind B
     {"BWOOOO", 5660, 5661, 1000000},    // 33: _GLOBAL_pizza28, kind B
     {"CWOOOOO", 5842, 5843, 1000000},   // 34: _GLOBAL_pizza29, kind B
-    {"DWOOOOOO", 9869},// 35: _GLOBAL_pizza30, kind B
+    {"DWOOOOOO", 9869, 9870, 1000000},  // 35: _GLOBAL_pizza30, kind B
     {"EWOOOOO", 1480, 1481, 1000000},   // 36: _GLOBAL_pizza31, kind B
     {"FWOOOO", 3179, 3180, 1000000},    // 37: _GLOBAL_pizza32, kind B
     {"GWOOO", 8109, 8110, 1000000},     // 38: _GLOBAL_pizza33, kind B

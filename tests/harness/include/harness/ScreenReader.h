@@ -4,7 +4,8 @@
 // built atlas PNG at the places the sprite table gives them (not against the
 // game's drawing code). A cell matches a glyph when its pixels are exactly
 // the glyph's ink in one colour on one background colour (the font's black
-// outline may be a third); a cell of one colour reads as a blank. Text is
+// outline may be a third, and alone shows a glyph whose ink is the colour of
+// its background); a cell of one colour reads as a blank. Text is
 // found at any pixel origin, so shaken or off-grid lines read as drawn.
 //
 //   harness::Screen s = harness::Screen::capture(h);

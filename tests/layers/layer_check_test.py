@@ -1,0 +1,78 @@
+"""The layer check against object files of its own: a lower layer that
+refers upward in each shape a reference can take must fail the check, with
+the reference named; the same layers with no upward reference, or with it
+allowed, pass.
+
+    python3 layer_check_test.py LAYER_CHECK OBJECT_FILE...
+
+The object files are the fixtures' (tests/layers/fixtures), compiled by
+the build."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECK = None
+OBJECTS = {}
+
+# Each shape's source and the name nm -C gives the reference.
+SHAPES = [
+    ("no parameter", "lower_no_parameter.cpp", "upper::noParameter()"),
+    ("two parameters", "lower_two_parameters.cpp", "upper::twoParameters(int, int)"),
+    ("a reference", "lower_reference.cpp", "upper::Way::takeBack(upper::Way const&)"),
+    ("a template", "lower_template.cpp", "int upper::pick<int>(int)"),
+    ("a data symbol", "lower_data.cpp", "upper::count"),
+]
+
+
+def obj(source):
+    return OBJECTS[source + ".o"]
+
+
+class LayerCheck(unittest.TestCase):
+    def run_check(self, lower, allowance=""):
+        with tempfile.TemporaryDirectory() as folder:
+            layers = os.path.join(folder, "layers.txt")
+            with open(layers, "w") as f:
+                f.write("lower\t" + ";".join(obj(s) for s in lower) + "\n")
+                f.write("upper\t" + obj("upper.cpp") + "\n")
+            allow = os.path.join(folder, "allowance.txt")
+            with open(allow, "w") as f:
+                f.write("# fixture allowance\n" + allowance)
+            done = subprocess.run([sys.executable, CHECK, "--layers", layers, "--allow", allow],
+                                  capture_output=True, text=True)
+        return done.returncode, done.stdout + done.stderr
+
+    def test_each_shape_of_upward_reference_fails(self):
+        for shape, source, symbol in SHAPES:
+            with self.subTest(shape):
+                code, out = self.run_check(["lower.cpp", source])
+                self.assertEqual(code, 1, out)
+                self.assertIn(f"lower calls upper: {symbol} (from {source}.o)", out)
+                self.assertIn("1 upward calls", out)
+
+    def test_downward_calls_pass(self):
+        # upper.cpp calls lower::helper(), which is the way calls may go.
+        code, out = self.run_check(["lower.cpp"])
+        self.assertEqual(code, 0, out)
+        self.assertIn("0 upward calls", out)
+
+    def test_an_allowed_reference_passes_for_its_layer_only(self):
+        symbol = "upper::twoParameters(int, int)"
+        for allowance, expected in [(f"lower: {symbol}\n", 0), (f"*: {symbol}\n", 0),
+                                    (f"upper: {symbol}\n", 1)]:
+            with self.subTest(allowance):
+                code, out = self.run_check(["lower.cpp", "lower_two_parameters.cpp"], allowance)
+                self.assertEqual(code, expected, out)
+
+    def test_an_allowance_line_that_allows_nothing_fails(self):
+        code, out = self.run_check(["lower.cpp"], "lower: upper::noParameter()\n")
+        self.assertEqual(code, 1, out)
+        self.assertIn("allowance.txt:2: allows lower: upper::noParameter()", out)
+
+
+if __name__ == "__main__":
+    CHECK = sys.argv[1]
+    OBJECTS = {os.path.basename(path): path for path in sys.argv[2:]}
+    unittest.main(argv=sys.argv[:1])
