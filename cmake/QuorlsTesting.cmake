@@ -20,7 +20,9 @@ set(QUORLS_SANITIZE_ENV "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTI
 # boot, entering the world). CASES_THAT_MAY_SKIP are entries of their own
 # too, for cases that cannot run everywhere (without root); ctest reports
 # their GTEST_SKIP() as skipped. The entry <name> runs all the other cases,
-# so its skips never hide another case's failure.
+# so its skips never hide another case's failure; a skip there fails it.
+# Every entry fails when its process ends while a case runs, whatever its
+# exit code (the suite's own main, tests/harness/TestMain.cpp).
 # Every test runs in the top of the build tree, wherever it is defined.
 function(quorls_add_test name)
   cmake_parse_arguments(T "OWN_DISPLAY" "" "SOURCES;LIBS;ENV;LABELS;CASES_OF_THEIR_OWN;CASES_THAT_MAY_SKIP" ${ARGN})
@@ -30,13 +32,13 @@ function(quorls_add_test name)
   target_compile_options(${name} PRIVATE ${QUORLS_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests
                              ${PROJECT_SOURCE_DIR}/tests/harness/include)
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest quorls_test_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     QUORLS_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QUORLS_BINARY_DIR="${PROJECT_BINARY_DIR}"
     QUORLS_RESOURCES_DIR="${QUORLS_RESOURCES_DIR}")
   set(command $<TARGET_FILE:${name}>)
   if(T_OWN_DISPLAY)
-    set(command xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+    set(command xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" $<TARGET_FILE:${name}>)
   endif()
   set(own_cases ${T_CASES_OF_THEIR_OWN} ${T_CASES_THAT_MAY_SKIP})
   set(filter "")
@@ -45,6 +47,9 @@ function(quorls_add_test name)
     set(filter --gtest_filter=-${excluded})
   endif()
   add_test(NAME ${name} COMMAND ${command} ${filter} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+  # A skip here would pass the entry with a case unrun: a case that may skip
+  # belongs in CASES_THAT_MAY_SKIP.
+  set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
   set(entries ${name})
   foreach(case ${own_cases})
     add_test(NAME ${name}.${case} COMMAND ${command} --gtest_filter=${case}
@@ -63,7 +68,28 @@ function(quorls_add_test name)
     set_tests_properties(${name}.${case} PROPERTIES
                          SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\] ${case_pattern}")
   endforeach()
-  set_tests_properties(${entries} PROPERTIES ENVIRONMENT "${QUORLS_TEST_ENV};${T_ENV}"
+  # A test's own sanitizer options add to the suite's (the later of two
+  # settings wins) instead of replacing them: the suite's preload needs its own.
+  set(env "")
+  set(option_names "")
+  foreach(entry ${QUORLS_TEST_ENV} ${T_ENV})
+    if(entry MATCHES "^([A-Z]+_OPTIONS)=(.*)$")
+      set(option ${CMAKE_MATCH_1})
+      set(value "${CMAKE_MATCH_2}")
+      if(option IN_LIST option_names)
+        string(APPEND options_${option} ":${value}")
+      else()
+        list(APPEND option_names ${option})
+        set(options_${option} "${value}")
+      endif()
+    else()
+      list(APPEND env "${entry}")
+    endif()
+  endforeach()
+  foreach(option ${option_names})
+    list(APPEND env "${option}=${options_${option}}")
+  endforeach()
+  set_tests_properties(${entries} PROPERTIES ENVIRONMENT "${env}"
                        LABELS "${T_LABELS}" TIMEOUT 300)
 endfunction()
 
@@ -111,6 +137,4 @@ if(QUORLS_ASAN_SUITE)
     "LD_PRELOAD=${_keep_loaded}"
     "ASAN_OPTIONS=${_asan_suite_options}"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan-suppressions.txt")
-  string(REPLACE "ASAN_OPTIONS=" "ASAN_OPTIONS=${_asan_suite_options}:" QUORLS_SANITIZE_ENV
-         "${QUORLS_SANITIZE_ENV}")
 endif()

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "Orvex-DrawSubmission.h"
+#include "Orvex-FullLine.h"
 #include "Orvex-GL.h"
 #include "Orvex-Renderer.h"
 #include "Orvex-Shader.h"
@@ -36,8 +37,12 @@ LineDrawer::~LineDrawer() {
 
 void LineDrawer::addPoint(float x, float y) {
     if (pointCount >= MAX_POINTS) {
-        if (!overflowLogged)
-            printf("LineDrawer: full at %i points, dropping what does not fit\n", MAX_POINTS);
+        if (!overflowLogged) {
+            char line[80];
+            std::snprintf(line, sizeof line,
+                          "LineDrawer: full at %i points, dropping what does not fit\n", MAX_POINTS);
+            sayFullLine(line);
+        }
         overflowLogged = true;
         return;
     }

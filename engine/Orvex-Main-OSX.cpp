@@ -1,8 +1,8 @@
 // The application shell (see Orvex-Main-OSX.h): launch, the frame tick, the
 // close request and the full-screen transitions, on the Linux layer's
-// window. The run loop keeps fixed 1/30 s deadlines; a late tick fires once
-// for all the deadlines it missed, as a repeating run-loop timer does, and
-// display() waits out the frame-rate limit.
+// window. The run loop keeps fixed 1/30 s deadlines (Orvex-TickDeadlines.h);
+// a late tick fires once for all the deadlines it missed, as a repeating
+// run-loop timer does, and display() waits out the frame-rate limit.
 #include "Orvex-Main-OSX.h"
 
 #include <unistd.h>
@@ -17,6 +17,7 @@
 #include "Orvex-Program.h"
 #include "Orvex-Renderer.h"
 #include "Orvex-Scene.h"
+#include "Orvex-TickDeadlines.h"
 #include "platform/LinuxLog.h"
 #include "platform/LinuxWindow.h"
 
@@ -184,24 +185,36 @@ void OrvexAppDelegate::windowDidExitFullScreen() {
     if (Orvex::Renderer* renderer = program->getRenderer()) renderer->setDisplaySize(320, 480);
 }
 
+void Orvex::runOnTickDeadlines(const std::function<TickClock::time_point()>& now,
+                               const std::function<void(TickClock::time_point)>& sleepUntil,
+                               const std::function<bool()>& tick) {
+    const auto interval = std::chrono::duration_cast<TickClock::duration>(
+        std::chrono::duration<double>(ORVEX_TICK_INTERVAL));
+    auto deadline = now() + interval;
+    for (;;) {
+        sleepUntil(deadline);
+        if (!tick()) return;
+        deadline += interval;
+        const auto late = now();
+        if (deadline <= late) {
+            // Late: fire once for all the scheduled times that passed, then
+            // keep to the original schedule.
+            deadline += ((late - deadline) / interval) * interval;
+        }
+    }
+}
+
 int OrvexAppDelegate::run() {
     applicationDidFinishLaunching();
     if (!initialized) return 1;
-    using Clock = std::chrono::steady_clock;
-    const auto interval = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(ORVEX_TICK_INTERVAL));
-    auto deadline = Clock::now() + interval;
-    while (!windowEnded) {
-        std::this_thread::sleep_until(deadline);
-        renderMainWindow();
-        deadline += interval;
-        auto now = Clock::now();
-        if (deadline <= now) {
-            // Late: fire once for all the scheduled times that passed, then
-            // keep to the original schedule.
-            deadline += ((now - deadline) / interval) * interval;
-        }
-    }
+    if (windowEnded) return 0;
+    using Orvex::TickClock;
+    Orvex::runOnTickDeadlines(
+        &TickClock::now, [](TickClock::time_point t) { std::this_thread::sleep_until(t); },
+        [this] {
+            renderMainWindow();
+            return !windowEnded;
+        });
     return 0;
 }
 

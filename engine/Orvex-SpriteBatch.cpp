@@ -1,7 +1,7 @@
 // Orvex::SpriteBatch: quad appends into the fixed vertex store, upload and
 // one draw call (OpenGL 2 through the caller's shader, OpenGL 1 through
 // client arrays and a glm orthographic matrix); CHECK_GL_ERROR.
-// Depends on Orvex-Renderer, Orvex-Quicky, Orvex-GL, glm.
+// Depends on Orvex-Renderer, Orvex-Quicky, Orvex-GL, Orvex-FullLine, glm.
 #include "Orvex-SpriteBatch.h"
 
 #include <cstddef>
@@ -13,6 +13,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "Orvex-DrawSubmission.h"
+#include "Orvex-FullLine.h"
 #include "Orvex-GL.h"
 #include "Orvex-Quicky.h"
 #include "Orvex-Renderer.h"
@@ -69,9 +70,7 @@ void SpriteBatch::makeVertexArray() {
 void SpriteBatch::pushsprite(float x1, float y1, float x2, float y2, unsigned argb, float alpha,
                              float u, float v, float w, float h) {
     if (vertexCount + 6 > CAPACITY) {
-        if (!overflowLogged)
-            printf("SpriteBatch: full at %i vertices, dropping what does not fit\n", CAPACITY);
-        overflowLogged = true;
+        sayFull();
         return;
     }
     int scaledAlpha = int(float(argb >> 24) * alpha);
@@ -114,9 +113,7 @@ void SpriteBatch::pushvertex(float x, float y, float z, unsigned argb, float u, 
 void SpriteBatch::pushvertex(float x, float y, float z, unsigned char r, unsigned char g,
                              unsigned char b, unsigned char a, float u, float v) {
     if (vertexCount >= CAPACITY) {
-        if (!overflowLogged)
-            printf("SpriteBatch: full at %i vertices, dropping what does not fit\n", CAPACITY);
-        overflowLogged = true;
+        sayFull();
         return;
     }
     BatchVertex& out = vertices[vertexCount++];
@@ -129,6 +126,19 @@ void SpriteBatch::pushvertex(float x, float y, float z, unsigned char r, unsigne
     out.a = a;
     out.s = u;
     out.t = -v;
+}
+
+void SpriteBatch::sayFull() {
+    if (overflowLogged) return;
+    overflowLogged = true;
+    char line[80];
+    std::snprintf(line, sizeof line, "SpriteBatch: full at %i vertices, dropping what does not fit\n",
+                  CAPACITY);
+    sayFullLine(line);
+}
+
+void SpriteBatch::dropFrom(int count) {
+    if (count >= 0 && count < vertexCount) vertexCount = count;
 }
 
 void SpriteBatch::replaceUV(unsigned index, float u, float v) {

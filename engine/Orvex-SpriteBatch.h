@@ -34,6 +34,8 @@ public:
                     unsigned char a, float u, float v);
     void replaceUV(unsigned index, float u, float v);
     void clear();
+    // Takes back the vertices from `count` on (a caller undoing what it appended).
+    void dropFrom(int count);
     void update();
     void render();
 
@@ -44,6 +46,7 @@ public:
 
 private:
     void makeVertexArray();
+    void sayFull();  // once a fill
     void tellDraw(const VirtualRenderTarget& target, int count) const;  // to the listener
 
     int uniformLocation;

@@ -8,4 +8,4 @@ cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j 4 --target world_traces
 cd build
-QUORLS_RECORD_TRACES=1 xvfb-run -a -s "-screen 0 1280x1024x24" ctest -L traces -E "traces_checks|trace_diff_script" -j 4 "$@"
+QUORLS_RECORD_TRACES=1 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest -L traces -E "traces_checks|trace_diff_script" -j 4 "$@"

@@ -1,6 +1,8 @@
 #!/bin/sh
 # Installs what is needed, builds, and runs the whole test suite.
 # Window tests need an X display: without one, the suite runs under xvfb-run.
+# -noreset: Xvfb otherwise resets whenever its last client leaves, and a
+# window that opens during the reset is refused.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -16,4 +18,4 @@ echo "cases shuffled with GTEST_RANDOM_SEED=$GTEST_RANDOM_SEED"
 if [ -n "${DISPLAY:-}" ] && [ -z "${QUORLS_FORCE_XVFB:-}" ]; then
   exec ctest --output-on-failure -j "$JOBS"
 fi
-exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$JOBS"
+exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j "$JOBS"

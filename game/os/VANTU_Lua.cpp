@@ -21,13 +21,15 @@
 #include "VANTU_437.h"
 #include "VANTU_API.h"
 #include "VANTU_ScriptBudget.h"
+#include "VANTU_ScriptFill.h"
 
 namespace {
 
 // What a binding costs the running call: a call into the game (a sound
 // call reaches the audio library), a byte of text copied, and each vertex
 // drawn, since the batch lives outside the script's memory cap. Charged
-// without raising: the call fails at its next instruction.
+// without raising: the call fails at its next instruction. What a draw
+// covers is charged apart, to the frame (VANTU_ScriptFill.h).
 constexpr long long CALL_UNITS = 50;
 constexpr long long SOUND_CALL_UNITS = 500;
 constexpr long long VERTEX_UNITS = 20;
@@ -36,13 +38,14 @@ void charge(lua_State* L, long long units) { noteScriptWork(L, scriptCallBudget(
 
 int batchVertices() { return __437_BATCH ? __437_BATCH->getVertexCount() : 0; }
 
-void chargeDrawing(lua_State* L, int verticesBefore) {
-    charge(L, CALL_UNITS + VERTEX_UNITS * (batchVertices() - verticesBefore));
-}
-
-// Charges the drawing and answers `results`.
+// Charges the drawing to the call's budget and what it covers to the frame's
+// fill allowance, which takes it whole or not at all; answers `results`.
 int chargedDrawing(lua_State* L, int verticesBefore, int results) {
-    chargeDrawing(L, verticesBefore);
+    const int after = batchVertices();
+    charge(L, CALL_UNITS + VERTEX_UNITS * (after - verticesBefore));
+    if (after > verticesBefore &&
+        !takeScriptFill(coveredPixels(__437_BATCH->getVertices(), verticesBefore, after)))
+        __437_BATCH->dropFrom(verticesBefore);
     return results;
 }
 

@@ -9,6 +9,7 @@
 #include "VANTU_ScriptBudget.h"
 
 #include "ScriptOutput.h"
+#include "VANTU_ScriptFill.h"
 
 #include <lua5.2/lua.hpp>
 
@@ -126,6 +127,7 @@ StepBudget* scriptCallBudget() { return &callBudget; }
 
 void startScriptFrame() {
     refillScriptOutputAllowance();
+    startScriptFillFrame();
     pthread_getcpuclockid(pthread_self(), &gameThreadClock);
     frameStart = processorTime(gameThreadClock);
 }

@@ -37,7 +37,8 @@ constexpr int VANTU_SCRIPT_FRAME_MS = 600;
 // allocator charge it).
 StepBudget* scriptCallBudget();
 
-// Called at the start of every shell frame.
+// Called at the start of every shell frame (the output and fill allowances
+// start their frame too).
 void startScriptFrame();
 // Bracket one call into the script: the budget starts afresh, the hook
 // counts and the watchdog watches the frame's time.

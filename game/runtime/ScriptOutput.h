@@ -4,8 +4,11 @@
 // with a small burst, so that no app can fill the disk behind a redirected
 // log or stall its frames on a slow pipe, while one that prints a little
 // for a long time keeps printing. Past the allowance, whole lines are
-// dropped (never cut) and one line of the game's own says so, once each
-// time dropping begins. The game's own log of its own work is not counted.
+// dropped (never cut) until the next refill, and one line of the game's own
+// says so, at most once a frame and charged like the app's own lines; what
+// the game logs while the app's code runs (its calls' lines, the batch's
+// "full" line) is the app's too. The game's own log of its own work is not
+// counted.
 #pragma once
 
 #include <cstddef>
@@ -26,7 +29,7 @@ void resetScriptOutputAllowance();
 // Called at the start of every shell frame.
 void refillScriptOutputAllowance();
 // Takes `bytes` (one whole line) from the allowance: true to write the line,
-// false to drop it.
+// false to drop it (and every further line until the next refill).
 bool takeScriptOutput(size_t bytes);
 
 // Set while a script app's code runs: what the game logs then is the app's.

@@ -38,7 +38,7 @@ protected:
         EXPECT_GE(server, 0);
         auto socket = std::make_unique<Orvex::TCPSocket>();
         socket->connect("127.0.0.1", PORT);
-        for (int i = 0; i < 200 && socket->connecting(); ++i) {
+        for (int i = 0; i < 1000 && socket->connecting(); ++i) {
             testnet::readable(server, 5);
             socket->pollConnect();
         }
@@ -55,9 +55,9 @@ std::string payloadOf(Orvex::Buffer* b) {
     return std::string(b->getbytes() ? b->getbytes() : "", b->getlength());
 }
 
-// Polls until a message comes (or a few tries pass).
+// Polls until a message comes (5 s at the most).
 Orvex::Buffer* receiveSoon(Orvex::TCPSocket& s) {
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 2500; ++i) {
         if (Orvex::Buffer* b = s.receive()) return b;
         usleep(2000);
     }
@@ -147,13 +147,16 @@ TEST_F(Sockets, ReceiveDeliversOneWholeMessagePerCallWhateverThePackets) {
     ASSERT_GE(peer, 0);
     EXPECT_EQ(socket->receive(), nullptr) << "nothing waiting";
     EXPECT_TRUE(socket->connected()) << "quiet is not closed";
+    const int engineEnd = testnet::otherEnd(peer);
+    ASSERT_GE(engineEnd, 0);
 
-    // Split over polls: the length, then the payload in two parts.
+    // Split over polls: the length, then the payload in two parts, each
+    // there to be read before the receive.
     testnet::sendBytes(peer, std::string("\x05\0\0\0", 4));
-    usleep(20000);
+    ASSERT_TRUE(testnet::bytesWaiting(engineEnd, 4, 5000));
     EXPECT_EQ(socket->receive(), nullptr);
     testnet::sendBytes(peer, "ab");
-    usleep(20000);
+    ASSERT_TRUE(testnet::bytesWaiting(engineEnd, 2, 5000));
     EXPECT_EQ(socket->receive(), nullptr);
     testnet::sendBytes(peer, "cde");
     std::unique_ptr<Orvex::Buffer> split(receiveSoon(*socket));
@@ -176,7 +179,7 @@ TEST_F(Sockets, ReceiveDeliversOneWholeMessagePerCallWhateverThePackets) {
     // The peer closes: null at once, connected() false.
     testnet::sendBytes(peer, std::string("\x09\0\0\0", 4) + "part");
     close(peer);
-    usleep(20000);
+    ASSERT_TRUE(testnet::sees(engineEnd, POLLRDHUP, 5000));
     EXPECT_EQ(socket->receive(), nullptr);
     EXPECT_FALSE(socket->connected());
 }
@@ -186,7 +189,7 @@ TEST_F(Sockets, AnOversizedLengthClosesTheConnectionWithOneLine) {
     auto socket = connectedPair(peer);
     ASSERT_GE(peer, 0);
     testnet::sendBytes(peer, std::string("\x01\x00\x10\x00", 4) + "payload");
-    usleep(20000);
+    ASSERT_TRUE(testnet::bytesWaiting(testnet::otherEnd(peer), 11, 5000));
     testing::internal::CaptureStdout();
     Orvex::Buffer* none = socket->receive();
     fflush(stdout);
@@ -226,7 +229,7 @@ TEST_F(Sockets, ConnectLogsItsStepsInOrderWhenItCompletesOrFails) {
         Orvex::TCPSocket socket;
         testing::internal::CaptureStdout();
         socket.connect("127.0.0.1", PORT);
-        for (int i = 0; i < 200 && socket.connecting(); ++i) {
+        for (int i = 0; i < 5000 && socket.connecting(); ++i) {
             usleep(1000);
             socket.pollConnect();
         }
@@ -272,7 +275,7 @@ TEST_F(Sockets, ListenerAcceptsNonBlockingSocketsAndASendToAClosedPeerDoesNotKil
     const int client = testnet::connectTo("127.0.0.1", PORT);
     ASSERT_GE(client, 0);
     std::unique_ptr<Orvex::TCPSocket> accepted;
-    for (int i = 0; i < 100 && !accepted; ++i) {
+    for (int i = 0; i < 5000 && !accepted; ++i) {
         accepted.reset(listener.accept());
         usleep(1000);
     }
@@ -286,10 +289,12 @@ TEST_F(Sockets, ListenerAcceptsNonBlockingSocketsAndASendToAClosedPeerDoesNotKil
     EXPECT_EQ(accepted->receive(), nullptr) << "non-blocking: returns at once";
 
     // The peer goes away with a reset; sends fail instead of raising SIGPIPE.
+    const int engineEnd = testnet::otherEnd(client);
+    ASSERT_GE(engineEnd, 0);
     linger hard = {1, 0};
     setsockopt(client, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
     close(client);
-    usleep(20000);
+    ASSERT_TRUE(testnet::sees(engineEnd, POLLERR, 5000));
     Orvex::Buffer big;
     big.setmode(Orvex::Buffer::WRITE);
     big.writestring(std::string(1000, 'x'));
@@ -315,12 +320,12 @@ TEST_F(Sockets, DatagramsCarryTheirBytesAndTheSendersDottedAddress) {
     ASSERT_TRUE(testnet::sendDatagram("from v1", "10.77.0.1", PORT, "10.77.0.2"));
 
     std::unique_ptr<Orvex::Buffer> got;
-    for (int i = 0; i < 100 && !got; ++i, usleep(1000)) got.reset(receiver.receive(sender));
+    for (int i = 0; i < 5000 && !got; ++i, usleep(1000)) got.reset(receiver.receive(sender));
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(got->readstring(), "0042");
     EXPECT_STREQ(sender, "127.0.0.1");
     got.reset();
-    for (int i = 0; i < 100 && !got; ++i, usleep(1000)) got.reset(receiver.receive(sender));
+    for (int i = 0; i < 5000 && !got; ++i, usleep(1000)) got.reset(receiver.receive(sender));
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(payloadOf(got.get()), "from v1");
     EXPECT_STREQ(sender, "10.77.0.2");
@@ -396,12 +401,14 @@ TEST_F(Sockets, AResetMidMessageEndsReceivingAndConnectedKeepsItsAnswer) {
     auto socket = connectedPair(peer);
     ASSERT_GE(peer, 0);
     EXPECT_FALSE(socket->receiveFailed());
+    const int engineEnd = testnet::otherEnd(peer);
+    ASSERT_GE(engineEnd, 0);
     testnet::sendBytes(peer, std::string("\x09\0\0\0", 4) + "part");
-    usleep(20000);
+    ASSERT_TRUE(testnet::bytesWaiting(engineEnd, 8, 5000));
     EXPECT_EQ(socket->receive(), nullptr);
     EXPECT_FALSE(socket->receiveFailed()) << "half a message is only waiting";
     resetClose(peer);
-    usleep(20000);
+    ASSERT_TRUE(testnet::sees(engineEnd, POLLERR, 5000));
     EXPECT_EQ(socket->receive(), nullptr);
     EXPECT_TRUE(socket->receiveFailed());
     EXPECT_FALSE(socket->connected()) << "the reset reads as the end once reported";

@@ -1,7 +1,8 @@
 // The real shell in its own process, as a window manager sees it: the
-// window's name and size read back with Xlib, the tick rate over three
-// seconds (logged, not asserted), and WM_DELETE_WINDOW ending the process
-// with exit code 0 and no scene end.
+// window's name and size read back with Xlib, its run loop ticking, and
+// WM_DELETE_WINDOW ending the process with exit code 0 and no scene end.
+// (The loop's schedule, thirty ticks a second, is TickDeadlinesTest's, on a
+// stepped clock.)
 #include <gtest/gtest.h>
 // Xlib after gtest: its macros (None, Bool) clash with gtest names.
 #include <X11/Xatom.h>
@@ -33,7 +34,7 @@ unsigned long lastTick(const std::string& out) {
 
 }  // namespace
 
-TEST(ShellProcess, WindowTickRateAndCloseRequest) {
+TEST(ShellProcess, WindowTicksAndCloseRequest) {
     Display* d = XOpenDisplay(nullptr);
     ASSERT_NE(d, nullptr) << "needs an X display";
     XSetErrorHandler(ignoreXErrors);
@@ -67,21 +68,11 @@ TEST(ShellProcess, WindowTickRateAndCloseRequest) {
     ASSERT_NE(window, 0u) << readAll(outPath).substr(0, 2000) << readAll(folder + "/stderr.txt");
     EXPECT_EQ(attributes.width, 320);
     EXPECT_EQ(attributes.height, 480);
+    EXPECT_GT(lastTick(readAll(outPath)), 0u) << "the run loop ticks";
     char* name = nullptr;
     ASSERT_TRUE(XFetchName(d, window, &name)) << "window " << window;
     EXPECT_STREQ(name, "VANTU Simulator v2.1");
     XFree(name);
-
-    // Tick rate over three seconds of real time.
-    unsigned long before = lastTick(readAll(outPath));
-    auto start = Clock::now();
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    unsigned long after = lastTick(readAll(outPath));
-    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    std::printf("shell ticks: %lu in %.2f s (%.1f per second)\n", after - before, seconds,
-                (after - before) / seconds);
-    ::testing::Test::RecordProperty("ticks_in_3s", static_cast<int>(after - before));
-    EXPECT_GT(after, before);
 
     // A window manager's close request.
     XEvent close{};

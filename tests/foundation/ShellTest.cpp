@@ -4,6 +4,8 @@
 // full-screen round trip that keeps drawing working.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "Orvex-Functions.h"
 #include "Orvex-Main-OSX.h"
 #include "Orvex-Texture.h"
@@ -168,13 +170,15 @@ TEST(Shell, ClosedEventExitsAtOnceWithCodeZero) {
             shell.applicationDidFinishLaunching();
             shell.renderMainWindow();
             shell.renderMainWindow();
+            // Words before the close, so that an exit before it fails.
+            std::fprintf(stderr, "the close event comes\n");
             sf::Event closed;
             closed.type = sf::Event::Closed;
             shell.queueEvent(closed);
             shell.renderMainWindow();
             std::abort();  // not reached
         },
-        ::testing::ExitedWithCode(0), "");
+        ::testing::ExitedWithCode(0), "the close event comes");
 }
 
 // Draws a green quad from a vertex-array object made in begin, so the test

@@ -2,12 +2,14 @@
 // is meant to test. Each target marks the inputs that did; a run in which
 // none did (its seeds no longer parse, a set-up step was lost) ends with a
 // failing status and a line saying so, instead of passing having tested
-// nothing.
+// nothing. So does a run that searched fewer inputs than
+// QUORLS_FUZZ_LEAST_INPUTS asks for (the suite's smoke runs set it).
 #pragma once
 
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace fuzzreach {
 
@@ -16,6 +18,13 @@ struct Counter {
     long inputs = 0;
     long reached = 0;
     ~Counter() {
+        const char* least = std::getenv("QUORLS_FUZZ_LEAST_INPUTS");
+        if (least && inputs < std::atol(least)) {
+            std::fprintf(stderr, "FUZZ PACE: %ld inputs, fewer than the %s this run must search\n",
+                         inputs, least);
+            std::fflush(stderr);
+            _exit(3);
+        }
         if (inputs == 0 || reached > 0) return;
         std::fprintf(stderr, "FUZZ REACH: none of %ld inputs reached %s\n", inputs, what);
         std::fflush(stderr);

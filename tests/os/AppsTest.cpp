@@ -201,6 +201,11 @@ TEST_F(OsApps, ArtAppShowsItsLineAloneOnWhite) {
     forceQuit();
 }
 
+// `tail` after a comment line that makes the whole file `size` bytes long.
+std::string padded(const std::string& tail, size_t size) {
+    return "--" + std::string(size - tail.size() - 3, 'x') + "\n" + tail;
+}
+
 TEST_F(OsApps, AByteOrderMarkAndAHashFirstLineAreDroppedBeforeTheChunk) {
     struct Case {
         const char* name;
@@ -214,6 +219,12 @@ TEST_F(OsApps, AByteOrderMarkAndAHashFirstLineAreDroppedBeforeTheChunk) {
          " HASHED "},
         {"both.vantu", "\xEF\xBB\xBF#x\nfunction open() TITLE('BOTH') end\nfunction run() end\n",
          " BOTH "},
+        // Read in pieces of 4 KB: a last piece of one byte is kept (here the
+        // "d" that ends the chunk).
+        {"onebyte.vantu", padded("function open() TITLE('PIECES') end\nfunction run() end", 4097),
+         " PIECES "},
+        {"twopieces.vantu", padded("function open() TITLE('PIECES2') end\nfunction run() end", 8193),
+         " PIECES2 "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

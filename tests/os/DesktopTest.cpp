@@ -453,7 +453,10 @@ TEST_F(OsDesktop, ScriptBindingsCheckCountsRangesKeysAndClamps) {
 void tapNotificationOk(harness::Harness& h) { tapCell(h, 15, 22); }
 
 TEST_F(OsDesktop, ScriptFailuresShowTheirNotificationAndTheDesktopGoesOn) {
-    std::string longText(150, 'x');
+    // Each character differs from the next, so a piece cut a character off shows.
+    std::string longText;
+    for (int i = 0; i < 150; ++i)
+        longText += "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"[i % 62];
     struct Case {
         const char* name;
         std::string source;
@@ -470,8 +473,8 @@ TEST_F(OsDesktop, ScriptFailuresShowTheirNotificationAndTheDesktopGoesOn) {
          {"SYNTAX ERROR AT LINE", "12:", "", "unexpected symbol ne", "ar '='", "", "", ""}},
         {"longerror.vantu",
          "error('" + longText + "', 0)\n",
-         {"SYNTAX ERROR AT LINE", "", "", std::string(20, 'x'), std::string(20, 'x'),
-          std::string(20, 'x'), std::string(20, 'x'), std::string(20, 'x')}},
+         {"SYNTAX ERROR AT LINE", "", "", longText.substr(0, 20), longText.substr(20, 20),
+          longText.substr(40, 20), longText.substr(60, 20), longText.substr(80, 20)}},
         {"tablechunk.vantu",
          "error({})\n",
          // clang-format off

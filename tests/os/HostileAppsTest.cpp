@@ -76,8 +76,15 @@ std::vector<std::string> failedChunk(const char* line, const char* text) {
     return {"SYNTAX ERROR AT LINE", line, "", text, "", "", "", ""};
 }
 
-TEST_F(OsHostile, EveryHostileAppEndsInItsNotificationAndTheDesktopGoesOn) {
-    ASSERT_TRUE(SCENE_IS_GAME);
+// Each hostile app and the notification it ends in (none when it exits by
+// itself).
+struct HostileApp {
+    const char* name;
+    std::string source;
+    std::vector<std::string> lines;
+};
+
+std::vector<HostileApp> hostileApps() {
     const std::vector<std::string> failedRun = failedCall("run");
     const std::vector<std::string> none(8);
     const std::string app = "function open() end\nfunction close() end\n";
@@ -91,12 +98,7 @@ TEST_F(OsHostile, EveryHostileAppEndsInItsNotificationAndTheDesktopGoesOn) {
     // A live heap, for the cases whose cost grows with it.
     const std::string bigHeap =
         "keep = {} for i = 1, 3e5 do keep[i % 60000 + 1] = {keep[i % 60000 + 1]} end";
-    struct Case {
-        const char* name;
-        std::string source;
-        std::vector<std::string> lines;  // the notification, or none when the app exits by itself
-    };
-    const Case cases[] = {
+    return {
         {"pattern.vantu", app + "function run() " + backtrack + " end\n", failedRun},
         {"gmatch.vantu",
          app + "function run() for w in string.gmatch(string.rep('a', 3000), "
@@ -240,15 +242,20 @@ TEST_F(OsHostile, EveryHostileAppEndsInItsNotificationAndTheDesktopGoesOn) {
          "error(setmetatable({}, {__tostring = function() while true do end end}))\n",
          failedChunk("", "")},
     };
+}
+
+TEST_F(OsHostile, EveryHostileAppEndsInItsNotificationAndTheDesktopGoesOn) {
+    ASSERT_TRUE(SCENE_IS_GAME);
     // An app that sets nothing leaves the saved files as the last close wrote them.
-    launchScript("quiet.vantu", app + "function run() EXIT() end\n");
+    launchScript("quiet.vantu",
+                 "function open() end\nfunction close() end\nfunction run() EXIT() end\n");
     h->tick();
     ASSERT_EQ(VANTUINSTANCE->currentApp, nullptr);
     removeApp("quiet.vantu");
     const std::string cartBefore = h->readFile("../dat/o_o.ini");
     const std::string progressBefore = h->readFile("readme.ini");
     ASSERT_NE(progressBefore, "");
-    for (const Case& c : cases) {
+    for (const HostileApp& c : hostileApps()) {
         SCOPED_TRACE(c.name);
         launchScript(c.name, c.source);
         for (int frame = 0;

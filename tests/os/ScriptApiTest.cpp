@@ -19,11 +19,13 @@
 #include <vector>
 
 #include "AllSprites.h"
+#include "Orvex-SpriteBatch.h"
 #include "GameGlobals.h"
 #include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
 #include "VANTU.h"
 #include "VANTUAPP.h"
+#include "VANTU_437.h"
 #include "VANTU_Lua.h"
 #include "VANTU_ScriptBudget.h"
 #include "VANTU_ScriptMemory.h"
@@ -220,6 +222,33 @@ TEST_F(OsApi, DrawingBindingsShowTheColoursCellsAndShapesTheyAreGiven) {
         }
     EXPECT_GT(inside, 500);
     EXPECT_GT(outside, 1000);
+
+    // Drawn text is cut at 800 characters, past every screen: a strip quad,
+    // then one glyph quad a character kept, the last of them the 800th.
+    auto drawnText = [](const std::string& text) {
+        __437_BATCH->clear();
+        EXPECT_EQ(evalInScript("return TEXT(0, 0, " + text + ")"), "(1) false") << text;
+        const Orvex::BatchVertex* v = __437_BATCH->getVertices();
+        const int n = __437_BATCH->getVertexCount();
+        return std::vector<float>{(float)(n / 6 - 1), v[n - 6].s, v[n - 6].t};
+    };
+    const std::vector<float> glyphB = drawnText("'b'"), glyphC = drawnText("'c'");
+    struct Cut {
+        const char* text;
+        float glyphs;
+        const std::vector<float>& last;
+    };
+    const Cut cuts[] = {
+        {"string.rep('a', 799) .. 'bc'", 800, glyphB},
+        {"string.rep('a', 798) .. 'c'", 799, glyphC},
+        {"string.rep('a', 798) .. 'bc'", 800, glyphC},
+    };
+    for (const Cut& cut : cuts) {
+        const std::vector<float> drawn = drawnText(cut.text);
+        EXPECT_EQ(drawn[0], cut.glyphs) << cut.text;
+        EXPECT_EQ(drawn[1], cut.last[1]) << cut.text;
+        EXPECT_EQ(drawn[2], cut.last[2]) << cut.text;
+    }
     closeApp();
 }
 

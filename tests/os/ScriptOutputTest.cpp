@@ -2,11 +2,11 @@
 // shell: apps tapped on the desktop that flood it with prints, with values
 // whose __tostring answers a lot, with TITLE calls (each logs the title's
 // length) and with AUDIOPLAY calls (each logs the sound played). Whatever
-// they do, the bytes written for them stay within the app's allowance of
-// 16 KiB a frame with a burst of 256 KiB, the frames go on, and force quit
-// works; an app that writes just under the allowance has all of its lines
-// written. One program per process: the tests run in order. The same
-// flood against a slow pipe is ScriptOutputPipeTest.cpp.
+// they do, the bytes written for them and the notices stay within the
+// app's allowance of 16 KiB a frame with a burst of 256 KiB, the frames go
+// on, and force quit works; an app that writes just under the allowance has
+// all of its lines written. One program per process: the tests run in
+// order. Floods behind a slow pipe, and drawing floods: ScriptFloodTest.cpp.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -138,7 +138,10 @@ TEST_F(ScriptOutput, FloodingAppsWriteWithinTheirAllowanceAndTheFramesGoOn) {
         const size_t runs = frameLines.lines;
         EXPECT_GE(runs, (size_t)frames - 1);
         const size_t allowance = BURST + runs * RATE;
-        EXPECT_LE(flood.bytes + frameLines.bytes, allowance);
+        // The notices are charged like the app's lines; the last may overdraw.
+        const size_t charged =
+            flood.bytes + frameLines.bytes + occurrences(out, DROPPING) * DROPPING.size();
+        EXPECT_LE(charged, allowance + DROPPING.size());
         for (size_t f = 1; f <= runs; ++f)
             EXPECT_NE(out.find("\nframe " + std::to_string(f) + "\n"), std::string::npos)
                 << "frame " << f << " did not run or its line was dropped";
@@ -146,7 +149,7 @@ TEST_F(ScriptOutput, FloodingAppsWriteWithinTheirAllowanceAndTheFramesGoOn) {
             EXPECT_EQ(flood.lines, 0u);
         } else {
             // The allowance is spent, not withheld: all of it but a line's worth.
-            EXPECT_GE(flood.bytes + frameLines.bytes, allowance - RATE - 10002);
+            EXPECT_GE(charged, allowance - RATE - 10002);
         }
         // Once the burst is spent, dropping begins once in every frame (after
         // the frame's own line went out), and is said once.
@@ -210,14 +213,18 @@ TEST_F(ScriptOutput, AFailureLineCarriesTheErrorCutToItsBound) {
     h->markOutput();
     launchScript("failing.vantu",
                  "function open() end\nfunction close() end\n"
-                 "function run() error(string.rep('e', 100000), 0) end\n");
+                 "function run() local t = {} for i = 1, 1000 do t[i] = string.char(65 + i % 26) "
+                 "end error(string.rep(table.concat(t), 100), 0) end\n");
     h->tick(2);
     const std::string out = h->outputSinceMark();
     const std::string start = "script function run failed: ";
     const size_t at = out.find(start);
     ASSERT_NE(at, std::string::npos);
     const std::string line = out.substr(at, out.find('\n', at) - at);
-    EXPECT_EQ(line, start + std::string(256, 'e') + " ...");
+    // Each letter differs from the next: the cut shows where it fell.
+    std::string kept;
+    for (int i = 1; i <= 256; ++i) kept += (char)(65 + i % 26);
+    EXPECT_EQ(line, start + kept + " ...");
     // The notification is up; OK closes the app.
     EXPECT_EQ(VANTUINSTANCE->dialogState, 2);
 }

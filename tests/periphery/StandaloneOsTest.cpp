@@ -96,13 +96,23 @@ TEST_F(StandaloneOs, StartsOnTheDesktopWithShadersSoundsAndNoWorld) {
     EXPECT_EQ(h->pixel(ostest::cellX(10), ostest::cellY(3)), SHARECARTCOLORS[9] | 0xFF000000u);
 }
 
+// The sound's playing is read from the bank's playback model, moved on by a
+// tick's time: the mixer's own clock runs in real time, and a short sound
+// on a loaded machine may end before the next tick reads it.
+struct ModelledPlayback {
+    ModelledPlayback() { ss_model_playback(true); }
+    ~ModelledPlayback() { ss_model_playback(false); }
+};
+
 TEST_F(StandaloneOs, AnAppOpensPlaysASoundAndCloses) {
     ASSERT_TRUE(ostest::tapDesktopEntry(*h, "JUKEBOX.VANTU"));
     auto* jukebox = dynamic_cast<VANTUAPP_JUKEBOX*>(VANTUINSTANCE->currentApp);
     ASSERT_NE(jukebox, nullptr);
     h->tick();
+    const ModelledPlayback modelled;
     tapCell(*h, 4, 19);  // PLAY the first sound
     EXPECT_EQ(jukebox->playingSound, 0);
+    ss_advance_playback(1.0 / 30);
     EXPECT_GT(ss_isplaying(0), 0);
     tapCell(*h, 10, -2);  // the title bar: force quit
     tapCell(*h, 8, 23);   // YES

@@ -119,7 +119,7 @@ void pauseThenResume() {
         h.releaseKey(KEY_ESC);
         REQUIRE(!_GLOBAL_pause);
     }
-    _exit(0);
+    scenario::finished();
 }
 
 TEST(GamePauseDeathTest, EscPausesAndSavesThenEscAgainQuits) {
@@ -127,7 +127,7 @@ TEST(GamePauseDeathTest, EscPausesAndSavesThenEscAgainQuits) {
 }
 
 TEST(GamePauseDeathTest, AnyOtherKeyResumesAndConsolesRefuseThePause) {
-    scenario::expectCleanExit(pauseThenResume, "");
+    scenario::expectCleanExit(pauseThenResume, scenario::kFinished);
 }
 
 }  // namespace

@@ -582,9 +582,10 @@ TEST_F(StoryInWorld, TheTelephoneAgainAlternatesItsFrameForFiveBeatsOfSeven) {
     // Ringing, with the phase far from its end.
     phone->ringing = 1;
     phone->phaseTimer = 1000;
+    while (_GLOBAL_steps % 12 != 11) h->tick();  // the next step is a beat
+    // Set after the wait, which may itself pass a beat.
     phone->letterIndex = -2;
     phone->image_index = 0;
-    while (_GLOBAL_steps % 12 != 11) h->tick();  // the next step is a beat
     std::vector<int> beats;
     std::map<int, int> flips;  // frame changes in the steps that began at each count
     for (int i = 0; i < 14 * 12; ++i) {

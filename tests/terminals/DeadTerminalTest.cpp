@@ -172,7 +172,7 @@ void theSeventhLineGivesTheBanner() {
                 "\x02\x02 command buffer full \x02\x02##vantu vers. II.VI##_X_X_X_VMMMCMXI "
                 "bytes free##ready#");
     }
-    _exit(0);
+    scenario::finished();
 }
 
 TEST(DeadTerminalDeathTest, EscEndsTheProgramSixtyStepsLaterAfterSaving) {
@@ -180,7 +180,7 @@ TEST(DeadTerminalDeathTest, EscEndsTheProgramSixtyStepsLaterAfterSaving) {
 }
 
 TEST(DeadTerminalDeathTest, TheLineLimitReplacesTheTextByTheBanner) {
-    scenario::expectCleanExit(theSeventhLineGivesTheBanner, "");
+    scenario::expectCleanExit(theSeventhLineGivesTheBanner, scenario::kFinished);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "TraceFormat.h"
 #include "WorldRecorder.h"
 #include "harness/Harness.h"
+#include "harness/ProcessEnd.h"
 
 namespace {
 
@@ -138,7 +139,10 @@ void settleAtExit() {
     if (!running || !recorder) return;
     const std::string problem = settle(running->name, *recorder);
     running = nullptr;
-    if (problem.empty()) return;
+    if (problem.empty()) {
+        harness::processMayEndHere();
+        return;
+    }
     dprintf(realError, "%s\n", problem.c_str());
     _exit(1);
 }

@@ -9,6 +9,8 @@
 //   QUORLS_MONKEY_SEEDS  number of seeds, run one after another (default 1)
 //   QUORLS_MONKEY_TICKS  ticks of random keys per room entry (default 80)
 //   QUORLS_MONKEY_ROOMS  rooms to play, e.g. "20,75" (default: every room)
+//   QUORLS_MONKEY_PART   "k/n": of those, only every n-th from the k-th on
+//                        (the suite plays the rooms in parts, one an entry)
 //   QUORLS_MONKEY_HANG   seconds one tick may take before it is a hang (default 60)
 // Each room's run starts from the same state, so a failure replays with
 // QUORLS_MONKEY_SEED and QUORLS_MONKEY_ROOMS; not always to the tick, since
@@ -232,10 +234,18 @@ std::vector<int> roomsToPlay() {
         std::stringstream list(only);
         for (std::string r; std::getline(list, r, ',');)
             if (!r.empty()) rooms.push_back(std::stoi(r));
-        return rooms;
+    } else {
+        for (unsigned r = 0; r < QUORLS_ROOM_COUNT; ++r) rooms.push_back(int(r));
     }
-    for (unsigned r = 0; r < QUORLS_ROOM_COUNT; ++r) rooms.push_back(int(r));
-    return rooms;
+    const char* part = std::getenv("QUORLS_MONKEY_PART");
+    unsigned k = 1, n = 1;
+    if (part && *part && (std::sscanf(part, "%u/%u", &k, &n) != 2 || k < 1 || k > n)) {
+        ADD_FAILURE() << "QUORLS_MONKEY_PART is \"" << part << "\", not k/n with 1 <= k <= n";
+        return {};
+    }
+    std::vector<int> share;
+    for (size_t i = k - 1; i < rooms.size(); i += n) share.push_back(rooms[i]);
+    return share;
 }
 
 obj_player* livePlayer() {

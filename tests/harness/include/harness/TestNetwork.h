@@ -11,6 +11,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -84,6 +85,48 @@ inline int listenOn(unsigned short port) {
 inline bool readable(int s, int ms) {
     pollfd p = {s, POLLIN, 0};
     return poll(&p, 1, ms) > 0;
+}
+
+// Waits up to ms for one of `events` (POLLRDHUP: the peer's end came;
+// POLLERR: a reset) on the descriptor.
+inline bool sees(int s, short events, int ms) {
+    pollfd p = {s, events, 0};
+    return poll(&p, 1, ms) > 0 && (p.revents & events) != 0;
+}
+
+// Waits up to ms until at least `bytes` bytes wait unread on the descriptor:
+// what a test sends has come, so that a receive that answers nothing has
+// seen it.
+inline bool bytesWaiting(int s, int bytes, int ms) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        int waiting = 0;
+        if (ioctl(s, FIONREAD, &waiting) == 0 && waiting >= bytes) return true;
+        if (std::chrono::steady_clock::now() >= until) return false;
+        usleep(1000);
+    }
+}
+
+// This process's other end of the TCP connection on `s` (the engine's
+// socket a plain test socket talks to), found by its addresses; -1 if none.
+inline int otherEnd(int s) {
+    sockaddr_in mine{}, theirs{};
+    socklen_t n = sizeof mine, m = sizeof theirs;
+    if (getsockname(s, (sockaddr*)&mine, &n) != 0 || getpeername(s, (sockaddr*)&theirs, &m) != 0)
+        return -1;
+    auto same = [](const sockaddr_in& a, const sockaddr_in& b) {
+        return a.sin_family == b.sin_family && a.sin_port == b.sin_port &&
+               a.sin_addr.s_addr == b.sin_addr.s_addr;
+    };
+    for (int fd = 0; fd < 4096; ++fd) {
+        sockaddr_in local{}, peer{};
+        socklen_t a = sizeof local, b = sizeof peer;
+        if (fd == s || getsockname(fd, (sockaddr*)&local, &a) != 0 ||
+            getpeername(fd, (sockaddr*)&peer, &b) != 0)
+            continue;
+        if (same(local, theirs) && same(peer, mine)) return fd;
+    }
+    return -1;
 }
 
 // A plain TCP connection to dotted:port, or -1.
