@@ -315,6 +315,15 @@ TEST_F(OsLibs, LoadIsBoundedFinalizersNeverRunAndTheCollectorKeepsItsPace) {
     for (const Case& c : cases) EXPECT_EQ(inApp(c.chunk), c.expected) << c.chunk;
 }
 
+// print holds every value's text until it writes the line. Values the stack
+// has no room to hold twice over (its block would pass the state's largest)
+// are a stack overflow of print's, as the library says when its stack is
+// full, and not a failed allocation.
+TEST_F(OsLibs, APrintTooWideForTheStackIsAStackOverflow) {
+    EXPECT_EQ(inApp("local s = string.rep('x', 40000) print(s:byte(1, -1))"),
+              "error: chunk:1: stack overflow (too many arguments to print)");
+}
+
 TEST_F(OsLibs, EachLibraryCallCostsTheBudgetItsWork) {
     lua_State* L = VANTUINSTANCE->scriptState;
     ASSERT_NE(L, nullptr);
