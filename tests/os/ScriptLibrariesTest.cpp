@@ -296,6 +296,7 @@ TEST_F(OsLibs, LoadIsBoundedFinalizersNeverRunAndTheCollectorKeepsItsPace) {
         // Binary chunks are refused whatever the mode asked.
         {"return load(string.dump(function() end), 'b', 'b')", "(2) nil,attempt to load a binary chunk (mode is 't')"},
         {"return load('return 3', 'text', 'b')()", "(1) 3"},
+        {"return load('return 4', 'text', {})()", "(1) 4"},
         // A finalizer stays in its metatable but never runs.
         {"local mt = {__gc = function() FINALIZED = true end} setmetatable({}, mt) "
          "collectgarbage() collectgarbage() return FINALIZED, type(rawget(mt, '__gc'))", "(2) nil,function"},
