@@ -296,6 +296,7 @@ TEST_F(OsLibs, LoadIsBoundedFinalizersNeverRunAndTheCollectorKeepsItsPace) {
         // Binary chunks are refused whatever the mode asked.
         {"return load(string.dump(function() end), 'b', 'b')", "(2) nil,attempt to load a binary chunk (mode is 't')"},
         {"return load('return 3', 'text', 'b')()", "(1) 3"},
+        {"return load('return 4', 'text', {})()", "(1) 4"},
         // A finalizer stays in its metatable but never runs.
         {"local mt = {__gc = function() FINALIZED = true end} setmetatable({}, mt) "
          "collectgarbage() collectgarbage() return FINALIZED, type(rawget(mt, '__gc'))", "(2) nil,function"},
@@ -313,6 +314,15 @@ TEST_F(OsLibs, LoadIsBoundedFinalizersNeverRunAndTheCollectorKeepsItsPace) {
         // clang-format on
     };
     for (const Case& c : cases) EXPECT_EQ(inApp(c.chunk), c.expected) << c.chunk;
+}
+
+// print holds every value's text until it writes the line. Values the stack
+// has no room to hold twice over (its block would pass the state's largest)
+// are a stack overflow of print's, as the library says when its stack is
+// full, and not a failed allocation.
+TEST_F(OsLibs, APrintTooWideForTheStackIsAStackOverflow) {
+    EXPECT_EQ(inApp("local s = string.rep('x', 40000) print(s:byte(1, -1))"),
+              "error: chunk:1: stack overflow (too many arguments to print)");
 }
 
 TEST_F(OsLibs, EachLibraryCallCostsTheBudgetItsWork) {
