@@ -18,6 +18,7 @@
 #include "Flower.h"
 #include "Game.h"
 #include "GameGlobals.h"
+#include "Randomizer.h"
 #include "GlobalFunctions.h"
 #include "Markers.h"
 #include "ObjectFactory.h"
@@ -755,6 +756,9 @@ TEST_F(StoryInWorld, AnIdleScientistSingsPizza) {
     enterRoom(24);
     EXPECT_EQ(count(KIND_SCIENTIST2), 0) << "heard: gone before its first step";
     EXPECT_EQ(count(KIND_WHATILIKE), 1);
+    // The words fly at angles drawn at random: a fixed draw keeps them apart
+    // wherever the cases before left the generator.
+    Randomizer::seed(1);
     letters = lettersDuring(89 + 90);
     const std::vector<std::string> phrase = {"U", "KNOW", "WUT", "I", "LUV", "\x01"};
     EXPECT_EQ(letters, phrase);
