@@ -2,10 +2,13 @@
 // is meant to test. Each target marks the inputs that did; a run in which
 // none did (its seeds no longer parse, a set-up step was lost) ends with a
 // failing status and a line saying so, instead of passing having tested
-// nothing. So does a run that searched fewer inputs than
-// QUORLS_FUZZ_LEAST_INPUTS asks for (the suite's smoke runs set it).
+// nothing. So does a run that searched fewer inputs a second of the
+// processor time it was given than QUORLS_FUZZ_LEAST_PACE asks for (the
+// suite's smoke runs set it): counted by processor time, not by the clock,
+// so a loaded machine that gives the run less of it asks fewer inputs.
 #pragma once
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -18,10 +21,13 @@ struct Counter {
     long inputs = 0;
     long reached = 0;
     ~Counter() {
-        const char* least = std::getenv("QUORLS_FUZZ_LEAST_INPUTS");
-        if (least && inputs < std::atol(least)) {
-            std::fprintf(stderr, "FUZZ PACE: %ld inputs, fewer than the %s this run must search\n",
-                         inputs, least);
+        const char* least = std::getenv("QUORLS_FUZZ_LEAST_PACE");
+        const double seconds = processorSeconds();
+        if (least && inputs < std::atol(least) * seconds) {
+            std::fprintf(stderr,
+                         "FUZZ PACE: %ld inputs in %.1f s of processor time, fewer than the %s a "
+                         "second this run must search\n",
+                         inputs, seconds, least);
             std::fflush(stderr);
             _exit(3);
         }
@@ -29,6 +35,12 @@ struct Counter {
         std::fprintf(stderr, "FUZZ REACH: none of %ld inputs reached %s\n", inputs, what);
         std::fflush(stderr);
         _exit(3);
+    }
+    static double processorSeconds() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+        return seconds(usage.ru_utime) + seconds(usage.ru_stime);
     }
 };
 inline Counter counter;
