@@ -36,11 +36,16 @@ struct Counter {
         std::fflush(stderr);
         _exit(3);
     }
+    // The children's too: the leak checker stops the world from a task of
+    // its own, whose time would otherwise not count.
     static double processorSeconds() {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-        return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+        const auto seconds = [](int who) {
+            rusage usage{};
+            getrusage(who, &usage);
+            const auto s = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+            return s(usage.ru_utime) + s(usage.ru_stime);
+        };
+        return seconds(RUSAGE_SELF) + seconds(RUSAGE_CHILDREN);
     }
 };
 inline Counter counter;
