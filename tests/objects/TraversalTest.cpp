@@ -609,6 +609,10 @@ TEST_F(Traversal, ABoatWrapsInRoomFortyTwoAndDriftsInRoomEighteen) {
     h->tick();
     EXPECT_EQ(countOfKind(KIND_HOOKSHOT), 0);
     EXPECT_EQ(p->travel, 1) << "held on a boat that goes nowhere";
+    // With no room to go back to (the ride in room 42 may have left one), the
+    // kill key restarts this room.
+    _GLOBAL_ROOMS.clear();
+    _GLOBAL_POSITIONS.clear();
     h->markOutput();
     inworld::tap(*h, KEY_K);
     EXPECT_NE(outputSinceMark().find("room restart()"), std::string::npos)
