@@ -101,6 +101,16 @@ def write_copy(sites, dropped):
         elif not dst.exists() or dst.read_text() != text:
             # Only changed files are written, so a rebuild compiles only them.
             dst.write_text(text)
+    remove_stale(COPY, files)
+
+
+def remove_stale(copy, tracked):
+    """Takes out of the copy the files the tree no longer has: a header left
+    where its file moved from would still be found first on an include path."""
+    keep = set(tracked)
+    for path in sorted(copy.rglob("*")):
+        if path.is_file() and path.relative_to(copy).as_posix() not in keep:
+            path.unlink()
 
 
 # The copy's files as the compiler names them: absolute, or relative to the build

@@ -9,7 +9,7 @@ import unittest
 from pathlib import Path
 
 from .. import config
-from ..instrument import error_lines, header_text, instrument_line
+from ..instrument import error_lines, header_text, instrument_line, remove_stale
 from ..sites import sites_in_text
 
 PROGRAM = """\
@@ -134,3 +134,15 @@ b.cpp:1:36: error: '(10 / 0)' is not a constant expression
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class StaleFiles(unittest.TestCase):
+    def test_a_file_the_tree_no_longer_has_leaves_the_copy(self):
+        with tempfile.TemporaryDirectory() as folder:
+            copy = Path(folder)
+            for rel in ("game/runtime/Game.h", "game/world/Game.h", "README.md"):
+                (copy / rel).parent.mkdir(parents=True, exist_ok=True)
+                (copy / rel).write_text(rel)
+            remove_stale(copy, ["game/world/Game.h", "README.md"])
+            left = sorted(p.relative_to(copy).as_posix() for p in copy.rglob("*") if p.is_file())
+            self.assertEqual(left, ["README.md", "game/world/Game.h"])
