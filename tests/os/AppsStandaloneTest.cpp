@@ -1,8 +1,9 @@
 // The standalone operating system's start-up as the log and the screen show
 // it (its input devices, its window centred on the screen and held to thirty
-// frames a second, its random colours from the start seed), and its
-// launcher, which finds no world to enter: INIT's thirtieth frame clears
-// the app area black, after it the last button reads BACK, and once BACK has closed it the launcher opens with EXIT again.
+// frames a second, its random colours from the start seed, the saved
+// switches it reads), and its launcher, which finds no world to enter:
+// INIT's thirtieth frame clears the app area black, after it the last button
+// reads BACK, and once BACK has closed it the launcher opens with EXIT again.
 // One program per process: the tests share one harness and run in order.
 #include <gtest/gtest.h>
 
@@ -17,12 +18,14 @@
 #include "VANTU.h"
 #include "VANTUAPP_QUORLS.h"
 #include "VANTUprogram.h"
+#include "harness/CellPicture.h"
 #include "harness/Harness.h"
 #include "harness/OsTestSupport.h"
 #include "platform/LinuxWindow.h"
 
 namespace {
 
+using cellpicture::palette;
 using ostest::tapCell;
 
 constexpr unsigned SEED = 20261216;
@@ -34,6 +37,7 @@ protected:
         options.seed = SEED;
         h = new harness::Harness(new VANTUprogram(), options);
         h->writeFile("VANTU/QUORLS.VANTU", "-- launcher\n");
+        h->writeFile("../dat/o_o.ini", "[Main]\r\nSwitch0 = TRUE\r\n");
         h->launch();
         startOutput = h->output();
         h->tick(7);
@@ -99,6 +103,19 @@ TEST_F(OsAppsStandalone, BackClosesTheLauncherAndItOpensWithExitAgain) {
     ASSERT_TRUE(ostest::tapDesktopEntry(*h, "QUORLS.VANTU"));
     h->tick();
     EXPECT_EQ(lastLabel(*h), exitLabel);
+    tapCell(*h, 10, 25);  // EXIT
+    EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
+}
+
+// With no world, the shell's start-up is what reads the saved switches: the
+// launcher's parameters show the cartridge's BOMBS ticked.
+TEST_F(OsAppsStandalone, TheParametersShowTheSwitchesTheCartridgeHeldAtStart) {
+    ASSERT_TRUE(ostest::tapDesktopEntry(*h, "QUORLS.VANTU"));
+    h->tick();
+    tapCell(*h, 10, 11);  // PARAMETERS
+    h->tick();
+    EXPECT_EQ(cellpicture::textAt(*h, 1, 1, "[X]", palette(0), palette(15)), "");
+    tapCell(*h, 10, 39);  // EXIT PARAMETERS
     tapCell(*h, 10, 25);  // EXIT
     EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
 }

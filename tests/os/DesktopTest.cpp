@@ -23,9 +23,11 @@
 #include "Orvex-Quicky.h"
 #include "Orvex-Renderer.h"
 #include "Orvex-Shader.h"
+#include "Orvex-Sprite.h"
 #include "Orvex-Texture.h"
 #include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
+#include "Randomizer.h"
 #include "ScriptEval.h"
 #include "VANTU.h"
 #include "VANTUAPP.h"
@@ -104,13 +106,24 @@ TEST_F(OsDesktop, BootsThroughTheLoadingSceneToTheDesktop) {
     h->markOutput();
     h->tick();
     std::string out = h->outputSinceMark();
-    EXPECT_NE(out.find("loadcount 1\n"), std::string::npos);
+    EXPECT_NE(out.find("HEY!\nloadcount 1\n"), std::string::npos);
     EXPECT_EQ(out.find("LOADING PLZ"), std::string::npos);
 
+    // The eight glitch sprites come next from the generator: from its state 1
+    // the first three draws of randomi(100) are 61, 35 and 27.
+    Randomizer::seed(1);
     h->markOutput();
     h->tick();
     out = h->outputSinceMark();
     EXPECT_NE(out.find("loadcount 2\n"), std::string::npos);
+    const Orvex::Rectangle<int> first = _GLOBAL_sprite1->getSubrectPixels(0);
+    EXPECT_TRUE(first.x == 61 && first.y == 435) << first.x << ", " << first.y;
+    EXPECT_EQ(_GLOBAL_sprite2->getSubrectPixels(0).x, 27);
+    for (Orvex::Sprite* s : {_GLOBAL_sprite1, _GLOBAL_sprite2, _GLOBAL_sprite3, _GLOBAL_sprite4,
+                             _GLOBAL_sprite5, _GLOBAL_sprite6, _GLOBAL_sprite7, _GLOBAL_sprite8}) {
+        const Orvex::Rectangle<int> r = s->getSubrectPixels(0);
+        EXPECT_TRUE(r.width == 10 && r.height == 10 && s->getWidth() == 10) << r.width;
+    }
     EXPECT_NE(out.find("LOADING PLZ"), std::string::npos);
     EXPECT_NE(out.find("37 / 74"), std::string::npos);  // the bar's fill, before its limit
     // The loading screen: the white bar along the bottom.

@@ -229,6 +229,23 @@ TEST_F(ScriptOutput, AFailureLineCarriesTheErrorCutToItsBound) {
     EXPECT_EQ(VANTUINSTANCE->dialogState, 2);
 }
 
+// An app that spends its allowance and exits in the same run: the shell's
+// own line of the desktop's title, logged after the app's last call in that
+// frame, is the game's and is written.
+TEST_F(ScriptOutput, TheShellsOwnLineAfterAnAppsLastCallIsWrittenThoughTheAllowanceIsSpent) {
+    h->markOutput();
+    launchScript("spendandexit.vantu",
+                 "function open() end\nfunction close() end\n"
+                 "function run() for i = 1, 300 do print(string.rep('p', 999)) end EXIT() end\n");
+    h->tick(2);
+    EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr) << "EXIT closes the app at the frame's end";
+    const std::string out = h->outputSinceMark();
+    const size_t dropping = out.find(DROPPING);
+    ASSERT_NE(dropping, std::string::npos) << "the app spent its allowance";
+    EXPECT_NE(out.find("\ntitle length 11\n", dropping), std::string::npos)
+        << out.substr(dropping, 400);
+}
+
 TEST_F(ScriptOutput, ALineThatSpendsTheWholeAllowanceIsWrittenAndTheNextIsDropped) {
     h->tick(BURST / RATE + 2);  // idle frames refill the allowance to its burst
     h->markOutput();

@@ -260,6 +260,30 @@ TEST_F(ConsoleText, OpeningText) {
     EXPECT_EQ(name[0].ink(), WHITE);
 }
 
+// Esc while the opening text is still typing shows the whole of it at once:
+// in that frame or the next (a shaken frame may read badly), before the
+// haunting that the close starts would show it; the flashing line after it.
+TEST_F(ConsoleText, EscWhileTheOpeningTypesShowsItWholeAtOnce) {
+    h->tapKey(KEY_BACKSPACE);
+    h->tick(2);
+    ASSERT_NE(console(), nullptr);
+    if (console()->glitchTimer == 0) console()->glitchTimer = 1;
+    h->tapKey(KEY_ESC);
+    h->tick();
+    std::string problem, rows;
+    bool whole = false;
+    for (int frame = 0; frame < 2 && !whole; ++frame) {
+        if (frame > 0) h->tick();
+        problem.clear();
+        const std::vector<std::string> shown = screenRows(&problem);
+        whole = problem.empty() && matches(shown, closingRows(OPENING), true);
+        rows.clear();
+        for (const std::string& row : shown) rows += "  \"" + printable(row) + "\"\n";
+    }
+    EXPECT_TRUE(whole) << problem << "\n" << rows;
+    expectShown("Escape while typing", closingRows(OPENING + FLASHING), true);
+}
+
 // A console whose glitch timer stands at 0: every character is followed by a
 // random letter or blank, and ten random glyphs are scattered over it, each
 // at a pixel origin of its own.
