@@ -2,8 +2,9 @@
 // of the first frames, the paged desktop and its arrows, the shell's colours
 // an app inherits, the tap areas of the text UI to the pixel, a held button,
 // the force-quit and notification dialogs (their inverted backdrop, colours,
-// frame glyphs and size) and the list read again when an app closes. Each
-// case starts from the idle desktop and leaves it so, so it runs alone too.
+// frame glyphs and size), the frame an app starts in, and the list read again
+// when an app closes. Each case starts from the idle desktop and leaves it so,
+// so it runs alone too.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -511,6 +512,39 @@ TEST_F(OsDesk, ClosingAnAppListsTheAppsAgain) {
     EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
     removeApp("first.vantu");
     removeApp("s.vantu");
+    VANTUINSTANCE->refreshApplicationList();
+    h->tick();
+}
+
+// The frame an app starts in shows that frame's desktop under what the app
+// draws, and the title bar over it: what the resting desktop kept is drawn
+// once, before the app adds to it. Its button, held down in the frame before,
+// is up again, its shadow back; an app that never clears keeps all of it.
+TEST_F(OsDesk, TheFrameAnAppStartsInShowsItsDesktopUnderItAndTheTitleBar) {
+    h->writeFile("VANTU/blank.vantu", "function open() TITLE('BLANK') end\nfunction run() end\n");
+    VANTUINSTANCE->refreshApplicationList();
+    h->tick();
+    // ART, blank, JUKEBOX, SHARING: blank is the second button, its shadow
+    // down column 30.
+    h->moveMouse(ostest::cellX(10), ostest::cellY(10));
+    h->pressMouse();
+    h->tick();
+    ASSERT_FALSE(cellIs(30, 10, C(0))) << "a held button is drawn down, without its shadow";
+    h->releaseMouse();
+    h->tick();
+    ASSERT_NE(VANTUINSTANCE->currentApp, nullptr);
+    h->moveMouse(0, 0);
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(h->pixel(2, 2), C(11)) << "the title bar";
+        EXPECT_TRUE(cellIs(10, 3, C(9))) << "ART's face";
+        EXPECT_TRUE(cellIs(30, 10, C(0))) << "blank's shadow";
+        h->tick();
+    }
+    evalInScript("EXIT()");
+    h->tick();
+    ASSERT_EQ(VANTUINSTANCE->currentApp, nullptr);
+    removeApp("blank.vantu");
     VANTUINSTANCE->refreshApplicationList();
     h->tick();
 }
