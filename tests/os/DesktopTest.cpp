@@ -229,6 +229,30 @@ std::vector<uint32_t> wholeFrame(const harness::Harness& h) {
     return pixels;
 }
 
+// One frame of the idle desktop sets its render targets, each one logged, in
+// the frame's order: the whole window for its clear and the target put back,
+// viewports 1, 2, 3 and 2 for the clears, 3 for the desktop, 4 and then 4
+// widened by two rows for the app layer, 4 for the copy and 2 after it, 3 for
+// the dialogs and 1 for the title bar.
+TEST_F(OsDesktop, AnIdleDesktopFrameSetsItsRenderTargetsInTheFramesOrder) {
+    h->markOutput();
+    h->tick();
+    const std::string out = h->outputSinceMark();
+    size_t at = out.find("SNORFOFOFOFOFOOFFOOFOFOF\n");
+    ASSERT_NE(at, std::string::npos);
+    const std::string prefix = "Renderer::setVirtualRenderTarget(";
+    std::vector<std::string> targets;
+    while ((at = out.find("\n" + prefix, at)) != std::string::npos) {
+        at += 1 + prefix.size();
+        targets.push_back(out.substr(at, out.find(')', at) - at));
+    }
+    const std::vector<std::string> expected = {
+        "0,0,320,480",  "0,0,320,480",  "0,0,320,480", "0,30,320,480", "0,30,320,450",
+        "0,30,320,480", "0,30,320,450", "0,0,320,480", "0,-2,320,482", "0,0,320,480",
+        "0,30,320,480", "0,30,320,450", "0,0,320,480"};
+    EXPECT_EQ(targets, expected);
+}
+
 // An unchanged desktop is not drawn again (the window keeps showing it), while
 // a change is drawn in the very frame it happens, and the screen is the same
 // frame for frame as if every frame were drawn.
