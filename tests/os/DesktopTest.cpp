@@ -151,19 +151,37 @@ TEST_F(OsDesktop, BootsThroughTheLoadingSceneToTheDesktop) {
     EXPECT_NE(_GLOBAL_sprite8, nullptr);
     EXPECT_EQ(VANTUINSTANCE->worldActive, 1);
 
+    // The render targets a shell frame sets, as the renderer logs them: the
+    // first three frames clear the whole window twice, two targets more.
+    auto targetsSet = [](const std::string& frame) {
+        size_t at = frame.find("SNORFOFOFOFOFOOFFOOFOFOF\n");
+        int n = 0;
+        while (at != std::string::npos &&
+               (at = frame.find("\nRenderer::setVirtualRenderTarget(", at + 1)) != std::string::npos)
+            ++n;
+        return n;
+    };
     h->markOutput();
     h->tick();
-    EXPECT_NE(h->outputSinceMark().find("loadcount 3\n"), std::string::npos);
+    out = h->outputSinceMark();
+    EXPECT_NE(out.find("loadcount 3\n"), std::string::npos);
     EXPECT_EQ(VANTUINSTANCE->worldActive, 0);
     EXPECT_TRUE(SCENE_IS_GAME);
+    EXPECT_EQ(targetsSet(out), 15) << "shell frame 1";
 
     // The input lock holds for the shell's first four frames.
     const std::vector<std::string> builtins = {"ART.VANTU", "JUKEBOX.VANTU", "SHARING.VANTU"};
     EXPECT_EQ(ostest::desktopNames(), builtins);
     EXPECT_EQ(VANTUINSTANCE->inputLock, 1);
+    h->markOutput();
     tapCell(*h, 10, 3);  // shell frame 2: ignored
     EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
-    h->tick(3);
+    EXPECT_EQ(targetsSet(h->outputSinceMark()), 15) << "shell frame 2";
+    for (int frame = 3; frame <= 5; ++frame) {
+        h->markOutput();
+        h->tick();
+        EXPECT_EQ(targetsSet(h->outputSinceMark()), frame == 3 ? 15 : 13) << "shell frame " << frame;
+    }
     EXPECT_EQ(VANTUINSTANCE->inputLock, 0);
     EXPECT_EQ(VANTUINSTANCE->title.substr(9, 13), " VANTU III.I ");
 }
