@@ -156,8 +156,8 @@ TEST_F(OsDesktop, BootsThroughTheLoadingSceneToTheDesktop) {
     auto targetsSet = [](const std::string& frame) {
         size_t at = frame.find("SNORFOFOFOFOFOOFFOOFOFOF\n");
         int n = 0;
-        while (at != std::string::npos &&
-               (at = frame.find("\nRenderer::setVirtualRenderTarget(", at + 1)) != std::string::npos)
+        while (at != std::string::npos && (at = frame.find("\nRenderer::setVirtualRenderTarget(",
+                                                           at + 1)) != std::string::npos)
             ++n;
         return n;
     };
@@ -180,7 +180,8 @@ TEST_F(OsDesktop, BootsThroughTheLoadingSceneToTheDesktop) {
     for (int frame = 3; frame <= 5; ++frame) {
         h->markOutput();
         h->tick();
-        EXPECT_EQ(targetsSet(h->outputSinceMark()), frame == 3 ? 15 : 13) << "shell frame " << frame;
+        EXPECT_EQ(targetsSet(h->outputSinceMark()), frame == 3 ? 15 : 13)
+            << "shell frame " << frame;
     }
     EXPECT_EQ(VANTUINSTANCE->inputLock, 0);
     EXPECT_EQ(VANTUINSTANCE->title.substr(9, 13), " VANTU III.I ");
