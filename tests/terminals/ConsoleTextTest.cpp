@@ -353,6 +353,7 @@ TEST_F(ConsoleText, RepliesToEachLine) {
         {"foo", ERROR_REPLY},
         {"set bombs x", ERROR_REPLY},
         {"exit now please", ERROR_REPLY},
+        {"clear it all", ERROR_REPLY},
         {"travel", ERROR_REPLY},
     };
     for (auto [word, name] :
