@@ -189,14 +189,13 @@ TEST_F(ConsoleInGame, TheInputLineKeepsItsCooldownAndLimits) {
     h->tick();
     obj_terminal* c = console();
     ASSERT_NE(c, nullptr);
-    for (int i = 0; i < 3; ++i) {  // the first steps after creation take no key
+    for (int i = 0; i < 3; ++i) {  // its steps 2 to 4 (the first ran as it opened) take no key
         h->tapKey('Q');
         h->tick();
     }
     EXPECT_EQ(c->input, "");
     EXPECT_LT(c->typed, 10.0f);
-    h->tick(2);
-    h->tapKey('0');  // while typing: shows everything, but 0 is not taken
+    h->tapKey('0');  // the fifth step, typing: shows everything, but 0 is not taken
     h->tick();
     EXPECT_FLOAT_EQ(c->typed, (float)c->text.size());
     EXPECT_EQ(c->input, "");
