@@ -266,8 +266,20 @@ bool runFloodInChild(const Flood& flood, Report& report, std::string& piped) {
     return false;
 }
 
+// The benchmark's apps, and two at the fill allowance's edges: thirty clears
+// are the whole allowance, taken to the last pixel; triangles below the app
+// layer put nothing on it and are charged nothing.
+std::vector<Flood> testedFloods() {
+    std::vector<Flood> all = floods::scriptFloods();
+    all.push_back({"thirtyclears", "COLOR(3, 6) for i = 1, 30 do CLEAR() end", false, false,
+                   FILL_ALLOWANCE, "COLOR(3, 6) CLEAR()"});
+    all.push_back({"below", "for i = 1, 13000 do TRIANGLE(-1e5, 500, 1e5, 500, 0, 1e5) end",
+                   false, false, 0, ""});
+    return all;
+}
+
 TEST(ScriptFloods, FloodingAppsStayWithinTheirAllowancesAndForceQuitWorks) {
-    for (const Flood& flood : floods::scriptFloods()) {
+    for (const Flood& flood : testedFloods()) {
         SCOPED_TRACE(flood.name);
         Report report;
         std::string piped;
