@@ -313,6 +313,29 @@ TEST_F(TerminalCommands, TheTravelWordsAreTheTableInLowerCase) {
     EXPECT_EQ(room_get_name(77), "HEKWARITOZ");
 }
 
+// The typing sound starts on even steps only, while the text still types out.
+TEST_F(TerminalCommands, TheTypingSoundStartsOnEvenStepsWhileTheTextTypesOut) {
+    static const std::vector<unsigned char> tone(16000, 128);
+    _GLOBAL_type = ss_loadsound(tone.data(), (int)tone.size());
+    _GLOBAL_typeFreq = 8000;
+    const struct {
+        int steps;
+        float typed;  // of the 4 characters of "ECHO"
+        bool plays;
+    } rows[] = {{7, 1, false}, {8, 1, true}, {9, 2, false}, {10, 2, true}, {8, 4, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.steps);
+        ss_stopsound(_GLOBAL_type);
+        TerminalScreen screen;
+        screen.text = "ECHO";
+        screen.typed = row.typed;
+        _GLOBAL_steps = row.steps;
+        screen.typeOut();
+        EXPECT_EQ(ss_isplaying(_GLOBAL_type) > 0, row.plays);
+    }
+    ss_stopsound(_GLOBAL_type);
+}
+
 TEST(TerminalText, TheLineLimitAndTheByteCapBothGiveTheBanner) {
     struct Row {
         std::string text;
