@@ -1,7 +1,7 @@
-// Saves that meet a fault: a write cut short, a full disk, the process
-// killed inside a save, read-only files and folders, a folder where a file
-// should be, a symlinked shared file, the temporary files killed saves
-// leave. Each save runs through the real saveData in a child process that
+// Saves that meet a fault: a write cut short, a full disk (of bytes or of
+// files), the process killed inside a save, read-only files and folders, a
+// folder where a file should be, a symlinked shared file, the temporary
+// files killed saves leave, the descriptors saves open. Each save runs through the real saveData in a child process that
 // sets the fault up (a file size limit, a small tmpfs in a mount namespace
 // of its own, a user without rights); the files it leaves are then checked
 // byte for byte, and the next start must load the last good save.
@@ -22,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,32 @@ bool fillUp(const std::string& path) {
     }
     close(fd);
     return errno == ENOSPC;
+}
+
+// Makes files in folder until the file system has no file left to make.
+bool fillUpFiles(const TempFolder& dir, const std::string& folder) {
+    dir.mkdir(folder);
+    for (int n = 0; n < 100000; ++n) {
+        const int fd = open(dir.path(folder + "/" + std::to_string(n)).c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (fd < 0) return errno == ENOSPC;
+        close(fd);
+    }
+    return false;
+}
+
+// A tmpfs of the options over the game tree, in this child's own namespace,
+// holding the files as they were.
+bool smallDisk(const TempFolder& dir, const char* options) {
+    const std::string cartridge = dir.read(CARTRIDGE), progress = dir.read(PROGRESS);
+    if (unshare(CLONE_NEWNS) != 0) return false;
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+    if (mount("tmpfs", dir.path("disk").c_str(), "tmpfs", 0, options) != 0) return false;
+    dir.mkdir("disk/game");
+    dir.mkdir("disk/dat");
+    dir.write(CARTRIDGE, cartridge);
+    dir.write(PROGRESS, progress);
+    return true;
 }
 
 class SaveFolder : public testing::Test {
@@ -203,7 +230,7 @@ TEST_P(SaveFaults, OldFilesStayWholeAndTheNextStartLoadsTheLastGoodSave) {
             std::string seen = dir.read(std::string("seen") + (file + 4));
             dir.write(file, seen);
         }
-        fs::remove(dir.path("seen/filler"));
+        fs::remove_all(dir.path("seen/filler"));
         for (const char* folder : {"disk/dat", "disk/game"}) fs::remove_all(dir.path(folder));
         fs::rename(dir.path("seen/dat"), dir.path("disk/dat"));
         fs::rename(dir.path("seen/game"), dir.path("disk/game"));
@@ -276,17 +303,21 @@ const Fault FAULTS[] = {
     {"killed_inside_the_second_file", fileSizeLimit(400, true), &NEWER, &GOOD, {}, true},
     {"disk_full",
      [](const TempFolder& dir) {
-         // A 64 KiB tmpfs over the game tree, in this child's own namespace.
-         const std::string cartridge = dir.read(CARTRIDGE), progress = dir.read(PROGRESS);
-         if (unshare(CLONE_NEWNS) != 0) return false;
-         if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
-         if (mount("tmpfs", dir.path("disk").c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0)
-             return false;
-         dir.mkdir("disk/game");
-         dir.mkdir("disk/dat");
-         dir.write(CARTRIDGE, cartridge);
-         dir.write(PROGRESS, progress);
+         if (!smallDisk(dir, "size=64k,mode=0755")) return false;
          if (!fillUp(dir.path("disk/filler"))) _exit(92);
+         return true;
+     },
+     &GOOD,
+     &GOOD,
+     {reason(CARTRIDGE, ENOSPC), reason(PROGRESS, ENOSPC)},
+     false,
+     false,
+     true},
+    // Room for bytes but for no new file: the old files stay as they are.
+    {"no_file_left_to_make",
+     [](const TempFolder& dir) {
+         if (!smallDisk(dir, "size=1m,nr_inodes=64,mode=0755")) return false;
+         if (!fillUpFiles(dir, "disk/filler")) _exit(92);
          return true;
      },
      &GOOD,
@@ -314,6 +345,18 @@ const Fault FAULTS[] = {
      false,
      CARTRIDGE,
      2},
+    // The same with standard input closed: the file opens as descriptor 0.
+    {"read_only_folder_writable_file_no_standard_input",
+     [](const TempFolder& dir) {
+         return close(0) == 0 && chmod(dir.path("disk/dat").c_str(), 0555) == 0;
+     },
+     &NEWER,
+     &NEWER,
+     {},
+     false,
+     true,
+     false,
+     CARTRIDGE},
     {"read_only_folder_without_the_file",
      [](const TempFolder& dir) {
          return unlink(dir.path(PROGRESS).c_str()) == 0 &&
@@ -441,6 +484,21 @@ TEST_F(SaveFolder, AStartThatWritesNothingStillRemovesDeadSavesLeftovers) {
     }
 }
 
+// The game saves at every pause: a save that left a descriptor open would
+// in time leave the game unable to open any file.
+TEST_F(SaveFolder, SavesLeaveNoFileOpen) {
+    auto openDescriptors = [] {
+        return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+    };
+    setState(GOOD);
+    testing::internal::CaptureStdout();
+    saveData();  // the first save may open what stays open for the run
+    const auto before = openDescriptors();
+    for (int i = 0; i < 3; ++i) saveData();
+    EXPECT_EQ(openDescriptors(), before);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
 // A shared file kept elsewhere and linked into dat: the save replaces the
 // real file, keeps its mode, and the link stays a link.
 TEST_F(SaveFolder, ASymlinkedSharedFileIsReplacedAtItsRealPlace) {
@@ -451,6 +509,14 @@ TEST_F(SaveFolder, ASymlinkedSharedFileIsReplacedAtItsRealPlace) {
     fs::rename(dir.path(CARTRIDGE), dir.path("shared/cart.ini"));
     ASSERT_EQ(chmod(dir.path("shared/cart.ini").c_str(), 0640), 0);
     ASSERT_EQ(symlink("../../shared/cart.ini", dir.path(CARTRIDGE).c_str()), 0);
+    // What a save of the real file killed long ago left beside it goes too.
+    const std::string leftover = "shared/.cart.ini." + std::to_string(deadPid()) + ".7";
+    dir.write(leftover, "[Main]\r\n");
+    timespec times[2];
+    clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= 120;
+    times[1] = times[0];
+    ASSERT_EQ(utimensat(AT_FDCWD, dir.path(leftover).c_str(), times, 0), 0);
 
     setState(NEWER);
     testing::internal::CaptureStdout();

@@ -1,7 +1,8 @@
 // The shell's frame tick driven through the harness: first black frame,
 // scene switch on the second tick, events into the devices, end-of-frame
-// clearing, the missing-renderer report, the closed-window path, and a
-// full-screen round trip that keeps drawing working.
+// clearing, the missing-renderer report, the closed-window path, a
+// full-screen round trip that keeps drawing working, and what the window
+// manager is asked on the way.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,6 +13,13 @@
 #include "TinyProgram.h"
 #include "harness/Harness.h"
 #include "platform/LinuxWindow.h"
+// Xlib last: its macros (None, Bool, Status) clash with names above.
+#include <X11/Xlib.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 using K = sf::Keyboard;
 
@@ -307,4 +315,58 @@ TEST(Shell, HarnessFolders) {
               h.gameFolder() + "/Resources/GRAPHICS/x.png");
     h.writeFile("VANTU/A.VANTU", "print(1)");
     EXPECT_EQ(h.readFile("VANTU/A.VANTU"), "print(1)");
+}
+
+// The window manager is asked on the way in and out: one _NET_WM_STATE
+// request to the root window each time, adding full screen, then removing
+// it. The test listens on the root as a window manager would.
+TEST(Shell, FullScreenIsAskedOfTheWindowManagerOnceEachWay) {
+    tiny::TinyProgram program;
+    harness::Harness h(&program);
+    h.tick(2);
+    std::unique_ptr<Display, int (*)(Display*)> wm(XOpenDisplay(nullptr), XCloseDisplay);
+    ASSERT_NE(wm, nullptr) << "needs an X display";
+    XSelectInput(wm.get(), DefaultRootWindow(wm.get()), SubstructureNotifyMask);
+    XSync(wm.get(), False);
+    const Atom state = XInternAtom(wm.get(), "_NET_WM_STATE", False);
+    const long fullscreen = long(XInternAtom(wm.get(), "_NET_WM_STATE_FULLSCREEN", False));
+    const ::Window window = program.getSFMLWindow()->getSystemHandle();
+    // The state requests heard, waiting a little for as many as expected
+    // (another connection's requests reach the server in their own time).
+    auto requests = [&](size_t expected) {
+        std::vector<std::string> heard;
+        for (int look = 0; look < 400 && heard.size() < expected; ++look) {
+            if (look > 0) usleep(5000);
+            XSync(wm.get(), False);
+            while (XPending(wm.get())) {
+                XEvent event;
+                XNextEvent(wm.get(), &event);
+                const XClientMessageEvent& m = event.xclient;
+                if (event.type != ClientMessage || m.message_type != state) continue;
+                std::string what = m.window == window ? "ours" : "another window's";
+                what += m.format != 32     ? " of another format"
+                        : m.data.l[0] == 1 ? " add"
+                        : m.data.l[0] == 0 ? " remove"
+                                           : " of another action";
+                what += m.data.l[1] == fullscreen ? " full screen" : " another state";
+                heard.push_back(what);
+            }
+        }
+        return heard;
+    };
+    using Heard = std::vector<std::string>;
+
+    // The game's full-screen key, as in the round trip above.
+    Orvex::Point<int> desktop = program.getRenderer()->getScreenSize();
+    Orvex::Renderer::setFullscreen(!Orvex::Renderer::getFullscreen());
+    program.getSFMLWindow()->create(sf::VideoMode(desktop.x, desktop.y, 32), "quorls",
+                                    sf::Style::Fullscreen, sf::ContextSettings(0, 0, 0, 2, 0));
+    ORVEX_OSX_FORCE_FULLSCREEN(true);
+    h.tick(2);
+    EXPECT_EQ(requests(1), Heard{"ours add full screen"});
+
+    Orvex::Renderer::setFullscreen(!Orvex::Renderer::getFullscreen());
+    ORVEX_OSX_FORCE_FULLSCREEN(false);
+    h.tick(2);
+    EXPECT_EQ(requests(1), Heard{"ours remove full screen"});
 }

@@ -326,7 +326,7 @@ Compiled compile(const std::string& text) {
 }  // namespace
 
 TEST(RoomCompilerTest, WritesObjectsThenScreenThenApron) {
-    Compiled c = compile(
+    const std::string text =
         "# a comment\n"
         "room 3 pizzaport   # trailing comment\n"
         "legend ? grave\n"
@@ -335,12 +335,20 @@ TEST(RoomCompilerTest, WritesObjectsThenScreenThenApron) {
         "apron -2 -1\n"
         "x .x\n"
         "end\n"
-        "object player1 -5 -32768\n");
+        "object player1 -5 -32768\n";
+    Compiled c = compile(text);
     ASSERT_TRUE(c.ok) << ::testing::PrintToString(c.errors);
     EXPECT_EQ(c.source.index, 3u);
     EXPECT_EQ(c.source.name, "pizzaport");
     EXPECT_EQ(c.words, (Words{65, 270,  440, 50, 0xFFFB, 0x8000, 4666,   0,    0, 4667,   31,
                               0,  4689, 31,  47, 4688,   0xFFFE, 0xFFFF, 4688, 1, 0xFFFF, 0xFFFF}));
+
+    // The same source saved with carriage returns before its line feeds.
+    std::string crlf;
+    for (char ch : text) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    Compiled fromCrlf = compile(crlf);
+    ASSERT_TRUE(fromCrlf.ok) << ::testing::PrintToString(fromCrlf.errors);
+    EXPECT_EQ(fromCrlf.words, c.words);
 }
 
 TEST(RoomCompilerTest, ReportsEveryMistakeWithItsLine) {
@@ -352,7 +360,7 @@ TEST(RoomCompilerTest, ReportsEveryMistakeWithItsLine) {
     } cases[] = {
         // clang-format off
         {"no room line", emptyMap(), "test.room:1: the source must begin with 'room <index> <name>'"},
-        {"room beyond the table", "room 79 x\n" + emptyMap(), "test.room:1: 'room <index> <name>' with an index"},
+        {"room beyond the table", "room 79 x\n" + emptyMap(), "test.room:1: 'room <index> <name>' with an index from 0 to 78"},
         {"name not the table's", "room 2 pizzaport\n" + emptyMap(), "room 2 is named 'pizzaplace', not 'pizzaport'"},
         {"second room line", head + "room 2 pizzaplace\n" + emptyMap(), "test.room:2: a second 'room' line"},
         {"no map", head, "the room has no 'map' block"},
@@ -371,6 +379,8 @@ TEST(RoomCompilerTest, ReportsEveryMistakeWithItsLine) {
         {"unknown object", head + emptyMap() + "object nobody 1 2\n", "test.room:52: no room object is named 'nobody'"},
         {"instant rope", head + emptyMap() + "object instantrope 1 2\n", "no room object is named 'instantrope'"},
         {"position too far", head + emptyMap() + "object door 40000 2\n", "whole pixels from -32768 to 32767"},
+        {"position one too far right", head + emptyMap() + "object door 32768 2\n", "whole pixels from -32768 to 32767"},
+        {"position one too far up", head + emptyMap() + "object door 1 -32769\n", "whole pixels from -32768 to 32767"},
         {"position not a number", head + emptyMap() + "object door 4.5 2\n", "whole pixels"},
         {"object arguments", head + emptyMap() + "object door 1\n", "'object <name> <x> <y>'"},
         {"unknown tile", head + "legend z lava\n" + emptyMap(), "test.room:2: unknown tile name 'lava'"},
