@@ -1,10 +1,11 @@
 // Saves that meet a fault: a write cut short, a full disk (of bytes or of
 // files), the process killed inside a save, read-only files and folders, a
 // folder where a file should be, a symlinked shared file, the temporary
-// files killed saves leave, the descriptors saves open. Each save runs through the real saveData in a child process that
-// sets the fault up (a file size limit, a small tmpfs in a mount namespace
-// of its own, a user without rights); the files it leaves are then checked
-// byte for byte, and the next start must load the last good save.
+// files killed saves leave, the descriptors saves open. Each save runs
+// through the real saveData in a child process that sets the fault up (a
+// file size limit, a small tmpfs in a mount namespace of its own, a user
+// without rights); the files it leaves are then checked byte for byte, and
+// the next start must load the last good save.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
