@@ -500,6 +500,58 @@ TEST_F(SaveFolder, SavesLeaveNoFileOpen) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
+// A game started with standard input closed: its files open as descriptor
+// 0, and the start still loads the save (or, on a fresh machine, nothing),
+// and the next save writes both files.
+TEST_F(SaveFolder, AGameWithStandardInputClosedLoadsAndSaves) {
+    for (const bool fresh : {false, true}) {
+        setState(GOOD);
+        testing::internal::CaptureStdout();
+        saveData();
+        testing::internal::GetCapturedStdout();
+        if (fresh) {
+            fs::remove(dir.path(CARTRIDGE));
+            fs::remove(dir.path(PROGRESS));
+        }
+        clearState();
+        int out[2];
+        ASSERT_EQ(pipe(out), 0);
+        fflush(stdout);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(out[0]);
+            dup2(out[1], 1);
+            close(out[1]);
+            close(0);
+            loadData();
+            std::printf("loaded %s %d\n", _GLOBAL_PlayerName.c_str(), _GLOBAL_x);
+            setState(NEWER);
+            saveData();
+            fflush(stdout);
+            _exit(0);
+        }
+        close(out[1]);
+        std::string log;
+        char chunk[256];
+        ssize_t k;
+        while ((k = read(out[0], chunk, sizeof chunk)) > 0) log.append(chunk, size_t(k));
+        close(out[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        const std::string loaded = fresh ? "loaded BLANK 63300\n" : "loaded ALPHA 100\n";
+        EXPECT_NE(log.find(loaded), std::string::npos) << log;
+        EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
+        clearState();
+        testing::internal::CaptureStdout();
+        loadData();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(_GLOBAL_PlayerName, NEWER.name) << "fresh " << fresh;
+        EXPECT_EQ(*PROGRESS_SLOTS[4 + NEWER.pizzas], progressfile::pizzaMarker(NEWER.pizzas))
+            << "fresh " << fresh;
+    }
+}
+
 // A shared file kept elsewhere and linked into dat: the save replaces the
 // real file, keeps its mode, and the link stays a link.
 TEST_F(SaveFolder, ASymlinkedSharedFileIsReplacedAtItsRealPlace) {
