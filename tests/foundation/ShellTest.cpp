@@ -1,8 +1,9 @@
-// The shell's frame tick driven through the harness: first black frame,
-// scene switch on the second tick, events into the devices, end-of-frame
-// clearing, the missing-renderer report, the closed-window path, a
-// full-screen round trip that keeps drawing working, and what the window
-// manager is asked on the way.
+// The shell's frame tick driven through the harness: first black frame
+// (and the first frame shown in the window), scene switch on the second
+// tick, events into the devices, end-of-frame clearing, the
+// missing-renderer report, the closed-window path, a full-screen round trip
+// that keeps drawing working, and what the window manager is asked on the
+// way.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "platform/LinuxWindow.h"
 // Xlib last: its macros (None, Bool, Status) clash with names above.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <unistd.h>
 
 #include <memory>
@@ -246,6 +248,33 @@ struct QuadProgram : tiny::TinyProgram {
     int targetBoundAfterRemove = -1;
     bool targetTexelBlue = false;
 };
+
+// The window's pixel as the X server shows it (0xRRGGBB), read on a
+// connection of the test's own; the shown frame reaches the server on the
+// window's connection in its own time, so the look waits a little for want.
+unsigned long shownPixel(Orvex::Program& program, int x, int y, unsigned long want) {
+    std::unique_ptr<Display, int (*)(Display*)> d(XOpenDisplay(nullptr), XCloseDisplay);
+    if (!d) return ~0ul;
+    unsigned long pixel = ~0ul;
+    for (int look = 0; look < 200 && pixel != want; ++look) {
+        if (look > 0) usleep(5000);
+        XImage* image = XGetImage(d.get(), program.getSFMLWindow()->getSystemHandle(), x, y, 1, 1,
+                                  AllPlanes, ZPixmap);
+        if (!image) return ~0ul;
+        pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
+        XDestroyImage(image);
+    }
+    return pixel;
+}
+
+// The first frame, drawn before any scene begins, is shown in the window.
+TEST(Shell, TheFirstFrameIsShown) {
+    QuadProgram program;
+    harness::Harness h(&program);
+    h.tick();
+    ASSERT_EQ(h.pixel(80, 240), 0xFF00FF00u);
+    EXPECT_EQ(shownPixel(program, 80, 240, 0x00FF00), 0x00FF00u);
+}
 
 TEST(Shell, FullScreenRoundTripKeepsDrawingWorking) {
     QuadProgram program;
