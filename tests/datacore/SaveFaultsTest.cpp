@@ -368,6 +368,37 @@ const Fault FAULTS[] = {
      {reason(PROGRESS, EACCES)},
      false,
      true},
+    // The shared file mounted over from elsewhere (a sandbox handing the
+    // game that one file): no file can be renamed over a mount point, so the
+    // save fails and leaves nothing beside it.
+    {"a_file_mounted_over_the_shared_file",
+     [](const TempFolder& dir) {
+         dir.write("elsewhere.ini", dir.read(CARTRIDGE));
+         if (unshare(CLONE_NEWNS) != 0) return false;
+         if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+         return mount(dir.path("elsewhere.ini").c_str(), dir.path(CARTRIDGE).c_str(), nullptr,
+                      MS_BIND, nullptr) == 0;
+     },
+     &GOOD,
+     &NEWER,
+     {reason(CARTRIDGE, EBUSY)}},
+    // Another user's shared file, writable by all, in a folder open to all
+    // but sticky (as /tmp is): only its owner may rename over it.
+    {"another_users_file_in_a_sticky_folder",
+     [](const TempFolder& dir) {
+         if (geteuid() != 0) return false;
+         if (chmod(dir.path("disk/dat").c_str(), 01777) != 0 ||
+             chmod(dir.path(CARTRIDGE).c_str(), 0666) != 0)
+             return false;
+         for (const char* mine : {"disk/game", PROGRESS})
+             if (chown(dir.path(mine).c_str(), NOBODY, NOBODY) != 0) _exit(90);
+         if (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0) _exit(91);
+         if (access(dir.root().c_str(), X_OK) != 0) _exit(78);
+         return true;
+     },
+     &GOOD,
+     &NEWER,
+     {reason(CARTRIDGE, EPERM)}},
     {"a_folder_in_place_of_the_file",
      [](const TempFolder& dir) {
          return unlink(dir.path(PROGRESS).c_str()) == 0 &&
@@ -408,7 +439,12 @@ TEST_F(SaveFolder, TheNextSaveRemovesTemporaryFilesOfDeadProcesses) {
       {"disk/dat/.o_o.ini." + dead + ".7", REGULAR, 120, true},
       {"disk/dat/.o_o.ini." + dead + ".aZ09xy", REGULAR, 120, true},  // the named fallback's
       {"disk/game/.readme.ini." + dead + ".3", REGULAR, 3600, true},
+      {"disk/dat/.o_o.ini." + dead + ".14", REGULAR, 61, true},  // just over a minute
+      {"disk/dat/.o_o.ini." + dead + ".15", REGULAR, 120, true},
       {"disk/dat/.o_o.ini." + live + ".7", REGULAR, 120, false},  // a running save
+      {"disk/dat/.o_o.ini." + live + ".11", REGULAR, 120, false},  // (the listing's order is the
+      {"disk/dat/.o_o.ini." + live + ".12", REGULAR, 120, false},  //  names' hash: running ones
+      {"disk/dat/.o_o.ini." + live + ".13", REGULAR, 120, false},  //  among gone ones)
       {"disk/dat/.o_o.ini.1.7", REGULAR, 120, false},            // running, maybe not ours to signal
       {"disk/dat/.o_o.ini." + dead + ".8", REGULAR, 10, false},  // too fresh to tell
       {"disk/dat/.readme.ini." + dead + ".1", REGULAR, 120, false},  // not this folder's file
@@ -585,9 +621,21 @@ TEST_F(SaveFolder, ASymlinkedSharedFileIsReplacedAtItsRealPlace) {
     for (const auto& entry : fs::directory_iterator(dir.path("shared")))
         EXPECT_EQ(entry.path().filename(), "cart.ini");
 
-    // A link to a file not there yet: the save creates it there.
+    // A link to a file not there yet: a start makes it there empty, and the
+    // save fills it; what a dead save left beside the link goes.
     fs::remove(dir.path(PROGRESS));
     ASSERT_EQ(symlink("../../shared/numbers.ini", dir.path(PROGRESS).c_str()), 0);
+    const std::string besideLink = "disk/game/.readme.ini." + std::to_string(deadPid()) + ".2";
+    dir.write(besideLink, "[numbers]\r\n");
+    ASSERT_EQ(utimensat(AT_FDCWD, dir.path(besideLink).c_str(), times, 0), 0);
+    clearState();
+    testing::internal::CaptureStdout();
+    loadData();
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(dir.exists("shared/numbers.ini"));
+    EXPECT_EQ(dir.read("shared/numbers.ini"), "");
+    EXPECT_FALSE(dir.exists(besideLink));
+    setState(NEWER);
     saveData();
     ASSERT_EQ(lstat(dir.path(PROGRESS).c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
