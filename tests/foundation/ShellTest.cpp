@@ -321,6 +321,7 @@ TEST(Shell, FullScreenRoundTripKeepsDrawingWorking) {
     EXPECT_EQ(program.getRenderer()->getDisplaySize().x, 320);
     EXPECT_EQ(program.getRenderer()->getDisplaySize().y, 480);
     log = h.errorsSinceMark();
+    EXPECT_NE(log.find("windowWillExitFullScreen:\n"), std::string::npos) << log;
     EXPECT_NE(log.find("windowDidExitFullScreen:\n"), std::string::npos) << log;
     EXPECT_NE(log.find("Set size to 320, 480\n"), std::string::npos) << log;
     EXPECT_EQ(h.frameWidth(), 320);
