@@ -399,6 +399,14 @@ const Fault FAULTS[] = {
      &GOOD,
      &NEWER,
      {reason(CARTRIDGE, EPERM)}},
+    {"a_link_that_loops",
+     [](const TempFolder& dir) {
+         return unlink(dir.path(PROGRESS).c_str()) == 0 &&
+                symlink("readme.ini", dir.path(PROGRESS).c_str()) == 0;
+     },
+     &NEWER,
+     nullptr,
+     {reason(PROGRESS, ELOOP)}},
     {"a_folder_in_place_of_the_file",
      [](const TempFolder& dir) {
          return unlink(dir.path(PROGRESS).c_str()) == 0 &&
@@ -449,6 +457,7 @@ TEST_F(SaveFolder, TheNextSaveRemovesTemporaryFilesOfDeadProcesses) {
       {"disk/dat/.o_o.ini." + dead + ".8", REGULAR, 10, false},  // too fresh to tell
       {"disk/dat/.readme.ini." + dead + ".1", REGULAR, 120, false},  // not this folder's file
       {"disk/dat/.other.ini." + dead + ".1", REGULAR, 120, false},
+      {"disk/dat/.o_o.inj." + dead + ".1", REGULAR, 120, false},  // a neighbour one letter off
       {"disk/dat/o_o.ini." + dead + ".1", REGULAR, 120, false},
       {"disk/dat/.o_o.ini." + dead + ".1.bak", REGULAR, 120, false},
       {"disk/dat/.o_o.ini." + dead + ".", REGULAR, 120, false},
@@ -548,6 +557,8 @@ TEST_F(SaveFolder, AGameWithStandardInputClosedLoadsAndSaves) {
         if (fresh) {
             fs::remove(dir.path(CARTRIDGE));
             fs::remove(dir.path(PROGRESS));
+        } else {
+            for (const char* file : {CARTRIDGE, PROGRESS}) chmod(dir.path(file).c_str(), 0604);
         }
         clearState();
         int out[2];
@@ -585,6 +596,13 @@ TEST_F(SaveFolder, AGameWithStandardInputClosedLoadsAndSaves) {
         EXPECT_EQ(_GLOBAL_PlayerName, NEWER.name) << "fresh " << fresh;
         EXPECT_EQ(*PROGRESS_SLOTS[4 + NEWER.pizzas], progressfile::pizzaMarker(NEWER.pizzas))
             << "fresh " << fresh;
+        if (!fresh) {
+            for (const char* file : {CARTRIDGE, PROGRESS}) {
+                struct stat st;
+                ASSERT_EQ(stat(dir.path(file).c_str(), &st), 0);
+                EXPECT_EQ(st.st_mode & 07777, 0604u) << file << ": the save keeps its mode";
+            }
+        }
     }
 }
 
@@ -634,6 +652,10 @@ TEST_F(SaveFolder, ASymlinkedSharedFileIsReplacedAtItsRealPlace) {
     testing::internal::GetCapturedStdout();
     ASSERT_TRUE(dir.exists("shared/numbers.ini"));
     EXPECT_EQ(dir.read("shared/numbers.ini"), "");
+    const mode_t mask = umask(0);
+    umask(mask);
+    ASSERT_EQ(stat(dir.path("shared/numbers.ini").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0666u & ~mask) << "a new file's mode, as fopen makes one";
     EXPECT_FALSE(dir.exists(besideLink));
     setState(NEWER);
     saveData();
