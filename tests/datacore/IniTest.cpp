@@ -222,6 +222,8 @@ TEST_F(Ini, OpenWhileOpenIsRefusedAndCloseWithoutOpenDoesNothing) {
     GM::ini_close();
     EXPECT_EQ(dir.read("a.ini"), "x = 1\r\nz = 3\r\n");
     EXPECT_EQ(dir.read("b.ini"), "y = 2\n");
+    GM::ini_close();  // closed already: the file stays as written
+    EXPECT_EQ(dir.read("a.ini"), "x = 1\r\nz = 3\r\n");
 }
 
 TEST_F(Ini, SectionsWrittenBeforeOpenComeFirst) {
