@@ -299,6 +299,16 @@ const Fault FAULTS[] = {
      &GOOD,
      {reason(CARTRIDGE, EFBIG), reason(PROGRESS, EFBIG)}},
     {"killed_inside_the_first_file", fileSizeLimit(64, true), &GOOD, &GOOD, {}, true},
+    // The same on a fresh machine: a cut first save leaves no file at all.
+    {"killed_inside_the_first_save_of_a_fresh_machine",
+     [](const TempFolder& dir) {
+         return unlink(dir.path(CARTRIDGE).c_str()) == 0 &&
+                unlink(dir.path(PROGRESS).c_str()) == 0 && fileSizeLimit(64, true)(dir);
+     },
+     nullptr,
+     nullptr,
+     {},
+     true},
     // Past the whole first file, inside the second: the new shared file
     // beside the previous progress file.
     {"killed_inside_the_second_file", fileSizeLimit(400, true), &NEWER, &GOOD, {}, true},
