@@ -122,6 +122,10 @@ TEST_F(Ini, FilesReadAndRewrite) {
          "[S]\nk\t= 5\n\xC3\xA9x = 1\n",
          {{"S", "k", REAL, "", 5}, {"S", "x", REAL, "", 1}},
          "[S]\r\nk = 5\r\nx = 1\r\n"},
+        {"127 is read, 128 and 31 are dropped",
+         "[S]\nk = a\x7F\x80\x1Fz\n",
+         {{"S", "k", TEXT, "a\x7Fz", 0}},
+         "[S]\r\nk = a\x7Fz\r\n"},
         {"zero bytes", "", {{"", "k", MISSING, "", 0}}, ""},
         {"same header twice",
          "[A]\na = 1\n[B]\nb = 2\n[A]\nc = 3\n",
@@ -218,6 +222,8 @@ TEST_F(Ini, OpenWhileOpenIsRefusedAndCloseWithoutOpenDoesNothing) {
     GM::ini_close();
     EXPECT_EQ(dir.read("a.ini"), "x = 1\r\nz = 3\r\n");
     EXPECT_EQ(dir.read("b.ini"), "y = 2\n");
+    GM::ini_close();  // closed already: the file stays as written
+    EXPECT_EQ(dir.read("a.ini"), "x = 1\r\nz = 3\r\n");
 }
 
 TEST_F(Ini, SectionsWrittenBeforeOpenComeFirst) {

@@ -1,10 +1,11 @@
-// Saves that meet a fault: a write cut short, a full disk, the process
-// killed inside a save, read-only files and folders, a folder where a file
-// should be, a symlinked shared file, the temporary files killed saves
-// leave. Each save runs through the real saveData in a child process that
-// sets the fault up (a file size limit, a small tmpfs in a mount namespace
-// of its own, a user without rights); the files it leaves are then checked
-// byte for byte, and the next start must load the last good save.
+// Saves that meet a fault: a write cut short, a full disk (of bytes or of
+// files), the process killed inside a save, read-only files and folders, a
+// folder where a file should be, a symlinked shared file, the temporary
+// files killed saves leave, the descriptors saves open. Each save runs
+// through the real saveData in a child process that sets the fault up (a
+// file size limit, a small tmpfs in a mount namespace of its own, a user
+// without rights); the files it leaves are then checked byte for byte, and
+// the next start must load the last good save.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -22,6 +23,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,32 @@ bool fillUp(const std::string& path) {
     }
     close(fd);
     return errno == ENOSPC;
+}
+
+// Makes files in folder until the file system has no file left to make.
+bool fillUpFiles(const TempFolder& dir, const std::string& folder) {
+    dir.mkdir(folder);
+    for (int n = 0; n < 100000; ++n) {
+        const int fd = open(dir.path(folder + "/" + std::to_string(n)).c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (fd < 0) return errno == ENOSPC;
+        close(fd);
+    }
+    return false;
+}
+
+// A tmpfs of the options over the game tree, in this child's own namespace,
+// holding the files as they were.
+bool smallDisk(const TempFolder& dir, const char* options) {
+    const std::string cartridge = dir.read(CARTRIDGE), progress = dir.read(PROGRESS);
+    if (unshare(CLONE_NEWNS) != 0) return false;
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+    if (mount("tmpfs", dir.path("disk").c_str(), "tmpfs", 0, options) != 0) return false;
+    dir.mkdir("disk/game");
+    dir.mkdir("disk/dat");
+    dir.write(CARTRIDGE, cartridge);
+    dir.write(PROGRESS, progress);
+    return true;
 }
 
 class SaveFolder : public testing::Test {
@@ -203,7 +231,7 @@ TEST_P(SaveFaults, OldFilesStayWholeAndTheNextStartLoadsTheLastGoodSave) {
             std::string seen = dir.read(std::string("seen") + (file + 4));
             dir.write(file, seen);
         }
-        fs::remove(dir.path("seen/filler"));
+        fs::remove_all(dir.path("seen/filler"));
         for (const char* folder : {"disk/dat", "disk/game"}) fs::remove_all(dir.path(folder));
         fs::rename(dir.path("seen/dat"), dir.path("disk/dat"));
         fs::rename(dir.path("seen/game"), dir.path("disk/game"));
@@ -271,22 +299,36 @@ const Fault FAULTS[] = {
      &GOOD,
      {reason(CARTRIDGE, EFBIG), reason(PROGRESS, EFBIG)}},
     {"killed_inside_the_first_file", fileSizeLimit(64, true), &GOOD, &GOOD, {}, true},
+    // The same on a fresh machine: a cut first save leaves no file at all.
+    {"killed_inside_the_first_save_of_a_fresh_machine",
+     [](const TempFolder& dir) {
+         return unlink(dir.path(CARTRIDGE).c_str()) == 0 &&
+                unlink(dir.path(PROGRESS).c_str()) == 0 && fileSizeLimit(64, true)(dir);
+     },
+     nullptr,
+     nullptr,
+     {},
+     true},
     // Past the whole first file, inside the second: the new shared file
     // beside the previous progress file.
     {"killed_inside_the_second_file", fileSizeLimit(400, true), &NEWER, &GOOD, {}, true},
     {"disk_full",
      [](const TempFolder& dir) {
-         // A 64 KiB tmpfs over the game tree, in this child's own namespace.
-         const std::string cartridge = dir.read(CARTRIDGE), progress = dir.read(PROGRESS);
-         if (unshare(CLONE_NEWNS) != 0) return false;
-         if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
-         if (mount("tmpfs", dir.path("disk").c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0)
-             return false;
-         dir.mkdir("disk/game");
-         dir.mkdir("disk/dat");
-         dir.write(CARTRIDGE, cartridge);
-         dir.write(PROGRESS, progress);
+         if (!smallDisk(dir, "size=64k,mode=0755")) return false;
          if (!fillUp(dir.path("disk/filler"))) _exit(92);
+         return true;
+     },
+     &GOOD,
+     &GOOD,
+     {reason(CARTRIDGE, ENOSPC), reason(PROGRESS, ENOSPC)},
+     false,
+     false,
+     true},
+    // Room for bytes but for no new file: the old files stay as they are.
+    {"no_file_left_to_make",
+     [](const TempFolder& dir) {
+         if (!smallDisk(dir, "size=1m,nr_inodes=64,mode=0755")) return false;
+         if (!fillUpFiles(dir, "disk/filler")) _exit(92);
          return true;
      },
      &GOOD,
@@ -314,6 +356,18 @@ const Fault FAULTS[] = {
      false,
      CARTRIDGE,
      2},
+    // The same with standard input closed: the file opens as descriptor 0.
+    {"read_only_folder_writable_file_no_standard_input",
+     [](const TempFolder& dir) {
+         return close(0) == 0 && chmod(dir.path("disk/dat").c_str(), 0555) == 0;
+     },
+     &NEWER,
+     &NEWER,
+     {},
+     false,
+     true,
+     false,
+     CARTRIDGE},
     {"read_only_folder_without_the_file",
      [](const TempFolder& dir) {
          return unlink(dir.path(PROGRESS).c_str()) == 0 &&
@@ -324,6 +378,45 @@ const Fault FAULTS[] = {
      {reason(PROGRESS, EACCES)},
      false,
      true},
+    // The shared file mounted over from elsewhere (a sandbox handing the
+    // game that one file): no file can be renamed over a mount point, so the
+    // save fails and leaves nothing beside it.
+    {"a_file_mounted_over_the_shared_file",
+     [](const TempFolder& dir) {
+         dir.write("elsewhere.ini", dir.read(CARTRIDGE));
+         if (unshare(CLONE_NEWNS) != 0) return false;
+         if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+         return mount(dir.path("elsewhere.ini").c_str(), dir.path(CARTRIDGE).c_str(), nullptr,
+                      MS_BIND, nullptr) == 0;
+     },
+     &GOOD,
+     &NEWER,
+     {reason(CARTRIDGE, EBUSY)}},
+    // Another user's shared file, writable by all, in a folder open to all
+    // but sticky (as /tmp is): only its owner may rename over it.
+    {"another_users_file_in_a_sticky_folder",
+     [](const TempFolder& dir) {
+         if (geteuid() != 0) return false;
+         if (chmod(dir.path("disk/dat").c_str(), 01777) != 0 ||
+             chmod(dir.path(CARTRIDGE).c_str(), 0666) != 0)
+             return false;
+         for (const char* mine : {"disk/game", PROGRESS})
+             if (chown(dir.path(mine).c_str(), NOBODY, NOBODY) != 0) _exit(90);
+         if (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0) _exit(91);
+         if (access(dir.root().c_str(), X_OK) != 0) _exit(78);
+         return true;
+     },
+     &GOOD,
+     &NEWER,
+     {reason(CARTRIDGE, EPERM)}},
+    {"a_link_that_loops",
+     [](const TempFolder& dir) {
+         return unlink(dir.path(PROGRESS).c_str()) == 0 &&
+                symlink("readme.ini", dir.path(PROGRESS).c_str()) == 0;
+     },
+     &NEWER,
+     nullptr,
+     {reason(PROGRESS, ELOOP)}},
     {"a_folder_in_place_of_the_file",
      [](const TempFolder& dir) {
          return unlink(dir.path(PROGRESS).c_str()) == 0 &&
@@ -364,11 +457,17 @@ TEST_F(SaveFolder, TheNextSaveRemovesTemporaryFilesOfDeadProcesses) {
       {"disk/dat/.o_o.ini." + dead + ".7", REGULAR, 120, true},
       {"disk/dat/.o_o.ini." + dead + ".aZ09xy", REGULAR, 120, true},  // the named fallback's
       {"disk/game/.readme.ini." + dead + ".3", REGULAR, 3600, true},
+      {"disk/dat/.o_o.ini." + dead + ".14", REGULAR, 61, true},  // just over a minute
+      {"disk/dat/.o_o.ini." + dead + ".15", REGULAR, 120, true},
       {"disk/dat/.o_o.ini." + live + ".7", REGULAR, 120, false},  // a running save
+      {"disk/dat/.o_o.ini." + live + ".11", REGULAR, 120, false},  // (the listing's order is the
+      {"disk/dat/.o_o.ini." + live + ".12", REGULAR, 120, false},  //  names' hash: running ones
+      {"disk/dat/.o_o.ini." + live + ".13", REGULAR, 120, false},  //  among gone ones)
       {"disk/dat/.o_o.ini.1.7", REGULAR, 120, false},            // running, maybe not ours to signal
       {"disk/dat/.o_o.ini." + dead + ".8", REGULAR, 10, false},  // too fresh to tell
       {"disk/dat/.readme.ini." + dead + ".1", REGULAR, 120, false},  // not this folder's file
       {"disk/dat/.other.ini." + dead + ".1", REGULAR, 120, false},
+      {"disk/dat/.o_o.inj." + dead + ".1", REGULAR, 120, false},  // a neighbour one letter off
       {"disk/dat/o_o.ini." + dead + ".1", REGULAR, 120, false},
       {"disk/dat/.o_o.ini." + dead + ".1.bak", REGULAR, 120, false},
       {"disk/dat/.o_o.ini." + dead + ".", REGULAR, 120, false},
@@ -441,6 +540,82 @@ TEST_F(SaveFolder, AStartThatWritesNothingStillRemovesDeadSavesLeftovers) {
     }
 }
 
+// The game saves at every pause: a save that left a descriptor open would
+// in time leave the game unable to open any file.
+TEST_F(SaveFolder, SavesLeaveNoFileOpen) {
+    auto openDescriptors = [] {
+        return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+    };
+    setState(GOOD);
+    testing::internal::CaptureStdout();
+    saveData();  // the first save may open what stays open for the run
+    const auto before = openDescriptors();
+    for (int i = 0; i < 3; ++i) saveData();
+    EXPECT_EQ(openDescriptors(), before);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+// A game started with standard input closed: its files open as descriptor
+// 0, and the start still loads the save (or, on a fresh machine, nothing),
+// and the next save writes both files.
+TEST_F(SaveFolder, AGameWithStandardInputClosedLoadsAndSaves) {
+    for (const bool fresh : {false, true}) {
+        setState(GOOD);
+        testing::internal::CaptureStdout();
+        saveData();
+        testing::internal::GetCapturedStdout();
+        if (fresh) {
+            fs::remove(dir.path(CARTRIDGE));
+            fs::remove(dir.path(PROGRESS));
+        } else {
+            for (const char* file : {CARTRIDGE, PROGRESS}) chmod(dir.path(file).c_str(), 0604);
+        }
+        clearState();
+        int out[2];
+        ASSERT_EQ(pipe(out), 0);
+        fflush(stdout);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(out[0]);
+            dup2(out[1], 1);
+            close(out[1]);
+            close(0);
+            loadData();
+            std::printf("loaded %s %d\n", _GLOBAL_PlayerName.c_str(), _GLOBAL_x);
+            setState(NEWER);
+            saveData();
+            fflush(stdout);
+            _exit(0);
+        }
+        close(out[1]);
+        std::string log;
+        char chunk[256];
+        ssize_t k;
+        while ((k = read(out[0], chunk, sizeof chunk)) > 0) log.append(chunk, size_t(k));
+        close(out[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        const std::string loaded = fresh ? "loaded BLANK 63300\n" : "loaded ALPHA 100\n";
+        EXPECT_NE(log.find(loaded), std::string::npos) << log;
+        EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
+        clearState();
+        testing::internal::CaptureStdout();
+        loadData();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(_GLOBAL_PlayerName, NEWER.name) << "fresh " << fresh;
+        EXPECT_EQ(*PROGRESS_SLOTS[4 + NEWER.pizzas], progressfile::pizzaMarker(NEWER.pizzas))
+            << "fresh " << fresh;
+        if (!fresh) {
+            for (const char* file : {CARTRIDGE, PROGRESS}) {
+                struct stat st;
+                ASSERT_EQ(stat(dir.path(file).c_str(), &st), 0);
+                EXPECT_EQ(st.st_mode & 07777, 0604u) << file << ": the save keeps its mode";
+            }
+        }
+    }
+}
+
 // A shared file kept elsewhere and linked into dat: the save replaces the
 // real file, keeps its mode, and the link stays a link.
 TEST_F(SaveFolder, ASymlinkedSharedFileIsReplacedAtItsRealPlace) {
@@ -451,6 +626,14 @@ TEST_F(SaveFolder, ASymlinkedSharedFileIsReplacedAtItsRealPlace) {
     fs::rename(dir.path(CARTRIDGE), dir.path("shared/cart.ini"));
     ASSERT_EQ(chmod(dir.path("shared/cart.ini").c_str(), 0640), 0);
     ASSERT_EQ(symlink("../../shared/cart.ini", dir.path(CARTRIDGE).c_str()), 0);
+    // What a save of the real file killed long ago left beside it goes too.
+    const std::string leftover = "shared/.cart.ini." + std::to_string(deadPid()) + ".7";
+    dir.write(leftover, "[Main]\r\n");
+    timespec times[2];
+    clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= 120;
+    times[1] = times[0];
+    ASSERT_EQ(utimensat(AT_FDCWD, dir.path(leftover).c_str(), times, 0), 0);
 
     setState(NEWER);
     testing::internal::CaptureStdout();
@@ -466,9 +649,25 @@ TEST_F(SaveFolder, ASymlinkedSharedFileIsReplacedAtItsRealPlace) {
     for (const auto& entry : fs::directory_iterator(dir.path("shared")))
         EXPECT_EQ(entry.path().filename(), "cart.ini");
 
-    // A link to a file not there yet: the save creates it there.
+    // A link to a file not there yet: a start makes it there empty, and the
+    // save fills it; what a dead save left beside the link goes.
     fs::remove(dir.path(PROGRESS));
     ASSERT_EQ(symlink("../../shared/numbers.ini", dir.path(PROGRESS).c_str()), 0);
+    const std::string besideLink = "disk/game/.readme.ini." + std::to_string(deadPid()) + ".2";
+    dir.write(besideLink, "[numbers]\r\n");
+    ASSERT_EQ(utimensat(AT_FDCWD, dir.path(besideLink).c_str(), times, 0), 0);
+    clearState();
+    testing::internal::CaptureStdout();
+    loadData();
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(dir.exists("shared/numbers.ini"));
+    EXPECT_EQ(dir.read("shared/numbers.ini"), "");
+    const mode_t mask = umask(0);
+    umask(mask);
+    ASSERT_EQ(stat(dir.path("shared/numbers.ini").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0666u & ~mask) << "a new file's mode, as fopen makes one";
+    EXPECT_FALSE(dir.exists(besideLink));
+    setState(NEWER);
     saveData();
     ASSERT_EQ(lstat(dir.path(PROGRESS).c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));

@@ -69,7 +69,7 @@ const SaveFile CARTRIDGE = {"cartridge", "dat/o_o.ini",
 const SaveFile PROGRESS = {"progress", "quorls/readme.ini",
                            "[numbers]\r\nDROQ = ", "TSCH2 = 0\r\n"};
 
-enum class Kind { PIPE, FOLDER, SOCKET, DEVICE };
+enum class Kind { PIPE, FOLDER, SOCKET, DEVICE, BLOCK_DEVICE };
 
 struct Odd {
     const char* name;
@@ -85,6 +85,7 @@ const Odd ODDS[] = {
     {"link_to_pipe", Kind::PIPE, true, "Is a named pipe"},
     {"link_to_folder", Kind::FOLDER, true, "Is a directory"},
     {"link_to_device", Kind::DEVICE, true, "Is a character device"},
+    {"link_to_disk", Kind::BLOCK_DEVICE, true, "Is a block device"},
 };
 
 void PrintTo(const Odd& odd, std::ostream* out) { *out << odd.name; }
@@ -173,6 +174,9 @@ bool make(Kind kind, const std::string& path) {
             // A node of the test's own, in its own folder, of the null device:
             // a save that replaced it would replace only this node.
             return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+        case Kind::BLOCK_DEVICE:
+            // A disk's node of a number no disk has: even opened, it holds nothing.
+            return mknod(path.c_str(), S_IFBLK | 0666, makedev(7, 255)) == 0;
     }
     return false;
 }
@@ -334,7 +338,7 @@ TEST_P(SavePath, TheGameStartsSaysWhyLeavesItAndSavesOnceItIsAFile) {
     fs::create_directories(fs::path(path).parent_path());
     fs::create_directories(fs::path(thing).parent_path());
     if (!make(odd.kind, thing)) {
-        if (odd.kind == Kind::DEVICE && errno == EPERM) {
+        if ((odd.kind == Kind::DEVICE || odd.kind == Kind::BLOCK_DEVICE) && errno == EPERM) {
             GTEST_SKIP() << "making a device node needs root";
         }
         FAIL() << "cannot make the " << odd.name << ": " << std::strerror(errno);

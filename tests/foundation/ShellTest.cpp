@@ -1,7 +1,9 @@
-// The shell's frame tick driven through the harness: first black frame,
-// scene switch on the second tick, events into the devices, end-of-frame
-// clearing, the missing-renderer report, the closed-window path, and a
-// full-screen round trip that keeps drawing working.
+// The shell's frame tick driven through the harness: first black frame
+// (and the first frame shown in the window), scene switch on the second
+// tick, events into the devices, end-of-frame clearing, the
+// missing-renderer report, the closed-window path, a full-screen round trip
+// that keeps drawing working, and what the window manager is asked on the
+// way.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,6 +14,14 @@
 #include "TinyProgram.h"
 #include "harness/Harness.h"
 #include "platform/LinuxWindow.h"
+// Xlib last: its macros (None, Bool, Status) clash with names above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 using K = sf::Keyboard;
 
@@ -239,6 +249,33 @@ struct QuadProgram : tiny::TinyProgram {
     bool targetTexelBlue = false;
 };
 
+// The window's pixel as the X server shows it (0xRRGGBB), read on a
+// connection of the test's own; the shown frame reaches the server on the
+// window's connection in its own time, so the look waits a little for want.
+unsigned long shownPixel(Orvex::Program& program, int x, int y, unsigned long want) {
+    std::unique_ptr<Display, int (*)(Display*)> d(XOpenDisplay(nullptr), XCloseDisplay);
+    if (!d) return ~0ul;
+    unsigned long pixel = ~0ul;
+    for (int look = 0; look < 200 && pixel != want; ++look) {
+        if (look > 0) usleep(5000);
+        XImage* image = XGetImage(d.get(), program.getSFMLWindow()->getSystemHandle(), x, y, 1, 1,
+                                  AllPlanes, ZPixmap);
+        if (!image) return ~0ul;
+        pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
+        XDestroyImage(image);
+    }
+    return pixel;
+}
+
+// The first frame, drawn before any scene begins, is shown in the window.
+TEST(Shell, TheFirstFrameIsShown) {
+    QuadProgram program;
+    harness::Harness h(&program);
+    h.tick();
+    ASSERT_EQ(h.pixel(80, 240), 0xFF00FF00u);
+    EXPECT_EQ(shownPixel(program, 80, 240, 0x00FF00), 0x00FF00u);
+}
+
 TEST(Shell, FullScreenRoundTripKeepsDrawingWorking) {
     QuadProgram program;
     harness::Harness h(&program);
@@ -284,6 +321,7 @@ TEST(Shell, FullScreenRoundTripKeepsDrawingWorking) {
     EXPECT_EQ(program.getRenderer()->getDisplaySize().x, 320);
     EXPECT_EQ(program.getRenderer()->getDisplaySize().y, 480);
     log = h.errorsSinceMark();
+    EXPECT_NE(log.find("windowWillExitFullScreen:\n"), std::string::npos) << log;
     EXPECT_NE(log.find("windowDidExitFullScreen:\n"), std::string::npos) << log;
     EXPECT_NE(log.find("Set size to 320, 480\n"), std::string::npos) << log;
     EXPECT_EQ(h.frameWidth(), 320);
@@ -307,4 +345,58 @@ TEST(Shell, HarnessFolders) {
               h.gameFolder() + "/Resources/GRAPHICS/x.png");
     h.writeFile("VANTU/A.VANTU", "print(1)");
     EXPECT_EQ(h.readFile("VANTU/A.VANTU"), "print(1)");
+}
+
+// The window manager is asked on the way in and out: one _NET_WM_STATE
+// request to the root window each time, adding full screen, then removing
+// it. The test listens on the root as a window manager would.
+TEST(Shell, FullScreenIsAskedOfTheWindowManagerOnceEachWay) {
+    tiny::TinyProgram program;
+    harness::Harness h(&program);
+    h.tick(2);
+    std::unique_ptr<Display, int (*)(Display*)> wm(XOpenDisplay(nullptr), XCloseDisplay);
+    ASSERT_NE(wm, nullptr) << "needs an X display";
+    XSelectInput(wm.get(), DefaultRootWindow(wm.get()), SubstructureNotifyMask);
+    XSync(wm.get(), False);
+    const Atom state = XInternAtom(wm.get(), "_NET_WM_STATE", False);
+    const long fullscreen = long(XInternAtom(wm.get(), "_NET_WM_STATE_FULLSCREEN", False));
+    const ::Window window = program.getSFMLWindow()->getSystemHandle();
+    // The state requests heard, waiting a little for as many as expected
+    // (another connection's requests reach the server in their own time).
+    auto requests = [&](size_t expected) {
+        std::vector<std::string> heard;
+        for (int look = 0; look < 400 && heard.size() < expected; ++look) {
+            if (look > 0) usleep(5000);
+            XSync(wm.get(), False);
+            while (XPending(wm.get())) {
+                XEvent event;
+                XNextEvent(wm.get(), &event);
+                const XClientMessageEvent& m = event.xclient;
+                if (event.type != ClientMessage || m.message_type != state) continue;
+                std::string what = m.window == window ? "ours" : "another window's";
+                what += m.format != 32     ? " of another format"
+                        : m.data.l[0] == 1 ? " add"
+                        : m.data.l[0] == 0 ? " remove"
+                                           : " of another action";
+                what += m.data.l[1] == fullscreen ? " full screen" : " another state";
+                heard.push_back(what);
+            }
+        }
+        return heard;
+    };
+    using Heard = std::vector<std::string>;
+
+    // The game's full-screen key, as in the round trip above.
+    Orvex::Point<int> desktop = program.getRenderer()->getScreenSize();
+    Orvex::Renderer::setFullscreen(!Orvex::Renderer::getFullscreen());
+    program.getSFMLWindow()->create(sf::VideoMode(desktop.x, desktop.y, 32), "quorls",
+                                    sf::Style::Fullscreen, sf::ContextSettings(0, 0, 0, 2, 0));
+    ORVEX_OSX_FORCE_FULLSCREEN(true);
+    h.tick(2);
+    EXPECT_EQ(requests(1), Heard{"ours add full screen"});
+
+    Orvex::Renderer::setFullscreen(!Orvex::Renderer::getFullscreen());
+    ORVEX_OSX_FORCE_FULLSCREEN(false);
+    h.tick(2);
+    EXPECT_EQ(requests(1), Heard{"ours remove full screen"});
 }

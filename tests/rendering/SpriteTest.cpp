@@ -169,6 +169,15 @@ TEST_F(SpriteTest, BatchDropsWhatDoesNotFitWithOneLogLine) {
     log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(batch.getVertexCount(), 36000);
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << "a new fill logs again";
+
+    batch.clear();  // filled a vertex at a time (a script's triangles)
+    testing::internal::CaptureStdout();
+    for (int i = 0; i < 36001; ++i) batch.pushvertex(0, 0, 0, 0xFFFFFFFFu, 0, 0);
+    fflush(stdout);
+    log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(batch.getVertexCount(), 36000);
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find("SpriteBatch"), std::string::npos);
 }
 
 TEST_F(SpriteTest, BatchConstructionFillsTheStoreAndLogsTheLocation) {

@@ -326,7 +326,7 @@ Compiled compile(const std::string& text) {
 }  // namespace
 
 TEST(RoomCompilerTest, WritesObjectsThenScreenThenApron) {
-    Compiled c = compile(
+    const std::string text =
         "# a comment\n"
         "room 3 pizzaport   # trailing comment\n"
         "legend ? grave\n"
@@ -335,12 +335,20 @@ TEST(RoomCompilerTest, WritesObjectsThenScreenThenApron) {
         "apron -2 -1\n"
         "x .x\n"
         "end\n"
-        "object player1 -5 -32768\n");
+        "object player1 -5 -32768\n";
+    Compiled c = compile(text);
     ASSERT_TRUE(c.ok) << ::testing::PrintToString(c.errors);
     EXPECT_EQ(c.source.index, 3u);
     EXPECT_EQ(c.source.name, "pizzaport");
     EXPECT_EQ(c.words, (Words{65, 270,  440, 50, 0xFFFB, 0x8000, 4666,   0,    0, 4667,   31,
                               0,  4689, 31,  47, 4688,   0xFFFE, 0xFFFF, 4688, 1, 0xFFFF, 0xFFFF}));
+
+    // The same source saved with carriage returns before its line feeds.
+    std::string crlf;
+    for (char ch : text) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    Compiled fromCrlf = compile(crlf);
+    ASSERT_TRUE(fromCrlf.ok) << ::testing::PrintToString(fromCrlf.errors);
+    EXPECT_EQ(fromCrlf.words, c.words);
 }
 
 TEST(RoomCompilerTest, ReportsEveryMistakeWithItsLine) {
@@ -352,10 +360,12 @@ TEST(RoomCompilerTest, ReportsEveryMistakeWithItsLine) {
     } cases[] = {
         // clang-format off
         {"no room line", emptyMap(), "test.room:1: the source must begin with 'room <index> <name>'"},
-        {"room beyond the table", "room 79 x\n" + emptyMap(), "test.room:1: 'room <index> <name>' with an index"},
+        {"room beyond the table", "room 79 x\n" + emptyMap(), "test.room:1: 'room <index> <name>' with an index from 0 to 78"},
         {"name not the table's", "room 2 pizzaport\n" + emptyMap(), "room 2 is named 'pizzaplace', not 'pizzaport'"},
         {"second room line", head + "room 2 pizzaplace\n" + emptyMap(), "test.room:2: a second 'room' line"},
-        {"no map", head, "the room has no 'map' block"},
+        {"no map", head, "test.room:1: the room has no 'map' block"},
+        {"only a comment", "# nothing yet\n", "test.room:1: the source must begin with 'room <index> <name>'"},
+        {"map with words after it", head + "map 2" + emptyMap().substr(3), "test.room:2: 'map' takes nothing after it"},
         {"two maps", head + emptyMap() + emptyMap(), "test.room:52: a second 'map' block"},
         {"short map", head + "map\n" + std::string(32, '.') + "\nend\n", "the map has 1 rows, not 48"},
         {"narrow row", head + emptyMap({{5, "...."}}), "test.room:8: a map row has 4 cells, not 32"},
@@ -367,15 +377,24 @@ TEST(RoomCompilerTest, ReportsEveryMistakeWithItsLine) {
          "apron cell (31, 0) lies on the screen"},
         {"apron beyond the grid", head + emptyMap() + "apron 63 95\n.x\nend\n",
          "apron cell (64, 95) lies beyond the neighbouring screens"},
+        {"apron on the screen's first column", head + emptyMap() + "apron 0 5\nx\nend\n",
+         "apron cell (0, 5) lies on the screen"},
+        {"apron without its cell", head + emptyMap() + "apron 40\nx\nend\n",
+         "test.room:52: 'apron <cell x> <cell y>'"},
         // clang-format off
         {"unknown object", head + emptyMap() + "object nobody 1 2\n", "test.room:52: no room object is named 'nobody'"},
         {"instant rope", head + emptyMap() + "object instantrope 1 2\n", "no room object is named 'instantrope'"},
         {"position too far", head + emptyMap() + "object door 40000 2\n", "whole pixels from -32768 to 32767"},
+        {"position one too far right", head + emptyMap() + "object door 32768 2\n", "whole pixels from -32768 to 32767"},
+        {"position one too far up", head + emptyMap() + "object door 1 -32769\n", "whole pixels from -32768 to 32767"},
         {"position not a number", head + emptyMap() + "object door 4.5 2\n", "whole pixels"},
         {"object arguments", head + emptyMap() + "object door 1\n", "'object <name> <x> <y>'"},
         {"unknown tile", head + "legend z lava\n" + emptyMap(), "test.room:2: unknown tile name 'lava'"},
         {"legend twice", head + "legend z lump\nlegend z clod\n" + emptyMap(), "test.room:3: 'z' is already in this room's legend"},
         {"legend for empty", head + "legend . lump\n" + emptyMap(), "'.' and ' ' always mean an empty cell"},
+        {"legend without a tile", head + "legend z\n" + emptyMap(), "test.room:2: a legend entry is '<char> <tile name>'"},
+        {"legend of two characters", head + "legend zz lump\n" + emptyMap(), "test.room:2: a legend entry is '<char> <tile name>'"},
+        {"legend twice, then without a tile", head + "legend z lump\nlegend z\n" + emptyMap(), "test.room:3: 'z' is already in this room's legend (line 2)"},
         {"stray end", head + "end\n" + emptyMap(), "test.room:2: 'end' without a block"},
         {"unknown directive", head + "tile x 1 2\n" + emptyMap(), "test.room:2: unknown directive 'tile'"},
         // clang-format on
@@ -385,6 +404,22 @@ TEST(RoomCompilerTest, ReportsEveryMistakeWithItsLine) {
         EXPECT_FALSE(result.ok) << c.what;
         EXPECT_THAT(result.errors, ::testing::Contains(::testing::HasSubstr(c.message))) << c.what;
     }
+}
+
+TEST(RoomCompilerTest, TheFirstRoomOfTheTableCompiles) {
+    Compiled c = compile("room 0 fullscreen\n" + emptyMap());
+    ASSERT_TRUE(c.ok) << ::testing::PrintToString(c.errors);
+    EXPECT_EQ(c.source.index, 0u);
+}
+
+// A legend file: every line an entry, the first too; a mistake named by its line.
+TEST(RoomCompilerTest, LegendFilesTakeEveryLineAndNameTheLineOfAMistake) {
+    RoomLegend legend;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(room_legend_parse("z lump\n# a comment\nq\ny clod\n", "l.txt", legend, errors));
+    EXPECT_EQ(legend.count('z'), 1u);
+    EXPECT_EQ(legend.count('y'), 1u);
+    EXPECT_EQ(errors, std::vector<std::string>{"l.txt:3: a legend entry is '<char> <tile name>'"});
 }
 
 TEST(RoomCompilerTest, ReportsAllMistakesOfAFileAtOnce) {
