@@ -8,6 +8,7 @@
 // no room has begun yet, so that any one test can also run alone).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -30,7 +31,11 @@
 #include "harness/Keys.h"
 #include "harness/OnlyCase.h"
 #include "obj_player.h"
+#include "platform/LinuxWindow.h"
 #include "scQuorlsRoom.h"
+
+// After the game's headers: Xlib's macros clash with names there.
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -40,6 +45,22 @@ public:
     using Entity::Entity;
     void ev_step() override { room_restart(); }
 };
+
+// The title the window system holds for the program's window.
+std::string windowTitle() {
+    Orvex::Window* window = __quorlsprogram->getSFMLWindow();
+    Display* display = XOpenDisplay(nullptr);
+    if (!window || !display) {
+        if (display) XCloseDisplay(display);
+        return "(no window)";
+    }
+    char* name = nullptr;
+    std::string title = "(no title)";
+    if (XFetchName(display, window->getSystemHandle(), &name) && name) title = name;
+    if (name) XFree(name);
+    XCloseDisplay(display);
+    return title;
+}
 
 size_t count(const std::string& text, const std::string& what) {
     size_t n = 0;
@@ -96,6 +117,21 @@ TEST_F(GameWorld, StartUpAsksForRoomTwoWhichBeginsWhenTheLauncherEntersTheWorld)
     ASSERT_NE(VANTUINSTANCE, nullptr);
     EXPECT_EQ(VANTUINSTANCE->worldActive, 1) << "the loading scene owns the frame";
     EXPECT_FALSE(SCENE_IS_GAME) << "Game does not run while the scene loads";
+    // Each of the 92 sounds gets a source of its own, and its line counts them.
+    std::vector<int> counted;
+    {
+        const std::string out = h->output();
+        const std::string line = "source = ";
+        for (size_t at = out.find(line); at != std::string::npos; at = out.find(line, at + 1)) {
+            if (at > 0 && out[at - 1] != '\n') continue;
+            const size_t slash = out.find(" / ", at);
+            if (slash == std::string::npos) break;
+            counted.push_back(std::atoi(out.c_str() + slash + 3));
+        }
+    }
+    std::vector<int> oneByOne(92);
+    for (size_t i = 0; i < oneByOne.size(); ++i) oneByOne[i] = int(i) + 1;
+    EXPECT_EQ(counted, oneByOne);
     h->markOutput();
     h->tick();  // the hand-over
     EXPECT_EQ(VANTUINSTANCE->worldActive, 0) << "the desktop owns the frame";
@@ -368,11 +404,13 @@ TEST_F(GameWorld, F4TogglesFullScreenScaledToTheDesktopHeight) {
     ASSERT_NO_FATAL_FAILURE(enterRoom(2));
     Orvex::Renderer* renderer = __quorlsprogram->getRenderer();
     const Orvex::Point<int> desktop = renderer->getScreenSize();
+    EXPECT_EQ(windowTitle(), "VANTU Simulator v2.1");
     h->tapKey(KEY_F4);
     h->tick();
     EXPECT_TRUE(Orvex::Renderer::getFullscreen());
     h->tick(2);  // the window system's transition lands on the next tick
     EXPECT_TRUE(Orvex::Renderer::getFullscreen());
+    EXPECT_EQ(windowTitle(), "quorls") << "the window made again for full screen";
     EXPECT_EQ(renderer->getDisplaySize().x, desktop.x);
     EXPECT_EQ(renderer->getDisplaySize().y, desktop.y);
     // Black bars beside the scaled frame.
@@ -453,37 +491,49 @@ TEST_F(GameWorld, PlayerPointerIsClearedWhenThePlayerIsFreed) {
 }
 
 TEST_F(GameWorld, KillKeyInAHauntedHiddenRoomTurnsEveryPlayerIntoOnePastSelf) {
-    ASSERT_NO_FATAL_FAILURE(enterRoom(75));
-    ASSERT_TRUE(__quorlsroom->instance_exists(94));
-    instance_create(200, 100, new obj_player(__quorlsroom));  // a second player, later in the list
-    ASSERT_EQ(__quorlsroom->instance_number(94), 2);
-    _GLOBAL_GHOSTTIMER = 29;  // hidden rooms do not count it down
-    h->markOutput();
-    h->pressKey(KEY_K);
-    h->tick();
-    h->releaseKey(KEY_K);
-    std::string out = h->outputSinceMark();
-    EXPECT_EQ(count(out, "Bloober\n"), 2u);
-    EXPECT_EQ(count(out, "POP 1\n"), 1u);
-    EXPECT_FALSE(__quorlsroom->instance_exists(94));
-    // The past self bursts and destroys itself at once, but stays listed
-    // (and drawn) for this frame.
-    int pastSelves = 0;
-    for (Entity* e = __quorlsroom->head; e; e = e->next) pastSelves += e->kind == 92;
-    EXPECT_EQ(pastSelves, 1) << "one past self";
-    EXPECT_EQ(__quorlsroom->instance_number(87), 128) << "its bits";
-    EXPECT_EQ(_GLOBAL_pastX, 200) << "where the last player stood";
-    EXPECT_EQ(room, 75);
+    // Each hidden room says so in lines of its own.
+    const struct {
+        int room;
+        const char* perPlayer;
+        const char* popped;
+    } hiddenRooms[] = {{75, "Bloober\n", "POP 1\n"},
+                       {77, "Froober\n", "POP 2\n"},
+                       {76, "Doober\n", "POP 3\n"}};
+    for (const auto& hidden : hiddenRooms) {
+        SCOPED_TRACE("room " + std::to_string(hidden.room));
+        ASSERT_NO_FATAL_FAILURE(enterRoom(hidden.room));
+        ASSERT_TRUE(__quorlsroom->instance_exists(94));
+        instance_create(200, 100, new obj_player(__quorlsroom));  // a second player, later in the list
+        ASSERT_EQ(__quorlsroom->instance_number(94), 2);
+        _GLOBAL_GHOSTTIMER = 29;  // hidden rooms do not count it down
+        h->markOutput();
+        h->pressKey(KEY_K);
+        h->tick();
+        h->releaseKey(KEY_K);
+        std::string out = h->outputSinceMark();
+        EXPECT_EQ(count(out, hidden.perPlayer), 2u);
+        EXPECT_EQ(count(out, hidden.popped), 1u);
+        EXPECT_FALSE(__quorlsroom->instance_exists(94));
+        // The past self bursts and destroys itself at once, but stays listed
+        // (and drawn) for this frame.
+        int pastSelves = 0;
+        for (Entity* e = __quorlsroom->head; e; e = e->next) pastSelves += e->kind == 92;
+        EXPECT_EQ(pastSelves, 1) << "one past self";
+        EXPECT_EQ(__quorlsroom->instance_number(87), 128) << "its bits";
+        EXPECT_EQ(_GLOBAL_pastX, 200) << "where the last player stood";
+        EXPECT_EQ(room, hidden.room);
 
-    // Nothing is left to walk: K again starts the room with a player in it.
-    h->tick(3);
-    h->pressKey(KEY_K);
-    h->tick();
-    h->releaseKey(KEY_K);
-    for (int i = 0; i < 10 && !(__quorlsroom && __quorlsroom->instance_exists(94)); ++i) h->tick();
-    EXPECT_TRUE(__quorlsroom->instance_exists(94));
-    EXPECT_EQ(room, 75);
-    _GLOBAL_GHOSTTIMER = 0;
+        // Nothing is left to walk: K again starts the room with a player in it.
+        h->tick(3);
+        h->pressKey(KEY_K);
+        h->tick();
+        h->releaseKey(KEY_K);
+        for (int i = 0; i < 10 && !(__quorlsroom && __quorlsroom->instance_exists(94)); ++i)
+            h->tick();
+        EXPECT_TRUE(__quorlsroom->instance_exists(94));
+        EXPECT_EQ(room, hidden.room);
+        _GLOBAL_GHOSTTIMER = 0;
+    }
 }
 
 TEST_F(GameWorld, BurritoGalaxyTakesEffectAtTheNextUpdate) {
