@@ -140,6 +140,22 @@ TEST_F(RoomLoading, AFileWithoutAnEndRecordStopsAtTheEndOfItsData) {
     EXPECT_NE(out.find("room file ends without an end record"), std::string::npos);
 }
 
+// Cut inside a record: the whole records before it are applied, and the
+// log says where the file ended.
+TEST_F(RoomLoading, AFileCutInsideARecordStopsAtItsLastWholeRecord) {
+    Orvex::Buffer b;
+    b.setmode(Orvex::Buffer::WRITE);
+    b.writeuint16(4682), b.writeint16(3), b.writeint16(4);
+    b.writeuint16(4682), b.writeint16(5);  // its y is missing
+    ASSERT_TRUE(b.writetofile(folder + "/quorls/Resources/ROOMS/pizzaplace.quorlsroom"));
+    testing::internal::CaptureStdout();
+    load(0);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(scene->getTile(3, 4), 4682);
+    EXPECT_NE(out.find("room file ends inside a record\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("room file ends without an end record"), std::string::npos) << out;
+}
+
 TEST_F(RoomLoading, TilesOutsideTheGridAreIgnoredAndTheLastRecordForACellWins) {
     writeRoom({{4682, -33, 0},
                {4682, 0, 96},
