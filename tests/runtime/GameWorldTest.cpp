@@ -8,6 +8,7 @@
 // no room has begun yet, so that any one test can also run alone).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
@@ -405,6 +406,14 @@ TEST_F(GameWorld, F4TogglesFullScreenScaledToTheDesktopHeight) {
     Orvex::Renderer* renderer = __quorlsprogram->getRenderer();
     const Orvex::Point<int> desktop = renderer->getScreenSize();
     EXPECT_EQ(windowTitle(), "VANTU Simulator v2.1");
+    // The windowed frame, to be found again scaled in full screen. The black
+    // that INIT leaves (a case before may have let the desktop draw).
+    glClearColor(0, 0, 0, 1);
+    h->tick();
+    ASSERT_EQ(h->frameWidth(), 320);
+    std::vector<uint32_t> windowed(320 * 480);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 320; ++x) windowed[size_t(y) * 320 + x] = h->pixel(x, y) & 0xFFFFFF;
     h->tapKey(KEY_F4);
     h->tick();
     EXPECT_TRUE(Orvex::Renderer::getFullscreen());
@@ -423,6 +432,32 @@ TEST_F(GameWorld, F4TogglesFullScreenScaledToTheDesktopHeight) {
     for (int x = frame.x; x < frame.x + frame.width; x += 7)
         lit += (h->pixel(x, desktop.y - 20) & 0xFFFFFF) != 0;
     EXPECT_GT(lit, 0);
+    // Inside the bars, the room as the window showed it: sampled where the
+    // windowed frame is of one colour around the point, so that the scaling's
+    // filter and what moved since leave the sample alone.
+    auto near = [](uint32_t a, uint32_t b) {
+        for (int shift : {0, 8, 16})
+            if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > 8) return false;
+        return true;
+    };
+    int sampled = 0, alike = 0, litSamples = 0;
+    for (int y = 8; y < 472; y += 16) {
+        for (int x = 8; x < 312; x += 16) {
+            const uint32_t c = windowed[size_t(y) * 320 + x];
+            bool even = true;
+            for (int dy = -3; dy <= 3 && even; ++dy)
+                for (int dx = -3; dx <= 3 && even; ++dx)
+                    even = windowed[size_t(y + dy) * 320 + x + dx] == c;
+            if (!even) continue;
+            ++sampled;
+            litSamples += c != 0;
+            const int sx = frame.x + int((x + 0.5) * frame.width / 320.0);
+            const int sy = frame.y + int((y + 0.5) * frame.height / 480.0);
+            alike += near(h->pixel(sx, sy) & 0xFFFFFF, c);
+        }
+    }
+    ASSERT_GT(litSamples, 10) << "the room shows more than black";
+    EXPECT_GE(alike, sampled * 95 / 100) << alike << " of " << sampled << " samples alike";
 
     h->tapKey(KEY_F4);
     h->tick(3);
