@@ -428,6 +428,12 @@ TEST_F(GameWorld, F4TogglesFullScreenScaledToTheDesktopHeight) {
     ASSERT_GT(frame.x, 0);
     EXPECT_EQ(h->pixel(frame.x / 2, desktop.y / 2) & 0xFFFFFF, 0u);
     EXPECT_EQ(h->pixel(frame.x + frame.width + frame.x / 2, desktop.y / 2) & 0xFFFFFF, 0u);
+    int litInBars = 0;  // the room drawn at the window's size stays under the bars
+    for (int y = 0; y < desktop.y; y += 7)
+        for (int x = 0; x < frame.x; x += 7)
+            litInBars += (h->pixel(x, y) & 0xFFFFFF) != 0 ||
+                         (h->pixel(frame.x + frame.width + x, y) & 0xFFFFFF) != 0;
+    EXPECT_EQ(litInBars, 0);
     int lit = 0;  // the room's walls show inside the scaled frame
     for (int x = frame.x; x < frame.x + frame.width; x += 7)
         lit += (h->pixel(x, desktop.y - 20) & 0xFFFFFF) != 0;
