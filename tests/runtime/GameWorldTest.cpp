@@ -548,6 +548,7 @@ TEST_F(GameWorld, KillKeyInAHauntedHiddenRoomTurnsEveryPlayerIntoOnePastSelf) {
         ASSERT_EQ(__quorlsroom->instance_number(94), 2);
         _GLOBAL_GHOSTTIMER = 29;  // hidden rooms do not count it down
         ss_loopsound(_GLOBAL_hhh);  // the noise carried in from another room
+        ss_stopsound(_GLOBAL_nommus);
         h->markOutput();
         h->pressKey(KEY_K);
         h->tick();
@@ -556,6 +557,7 @@ TEST_F(GameWorld, KillKeyInAHauntedHiddenRoomTurnsEveryPlayerIntoOnePastSelf) {
         EXPECT_EQ(count(out, hidden.perPlayer), 2u);
         EXPECT_EQ(count(out, hidden.popped), 1u);
         EXPECT_EQ(ss_isplaying(_GLOBAL_hhh), 0) << "the kill key silences the noise";
+        EXPECT_EQ(ss_isplaying(_GLOBAL_nommus), 1);
         EXPECT_FALSE(__quorlsroom->instance_exists(94));
         // The past self bursts and destroys itself at once, but stays listed
         // (and drawn) for this frame.
@@ -569,12 +571,16 @@ TEST_F(GameWorld, KillKeyInAHauntedHiddenRoomTurnsEveryPlayerIntoOnePastSelf) {
         // Nothing is left to walk: K again starts the room with a player in it.
         h->tick(3);
         ss_loopsound(_GLOBAL_hhh);
+        ss_stopsound(_GLOBAL_klshk);
+        ss_stopsound(_GLOBAL_nommus);
         h->markOutput();
         h->pressKey(KEY_K);
         h->tick();
         h->releaseKey(KEY_K);
         EXPECT_EQ(count(h->outputSinceMark(), "NOMMUS FIVE\n"), 1u);
         EXPECT_EQ(ss_isplaying(_GLOBAL_hhh), 0) << "the restart silences the noise";
+        EXPECT_EQ(ss_isplaying(_GLOBAL_klshk), 1);
+        EXPECT_EQ(ss_isplaying(_GLOBAL_nommus), 1);
         for (int i = 0; i < 10 && !(__quorlsroom && __quorlsroom->instance_exists(94)); ++i)
             h->tick();
         EXPECT_TRUE(__quorlsroom->instance_exists(94));

@@ -298,7 +298,10 @@ TEST_F(RoomLoading, ABoatArrivalAcrossTheLeftEdgeStartsAtTheEntryZeroMarker) {
     _GLOBAL_LEFT = true;
     _GLOBAL_x = 0;
     _GLOBAL_y = 237;
+    testing::internal::CaptureStdout();
     load(6);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("no boat arrives from the right"), std::string::npos) << out;
     auto* player = static_cast<obj_player*>(firstOfKind(94));
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(controller.player, player);
