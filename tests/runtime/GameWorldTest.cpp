@@ -262,6 +262,41 @@ TEST_F(GameWorld, HarmonyZoneNeedsTheWaterfallsInRoom20) {
     EXPECT_EQ(track(_GLOBAL_harmonyzone).volume, 0);
 }
 
+// In room 32 the plain sciencehymn, raised above 1000, fades into its twin by
+// 100 a step while the twin is more than 100 below it; else it falls silent.
+TEST_F(GameWorld, ThePlainScienceHymnFadesIntoItsTwinInRoom32) {
+    ASSERT_NO_FATAL_FAILURE(enterRoom(32));
+    const double plain = _GLOBAL_sciencehymn, twin = _GLOBAL_xsciencehymn;
+    const struct {
+        int above;  // how far the plain starts above the twin
+        bool fades;
+    } cases[] = {{600, true}, {101, true}, {100, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("the plain " + std::to_string(c.above) + " above its twin");
+        ss_setvol(plain, 0);
+        h->tick(3);  // silent, it leaves the twin at what the gate gives it
+        ASSERT_TRUE(track(twin).looping);
+        const int q = int(ss_getvol(twin));
+        h->tick();
+        ASSERT_EQ(int(ss_getvol(twin)), q) << "the gate's volume holds still";
+        ASSERT_GT(q + c.above, 1000);
+        // Volumes are read back truncated: the plain reads exactly q + above.
+        double v = q + c.above;
+        ss_setvol(plain, v);
+        for (int i = 0; i < 4 && int(ss_getvol(plain)) < q + c.above; ++i) ss_setvol(plain, v += 0.25);
+        const int p = int(ss_getvol(plain));
+        ASSERT_EQ(p, q + c.above);
+        h->tick();
+        if (c.fades) {
+            EXPECT_NEAR(ss_getvol(plain), p - 100, 1);
+            EXPECT_NEAR(ss_getvol(twin), q + 100, 1);
+        } else {
+            EXPECT_EQ(ss_getvol(plain), 0);
+            EXPECT_NEAR(ss_getvol(twin), q, 1);
+        }
+    }
+}
+
 TEST_F(GameWorld, WarpSilencesEveryTrackWithoutStoppingIt) {
     ASSERT_NO_FATAL_FAILURE(enterRoom(45));
     _GLOBAL_WARPING = true;
