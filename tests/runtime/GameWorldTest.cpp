@@ -344,10 +344,14 @@ TEST_F(GameWorld, KillKeyGoesBackThroughTheRoomHistory) {
     _GLOBAL_ROOMS = {5};
     _GLOBAL_POSITIONS = {9};
     _GLOBAL_PASTSELF = false;
+    _GLOBAL_WARPING = true;     // a warp under way ends with the kill
+    ss_loopsound(_GLOBAL_hhh);  // and the noise is silenced
     h->markOutput();
     h->pressKey(KEY_K);  // logical inputs see keys held at an update
     h->tick();
     h->releaseKey(KEY_K);
+    EXPECT_FALSE(_GLOBAL_WARPING);
+    EXPECT_EQ(ss_isplaying(_GLOBAL_hhh), 0);
     std::string out = h->outputSinceMark();
     size_t at = 0;
     for (const char* line :
