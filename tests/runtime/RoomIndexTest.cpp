@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include "GM.h"
 #include "room_test_support.h"
@@ -289,6 +290,54 @@ TEST(RoomIndex, AWaveMovedWithinAStepIsFoundWhereItIsNow) {
         };
         f.scene->update();
         EXPECT_EQ(asked, 1);
+    }
+}
+
+// The step pass is not the only one that moves a wave: it can move itself in
+// its begin or end step, and be moved between updates. A lookup made after
+// the move in the same pass, or in the next update before the wave's own
+// begin step, finds it where it is now.
+TEST(RoomIndex, AWaveMovedInAnyPassOrBetweenUpdatesIsFoundWhereItIsNow) {
+    enum When { InItsBeginStep, InItsEndStep, BetweenUpdates };
+    const struct {
+        const char* name;
+        When when;
+    } cases[] = {
+        {"moved in its begin step, asked in a later begin step", InItsBeginStep},
+        {"moved in its end step, asked in a later end step", InItsEndStep},
+        {"moved between updates, asked before its own begin step", BetweenUpdates},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoomFixture f;
+        // Asked after the move in the same pass, or ahead of the wave in the list.
+        const bool askerFirst = c.when == BetweenUpdates;
+        Recorder* wave = f.add("wave", askerFirst ? 0 : 10, KIND_GLITCHWAVE);
+        Recorder* asker = f.add("asker", askerFirst ? 10 : 0, KIND_A);
+        wave->hitbox = Orvex::Hitbox(0, 0, 10, 10);
+        wave->x = wave->y = 20;
+        f.scene->update();  // filed at (20, 20)
+        auto moveWave = [wave] {
+            wave->x = 60;
+            wave->y = 75;
+        };
+        std::vector<Entity*> found;
+        auto ask = [&] {
+            found.push_back(asker->collision_rectangle(61, 76, 62, 77, KIND_GLITCHWAVE, false));
+            found.push_back(asker->collision_rectangle(21, 21, 22, 22, KIND_GLITCHWAVE, false));
+        };
+        if (c.when == InItsBeginStep) {
+            wave->onBeginStep = moveWave;
+            asker->onBeginStep = ask;
+        } else if (c.when == InItsEndStep) {
+            wave->onEndStep = moveWave;
+            asker->onEndStep = ask;
+        } else {
+            moveWave();
+            asker->onBeginStep = ask;
+        }
+        f.scene->update();
+        EXPECT_EQ(found, (std::vector<Entity*>{wave, nullptr}));
     }
 }
 

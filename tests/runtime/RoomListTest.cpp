@@ -102,6 +102,26 @@ TEST(RoomList, DestroyedAfterItsBeginStepGetsNoStepNorEndStep) {
     }
 }
 
+// An entity that destroys itself in its begin step leaves the list at once:
+// the later entities' begin steps no longer meet it, by walk or by lookup.
+TEST(RoomList, SelfDestroyInBeginStepLeavesTheListBeforeTheNextBeginStep) {
+    RoomFixture f;
+    Recorder* a = f.add("a", 0, 7);
+    Recorder* b = f.add("b", 0, 8);
+    a->hitbox = Orvex::Hitbox(0, 0, 4, 4);
+    a->onBeginStep = [a] { a->instance_destroy(); };
+    Names seen;
+    Entity* foundByKind = a;
+    b->onBeginStep = [&] {
+        seen = f.order();
+        foundByKind = b->collision_rectangle(-5, -5, 5, 5, 7, false);
+    };
+    f.scene->update();
+    EXPECT_EQ(seen, (Names{"b"}));
+    EXPECT_EQ(foundByKind, nullptr);
+    EXPECT_EQ(f.log.joined(), "a.create b.create a.begin a.destroy b.begin b.step b.end");
+}
+
 TEST(RoomList, DestroyTwiceRunsDestroyOnceAndCountsOnce) {
     RoomFixture f;
     Recorder* a = f.add("a", 0, 7);
