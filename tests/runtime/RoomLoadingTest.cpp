@@ -4,6 +4,7 @@
 // position and screen edge.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "ObjectFactory.h"
 #include "Orvex-Buffer.h"
 #include "Orvex-Functions.h"
+#include "Orvex-WallTime.h"
 #include "RoomNames.h"
 #include "harness/MakeTempFolder.h"
 #include "harness/RoomFormat.h"
@@ -154,6 +156,30 @@ TEST_F(RoomLoading, AFileCutInsideARecordStopsAtItsLastWholeRecord) {
     EXPECT_EQ(scene->getTile(3, 4), 4682);
     EXPECT_NE(out.find("room file ends inside a record\n"), std::string::npos) << out;
     EXPECT_EQ(out.find("room file ends without an end record"), std::string::npos) << out;
+}
+
+// A clock that moves on 600 ms at each reading.
+std::chrono::steady_clock::time_point slowClockNow() {
+    static std::chrono::steady_clock::time_point now;
+    now += std::chrono::milliseconds(600);
+    return now;
+}
+
+// Reading stops once it has taken more than a second. The clock is read as
+// the reading starts and then before every 256th record (the first included):
+// with a clock 600 ms on at each reading, the check before record 256 is the
+// first past the second, so records 0 to 255 are placed and none after.
+TEST_F(RoomLoading, AReadingPastItsSecondKeepsTheRecordsBeforeTheCheckThatFoundItLate) {
+    std::vector<Record> records;
+    for (int i = 0; i < 600; ++i) records.push_back({4682, short(i % 32), short(i / 32)});
+    writeRoom(records);
+    Orvex::setSteadyClock(&slowClockNow);
+    load(0);
+    Orvex::setSteadyClock(nullptr);
+    std::string placed;
+    for (int i : {0, 1, 2, 254, 255, 256, 257, 300, 511, 512, 599})
+        placed += std::to_string(i) + (scene->getTile(i % 32, i / 32) == 4682 ? "+ " : "- ");
+    EXPECT_EQ(placed, "0+ 1+ 2+ 254+ 255+ 256- 257- 300- 511- 512- 599- ");
 }
 
 TEST_F(RoomLoading, TilesOutsideTheGridAreIgnoredAndTheLastRecordForACellWins) {
