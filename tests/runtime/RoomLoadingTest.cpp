@@ -387,6 +387,33 @@ TEST_F(RoomLoading, AnArrivalInsideSolidGroundStartsAtTheEntryZeroMarker) {
     }
 }
 
+// Only an arrival across an edge is moved out of solid ground. A spawn marker's
+// player starts at its marker even inside a wall, and even when the last edge
+// the player crossed was the bottom one (that stays noted past a door).
+TEST_F(RoomLoading, AMarkerArrivalIsNotMovedOutOfSolidGround) {
+    constexpr unsigned short SOLID = 4661;
+    const struct {
+        unsigned short marker;
+        int entry;
+        short x;
+    } cases[] = {{51, 1, 100}, {52, 9, 150}, {53, 8, 200}, {54, 7, 250}};
+    std::vector<Record> room = {{50, 40, 439}};
+    for (const auto& c : cases) {
+        room.push_back({c.marker, c.x, 100});
+        room.push_back({SOLID, short(c.x / 10), 10});  // around the marker's player
+    }
+    writeRoom(room);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        _GLOBAL_DOWN = true;
+        load(c.entry);
+        auto* player = static_cast<obj_player*>(firstOfKind(94));
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->x, c.x + 5.0f);
+        EXPECT_EQ(player->y, 105.0f);
+    }
+}
+
 TEST_F(RoomLoading, APastSelfRequestIsServedOnce) {
     writeRoom({});
     _GLOBAL_PASTSELF = true;
