@@ -116,6 +116,19 @@ TEST_F(RoomLoading, AnEndRecordAloneGivesAnEmptyRoom) {
     EXPECT_EQ(controller.player->y, 50.0f);
 }
 
+// A room begins with no warp and no shake, whatever the one left had: a
+// glitch warp's route can change rooms in the middle of a warp.
+TEST_F(RoomLoading, ARoomBeginsWithNoWarpAndNoShake) {
+    writeRoom({});
+    _GLOBAL_WARPING = true;
+    SHAKE_X = 3;
+    SHAKE_Y = -2;
+    load(0);
+    EXPECT_FALSE(_GLOBAL_WARPING);
+    EXPECT_EQ(SHAKE_X, 0);
+    EXPECT_EQ(SHAKE_Y, 0);
+}
+
 TEST_F(RoomLoading, TheEndRecordStopsReadingEvenWithRecordsAfterIt) {
     Orvex::Buffer b;
     b.setmode(Orvex::Buffer::WRITE);
