@@ -369,6 +369,35 @@ TEST_F(GameWorld, KillKeyGoesBackThroughTheRoomHistory) {
     EXPECT_EQ(room, 5);
 }
 
+// The kill key waits while a haunting is fresh: the step counts the ghost
+// timer down first, and K works once it reads 28 or less.
+TEST_F(GameWorld, TheKillKeyWaitsWhileTheGhostTimerIsAbove28) {
+    const struct {
+        int timer;  // before the step that sees K
+        bool goesBack;
+    } cases[] = {{30, false}, {29, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("the ghost timer at " + std::to_string(c.timer));
+        ASSERT_NO_FATAL_FAILURE(enterRoom(2));
+        h->tick(6);  // past the player's spawn grace
+        _GLOBAL_ROOMS = {5};
+        _GLOBAL_POSITIONS = {9};
+        _GLOBAL_GHOSTTIMER = c.timer;
+        h->markOutput();
+        h->pressKey(KEY_K);
+        h->tick();
+        h->releaseKey(KEY_K);
+        EXPECT_EQ(_GLOBAL_GHOSTTIMER, c.timer - 1);
+        EXPECT_EQ(h->outputSinceMark().find("Goober\n") != std::string::npos, c.goesBack);
+        EXPECT_EQ(_GLOBAL_ROOMS.empty(), c.goesBack);
+        _GLOBAL_GHOSTTIMER = 0;
+        _GLOBAL_ROOMS.clear();
+        _GLOBAL_POSITIONS.clear();
+        _GLOBAL_PASTSELF = false;
+        h->tick(2);
+    }
+}
+
 // The room popped off the history is the one the player is in: it starts
 // again, as a new scene.
 TEST_F(GameWorld, KillKeyBackIntoTheSameRoomRestartsIt) {
