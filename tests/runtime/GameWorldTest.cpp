@@ -599,6 +599,31 @@ TEST_F(GameWorld, PlayerPointerIsClearedWhenThePlayerIsFreed) {
     EXPECT_EQ(game->player, nullptr) << "the room's end freed the old one";
 }
 
+// Outside the hidden rooms, while nobody computes, each step counts the
+// ghost timer down by one and forgets the ghost terminal; the hidden rooms,
+// and a computing player anywhere, keep both.
+TEST_F(GameWorld, TheGhostTimerRunsDownOutsideTheHiddenRoomsWhileNobodyComputes) {
+    const struct {
+        int room;
+        bool computing;
+        bool runsDown;
+    } cases[] = {{2, false, true}, {2, true, false}, {75, false, false}, {76, false, false},
+                 {77, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("room " + std::to_string(c.room) + (c.computing ? ", computing" : ""));
+        ASSERT_NO_FATAL_FAILURE(enterRoom(c.room));
+        _GLOBAL_COMPUTING = c.computing;
+        _GLOBAL_GHOSTTIMER = 20;
+        _GLOBAL_GHOSTTERMINAL = true;
+        h->tick(3);
+        _GLOBAL_COMPUTING = false;
+        EXPECT_EQ(_GLOBAL_GHOSTTIMER, c.runsDown ? 17 : 20);
+        EXPECT_EQ(_GLOBAL_GHOSTTERMINAL, !c.runsDown);
+        _GLOBAL_GHOSTTIMER = 0;
+        _GLOBAL_GHOSTTERMINAL = false;
+    }
+}
+
 TEST_F(GameWorld, KillKeyInAHauntedHiddenRoomTurnsEveryPlayerIntoOnePastSelf) {
     // Each hidden room says so in lines of its own.
     const struct {
