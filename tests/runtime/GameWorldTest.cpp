@@ -624,6 +624,40 @@ TEST_F(GameWorld, TheGhostTimerRunsDownOutsideTheHiddenRoomsWhileNobodyComputes)
     }
 }
 
+// Each hum tied to a kind of object stops at the end step of a room without
+// one (room 2 has none of these), whoever started it.
+TEST_F(GameWorld, EachHumStopsInARoomWithoutItsSource) {
+    ASSERT_NO_FATAL_FAILURE(enterRoom(2));
+    ASSERT_FALSE(__quorlsroom->waterfall);
+    const struct {
+        const char* name;
+        double* id;
+    } hums[] = {{"hum4", &_GLOBAL_hum4},
+                {"hum5", &_GLOBAL_hum5},
+                {"twinkle", &_GLOBAL_twinkle},
+                {"unlock", &_GLOBAL_unlock}};
+    for (const auto& hum : hums) ss_loopsound(*hum.id);
+    h->tick();
+    for (const auto& hum : hums) EXPECT_EQ(ss_isplaying(*hum.id), 0) << hum.name;
+}
+
+// While the final speech's noise is on, every sixth step's end cuts it.
+TEST_F(GameWorld, TheFinalNoiseIsCutAtEverySixthStep) {
+    ASSERT_NO_FATAL_FAILURE(enterRoom(2));
+    _GLOBAL_ZAZAZA = true;
+    ss_loopsound(_GLOBAL_zaza);
+    std::string seen;  // per step: its count mod 6, then whether the noise plays
+    for (int i = 0; i < 7 && ss_isplaying(_GLOBAL_zaza) != 0; ++i) {
+        h->tick();
+        seen += std::to_string(_GLOBAL_steps % 6) + (ss_isplaying(_GLOBAL_zaza) ? "+ " : "- ");
+    }
+    _GLOBAL_ZAZAZA = false;
+    ss_stopsound(_GLOBAL_zaza);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.substr(seen.size() - 3), "0- ") << seen;
+    EXPECT_EQ(seen.find('-'), seen.size() - 2) << "cut before a sixth step: " << seen;
+}
+
 TEST_F(GameWorld, KillKeyInAHauntedHiddenRoomTurnsEveryPlayerIntoOnePastSelf) {
     // Each hidden room says so in lines of its own.
     const struct {
