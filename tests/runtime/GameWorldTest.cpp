@@ -369,6 +369,51 @@ TEST_F(GameWorld, KillKeyGoesBackThroughTheRoomHistory) {
     EXPECT_EQ(room, 5);
 }
 
+// While frozen, Game neither steps nor acts on a room request; a resume
+// clears itself and the freeze at the next step, and the request goes ahead.
+TEST_F(GameWorld, AFrozenGameWaitsForItsResume) {
+    ASSERT_NO_FATAL_FAILURE(enterRoom(2));
+    game->frozen = 1;
+    game->nextRoom = 5;
+    const int steps = _GLOBAL_steps;
+    h->tick(3);
+    EXPECT_EQ(_GLOBAL_steps, steps) << "no step while frozen";
+    EXPECT_EQ(room, 2) << "no room change while frozen";
+    game->nextRoom = 2;
+    game->resume = 1;
+    h->tick();
+    EXPECT_EQ(game->resume, 0);
+    EXPECT_EQ(game->frozen, 0);
+    EXPECT_EQ(_GLOBAL_steps, steps + 1);
+    // Frozen again, it stays so: the resume was used up.
+    game->frozen = 1;
+    h->tick(2);
+    EXPECT_EQ(game->frozen, 1);
+    EXPECT_EQ(_GLOBAL_steps, steps + 1);
+    game->resume = 1;
+    game->nextRoom = 5;
+    h->tick(2);
+    EXPECT_EQ(room, 5) << "the request goes ahead once resumed";
+}
+
+// A next room of -1 requests nothing; a request for another room is made at
+// the end step, and it ends the dark world at once.
+TEST_F(GameWorld, TheEndStepMakesTheRoomRequestAndEndsTheDarkWorld) {
+    ASSERT_NO_FATAL_FAILURE(enterRoom(2));
+    game->nextRoom = -1;
+    h->tick(2);
+    EXPECT_EQ(room, 2);
+    _GLOBAL_DARKWORLD = true;
+    game->nextRoom = 5;
+    h->markOutput();
+    h->tick();
+    EXPECT_NE(h->outputSinceMark().find("room_goto("), std::string::npos);
+    EXPECT_FALSE(_GLOBAL_DARKWORLD);
+    EXPECT_EQ(room, 2) << "the room begins at the next update";
+    h->tick();
+    EXPECT_EQ(room, 5);
+}
+
 // The kill key waits while a haunting is fresh: the step counts the ghost
 // timer down first, and K works once it reads 28 or less.
 TEST_F(GameWorld, TheKillKeyWaitsWhileTheGhostTimerIsAbove28) {
