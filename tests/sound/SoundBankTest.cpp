@@ -152,6 +152,8 @@ TEST_F(SoundBank, GainAndPitchAreStoredInSinglePrecision) {
     }
     ss_setfreqAL(effect, 0.5);
     EXPECT_EQ(ss_getfreq(effect), 22050);
+    ss_setfreqAL(effect, -2);
+    EXPECT_EQ(ss_getfreq(effect), 0) << "a negative pitch stops at 0";
 }
 
 TEST_F(SoundBank, ScaleFactorAppliesToEffectsOnly) {
