@@ -341,6 +341,27 @@ TEST(RoomIndex, AWaveMovedInAnyPassOrBetweenUpdatesIsFoundWhereItIsNow) {
     }
 }
 
+// A wave too big for the cells (kept in a list of its own) that destroys
+// itself leaves the list at the end of its step: a later entity's step no
+// longer finds it.
+TEST(RoomIndex, AnOutsizeWaveThatLeftTheListIsNoLongerFound) {
+    RoomFixture f;
+    Recorder* wave = f.add("wave", 10, KIND_GLITCHWAVE);
+    Recorder* asker = f.add("asker", 0, KIND_A);
+    wave->hitbox = Orvex::Hitbox(0, 0, 300, 10);  // wider than the cells' limit
+    wave->x = wave->y = 20;
+    f.scene->update();
+    Entity* before = asker->collision_rectangle(200, 25, 201, 26, KIND_GLITCHWAVE, false);
+    EXPECT_EQ(before, wave);
+    wave->onStep = [wave] { wave->instance_destroy(); };
+    Entity* after = wave;
+    asker->onStep = [&] {
+        after = asker->collision_rectangle(200, 25, 201, 26, KIND_GLITCHWAVE, false);
+    };
+    f.scene->update();
+    EXPECT_EQ(after, nullptr);
+}
+
 // A long mixed run: many joins at the same depth boundary (which uses up the
 // room between labels), depth changes, destroys, passes and deactivations.
 TEST(RoomIndex, AnswersAsTheWalkDoesThroughALongMixedRun) {
