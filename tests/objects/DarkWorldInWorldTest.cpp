@@ -232,7 +232,9 @@ TEST_F(DarkWorldInWorld, TheDoorPlaysItsVoicesAtTheArpeggioPitch) {
             if (f == last[i]) continue;
             last[i] = f;
             ++played;
-            EXPECT_NEAR(f, (_GLOBAL_ARPOPITCH + _GLOBAL_ARPOPITCH2) * _GLOBAL_arpoFreq, 1.0)
+            // No blackout raises the factor: it is the 1 of the game's start
+            // or of the last blackout's end.
+            EXPECT_NEAR(f, (1.0 + _GLOBAL_ARPOPITCH2) * _GLOBAL_arpoFreq, 1.0)
                 << "voice " << i + 1;
         }
     }

@@ -652,6 +652,8 @@ TEST_F(PlayerInWorld, AWarpEndsThreeTimesAsFarFromItsStart) {
         {"ended at the start", 0, 0, 0, 0},
         {"20 pixels right", KEY_RIGHT, 20, 60, 0},
         {"10 pixels up", KEY_UP, 10, 0, -30},
+        {"8 pixels down", KEY_DOWN, 8, 0, 24},
+        {"12 pixels left", KEY_LEFT, 12, -36, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -8,6 +8,8 @@
 // no room has begun yet, so that any one test can also run alone).
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -30,7 +32,11 @@
 #include "harness/Keys.h"
 #include "harness/OnlyCase.h"
 #include "obj_player.h"
+#include "platform/LinuxWindow.h"
 #include "scQuorlsRoom.h"
+
+// After the game's headers: Xlib's macros clash with names there.
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -40,6 +46,22 @@ public:
     using Entity::Entity;
     void ev_step() override { room_restart(); }
 };
+
+// The title the window system holds for the program's window.
+std::string windowTitle() {
+    Orvex::Window* window = __quorlsprogram->getSFMLWindow();
+    Display* display = XOpenDisplay(nullptr);
+    if (!window || !display) {
+        if (display) XCloseDisplay(display);
+        return "(no window)";
+    }
+    char* name = nullptr;
+    std::string title = "(no title)";
+    if (XFetchName(display, window->getSystemHandle(), &name) && name) title = name;
+    if (name) XFree(name);
+    XCloseDisplay(display);
+    return title;
+}
 
 size_t count(const std::string& text, const std::string& what) {
     size_t n = 0;
@@ -96,6 +118,21 @@ TEST_F(GameWorld, StartUpAsksForRoomTwoWhichBeginsWhenTheLauncherEntersTheWorld)
     ASSERT_NE(VANTUINSTANCE, nullptr);
     EXPECT_EQ(VANTUINSTANCE->worldActive, 1) << "the loading scene owns the frame";
     EXPECT_FALSE(SCENE_IS_GAME) << "Game does not run while the scene loads";
+    // Each of the 92 sounds gets a source of its own, and its line counts them.
+    std::vector<int> counted;
+    {
+        const std::string out = h->output();
+        const std::string line = "source = ";
+        for (size_t at = out.find(line); at != std::string::npos; at = out.find(line, at + 1)) {
+            if (at > 0 && out[at - 1] != '\n') continue;
+            const size_t slash = out.find(" / ", at);
+            if (slash == std::string::npos) break;
+            counted.push_back(std::atoi(out.c_str() + slash + 3));
+        }
+    }
+    std::vector<int> oneByOne(92);
+    for (size_t i = 0; i < oneByOne.size(); ++i) oneByOne[i] = int(i) + 1;
+    EXPECT_EQ(counted, oneByOne);
     h->markOutput();
     h->tick();  // the hand-over
     EXPECT_EQ(VANTUINSTANCE->worldActive, 0) << "the desktop owns the frame";
@@ -225,6 +262,41 @@ TEST_F(GameWorld, HarmonyZoneNeedsTheWaterfallsInRoom20) {
     EXPECT_EQ(track(_GLOBAL_harmonyzone).volume, 0);
 }
 
+// In room 32 the plain sciencehymn, raised above 1000, fades into its twin by
+// 100 a step while the twin is more than 100 below it; else it falls silent.
+TEST_F(GameWorld, ThePlainScienceHymnFadesIntoItsTwinInRoom32) {
+    ASSERT_NO_FATAL_FAILURE(enterRoom(32));
+    const double plain = _GLOBAL_sciencehymn, twin = _GLOBAL_xsciencehymn;
+    const struct {
+        int above;  // how far the plain starts above the twin
+        bool fades;
+    } cases[] = {{600, true}, {101, true}, {100, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("the plain " + std::to_string(c.above) + " above its twin");
+        ss_setvol(plain, 0);
+        h->tick(3);  // silent, it leaves the twin at what the gate gives it
+        ASSERT_TRUE(track(twin).looping);
+        const int q = int(ss_getvol(twin));
+        h->tick();
+        ASSERT_EQ(int(ss_getvol(twin)), q) << "the gate's volume holds still";
+        ASSERT_GT(q + c.above, 1000);
+        // Volumes are read back truncated: the plain reads exactly q + above.
+        double v = q + c.above;
+        ss_setvol(plain, v);
+        for (int i = 0; i < 4 && int(ss_getvol(plain)) < q + c.above; ++i) ss_setvol(plain, v += 0.25);
+        const int p = int(ss_getvol(plain));
+        ASSERT_EQ(p, q + c.above);
+        h->tick();
+        if (c.fades) {
+            EXPECT_NEAR(ss_getvol(plain), p - 100, 1);
+            EXPECT_NEAR(ss_getvol(twin), q + 100, 1);
+        } else {
+            EXPECT_EQ(ss_getvol(plain), 0);
+            EXPECT_NEAR(ss_getvol(twin), q, 1);
+        }
+    }
+}
+
 TEST_F(GameWorld, WarpSilencesEveryTrackWithoutStoppingIt) {
     ASSERT_NO_FATAL_FAILURE(enterRoom(45));
     _GLOBAL_WARPING = true;
@@ -272,10 +344,14 @@ TEST_F(GameWorld, KillKeyGoesBackThroughTheRoomHistory) {
     _GLOBAL_ROOMS = {5};
     _GLOBAL_POSITIONS = {9};
     _GLOBAL_PASTSELF = false;
+    _GLOBAL_WARPING = true;     // a warp under way ends with the kill
+    ss_loopsound(_GLOBAL_hhh);  // and the noise is silenced
     h->markOutput();
     h->pressKey(KEY_K);  // logical inputs see keys held at an update
     h->tick();
     h->releaseKey(KEY_K);
+    EXPECT_FALSE(_GLOBAL_WARPING);
+    EXPECT_EQ(ss_isplaying(_GLOBAL_hhh), 0);
     std::string out = h->outputSinceMark();
     size_t at = 0;
     for (const char* line :
@@ -291,6 +367,80 @@ TEST_F(GameWorld, KillKeyGoesBackThroughTheRoomHistory) {
     EXPECT_TRUE(_GLOBAL_PASTSELF);
     h->tick();
     EXPECT_EQ(room, 5);
+}
+
+// While frozen, Game neither steps nor acts on a room request; a resume
+// clears itself and the freeze at the next step, and the request goes ahead.
+TEST_F(GameWorld, AFrozenGameWaitsForItsResume) {
+    ASSERT_NO_FATAL_FAILURE(enterRoom(2));
+    game->frozen = 1;
+    game->nextRoom = 5;
+    const int steps = _GLOBAL_steps;
+    h->tick(3);
+    EXPECT_EQ(_GLOBAL_steps, steps) << "no step while frozen";
+    EXPECT_EQ(room, 2) << "no room change while frozen";
+    game->nextRoom = 2;
+    game->resume = 1;
+    h->tick();
+    EXPECT_EQ(game->resume, 0);
+    EXPECT_EQ(game->frozen, 0);
+    EXPECT_EQ(_GLOBAL_steps, steps + 1);
+    // Frozen again, it stays so: the resume was used up.
+    game->frozen = 1;
+    h->tick(2);
+    EXPECT_EQ(game->frozen, 1);
+    EXPECT_EQ(_GLOBAL_steps, steps + 1);
+    game->resume = 1;
+    game->nextRoom = 5;
+    h->tick(2);
+    EXPECT_EQ(room, 5) << "the request goes ahead once resumed";
+}
+
+// A next room of -1 requests nothing; a request for another room is made at
+// the end step, and it ends the dark world at once.
+TEST_F(GameWorld, TheEndStepMakesTheRoomRequestAndEndsTheDarkWorld) {
+    ASSERT_NO_FATAL_FAILURE(enterRoom(2));
+    game->nextRoom = -1;
+    h->tick(2);
+    EXPECT_EQ(room, 2);
+    _GLOBAL_DARKWORLD = true;
+    game->nextRoom = 5;
+    h->markOutput();
+    h->tick();
+    EXPECT_NE(h->outputSinceMark().find("room_goto("), std::string::npos);
+    EXPECT_FALSE(_GLOBAL_DARKWORLD);
+    EXPECT_EQ(room, 2) << "the room begins at the next update";
+    h->tick();
+    EXPECT_EQ(room, 5);
+}
+
+// The kill key waits while a haunting is fresh: the step counts the ghost
+// timer down first, and K works once it reads 28 or less.
+TEST_F(GameWorld, TheKillKeyWaitsWhileTheGhostTimerIsAbove28) {
+    const struct {
+        int timer;  // before the step that sees K
+        bool goesBack;
+    } cases[] = {{30, false}, {29, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("the ghost timer at " + std::to_string(c.timer));
+        ASSERT_NO_FATAL_FAILURE(enterRoom(2));
+        h->tick(6);  // past the player's spawn grace
+        _GLOBAL_ROOMS = {5};
+        _GLOBAL_POSITIONS = {9};
+        _GLOBAL_GHOSTTIMER = c.timer;
+        h->markOutput();
+        h->pressKey(KEY_K);
+        h->tick();
+        h->releaseKey(KEY_K);
+        EXPECT_EQ(_GLOBAL_GHOSTTIMER, c.timer - 1);
+        EXPECT_EQ(h->outputSinceMark().find("Goober\n") != std::string::npos, c.goesBack);
+        EXPECT_EQ(_GLOBAL_ROOMS.empty(), c.goesBack);
+        _GLOBAL_GHOSTTIMER = 0;
+        _GLOBAL_ROOMS.clear();
+        _GLOBAL_POSITIONS.clear();
+        _GLOBAL_PASTSELF = false;
+        h->tick(2);
+    }
 }
 
 // The room popped off the history is the one the player is in: it starts
@@ -368,11 +518,21 @@ TEST_F(GameWorld, F4TogglesFullScreenScaledToTheDesktopHeight) {
     ASSERT_NO_FATAL_FAILURE(enterRoom(2));
     Orvex::Renderer* renderer = __quorlsprogram->getRenderer();
     const Orvex::Point<int> desktop = renderer->getScreenSize();
+    EXPECT_EQ(windowTitle(), "VANTU Simulator v2.1");
+    // The windowed frame, to be found again scaled in full screen. The black
+    // that INIT leaves (a case before may have let the desktop draw).
+    glClearColor(0, 0, 0, 1);
+    h->tick();
+    ASSERT_EQ(h->frameWidth(), 320);
+    std::vector<uint32_t> windowed(320 * 480);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 320; ++x) windowed[size_t(y) * 320 + x] = h->pixel(x, y) & 0xFFFFFF;
     h->tapKey(KEY_F4);
     h->tick();
     EXPECT_TRUE(Orvex::Renderer::getFullscreen());
     h->tick(2);  // the window system's transition lands on the next tick
     EXPECT_TRUE(Orvex::Renderer::getFullscreen());
+    EXPECT_EQ(windowTitle(), "quorls") << "the window made again for full screen";
     EXPECT_EQ(renderer->getDisplaySize().x, desktop.x);
     EXPECT_EQ(renderer->getDisplaySize().y, desktop.y);
     // Black bars beside the scaled frame.
@@ -381,10 +541,42 @@ TEST_F(GameWorld, F4TogglesFullScreenScaledToTheDesktopHeight) {
     ASSERT_GT(frame.x, 0);
     EXPECT_EQ(h->pixel(frame.x / 2, desktop.y / 2) & 0xFFFFFF, 0u);
     EXPECT_EQ(h->pixel(frame.x + frame.width + frame.x / 2, desktop.y / 2) & 0xFFFFFF, 0u);
+    int litInBars = 0;  // the room drawn at the window's size stays under the bars
+    for (int y = 0; y < desktop.y; y += 7)
+        for (int x = 0; x < frame.x; x += 7)
+            litInBars += (h->pixel(x, y) & 0xFFFFFF) != 0 ||
+                         (h->pixel(frame.x + frame.width + x, y) & 0xFFFFFF) != 0;
+    EXPECT_EQ(litInBars, 0);
     int lit = 0;  // the room's walls show inside the scaled frame
     for (int x = frame.x; x < frame.x + frame.width; x += 7)
         lit += (h->pixel(x, desktop.y - 20) & 0xFFFFFF) != 0;
     EXPECT_GT(lit, 0);
+    // Inside the bars, the room as the window showed it: sampled where the
+    // windowed frame is of one colour around the point, so that the scaling's
+    // filter and what moved since leave the sample alone.
+    auto near = [](uint32_t a, uint32_t b) {
+        for (int shift : {0, 8, 16})
+            if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > 8) return false;
+        return true;
+    };
+    int sampled = 0, alike = 0, litSamples = 0;
+    for (int y = 8; y < 472; y += 16) {
+        for (int x = 8; x < 312; x += 16) {
+            const uint32_t c = windowed[size_t(y) * 320 + x];
+            bool even = true;
+            for (int dy = -3; dy <= 3 && even; ++dy)
+                for (int dx = -3; dx <= 3 && even; ++dx)
+                    even = windowed[size_t(y + dy) * 320 + x + dx] == c;
+            if (!even) continue;
+            ++sampled;
+            litSamples += c != 0;
+            const int sx = frame.x + int((x + 0.5) * frame.width / 320.0);
+            const int sy = frame.y + int((y + 0.5) * frame.height / 480.0);
+            alike += near(h->pixel(sx, sy) & 0xFFFFFF, c);
+        }
+    }
+    ASSERT_GT(litSamples, 10) << "the room shows more than black";
+    EXPECT_GE(alike, sampled * 95 / 100) << alike << " of " << sampled << " samples alike";
 
     h->tapKey(KEY_F4);
     h->tick(3);
@@ -452,38 +644,121 @@ TEST_F(GameWorld, PlayerPointerIsClearedWhenThePlayerIsFreed) {
     EXPECT_EQ(game->player, nullptr) << "the room's end freed the old one";
 }
 
-TEST_F(GameWorld, KillKeyInAHauntedHiddenRoomTurnsEveryPlayerIntoOnePastSelf) {
-    ASSERT_NO_FATAL_FAILURE(enterRoom(75));
-    ASSERT_TRUE(__quorlsroom->instance_exists(94));
-    instance_create(200, 100, new obj_player(__quorlsroom));  // a second player, later in the list
-    ASSERT_EQ(__quorlsroom->instance_number(94), 2);
-    _GLOBAL_GHOSTTIMER = 29;  // hidden rooms do not count it down
-    h->markOutput();
-    h->pressKey(KEY_K);
-    h->tick();
-    h->releaseKey(KEY_K);
-    std::string out = h->outputSinceMark();
-    EXPECT_EQ(count(out, "Bloober\n"), 2u);
-    EXPECT_EQ(count(out, "POP 1\n"), 1u);
-    EXPECT_FALSE(__quorlsroom->instance_exists(94));
-    // The past self bursts and destroys itself at once, but stays listed
-    // (and drawn) for this frame.
-    int pastSelves = 0;
-    for (Entity* e = __quorlsroom->head; e; e = e->next) pastSelves += e->kind == 92;
-    EXPECT_EQ(pastSelves, 1) << "one past self";
-    EXPECT_EQ(__quorlsroom->instance_number(87), 128) << "its bits";
-    EXPECT_EQ(_GLOBAL_pastX, 200) << "where the last player stood";
-    EXPECT_EQ(room, 75);
+// Outside the hidden rooms, while nobody computes, each step counts the
+// ghost timer down by one and forgets the ghost terminal; the hidden rooms,
+// and a computing player anywhere, keep both.
+TEST_F(GameWorld, TheGhostTimerRunsDownOutsideTheHiddenRoomsWhileNobodyComputes) {
+    const struct {
+        int room;
+        bool computing;
+        bool runsDown;
+    } cases[] = {{2, false, true}, {2, true, false}, {75, false, false}, {76, false, false},
+                 {77, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("room " + std::to_string(c.room) + (c.computing ? ", computing" : ""));
+        ASSERT_NO_FATAL_FAILURE(enterRoom(c.room));
+        _GLOBAL_COMPUTING = c.computing;
+        _GLOBAL_GHOSTTIMER = 20;
+        _GLOBAL_GHOSTTERMINAL = true;
+        h->tick(3);
+        _GLOBAL_COMPUTING = false;
+        EXPECT_EQ(_GLOBAL_GHOSTTIMER, c.runsDown ? 17 : 20);
+        EXPECT_EQ(_GLOBAL_GHOSTTERMINAL, !c.runsDown);
+        _GLOBAL_GHOSTTIMER = 0;
+        _GLOBAL_GHOSTTERMINAL = false;
+    }
+}
 
-    // Nothing is left to walk: K again starts the room with a player in it.
-    h->tick(3);
-    h->pressKey(KEY_K);
+// Each hum tied to a kind of object stops at the end step of a room without
+// one (room 2 has none of these), whoever started it.
+TEST_F(GameWorld, EachHumStopsInARoomWithoutItsSource) {
+    ASSERT_NO_FATAL_FAILURE(enterRoom(2));
+    ASSERT_FALSE(__quorlsroom->waterfall);
+    const struct {
+        const char* name;
+        double* id;
+    } hums[] = {{"hum4", &_GLOBAL_hum4},
+                {"hum5", &_GLOBAL_hum5},
+                {"twinkle", &_GLOBAL_twinkle},
+                {"unlock", &_GLOBAL_unlock}};
+    for (const auto& hum : hums) ss_loopsound(*hum.id);
     h->tick();
-    h->releaseKey(KEY_K);
-    for (int i = 0; i < 10 && !(__quorlsroom && __quorlsroom->instance_exists(94)); ++i) h->tick();
-    EXPECT_TRUE(__quorlsroom->instance_exists(94));
-    EXPECT_EQ(room, 75);
-    _GLOBAL_GHOSTTIMER = 0;
+    for (const auto& hum : hums) EXPECT_EQ(ss_isplaying(*hum.id), 0) << hum.name;
+}
+
+// While the final speech's noise is on, every sixth step's end cuts it.
+TEST_F(GameWorld, TheFinalNoiseIsCutAtEverySixthStep) {
+    ASSERT_NO_FATAL_FAILURE(enterRoom(2));
+    _GLOBAL_ZAZAZA = true;
+    ss_loopsound(_GLOBAL_zaza);
+    std::string seen;  // per step: its count mod 6, then whether the noise plays
+    for (int i = 0; i < 7 && ss_isplaying(_GLOBAL_zaza) != 0; ++i) {
+        h->tick();
+        seen += std::to_string(_GLOBAL_steps % 6) + (ss_isplaying(_GLOBAL_zaza) ? "+ " : "- ");
+    }
+    _GLOBAL_ZAZAZA = false;
+    ss_stopsound(_GLOBAL_zaza);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.substr(seen.size() - 3), "0- ") << seen;
+    EXPECT_EQ(seen.find('-'), seen.size() - 2) << "cut before a sixth step: " << seen;
+}
+
+TEST_F(GameWorld, KillKeyInAHauntedHiddenRoomTurnsEveryPlayerIntoOnePastSelf) {
+    // Each hidden room says so in lines of its own.
+    const struct {
+        int room;
+        const char* perPlayer;
+        const char* popped;
+    } hiddenRooms[] = {{75, "Bloober\n", "POP 1\n"},
+                       {77, "Froober\n", "POP 2\n"},
+                       {76, "Doober\n", "POP 3\n"}};
+    for (const auto& hidden : hiddenRooms) {
+        SCOPED_TRACE("room " + std::to_string(hidden.room));
+        ASSERT_NO_FATAL_FAILURE(enterRoom(hidden.room));
+        ASSERT_TRUE(__quorlsroom->instance_exists(94));
+        instance_create(200, 100, new obj_player(__quorlsroom));  // a second player, later in the list
+        ASSERT_EQ(__quorlsroom->instance_number(94), 2);
+        _GLOBAL_GHOSTTIMER = 29;  // hidden rooms do not count it down
+        ss_loopsound(_GLOBAL_hhh);  // the noise carried in from another room
+        ss_stopsound(_GLOBAL_nommus);
+        h->markOutput();
+        h->pressKey(KEY_K);
+        h->tick();
+        h->releaseKey(KEY_K);
+        std::string out = h->outputSinceMark();
+        EXPECT_EQ(count(out, hidden.perPlayer), 2u);
+        EXPECT_EQ(count(out, hidden.popped), 1u);
+        EXPECT_EQ(ss_isplaying(_GLOBAL_hhh), 0) << "the kill key silences the noise";
+        EXPECT_EQ(ss_isplaying(_GLOBAL_nommus), 1);
+        EXPECT_FALSE(__quorlsroom->instance_exists(94));
+        // The past self bursts and destroys itself at once, but stays listed
+        // (and drawn) for this frame.
+        int pastSelves = 0;
+        for (Entity* e = __quorlsroom->head; e; e = e->next) pastSelves += e->kind == 92;
+        EXPECT_EQ(pastSelves, 1) << "one past self";
+        EXPECT_EQ(__quorlsroom->instance_number(87), 128) << "its bits";
+        EXPECT_EQ(_GLOBAL_pastX, 200) << "where the last player stood";
+        EXPECT_EQ(room, hidden.room);
+
+        // Nothing is left to walk: K again starts the room with a player in it.
+        h->tick(3);
+        ss_loopsound(_GLOBAL_hhh);
+        ss_stopsound(_GLOBAL_klshk);
+        ss_stopsound(_GLOBAL_nommus);
+        h->markOutput();
+        h->pressKey(KEY_K);
+        h->tick();
+        h->releaseKey(KEY_K);
+        EXPECT_EQ(count(h->outputSinceMark(), "NOMMUS FIVE\n"), 1u);
+        EXPECT_EQ(ss_isplaying(_GLOBAL_hhh), 0) << "the restart silences the noise";
+        EXPECT_EQ(ss_isplaying(_GLOBAL_klshk), 1);
+        EXPECT_EQ(ss_isplaying(_GLOBAL_nommus), 1);
+        for (int i = 0; i < 10 && !(__quorlsroom && __quorlsroom->instance_exists(94)); ++i)
+            h->tick();
+        EXPECT_TRUE(__quorlsroom->instance_exists(94));
+        EXPECT_EQ(room, hidden.room);
+        _GLOBAL_GHOSTTIMER = 0;
+    }
 }
 
 TEST_F(GameWorld, BurritoGalaxyTakesEffectAtTheNextUpdate) {

@@ -1,15 +1,19 @@
 // Parts of the game program that need no window: the frame counters, the
-// full-screen frame placement, the one program object, and the stop of
-// room_goto with room -1.
+// full-screen frame placement, the one program object, the stop of
+// room_goto with room -1, and the switches Game's create leaves to the load.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <cstdio>
 
+#include "GM-Ini.h"
+#include "Game.h"
 #include "GameGlobals.h"
+#include "Orvex-Functions.h"
 #include "QUORLSSSprogram.h"
 #include "RoomNavigation.h"
+#include "datacore/TempFolder.h"
 
 namespace {
 
@@ -61,6 +65,29 @@ TEST(FullscreenFrame, ScaledByTheDisplayHeightAndCentred) {
         EXPECT_EQ(t.virtualWidth, 320);
         EXPECT_EQ(t.virtualHeight, 480);
     }
+}
+
+// A switch text in the shared cartridge that is neither "TRUE" nor "FALSE"
+// leaves its switch as Game's create set it: the waterfalls on, the rest off.
+TEST(GameCreate, ASwitchTextOfNeitherKeepsTheStartValue) {
+    TempFolder dir;
+    dir.mkdir("game");
+    dir.mkdir("dat");
+    dir.write("dat/o_o.ini", "[Main]\r\nSwitch1 = MAYBE\r\nSwitch2 = MAYBE\r\n");
+    Orvex::setApplicationPath(dir.path("game/quorls"));
+    GM::sections.clear();
+    GM::file_opened = false;
+    _GLOBAL_waterfalls = false;
+    _GLOBAL_ladders = false;
+    Game controller;
+    testing::internal::CaptureStdout();
+    controller.ev_create();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(_GLOBAL_SWITCH1, "MAYBE");
+    EXPECT_TRUE(_GLOBAL_waterfalls);
+    EXPECT_FALSE(_GLOBAL_ladders);
+    GM::sections.clear();
+    GM::file_opened = false;
 }
 
 TEST(GetProgram, AnswersTheSameObjectEveryCall) {

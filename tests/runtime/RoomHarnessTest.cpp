@@ -272,7 +272,10 @@ TEST_F(RoomInProgram, MouseEditing) {
     h->releaseMouse(1);
     h->tick();
     EXPECT_EQ(log.destructions, 1);  // destroyed, unlinked, then freed
-    EXPECT_NE(h->outputSinceMark().find("HIT!"), std::string::npos);
+    // The pointer's 1 x 1 box, then each entity's box placed where it stands.
+    const std::string out = h->outputSinceMark();
+    EXPECT_NE(out.find("MOUSE!255 305 1 1 0 0\nENTITIES!"), std::string::npos) << out;
+    EXPECT_NE(out.find("250 300 10 10 0 0\nHIT!"), std::string::npos) << out;
     EXPECT_NE(log.joined().find("target.destroy"), std::string::npos);
     removeTestEntities();
 }

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include "GM.h"
 #include "room_test_support.h"
@@ -216,6 +217,9 @@ TEST(RoomIndex, AnswersAsTheWalkDoes) {
         {"glitch waves moved along one axis only, into other cells",
          {add(-10, KIND_GLITCHWAVE, 200, 15), add(-10, KIND_GLITCHWAVE, 31, 200),
           moveThenUpdate(0, 15, 15), moveThenUpdate(1, 31, 31)}},
+        {"a glitch wave moved away and back to where it joined",
+         {add(-10, KIND_GLITCHWAVE, 15, 15), moveThenUpdate(0, 200, 200),
+          moveThenUpdate(0, 15, 15)}},
         {"glitch waves destroyed and deactivated",
          {add(-10, KIND_GLITCHWAVE, 15, 15), add(-10, KIND_GLITCHWAVE, 14, 14),
           add(0, KIND_A, 0, 0), destroy(0), deactivateKind(KIND_GLITCHWAVE),
@@ -287,6 +291,75 @@ TEST(RoomIndex, AWaveMovedWithinAStepIsFoundWhereItIsNow) {
         f.scene->update();
         EXPECT_EQ(asked, 1);
     }
+}
+
+// The step pass is not the only one that moves a wave: it can move itself in
+// its begin or end step, and be moved between updates. A lookup made after
+// the move in the same pass, or in the next update before the wave's own
+// begin step, finds it where it is now.
+TEST(RoomIndex, AWaveMovedInAnyPassOrBetweenUpdatesIsFoundWhereItIsNow) {
+    enum When { InItsBeginStep, InItsEndStep, BetweenUpdates };
+    const struct {
+        const char* name;
+        When when;
+    } cases[] = {
+        {"moved in its begin step, asked in a later begin step", InItsBeginStep},
+        {"moved in its end step, asked in a later end step", InItsEndStep},
+        {"moved between updates, asked before its own begin step", BetweenUpdates},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoomFixture f;
+        // Asked after the move in the same pass, or ahead of the wave in the list.
+        const bool askerFirst = c.when == BetweenUpdates;
+        Recorder* wave = f.add("wave", askerFirst ? 0 : 10, KIND_GLITCHWAVE);
+        Recorder* asker = f.add("asker", askerFirst ? 10 : 0, KIND_A);
+        wave->hitbox = Orvex::Hitbox(0, 0, 10, 10);
+        wave->x = wave->y = 20;
+        f.scene->update();  // filed at (20, 20)
+        auto moveWave = [wave] {
+            wave->x = 60;
+            wave->y = 75;
+        };
+        std::vector<Entity*> found;
+        auto ask = [&] {
+            found.push_back(asker->collision_rectangle(61, 76, 62, 77, KIND_GLITCHWAVE, false));
+            found.push_back(asker->collision_rectangle(21, 21, 22, 22, KIND_GLITCHWAVE, false));
+        };
+        if (c.when == InItsBeginStep) {
+            wave->onBeginStep = moveWave;
+            asker->onBeginStep = ask;
+        } else if (c.when == InItsEndStep) {
+            wave->onEndStep = moveWave;
+            asker->onEndStep = ask;
+        } else {
+            moveWave();
+            asker->onBeginStep = ask;
+        }
+        f.scene->update();
+        EXPECT_EQ(found, (std::vector<Entity*>{wave, nullptr}));
+    }
+}
+
+// A wave too big for the cells (kept in a list of its own) that destroys
+// itself leaves the list at the end of its step: a later entity's step no
+// longer finds it.
+TEST(RoomIndex, AnOutsizeWaveThatLeftTheListIsNoLongerFound) {
+    RoomFixture f;
+    Recorder* wave = f.add("wave", 10, KIND_GLITCHWAVE);
+    Recorder* asker = f.add("asker", 0, KIND_A);
+    wave->hitbox = Orvex::Hitbox(0, 0, 300, 10);  // wider than the cells' limit
+    wave->x = wave->y = 20;
+    f.scene->update();
+    Entity* before = asker->collision_rectangle(200, 25, 201, 26, KIND_GLITCHWAVE, false);
+    EXPECT_EQ(before, wave);
+    wave->onStep = [wave] { wave->instance_destroy(); };
+    Entity* after = wave;
+    asker->onStep = [&] {
+        after = asker->collision_rectangle(200, 25, 201, 26, KIND_GLITCHWAVE, false);
+    };
+    f.scene->update();
+    EXPECT_EQ(after, nullptr);
 }
 
 // A long mixed run: many joins at the same depth boundary (which uses up the

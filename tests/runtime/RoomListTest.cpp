@@ -74,6 +74,54 @@ TEST(RoomList, DestroyedBeforeTheStepPassGetsNoStep) {
     EXPECT_EQ(f.log.joined(), "a.create b.create a.begin b.destroy b.begin a.step a.end");
 }
 
+// Flagged after the begin-step pass passed it and before the step pass
+// reaches it: the step pass takes it out, so it has neither step nor end step.
+TEST(RoomList, DestroyedAfterItsBeginStepGetsNoStepNorEndStep) {
+    const struct {
+        const char* name;
+        bool byTheEarlierOnesStep;
+        const char* events;
+    } cases[] = {
+        {"an earlier entity's step destroys b", true,
+         "a.create b.create a.begin b.begin a.step b.destroy a.end"},
+        {"a later entity's begin step destroys a", false,
+         "a.create b.create a.begin b.begin a.destroy b.step b.end"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoomFixture f;
+        Recorder* a = f.add("a", 0);
+        Recorder* b = f.add("b", 0);
+        if (c.byTheEarlierOnesStep)
+            a->onStep = [b] { b->instance_destroy(); };
+        else
+            b->onBeginStep = [a] { a->instance_destroy(); };
+        f.scene->update();
+        EXPECT_EQ(f.log.joined(), c.events);
+        EXPECT_EQ(f.order(), (Names{c.byTheEarlierOnesStep ? "a" : "b"}));
+    }
+}
+
+// An entity that destroys itself in its begin step leaves the list at once:
+// the later entities' begin steps no longer meet it, by walk or by lookup.
+TEST(RoomList, SelfDestroyInBeginStepLeavesTheListBeforeTheNextBeginStep) {
+    RoomFixture f;
+    Recorder* a = f.add("a", 0, 7);
+    Recorder* b = f.add("b", 0, 8);
+    a->hitbox = Orvex::Hitbox(0, 0, 4, 4);
+    a->onBeginStep = [a] { a->instance_destroy(); };
+    Names seen;
+    Entity* foundByKind = a;
+    b->onBeginStep = [&] {
+        seen = f.order();
+        foundByKind = b->collision_rectangle(-5, -5, 5, 5, 7, false);
+    };
+    f.scene->update();
+    EXPECT_EQ(seen, (Names{"b"}));
+    EXPECT_EQ(foundByKind, nullptr);
+    EXPECT_EQ(f.log.joined(), "a.create b.create a.begin a.destroy b.begin b.step b.end");
+}
+
 TEST(RoomList, DestroyTwiceRunsDestroyOnceAndCountsOnce) {
     RoomFixture f;
     Recorder* a = f.add("a", 0, 7);

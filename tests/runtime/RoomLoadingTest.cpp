@@ -4,6 +4,7 @@
 // position and screen edge.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "ObjectFactory.h"
 #include "Orvex-Buffer.h"
 #include "Orvex-Functions.h"
+#include "Orvex-WallTime.h"
 #include "RoomNames.h"
 #include "harness/MakeTempFolder.h"
 #include "harness/RoomFormat.h"
@@ -114,6 +116,19 @@ TEST_F(RoomLoading, AnEndRecordAloneGivesAnEmptyRoom) {
     EXPECT_EQ(controller.player->y, 50.0f);
 }
 
+// A room begins with no warp and no shake, whatever the one left had: a
+// glitch warp's route can change rooms in the middle of a warp.
+TEST_F(RoomLoading, ARoomBeginsWithNoWarpAndNoShake) {
+    writeRoom({});
+    _GLOBAL_WARPING = true;
+    SHAKE_X = 3;
+    SHAKE_Y = -2;
+    load(0);
+    EXPECT_FALSE(_GLOBAL_WARPING);
+    EXPECT_EQ(SHAKE_X, 0);
+    EXPECT_EQ(SHAKE_Y, 0);
+}
+
 TEST_F(RoomLoading, TheEndRecordStopsReadingEvenWithRecordsAfterIt) {
     Orvex::Buffer b;
     b.setmode(Orvex::Buffer::WRITE);
@@ -138,6 +153,46 @@ TEST_F(RoomLoading, AFileWithoutAnEndRecordStopsAtTheEndOfItsData) {
     EXPECT_NE(firstOfKind(94), nullptr);
     EXPECT_EQ(out.find("DEBUG"), std::string::npos) << out;
     EXPECT_NE(out.find("room file ends without an end record"), std::string::npos);
+}
+
+// Cut inside a record: the whole records before it are applied, and the
+// log says where the file ended.
+TEST_F(RoomLoading, AFileCutInsideARecordStopsAtItsLastWholeRecord) {
+    Orvex::Buffer b;
+    b.setmode(Orvex::Buffer::WRITE);
+    b.writeuint16(4682), b.writeint16(3), b.writeint16(4);
+    b.writeuint16(4682), b.writeint16(5);  // its y is missing
+    ASSERT_TRUE(b.writetofile(folder + "/quorls/Resources/ROOMS/pizzaplace.quorlsroom"));
+    testing::internal::CaptureStdout();
+    load(0);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(scene->getTile(3, 4), 4682);
+    EXPECT_NE(out.find("room file ends inside a record\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("room file ends without an end record"), std::string::npos) << out;
+}
+
+// A clock that moves on 600 ms at each reading.
+std::chrono::steady_clock::time_point slowClockNow() {
+    static std::chrono::steady_clock::time_point now;
+    now += std::chrono::milliseconds(600);
+    return now;
+}
+
+// Reading stops once it has taken more than a second. The clock is read as
+// the reading starts and then before every 256th record (the first included):
+// with a clock 600 ms on at each reading, the check before record 256 is the
+// first past the second, so records 0 to 255 are placed and none after.
+TEST_F(RoomLoading, AReadingPastItsSecondKeepsTheRecordsBeforeTheCheckThatFoundItLate) {
+    std::vector<Record> records;
+    for (int i = 0; i < 600; ++i) records.push_back({4682, short(i % 32), short(i / 32)});
+    writeRoom(records);
+    Orvex::setSteadyClock(&slowClockNow);
+    load(0);
+    Orvex::setSteadyClock(nullptr);
+    std::string placed;
+    for (int i : {0, 1, 2, 254, 255, 256, 257, 300, 511, 512, 599})
+        placed += std::to_string(i) + (scene->getTile(i % 32, i / 32) == 4682 ? "+ " : "- ");
+    EXPECT_EQ(placed, "0+ 1+ 2+ 254+ 255+ 256- 257- 300- 511- 512- 599- ");
 }
 
 TEST_F(RoomLoading, TilesOutsideTheGridAreIgnoredAndTheLastRecordForACellWins) {
@@ -282,7 +337,10 @@ TEST_F(RoomLoading, ABoatArrivalAcrossTheLeftEdgeStartsAtTheEntryZeroMarker) {
     _GLOBAL_LEFT = true;
     _GLOBAL_x = 0;
     _GLOBAL_y = 237;
+    testing::internal::CaptureStdout();
     load(6);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("no boat arrives from the right"), std::string::npos) << out;
     auto* player = static_cast<obj_player*>(firstOfKind(94));
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(controller.player, player);
@@ -339,6 +397,33 @@ TEST_F(RoomLoading, AnArrivalInsideSolidGroundStartsAtTheEntryZeroMarker) {
         EXPECT_EQ(player->createY, 444) << c.what << ": the history measures walks from the marker";
         Entity* boat = firstOfKind(43);
         EXPECT_TRUE(!boat || boat->destroyed) << c.what << ": the boat it came with";
+    }
+}
+
+// Only an arrival across an edge is moved out of solid ground. A spawn marker's
+// player starts at its marker even inside a wall, and even when the last edge
+// the player crossed was the bottom one (that stays noted past a door).
+TEST_F(RoomLoading, AMarkerArrivalIsNotMovedOutOfSolidGround) {
+    constexpr unsigned short SOLID = 4661;
+    const struct {
+        unsigned short marker;
+        int entry;
+        short x;
+    } cases[] = {{51, 1, 100}, {52, 9, 150}, {53, 8, 200}, {54, 7, 250}};
+    std::vector<Record> room = {{50, 40, 439}};
+    for (const auto& c : cases) {
+        room.push_back({c.marker, c.x, 100});
+        room.push_back({SOLID, short(c.x / 10), 10});  // around the marker's player
+    }
+    writeRoom(room);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        _GLOBAL_DOWN = true;
+        load(c.entry);
+        auto* player = static_cast<obj_player*>(firstOfKind(94));
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->x, c.x + 5.0f);
+        EXPECT_EQ(player->y, 105.0f);
     }
 }
 

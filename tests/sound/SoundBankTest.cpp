@@ -44,6 +44,24 @@ TEST_F(SoundBank, EmptyBankAnswersBadIdsWithMinusOne) {
     EXPECT_EQ(ss_getname(0), "");
 }
 
+// Asked again while the device is open, ss_init answers 1 and keeps the
+// device, its context and the sounds already loaded.
+TEST_F(SoundBank, ASecondInitKeepsTheOpenDevice) {
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(ss_loadsound(kSounds + "tak.ogg"), 0);
+    testing::internal::GetCapturedStdout();
+    ALCcontext* const context = alcGetCurrentContext();
+    ASSERT_NE(context, nullptr);
+    const ALuint source = sounds[0].source;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ss_init(), 1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(alcGetCurrentContext(), context);
+    EXPECT_TRUE(alIsSource(source));
+    EXPECT_EQ(ss_loopsound(0), 1);
+    EXPECT_EQ(ss_islooping(0), 1);
+}
+
 TEST_F(SoundBank, SamePathFiveTimesSharesOneBuffer) {
     testing::internal::CaptureStdout();
     for (int i = 0; i < 5; ++i) EXPECT_EQ(ss_loadsound(kSounds + "tak.ogg"), i);
@@ -134,6 +152,8 @@ TEST_F(SoundBank, GainAndPitchAreStoredInSinglePrecision) {
     }
     ss_setfreqAL(effect, 0.5);
     EXPECT_EQ(ss_getfreq(effect), 22050);
+    ss_setfreqAL(effect, -2);
+    EXPECT_EQ(ss_getfreq(effect), 0) << "a negative pitch stops at 0";
 }
 
 TEST_F(SoundBank, ScaleFactorAppliesToEffectsOnly) {
