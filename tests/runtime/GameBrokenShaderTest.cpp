@@ -1,0 +1,42 @@
+// The game installed with a batch shader that does not compile: the log
+// names the shader it could not build, and the game goes on with an empty
+// one in its place.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "GameGlobals.h"
+#include "Orvex-Shader.h"
+#include "QUORLSSSprogram.h"
+#include "harness/Harness.h"
+#include "harness/MakeTempFolder.h"
+
+namespace fs = std::filesystem;
+
+TEST(GameBrokenShader, TheMissingShaderIsLoggedAndTheGameGoesOn) {
+    const std::string resources = harness::makeTempFolder("game-shader");
+    ASSERT_NE(resources, "");
+    const std::string built = std::string(QUORLS_RESOURCES_DIR);
+    for (const char* folder : {"SOUNDS", "ROOMS"})
+        fs::create_directory_symlink(built + "/" + folder, resources + "/" + folder);
+    fs::create_directory(resources + "/GRAPHICS");
+    for (const fs::directory_entry& e : fs::directory_iterator(built + "/GRAPHICS"))
+        if (e.path().filename() != "XTremeBatch.fsh")
+            fs::create_symlink(e.path(), resources + "/GRAPHICS/" + e.path().filename().string());
+    std::ofstream(resources + "/GRAPHICS/XTremeBatch.fsh") << "this is no shader\n";
+    {
+        harness::Options options;
+        options.resourcesDir = resources;
+        harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM, options);
+        h.launch();
+        const std::string out = h.output();
+        EXPECT_NE(out.find("circleShader is null"), std::string::npos) << out.substr(0, 2000);
+        EXPECT_EQ(out.find("megashader is null"), std::string::npos);
+        ASSERT_NE(circleShader, nullptr);
+        EXPECT_EQ(circleShader->getProgramID(), 0u);
+        h.tick(7);
+    }
+    fs::remove_all(resources);
+}
