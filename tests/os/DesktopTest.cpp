@@ -471,6 +471,7 @@ TEST_F(OsDesktop, ScriptBindingsCheckCountsRangesKeysAndClamps) {
         {"AUDIOSETFREQ(73, 100) return AUDIOGETFREQ(72)", "(1) 44100"},
         {"return select('#', AUDIOPLAY(73)) + select('#', AUDIOLOOP(-1))", "(1) 0"},
         // Shared-cartridge values: keys as written, clamps before narrowing.
+        {"return VANTUGET('ROOM')", "(1) 0"},
         {"VANTUSET('MAPX', 5000) return VANTUGET('MAPX')", "(1) 1023"},
         {"VANTUSET('MAPY', -3) return VANTUGET('MAPY')", "(1) 0"},
         {"VANTUSET('MISC2', 70000) return VANTUGET('MISC2')", "(1) 65535"},
