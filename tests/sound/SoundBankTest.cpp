@@ -11,6 +11,7 @@
 #include <limits>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "GameGlobals.h"
 #include "QuorlsSound.h"
@@ -60,6 +61,38 @@ TEST_F(SoundBank, ASecondInitKeepsTheOpenDevice) {
     EXPECT_TRUE(alIsSource(source));
     EXPECT_EQ(ss_loopsound(0), 1);
     EXPECT_EQ(ss_islooping(0), 1);
+}
+
+// Every sound is heard from straight ahead and at the reference distance:
+// each kind of load's source stands still at the origin, and the listener
+// one unit behind it, still.
+TEST_F(SoundBank, SourcesStandStillAtTheOriginBeforeTheListener) {
+    testing::internal::CaptureStdout();
+    const unsigned char samples[16] = {128, 200, 56, 128};
+    const struct {
+        const char* what;
+        double id;
+    } loads[] = {
+        {"effect", ss_loadsound(kSounds + "tak.ogg")},
+        {"music", ss_loadmusic(kSounds + "strange_climes.ogg")},
+        {"made", ss_loadsound(samples, int(sizeof samples))},
+    };
+    testing::internal::GetCapturedStdout();
+    for (const auto& l : loads) {
+        SCOPED_TRACE(l.what);
+        const ALuint source = sounds[size_t(l.id)].source;
+        ASSERT_TRUE(alIsSource(source));
+        ALfloat p[3] = {9, 9, 9}, v[3] = {9, 9, 9};
+        alGetSourcefv(source, AL_POSITION, p);
+        alGetSourcefv(source, AL_VELOCITY, v);
+        EXPECT_EQ(std::vector<ALfloat>(p, p + 3), (std::vector<ALfloat>{0, 0, 0}));
+        EXPECT_EQ(std::vector<ALfloat>(v, v + 3), (std::vector<ALfloat>{0, 0, 0}));
+    }
+    ALfloat p[3] = {9, 9, 9}, v[3] = {9, 9, 9};
+    alGetListenerfv(AL_POSITION, p);
+    alGetListenerfv(AL_VELOCITY, v);
+    EXPECT_EQ(std::vector<ALfloat>(p, p + 3), (std::vector<ALfloat>{0, 0, 1}));
+    EXPECT_EQ(std::vector<ALfloat>(v, v + 3), (std::vector<ALfloat>{0, 0, 0}));
 }
 
 TEST_F(SoundBank, SamePathFiveTimesSharesOneBuffer) {
