@@ -298,21 +298,30 @@ TEST_F(GameWorld, ThePlainScienceHymnFadesIntoItsTwinInRoom32) {
 }
 
 TEST_F(GameWorld, WarpSilencesEveryTrackWithoutStoppingIt) {
-    ASSERT_NO_FATAL_FAILURE(enterRoom(45));
-    _GLOBAL_WARPING = true;
-    h->tick();
-    double* const all[] = {&_GLOBAL_strangeclimes, &_GLOBAL_xstrangeclimes, &_GLOBAL_nodisguise,
-                           &_GLOBAL_sciencehymn,   &_GLOBAL_xsciencehymn,   &_GLOBAL_harmonyzone,
-                           &_GLOBAL_xharmonyzone,  &_GLOBAL_roroomsoms,     &_GLOBAL_xroroomsoms,
-                           &_GLOBAL_wordbirds,     &_GLOBAL_xwordbirds,     &_GLOBAL_pillpops,
-                           &_GLOBAL_xpillpops,     &_GLOBAL_parents,        &_GLOBAL_xparents,
-                           &_GLOBAL_songofvantu,   &_GLOBAL_xsongofvantu,   &_GLOBAL_ssspaceburial,
-                           &_GLOBAL_xssspaceburial};
-    for (double* id : all) EXPECT_EQ(ss_getvol(*id), 0) << "sound " << *id;
-    EXPECT_TRUE(track(_GLOBAL_roroomsoms).looping);
-    _GLOBAL_WARPING = false;
-    h->tick();
-    EXPECT_NEAR(track(_GLOBAL_roroomsoms).volume, 9500, 1);
+    // roroomsoms in room 45, and strangeclimes outside, sound again after it.
+    const struct {
+        int room;
+        double* track;
+    } cases[] = {{45, &_GLOBAL_roroomsoms}, {5, &_GLOBAL_strangeclimes}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("room " + std::to_string(c.room));
+        ASSERT_NO_FATAL_FAILURE(enterRoom(c.room));
+        _GLOBAL_WARPING = true;
+        h->tick();
+        double* const all[] = {
+            &_GLOBAL_strangeclimes, &_GLOBAL_xstrangeclimes, &_GLOBAL_nodisguise,
+            &_GLOBAL_sciencehymn,   &_GLOBAL_xsciencehymn,   &_GLOBAL_harmonyzone,
+            &_GLOBAL_xharmonyzone,  &_GLOBAL_roroomsoms,     &_GLOBAL_xroroomsoms,
+            &_GLOBAL_wordbirds,     &_GLOBAL_xwordbirds,     &_GLOBAL_pillpops,
+            &_GLOBAL_xpillpops,     &_GLOBAL_parents,        &_GLOBAL_xparents,
+            &_GLOBAL_songofvantu,   &_GLOBAL_xsongofvantu,   &_GLOBAL_ssspaceburial,
+            &_GLOBAL_xssspaceburial};
+        for (double* id : all) EXPECT_EQ(ss_getvol(*id), 0) << "sound " << *id;
+        EXPECT_TRUE(track(*c.track).looping);
+        _GLOBAL_WARPING = false;
+        h->tick();
+        EXPECT_NEAR(track(*c.track).volume, 9500, 1);
+    }
 }
 
 TEST_F(GameWorld, SciencehymnFadesIntoItsTwinInRoom32) {
@@ -335,6 +344,11 @@ TEST_F(GameWorld, SciencehymnFadesIntoItsTwinInRoom32) {
     ss_setvol(_GLOBAL_sciencehymn, 900);  // at or below 1000 the plain track goes silent
     h->tick();
     EXPECT_EQ(track(_GLOBAL_sciencehymn).volume, 0);
+    ss_setvol(_GLOBAL_xsciencehymn, 200);
+    ss_setvol(_GLOBAL_sciencehymn, 1001.5);  // read as 1001: just above, it still fades
+    h->tick();
+    EXPECT_NEAR(track(_GLOBAL_sciencehymn).volume, 901, 2);
+    EXPECT_NEAR(track(_GLOBAL_xsciencehymn).volume, 300, 2);
 }
 
 TEST_F(GameWorld, KillKeyGoesBackThroughTheRoomHistory) {
@@ -651,19 +665,20 @@ TEST_F(GameWorld, TheGhostTimerRunsDownOutsideTheHiddenRoomsWhileNobodyComputes)
     const struct {
         int room;
         bool computing;
-        bool runsDown;
-    } cases[] = {{2, false, true}, {2, true, false}, {75, false, false}, {76, false, false},
-                 {77, false, false}};
+        int from, to;  // the timer before and after three steps
+    } cases[] = {{2, false, 20, 17},  {2, false, 2, 0},    {2, true, 20, 20},
+                 {75, false, 20, 20}, {76, false, 20, 20}, {77, false, 20, 20}};
     for (const auto& c : cases) {
-        SCOPED_TRACE("room " + std::to_string(c.room) + (c.computing ? ", computing" : ""));
+        SCOPED_TRACE("room " + std::to_string(c.room) + (c.computing ? ", computing" : "") +
+                     " from " + std::to_string(c.from));
         ASSERT_NO_FATAL_FAILURE(enterRoom(c.room));
         _GLOBAL_COMPUTING = c.computing;
-        _GLOBAL_GHOSTTIMER = 20;
+        _GLOBAL_GHOSTTIMER = c.from;
         _GLOBAL_GHOSTTERMINAL = true;
         h->tick(3);
         _GLOBAL_COMPUTING = false;
-        EXPECT_EQ(_GLOBAL_GHOSTTIMER, c.runsDown ? 17 : 20);
-        EXPECT_EQ(_GLOBAL_GHOSTTERMINAL, !c.runsDown);
+        EXPECT_EQ(_GLOBAL_GHOSTTIMER, c.to) << "it stops at 0";
+        EXPECT_EQ(_GLOBAL_GHOSTTERMINAL, c.to == c.from);
         _GLOBAL_GHOSTTIMER = 0;
         _GLOBAL_GHOSTTERMINAL = false;
     }
