@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,23 +12,16 @@
 #include "Orvex-Shader.h"
 #include "VANTU.h"
 #include "VANTUprogram.h"
+#include "harness/BrokenShaderResources.h"
 #include "harness/Harness.h"
-#include "harness/MakeTempFolder.h"
 #include "harness/OsTestSupport.h"
 
 namespace fs = std::filesystem;
 
 TEST(OsAppsBrokenShader, TheMissingShaderIsLoggedAndTheDesktopComesUp) {
-    const std::string resources = harness::makeTempFolder("os-apps-shader");
+    const std::string resources =
+        harness::resourcesWithBrokenBatchShader("os-apps-shader", QUORLS_RESOURCES_DIR);
     ASSERT_NE(resources, "");
-    const std::string built = std::string(QUORLS_RESOURCES_DIR);
-    for (const char* folder : {"SOUNDS", "ROOMS"})
-        fs::create_directory_symlink(built + "/" + folder, resources + "/" + folder);
-    fs::create_directory(resources + "/GRAPHICS");
-    for (const fs::directory_entry& e : fs::directory_iterator(built + "/GRAPHICS"))
-        if (e.path().filename() != "XTremeBatch.fsh")
-            fs::create_symlink(e.path(), resources + "/GRAPHICS/" + e.path().filename().string());
-    std::ofstream(resources + "/GRAPHICS/XTremeBatch.fsh") << "this is no shader\n";
     {
         harness::Options options;
         options.resourcesDir = resources;

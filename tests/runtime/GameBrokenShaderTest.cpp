@@ -5,29 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "GameGlobals.h"
 #include "Orvex-Renderer.h"
 #include "Orvex-Shader.h"
 #include "QUORLSSSprogram.h"
+#include "harness/BrokenShaderResources.h"
 #include "harness/Harness.h"
-#include "harness/MakeTempFolder.h"
 
 namespace fs = std::filesystem;
 
 TEST(GameBrokenShader, TheMissingShaderIsLoggedAndTheGameGoesOn) {
-    const std::string resources = harness::makeTempFolder("game-shader");
+    const std::string resources =
+        harness::resourcesWithBrokenBatchShader("game-shader", QUORLS_RESOURCES_DIR);
     ASSERT_NE(resources, "");
-    const std::string built = std::string(QUORLS_RESOURCES_DIR);
-    for (const char* folder : {"SOUNDS", "ROOMS"})
-        fs::create_directory_symlink(built + "/" + folder, resources + "/" + folder);
-    fs::create_directory(resources + "/GRAPHICS");
-    for (const fs::directory_entry& e : fs::directory_iterator(built + "/GRAPHICS"))
-        if (e.path().filename() != "XTremeBatch.fsh")
-            fs::create_symlink(e.path(), resources + "/GRAPHICS/" + e.path().filename().string());
-    std::ofstream(resources + "/GRAPHICS/XTremeBatch.fsh") << "this is no shader\n";
     {
         harness::Options options;
         options.resourcesDir = resources;
