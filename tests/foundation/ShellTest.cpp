@@ -251,12 +251,13 @@ struct QuadProgram : tiny::TinyProgram {
 
 // The window's pixel as the X server shows it (0xRRGGBB), read on a
 // connection of the test's own; the shown frame reaches the server on the
-// window's connection in its own time, so the look waits a little for want.
+// window's connection in its own time, so the look waits for want: up to 10 s,
+// far past what a loaded machine takes, since it ends as soon as want is seen.
 unsigned long shownPixel(Orvex::Program& program, int x, int y, unsigned long want) {
     std::unique_ptr<Display, int (*)(Display*)> d(XOpenDisplay(nullptr), XCloseDisplay);
     if (!d) return ~0ul;
     unsigned long pixel = ~0ul;
-    for (int look = 0; look < 200 && pixel != want; ++look) {
+    for (int look = 0; look < 2000 && pixel != want; ++look) {
         if (look > 0) usleep(5000);
         XImage* image = XGetImage(d.get(), program.getSFMLWindow()->getSystemHandle(), x, y, 1, 1,
                                   AllPlanes, ZPixmap);
@@ -361,11 +362,11 @@ TEST(Shell, FullScreenIsAskedOfTheWindowManagerOnceEachWay) {
     const Atom state = XInternAtom(wm.get(), "_NET_WM_STATE", False);
     const long fullscreen = long(XInternAtom(wm.get(), "_NET_WM_STATE_FULLSCREEN", False));
     const ::Window window = program.getSFMLWindow()->getSystemHandle();
-    // The state requests heard, waiting a little for as many as expected
+    // The state requests heard, waiting (up to 10 s) for as many as expected
     // (another connection's requests reach the server in their own time).
     auto requests = [&](size_t expected) {
         std::vector<std::string> heard;
-        for (int look = 0; look < 400 && heard.size() < expected; ++look) {
+        for (int look = 0; look < 2000 && heard.size() < expected; ++look) {
             if (look > 0) usleep(5000);
             XSync(wm.get(), False);
             while (XPending(wm.get())) {
