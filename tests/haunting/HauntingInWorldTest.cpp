@@ -257,6 +257,39 @@ TEST_F(HauntingInWorld, AComputerThrowsGhostBitsUntilTheGhostTimersLastStep) {
     }
 }
 
+// The ghost timer's last step, at 1, still haunts a console: the haunting
+// starts from the timer's level and, with the timer run out and a ghost
+// holding the player (who keeps ehh looping), climbs one level a glitch
+// character until the ".RR" line shuts the console on the twelfth.
+TEST_F(HauntingInWorld, AHauntingLeftByTheGhostTimersLastStepShutsTheConsoleOnTheTwelfthGlitch) {
+    ghostOnThePlayer();
+    ASSERT_EQ(player()->ghost, 1);
+    _GLOBAL_GHOSTTIMER = 1;
+    instance_create(0, 0, new obj_terminal(__quorlsroom));  // as Backspace opens it
+    size_t before = console()->text.size();
+    int glitches = 0;
+    bool shut = false;
+    for (int step = 0; step < 600 && !shut; ++step) {
+        h->tick();
+        ASSERT_NE(console(), nullptr);
+        if (step == 0) {
+            EXPECT_EQ(_GLOBAL_GHOSTTIMER, 0);
+        }
+        const std::string& text = console()->text;
+        shut = text.find(".RR") != std::string::npos;
+        if (shut || text.size() == before + 1) ++glitches;
+        before = text.size();
+    }
+    EXPECT_TRUE(shut);
+    EXPECT_EQ(glitches, 12);
+
+    console()->instance_destroy();
+    removeAll(KIND_GHOST);
+    _GLOBAL_GHOSTTIMER = 0;
+    ss_stopsound(_GLOBAL_ehh);
+    h->tick();
+}
+
 TEST_F(HauntingInWorld, TheStoryDecidesWhetherComputersStay) {
     // At story counter 4 the room has none.
     _GLOBAL_PIZZASLEFT = 4;
