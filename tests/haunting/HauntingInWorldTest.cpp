@@ -27,6 +27,7 @@
 #include "obj_computer.h"
 #include "obj_ghost.h"
 #include "obj_ghostBlast.h"
+#include "obj_glitchwarp.h"
 #include "obj_magic.h"
 #include "obj_player.h"
 #include "obj_terminal.h"
@@ -232,6 +233,25 @@ TEST_F(HauntingInWorld, ComputersOpenOneConsoleAndMarkOnlyTheTerminalsOfTheTable
     EXPECT_EQ(count(KIND_TERMINAL), 1);
     for (const TerminalRow& row : TERMINAL_TABLE) EXPECT_EQ(*row.marker, 0) << row.name;
     console()->instance_destroy();
+    h->tick();
+}
+
+// The frame of a console's close still draws the room it closes in: room
+// 28's glitch warp stands where the room placed it (100, 230) until the room
+// begins anew.
+TEST_F(HauntingInWorld, TheFrameOfAConsolesCloseDrawsTheGlitchWarpWhereItLies) {
+    enterRoom(28, 9);
+    auto* warp = first<obj_glitchwarp>(KIND_GLITCHWARP);
+    ASSERT_NE(warp, nullptr);
+    walkToComputer();
+    inworld::tap(*h, KEY_A);
+    ASSERT_NE(console(), nullptr);
+    h->tick(6);
+    h->tapKey(KEY_ESC);
+    for (int i = 0; i < 70 && console(); ++i) h->tick();
+    ASSERT_EQ(console(), nullptr) << "closed";
+    EXPECT_EQ(warp->baseX, 100);
+    EXPECT_EQ(warp->baseY, 230);
     h->tick();
 }
 
