@@ -185,8 +185,10 @@ TEST_F(ConsoleInGame, EscClosesSixtyOneStepsLaterAndKeepsTheLine) {
 }
 
 // The close laughs, unless the laugh is still sounding from before: then it
-// is not started over.
+// is not started over. The modelled playback keeps a started laugh sounding
+// however long a loaded machine takes over the frame.
 TEST_F(ConsoleInGame, TheCloseLaughsUnlessTheLaughStillSounds) {
+    ss_model_playback(true);
     const struct {
         bool sounding;
         size_t laughs;
@@ -211,6 +213,7 @@ TEST_F(ConsoleInGame, TheCloseLaughsUnlessTheLaughStillSounds) {
         EXPECT_EQ(laughs, c.laughs);
         EXPECT_EQ(ss_isplaying(_GLOBAL_ghosthha), 1);
     }
+    ss_model_playback(false);
 }
 
 TEST_F(ConsoleInGame, TheInputLineKeepsItsCooldownAndLimits) {
