@@ -280,7 +280,8 @@ TEST_F(HauntingInWorld, AComputerThrowsGhostBitsUntilTheGhostTimersLastStep) {
 // The ghost timer's last step, at 1, still haunts a console: the haunting
 // starts from the timer's level and, with the timer run out and a ghost
 // holding the player (who keeps ehh looping), climbs one level a glitch
-// character until the ".RR" line shuts the console on the twelfth.
+// character until the ".RR" line shuts the console on the twelfth; it
+// closes 30 steps later.
 TEST_F(HauntingInWorld, AHauntingLeftByTheGhostTimersLastStepShutsTheConsoleOnTheTwelfthGlitch) {
     ghostOnThePlayer();
     ASSERT_EQ(player()->ghost, 1);
@@ -300,10 +301,19 @@ TEST_F(HauntingInWorld, AHauntingLeftByTheGhostTimersLastStepShutsTheConsoleOnTh
         if (shut || text.size() == before + 1) ++glitches;
         before = text.size();
     }
-    EXPECT_TRUE(shut);
     EXPECT_EQ(glitches, 12);
+    ASSERT_TRUE(shut);
 
-    console()->instance_destroy();
+    // Shut, it closes 30 steps later, and the room begins anew.
+    h->markOutput();
+    h->tick(29);
+    EXPECT_EQ(h->outputSinceMark().find("RESTART THE BLOODY ROOM!"), std::string::npos);
+    h->tick();
+    EXPECT_NE(h->outputSinceMark().find("RESTART THE BLOODY ROOM!\n"), std::string::npos);
+    for (int i = 0; i < 4 && !inworld::freshRoom(); ++i) h->tick();
+    EXPECT_EQ(console(), nullptr);
+
+    if (console()) console()->instance_destroy();
     removeAll(KIND_GHOST);
     _GLOBAL_GHOSTTIMER = 0;
     ss_stopsound(_GLOBAL_ehh);
