@@ -221,6 +221,8 @@ TEST_F(SoundBank, GainAndPitchAreStoredInSinglePrecision) {
         EXPECT_EQ(ss_setfreq(effect, f.set), 1);
         EXPECT_EQ(ss_getfreq(effect), f.read);
     }
+    ss_setfreq(effect, 0.5);
+    EXPECT_NEAR(ss_getfreq(effect), 0.5, 1e-4) << "only a negative frequency is pitch 0";
     ss_setfreqAL(effect, 0.5);
     EXPECT_EQ(ss_getfreq(effect), 22050);
     ss_setfreqAL(effect, -2);

@@ -160,4 +160,25 @@ TEST(SoundDecodeAhead, SameIdsLinesAndSamplesAsOneAfterTheOther) {
     }
 }
 
+// A list of a single file is decoded, ahead or preloaded, as a longer one is.
+TEST(SoundDecodeAhead, AListOfOneFileIsDecodedToo) {
+    const std::string path = std::string(QUORLS_RESOURCES_DIR) + "/SOUNDS/tak.ogg";
+    for (const bool preloaded : {false, true}) {
+        SCOPED_TRACE(preloaded ? "preloaded" : "decoded ahead");
+        testing::internal::CaptureStdout();
+        if (preloaded) ss_preload({path});
+        ss_init();
+        if (!preloaded) ss_decode_ahead({path});
+        const double id = ss_loadsound(path);
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(id, 0);
+        EXPECT_NE(log.find("NEW BUFFER: " + path + "\n"), std::string::npos);
+        EXPECT_GT(sounds[0].seconds, 0.0);
+        ALint bytes = 0;
+        alGetBufferi(mapo[path]->buffer, AL_SIZE, &bytes);
+        EXPECT_GT(bytes, 0);
+        ss_unload();
+    }
+}
+
 }  // namespace
