@@ -281,8 +281,8 @@ TEST_F(HauntingInWorld, AComputerThrowsGhostBitsUntilTheGhostTimersLastStep) {
 // The ghost timer's last step, at 1, still haunts a console: the haunting
 // starts from the timer's level and, with the timer run out and a ghost
 // holding the player (who keeps ehh looping), climbs one level a glitch
-// character until the ".RR" line shuts the console on the twelfth; it
-// closes 30 steps later.
+// character until the ".RR" line, six random characters after it, shuts
+// the console on the twelfth; it closes 30 steps later.
 TEST_F(HauntingInWorld, AHauntingLeftByTheGhostTimersLastStepShutsTheConsoleOnTheTwelfthGlitch) {
     ghostOnThePlayer();
     ASSERT_EQ(player()->ghost, 1);
@@ -304,6 +304,8 @@ TEST_F(HauntingInWorld, AHauntingLeftByTheGhostTimersLastStepShutsTheConsoleOnTh
     }
     EXPECT_EQ(glitches, 12);
     ASSERT_TRUE(shut);
+    const std::string& text = console()->text;
+    EXPECT_EQ(text.size() - text.find(".RR"), 3u + 6u) << "six random characters end the line";
 
     // Shut, it closes 30 steps later, and the room begins anew.
     h->markOutput();
