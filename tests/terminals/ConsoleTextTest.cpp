@@ -163,11 +163,24 @@ protected:
         revealAll();
     }
 
+    // The last frame with the room's name above the console left out. The
+    // name's tails (the p's of "pizzaplace") reach its tenth pixel row,
+    // y = 9, which the console's first row takes when the shake lifts it a
+    // pixel: the cells below them then read as no glyph. That row of the
+    // name is painted the console's green; a console row there loses only
+    // its glyphs' top pixel row, which is blank in every glyph.
+    static harness::Screen consoleScreen() {
+        harness::Screen s = harness::Screen::capture(*h);
+        for (int x = 0; x < 320; ++x)
+            if (s.at(x, 9) == WHITE) s.set(x, 9, GREEN);
+        return s;
+    }
+
     // The screen's rows of text, counted from the console's first line
     // (wherever the shake put it, one pixel from (10, 10) at most); blanks at
     // the right not seen. The room's name above it is left out.
     static std::vector<std::string> screenRows(std::string* problem) {
-        harness::Screen s = harness::Screen::capture(*h);
+        harness::Screen s = consoleScreen();
         std::vector<harness::TextRun> lines = harness::readLines(s, {0, 9, 320, 471});
         std::vector<std::string> rows;
         if (lines.empty()) return rows;
@@ -307,13 +320,14 @@ TEST_F(ConsoleText, ACodeZeroKeyWhileTheOpeningTypesShowsItWholeAtOnce) {
 // random letter or blank, and ten random glyphs are scattered over it, each
 // at a pixel origin of its own.
 TEST_F(ConsoleText, GlitchGlyphs) {
+    const int OPENING_ROWS = 6;  // five of text, the cursor's
     open();
     console()->glitchTimer = 0;
     revealAll();
     const std::string first = "vantu vers_ II_VI";
     int scattered = 0, rowsRead = 0;
     for (int frame = 0; frame < 12; ++frame, h->tick()) {
-        harness::Screen s = harness::Screen::capture(*h);
+        harness::Screen s = consoleScreen();
         std::vector<harness::TextRun> lines = harness::readLines(s, {0, 9, 320, 471});
         ASSERT_FALSE(lines.empty());
         int ox = -1, oy = -1;
@@ -333,6 +347,9 @@ TEST_F(ConsoleText, GlitchGlyphs) {
         ++rowsRead;
         for (const harness::TextRun& line : lines) {
             if ((line.x - ox) % 10 == 0 && (line.y - oy) % 10 == 0) continue;
+            // One that falls on the opening's rows (and the cursor's below
+            // them) mixes its pixels with theirs and can read as any glyph.
+            if (line.y < oy + OPENING_ROWS * 10) continue;
             // Two scattered glyphs may share a row of cells: a line of them.
             for (char c : line.text) {
                 if (c != ' ' && c != harness::UNREAD) {
@@ -419,6 +436,10 @@ TEST_F(ConsoleText, TheBannerReplacesATextPastTheLineLimit) {
 TEST_F(ConsoleText, TerminalListWithOneTerminalDiscovered) {
     *terminalMarkerGlobal(1) = terminalMarker(1);
     open();
+    // One name in about a thousand comes out all blanks; as the last row it
+    // would look like no row at all. Such a name is given letters.
+    for (std::string& name : console()->terminalNames)
+        if (name.find_first_not_of(' ') == std::string::npos) name = "qqqqqqqqqq";
     enter("clear");
     enter("help travel");
     std::string list = TRAVEL_SYNTAX + "PIZZAPLACE";
