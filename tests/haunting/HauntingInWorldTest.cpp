@@ -24,6 +24,7 @@
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "harness/ProgressFile.h"
+#include "harness/SoundCalls.h"
 #include "obj_computer.h"
 #include "obj_ghost.h"
 #include "obj_ghostBlast.h"
@@ -280,8 +281,8 @@ TEST_F(HauntingInWorld, AComputerThrowsGhostBitsUntilTheGhostTimersLastStep) {
 // The ghost timer's last step, at 1, still haunts a console: the haunting
 // starts from the timer's level and, with the timer run out and a ghost
 // holding the player (who keeps ehh looping), climbs one level a glitch
-// character until the ".RR" line shuts the console on the twelfth; it
-// closes 30 steps later.
+// character until the ".RR" line, six random characters after it, shuts
+// the console on the twelfth; it closes 30 steps later.
 TEST_F(HauntingInWorld, AHauntingLeftByTheGhostTimersLastStepShutsTheConsoleOnTheTwelfthGlitch) {
     ghostOnThePlayer();
     ASSERT_EQ(player()->ghost, 1);
@@ -303,6 +304,8 @@ TEST_F(HauntingInWorld, AHauntingLeftByTheGhostTimersLastStepShutsTheConsoleOnTh
     }
     EXPECT_EQ(glitches, 12);
     ASSERT_TRUE(shut);
+    const std::string& text = console()->text;
+    EXPECT_EQ(text.size() - text.find(".RR"), 3u + 6u) << "six random characters end the line";
 
     // Shut, it closes 30 steps later, and the room begins anew.
     h->markOutput();
@@ -403,11 +406,12 @@ TEST_F(HauntingInWorld, AGhostCatchesThePlayerAndLetsGoBeyond80Pixels) {
     instance_create(0, 0, new ShakeWatch(__quorlsroom));
     const float px = player()->x, py = player()->y;
     auto* g = static_cast<obj_ghost*>(instance_create(px, py, new obj_ghost(__quorlsroom)));
+    harness::SoundCalls sounds;
     h->tick();
     const float gx = g->x, gy = g->y;  // its patrol moved it a quarter pixel before the catch
     EXPECT_TRUE(ShakeWatch::shaking) << "the shake";
     EXPECT_EQ(g->clinging, 1);
-    EXPECT_EQ(ss_isplaying(_GLOBAL_ghostahh), 1) << "the cry";
+    EXPECT_TRUE(sounds.started(_GLOBAL_ghostahh)) << "the cry";
     EXPECT_EQ(player()->ghost, 1);
     EXPECT_EQ(count(KIND_HOOKSHOT), 0);
     EXPECT_EQ(count(KIND_ROPELENGTH), 0);
@@ -431,7 +435,7 @@ TEST_F(HauntingInWorld, AGhostCatchesThePlayerAndLetsGoBeyond80Pixels) {
     EXPECT_EQ(g->clinging, 0);
     EXPECT_GT(g->x - g->homeX, 70.0f);
     EXPECT_EQ(player()->ghost, 0) << "let go beyond 80 pixels from home";
-    EXPECT_EQ(ss_isplaying(_GLOBAL_ghosthha), 1);
+    EXPECT_TRUE(sounds.started(_GLOBAL_ghosthha));
 
     // It drifts home and catches nobody on the way; the player walks again.
     for (int i = 0; i < 200 && g->returning; ++i) h->tick();
@@ -564,18 +568,16 @@ TEST_F(HauntingInWorld, ACatchWhileComputingHoldsWithoutTheCryOrTheShake) {
 TEST_F(HauntingInWorld, GameReplaysKvvvohhhAtGhostTimer30OnlyWithAGhost) {
     enterRoom(36);
     ASSERT_EQ(count(KIND_GHOST), 1);
-    ss_stopsound(_GLOBAL_kvvvohhh);
-    _GLOBAL_GHOSTTIMER = 31;
-    h->tick();
-    EXPECT_EQ(_GLOBAL_GHOSTTIMER, 30);
-    EXPECT_EQ(ss_isplaying(_GLOBAL_kvvvohhh), 1);
-
-    enterRoom(41);
-    ss_stopsound(_GLOBAL_kvvvohhh);
-    _GLOBAL_GHOSTTIMER = 31;
-    h->tick();
-    EXPECT_EQ(_GLOBAL_GHOSTTIMER, 29);
-    EXPECT_EQ(ss_isplaying(_GLOBAL_kvvvohhh), 0);
+    for (int row : {36, 41}) {
+        SCOPED_TRACE(row);
+        if (row != 36) enterRoom(row);
+        ss_stopsound(_GLOBAL_kvvvohhh);
+        harness::SoundCalls sounds;
+        _GLOBAL_GHOSTTIMER = 31;
+        h->tick();
+        EXPECT_EQ(_GLOBAL_GHOSTTIMER, row == 36 ? 30 : 29);
+        EXPECT_EQ(sounds.started(_GLOBAL_kvvvohhh), row == 36) << "only with a ghost";
+    }
 }
 
 // Turned off from a console while a ghost holds the player: the ghost goes,

@@ -208,7 +208,8 @@ TEST_F(ConsoleInGame, TheCloseLaughsUnlessTheLaughStillSounds) {
         const std::string out = h->outputSinceMark();
         ASSERT_NE(out.find("RESTART THE BLOODY ROOM!\n"), std::string::npos);
         size_t laughs = 0;
-        for (size_t at = out.find("= hhha;"); at != std::string::npos; at = out.find("= hhha;", at + 1))
+        for (size_t at = out.find("= hhha;"); at != std::string::npos;
+             at = out.find("= hhha;", at + 1))
             ++laughs;
         EXPECT_EQ(laughs, c.laughs);
         EXPECT_EQ(ss_isplaying(_GLOBAL_ghosthha), 1);
