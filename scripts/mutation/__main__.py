@@ -34,6 +34,7 @@ project is in scripts/mutation/project.toml.
 """
 
 import argparse
+import signal
 import sys
 
 from . import config
@@ -83,7 +84,13 @@ def parser():
     return parser
 
 
+def stop_on_sigterm(signum, frame):
+    # A stopped check ends the tests it started (see units.run_in_pool).
+    raise KeyboardInterrupt
+
+
 def main(argv=None):
+    signal.signal(signal.SIGTERM, stop_on_sigterm)
     args = parser().parse_args(argv)
     return {"instrument": instrument, "reach": reach, "list": list_sites, "run": run,
             "report": report, "places": places}[args.command](args)

@@ -10,11 +10,10 @@ import re
 import shutil
 import tempfile
 import time
-from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 from . import config
-from .units import (ctest_tests, differing_files, reach_units, run_test, run_tool, runnable_tests,
+from .units import (ctest_tests, differing_files, reach_units, run_in_pool, run_test, run_tool, runnable_tests,
                     tool_reference, unit_command)
 
 
@@ -63,8 +62,7 @@ def reach(args):
     # The slowest first, so the pool ends together.
     cost = json.loads(REACH.read_text()) if REACH.exists() else {}
     order = sorted(units, key=lambda n: -cost.get(n, cost.get(units[n]["test"], {})).get("seconds", 0))
-    with ThreadPoolExecutor(args.jobs) as pool:
-        list(pool.map(one, order))
+    run_in_pool(args.jobs, one, order)
     # A case that fails on its own leans on the cases before it: its test is
     # then run whole, as one unit.
     for test in sorted({u["test"] for n, u in result.items() if not u["passed"] and u.get("filter")}):

@@ -14,12 +14,11 @@ import subprocess
 import tempfile
 import threading
 import time
-from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 from . import config
 from .sites import describe, folder_of, read_sites
-from .units import ctest_tests, differing_files, run_test, run_tool, tool_reference, unit_command
+from .units import ctest_tests, differing_files, run_in_pool, run_test, run_tool, tool_reference, unit_command
 
 TOOLS = config.TOOLS
 
@@ -260,6 +259,5 @@ def run(args):
                 results.write(line + "\n")
                 results.flush()
                 print("[%d/%d] %s" % (counter[0], len(todo), line), flush=True)
-        with ThreadPoolExecutor(args.jobs) as pool:
-            list(pool.map(one, todo))
+        run_in_pool(args.jobs, one, todo)
     return 0

@@ -5,9 +5,12 @@ fault is compared with what the build made (project.toml's [tools])."""
 import os
 import re
 import shutil
+import signal
 import subprocess
+import threading
 import json
 import time
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 from . import config
@@ -77,6 +80,35 @@ def differing_files(outdir, reference):
     return sorted(differ)
 
 
+# Each test runs in a session of its own (so that a timeout ends all it
+# started); the sessions still running, so that a stopped check ends them too.
+_live_sessions = set()
+_live_lock = threading.Lock()
+_stopping = threading.Event()
+
+
+class Stopped(Exception):
+    """The check was stopped while a test ran: the test's outcome is no verdict."""
+
+
+def end_session(pid):
+    """Ends every process of the session a test began, the test's own
+    children left behind included."""
+    try:
+        os.killpg(pid, signal.SIGKILL)
+    except (ProcessLookupError, PermissionError):
+        pass
+
+
+def end_live_sessions():
+    """Ends the sessions of the tests still running (the check is stopping)."""
+    _stopping.set()
+    with _live_lock:
+        pids = list(_live_sessions)
+    for pid in pids:
+        end_session(pid)
+
+
 def run_test(test, env_extra, timeout):
     env = dict(os.environ)
     env.update(test["env"])
@@ -84,15 +116,44 @@ def run_test(test, env_extra, timeout):
     began = time.time()
     for attempt in range(100):
         try:
-            r = subprocess.run(test["command"], cwd=test["cwd"], env=env, stdout=subprocess.PIPE,
-                               stderr=subprocess.STDOUT, timeout=timeout, start_new_session=True)
-            return r.returncode, time.time() - began, r.stdout[-4000:].decode(errors="replace")
-        except subprocess.TimeoutExpired:
-            return "timeout", time.time() - began, ""
+            p = subprocess.Popen(test["command"], cwd=test["cwd"], env=env, stdout=subprocess.PIPE,
+                                 stderr=subprocess.STDOUT, start_new_session=True)
         except OSError:
             # The test program is being relinked (a new test built beside the run): wait for it.
             time.sleep(3)
+            continue
+        with _live_lock:
+            _live_sessions.add(p.pid)
+        try:
+            out, _ = p.communicate(timeout=timeout)
+            if _stopping.is_set():
+                raise Stopped()
+            return p.returncode, time.time() - began, out[-4000:].decode(errors="replace")
+        except subprocess.TimeoutExpired:
+            if _stopping.is_set():
+                raise Stopped()
+            return "timeout", time.time() - began, ""
+        finally:
+            end_session(p.pid)
+            p.communicate()
+            with _live_lock:
+                _live_sessions.discard(p.pid)
     raise RuntimeError("cannot start %s" % test["command"][0])
+
+
+def run_in_pool(jobs, one, items):
+    """one(item) for every item on jobs threads. Stopped part way (Ctrl-C, or
+    SIGTERM, which main turns into the same), the items not begun are dropped
+    and the tests running are ended with all they started, their outcomes
+    unrecorded."""
+    pool = ThreadPoolExecutor(jobs)
+    try:
+        list(pool.map(one, items))
+    except BaseException:
+        pool.shutdown(wait=False, cancel_futures=True)
+        end_live_sessions()
+        raise
+    pool.shutdown()
 
 
 def gtest_cases(test):

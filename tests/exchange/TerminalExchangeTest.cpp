@@ -124,6 +124,20 @@ protected:
         }
     }
 
+    // Expects these lines, each whole, in this order on standard output
+    // since the mark.
+    void expectPrintedInOrder(const std::vector<std::string>& lines) {
+        const std::string out = h->outputSinceMark();
+        size_t at = 0;
+        for (const std::string& line : lines) {
+            size_t found = out.find(line + "\n", at);
+            while (found != std::string::npos && found > 0 && out[found - 1] != '\n')
+                found = out.find(line + "\n", found + 1);
+            EXPECT_NE(found, std::string::npos) << "\"" << line << "\" missing or out of order";
+            if (found != std::string::npos) at = found + line.size() + 1;
+        }
+    }
+
     static exchangetest::RecordState defaults;
     obj_terminal* c = nullptr;
     int server = -1;
@@ -135,15 +149,17 @@ TEST_F(TerminalExchangeTest, DataSendSendsTheRecordAndReadsTheConfirmationThenLi
     struct Case {
         std::string answer;
         const char* shown;
+        const char* printed;
     };
     const std::vector<Case> cases = {
-        {testnet::framed("f"), "#     DATA CONFIRMED.#"},
-        {testnet::framed("e"), "#     CONFIRM ERROR.#"},
-        {testnet::framed(""), "#     CONFIRM ERROR.#"},
+        {testnet::framed("f"), "#     DATA CONFIRMED.#", "\t\t\tCONFIRMATION RECEIVED"},
+        {testnet::framed("e"), "#     CONFIRM ERROR.#", "\t\t\tINVALID CONFIRMATION"},
+        {testnet::framed(""), "#     CONFIRM ERROR.#", "\t\t\tINVALID CONFIRMATION"},
     };
     const std::string expected = defaults.record();
     for (const Case& k : cases) {
         c->text.clear();
+        h->markOutput();
         enter("data send 1234");
         ASSERT_TRUE(c->transferActive);
         EXPECT_TRUE(c->exchange.receiver.isOpen()) << "a second DATA listens again";
@@ -160,6 +176,9 @@ TEST_F(TerminalExchangeTest, DataSendSendsTheRecordAndReadsTheConfirmationThenLi
         for (int i = 0; i < 100 && c->transferActive; ++i) h->tick();
         EXPECT_FALSE(c->transferActive);
         expectInOrder({"#     AWAITING CONFIRMATION...#", k.shown, "#     TERMINATE.#"});
+        expectPrintedInOrder({"\tCODE RECEIVED", "\tWAIT FOR CONNECTION",
+                              "\t\tCONNECTION ESTABLISHED", "\t\tSEND DATA",
+                              "\t\tWAIT FOR CONFIRMATION", k.printed, "\t\t\tEND"});
         EXPECT_TRUE(testnet::seesEnd(peer, 1000)) << "the socket is closed";
         close(peer);
         peer = -1;
@@ -168,6 +187,7 @@ TEST_F(TerminalExchangeTest, DataSendSendsTheRecordAndReadsTheConfirmationThenLi
 
 TEST_F(TerminalExchangeTest, DataRecvAppliesAWholeRecordConfirmsAndTheNextSaveKeepsIt) {
     const exchangetest::RecordState sender = exchangetest::senderState();
+    h->markOutput();
     enter("data recv 1234");
     ASSERT_TRUE(c->transferActive);
     // Other codes, and the right digits without the zero count, change nothing.
@@ -190,6 +210,8 @@ TEST_F(TerminalExchangeTest, DataRecvAppliesAWholeRecordConfirmsAndTheNextSaveKe
     EXPECT_FALSE(c->transferActive);
     expectInOrder({"#     WAITING FOR DATA#", "#     DATA RECEIVED.#",
                    "#     SENDING CONFIRMATION...#", "#     TRANSFER COMPLETE.#"});
+    expectPrintedInOrder({"\tCODE RECEIVED", "\tWAIT FOR CONNECTION", "\t\tCONNECTION ESTABLISHED",
+                          "\t\tRECEIVE DATA", "\t\tSEND CONFIRMATION", "\t\tEND"});
     EXPECT_TRUE(_GLOBAL_bombs) << "the received switches are in the booleans";
     EXPECT_FALSE(_GLOBAL_waterfalls);
 
@@ -210,7 +232,10 @@ TEST_F(TerminalExchangeTest, ARefusedRecordIsAnsweredWithZeroAndChangesNoSave) {
         std::string message;
         std::string answer;
         const char* shown;
+        std::vector<std::string> printed;  // after the record's arrival
     };
+    const std::vector<std::string> refused = {"\t\tCONNECTION ESTABLISHED", "\t\tRECEIVE DATA",
+                                              "\t\tINVALID DATA", "\t\tEND", "\t\tRECORD REFUSED"};
     // The sender's name given one byte more than a record may carry.
     std::string longName = record;
     const std::string name = exchangetest::senderState().name;
@@ -219,11 +244,11 @@ TEST_F(TerminalExchangeTest, ARefusedRecordIsAnsweredWithZeroAndChangesNoSave) {
     longName.replace(at - 4, 4 + name.size(), std::string("\x41\0\0\0", 4) + over);
     const std::vector<Case> cases = {
         // clang-format off
-        {"truncated", testnet::framed(record.substr(0, record.size() - 3)), "01 00 00 00 00", "#     DATA ERROR.#"},
-        {"name over the bound", testnet::framed(longName), "01 00 00 00 00", "#     DATA ERROR.#"},
-        {"padded", testnet::framed(record + "x"), "01 00 00 00 00", "#     DATA ERROR.#"},
-        {"empty", testnet::framed(""), "01 00 00 00 00", "#     DATA ERROR.#"},
-        {"oversized length", std::string("\x01\x00\x10\x00", 4) + record, "", "#     CONNECTION LOST.#"},
+        {"truncated", testnet::framed(record.substr(0, record.size() - 3)), "01 00 00 00 00", "#     DATA ERROR.#", refused},
+        {"name over the bound", testnet::framed(longName), "01 00 00 00 00", "#     DATA ERROR.#", refused},
+        {"padded", testnet::framed(record + "x"), "01 00 00 00 00", "#     DATA ERROR.#", refused},
+        {"empty", testnet::framed(""), "01 00 00 00 00", "#     DATA ERROR.#", refused},
+        {"oversized length", std::string("\x01\x00\x10\x00", 4) + record, "", "#     CONNECTION LOST.#", {"\t\tCONNECTION LOST"}},
         // clang-format on
     };
     enter("clear");
@@ -232,6 +257,7 @@ TEST_F(TerminalExchangeTest, ARefusedRecordIsAnsweredWithZeroAndChangesNoSave) {
         c->text.clear();
         enter("data recv 4321");
         ASSERT_TRUE(handshake("4321")) << k.name;
+        h->markOutput();
         testnet::sendBytes(peer, k.message);
         if (!k.answer.empty()) {
             EXPECT_EQ(testnet::hex(answer(5)), k.answer) << k.name;
@@ -239,6 +265,10 @@ TEST_F(TerminalExchangeTest, ARefusedRecordIsAnsweredWithZeroAndChangesNoSave) {
         for (int i = 0; i < 100 && c->transferActive; ++i) h->tick();
         EXPECT_FALSE(c->transferActive) << k.name;
         expectInOrder({"#     WAITING FOR DATA#", k.shown, "#     TERMINATE.#"});
+        {
+            SCOPED_TRACE(k.name);
+            expectPrintedInOrder(k.printed);
+        }
         EXPECT_EQ(c->text.find("DATA RECEIVED"), std::string::npos) << k.name;
         EXPECT_TRUE(testnet::seesEnd(peer, 1000)) << k.name;
         close(peer);

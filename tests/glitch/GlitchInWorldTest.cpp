@@ -19,6 +19,7 @@
 #include "ExitTable.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
+#include "harness/SoundCalls.h"
 #include "obj_NOISEBLOCK.h"
 #include "obj_VANTUatlas.h"
 #include "obj_VANTUcall.h"
@@ -485,10 +486,11 @@ TEST_F(GlitchInWorld, TheAtlasTakesThePlayerAndTheKillKeyRestartsRoom74) {
     EXPECT_EQ(count(KIND_PLAYER), 0);
     EXPECT_EQ(count(KIND_UPLOADSELF), 1);
     h->markOutput();
+    harness::SoundCalls sounds;
     inworld::press(*h, KEY_K);
     h->tick(2);
     EXPECT_NE(h->outputSinceMark().find("\t1\n"), std::string::npos);
-    EXPECT_EQ(ss_isplaying(_GLOBAL_klshk), 1) << "the restart's sound";
+    EXPECT_TRUE(sounds.started(_GLOBAL_klshk)) << "the restart's sound";
     EXPECT_EQ(count(KIND_PLAYER), 1);
     EXPECT_EQ(count(KIND_UPLOADSELF), 0);
 

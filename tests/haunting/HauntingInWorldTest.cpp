@@ -24,9 +24,11 @@
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "harness/ProgressFile.h"
+#include "harness/SoundCalls.h"
 #include "obj_computer.h"
 #include "obj_ghost.h"
 #include "obj_ghostBlast.h"
+#include "obj_glitchwarp.h"
 #include "obj_magic.h"
 #include "obj_player.h"
 #include "obj_terminal.h"
@@ -235,6 +237,25 @@ TEST_F(HauntingInWorld, ComputersOpenOneConsoleAndMarkOnlyTheTerminalsOfTheTable
     h->tick();
 }
 
+// The frame of a console's close still draws the room it closes in: room
+// 28's glitch warp stands where the room placed it (100, 230) until the room
+// begins anew.
+TEST_F(HauntingInWorld, TheFrameOfAConsolesCloseDrawsTheGlitchWarpWhereItLies) {
+    enterRoom(28, 9);
+    auto* warp = first<obj_glitchwarp>(KIND_GLITCHWARP);
+    ASSERT_NE(warp, nullptr);
+    walkToComputer();
+    inworld::tap(*h, KEY_A);
+    ASSERT_NE(console(), nullptr);
+    h->tick(6);
+    h->tapKey(KEY_ESC);
+    for (int i = 0; i < 70 && console(); ++i) h->tick();
+    ASSERT_EQ(console(), nullptr) << "closed";
+    EXPECT_EQ(warp->baseX, 100);
+    EXPECT_EQ(warp->baseY, 230);
+    h->tick();
+}
+
 // After a console closes, a computer throws two ghost bits every second
 // step while the ghost timer runs, down to its last step at 1.
 TEST_F(HauntingInWorld, AComputerThrowsGhostBitsUntilTheGhostTimersLastStep) {
@@ -255,6 +276,51 @@ TEST_F(HauntingInWorld, AComputerThrowsGhostBitsUntilTheGhostTimersLastStep) {
         EXPECT_EQ(count(KIND_GHOSTBIT), c.bits);
         EXPECT_EQ(_GLOBAL_GHOSTTIMER, 0);
     }
+}
+
+// The ghost timer's last step, at 1, still haunts a console: the haunting
+// starts from the timer's level and, with the timer run out and a ghost
+// holding the player (who keeps ehh looping), climbs one level a glitch
+// character until the ".RR" line, six random characters after it, shuts
+// the console on the twelfth; it closes 30 steps later.
+TEST_F(HauntingInWorld, AHauntingLeftByTheGhostTimersLastStepShutsTheConsoleOnTheTwelfthGlitch) {
+    ghostOnThePlayer();
+    ASSERT_EQ(player()->ghost, 1);
+    _GLOBAL_GHOSTTIMER = 1;
+    instance_create(0, 0, new obj_terminal(__quorlsroom));  // as Backspace opens it
+    size_t before = console()->text.size();
+    int glitches = 0;
+    bool shut = false;
+    for (int step = 0; step < 600 && !shut; ++step) {
+        h->tick();
+        ASSERT_NE(console(), nullptr);
+        if (step == 0) {
+            EXPECT_EQ(_GLOBAL_GHOSTTIMER, 0);
+        }
+        const std::string& text = console()->text;
+        shut = text.find(".RR") != std::string::npos;
+        if (shut || text.size() == before + 1) ++glitches;
+        before = text.size();
+    }
+    EXPECT_EQ(glitches, 12);
+    ASSERT_TRUE(shut);
+    const std::string& text = console()->text;
+    EXPECT_EQ(text.size() - text.find(".RR"), 3u + 6u) << "six random characters end the line";
+
+    // Shut, it closes 30 steps later, and the room begins anew.
+    h->markOutput();
+    h->tick(29);
+    EXPECT_EQ(h->outputSinceMark().find("RESTART THE BLOODY ROOM!"), std::string::npos);
+    h->tick();
+    EXPECT_NE(h->outputSinceMark().find("RESTART THE BLOODY ROOM!\n"), std::string::npos);
+    for (int i = 0; i < 4 && !inworld::freshRoom(); ++i) h->tick();
+    EXPECT_EQ(console(), nullptr);
+
+    if (console()) console()->instance_destroy();
+    removeAll(KIND_GHOST);
+    _GLOBAL_GHOSTTIMER = 0;
+    ss_stopsound(_GLOBAL_ehh);
+    h->tick();
 }
 
 TEST_F(HauntingInWorld, TheStoryDecidesWhetherComputersStay) {
@@ -340,11 +406,12 @@ TEST_F(HauntingInWorld, AGhostCatchesThePlayerAndLetsGoBeyond80Pixels) {
     instance_create(0, 0, new ShakeWatch(__quorlsroom));
     const float px = player()->x, py = player()->y;
     auto* g = static_cast<obj_ghost*>(instance_create(px, py, new obj_ghost(__quorlsroom)));
+    harness::SoundCalls sounds;
     h->tick();
     const float gx = g->x, gy = g->y;  // its patrol moved it a quarter pixel before the catch
     EXPECT_TRUE(ShakeWatch::shaking) << "the shake";
     EXPECT_EQ(g->clinging, 1);
-    EXPECT_EQ(ss_isplaying(_GLOBAL_ghostahh), 1) << "the cry";
+    EXPECT_TRUE(sounds.started(_GLOBAL_ghostahh)) << "the cry";
     EXPECT_EQ(player()->ghost, 1);
     EXPECT_EQ(count(KIND_HOOKSHOT), 0);
     EXPECT_EQ(count(KIND_ROPELENGTH), 0);
@@ -368,7 +435,7 @@ TEST_F(HauntingInWorld, AGhostCatchesThePlayerAndLetsGoBeyond80Pixels) {
     EXPECT_EQ(g->clinging, 0);
     EXPECT_GT(g->x - g->homeX, 70.0f);
     EXPECT_EQ(player()->ghost, 0) << "let go beyond 80 pixels from home";
-    EXPECT_EQ(ss_isplaying(_GLOBAL_ghosthha), 1);
+    EXPECT_TRUE(sounds.started(_GLOBAL_ghosthha));
 
     // It drifts home and catches nobody on the way; the player walks again.
     for (int i = 0; i < 200 && g->returning; ++i) h->tick();
@@ -501,18 +568,16 @@ TEST_F(HauntingInWorld, ACatchWhileComputingHoldsWithoutTheCryOrTheShake) {
 TEST_F(HauntingInWorld, GameReplaysKvvvohhhAtGhostTimer30OnlyWithAGhost) {
     enterRoom(36);
     ASSERT_EQ(count(KIND_GHOST), 1);
-    ss_stopsound(_GLOBAL_kvvvohhh);
-    _GLOBAL_GHOSTTIMER = 31;
-    h->tick();
-    EXPECT_EQ(_GLOBAL_GHOSTTIMER, 30);
-    EXPECT_EQ(ss_isplaying(_GLOBAL_kvvvohhh), 1);
-
-    enterRoom(41);
-    ss_stopsound(_GLOBAL_kvvvohhh);
-    _GLOBAL_GHOSTTIMER = 31;
-    h->tick();
-    EXPECT_EQ(_GLOBAL_GHOSTTIMER, 29);
-    EXPECT_EQ(ss_isplaying(_GLOBAL_kvvvohhh), 0);
+    for (int row : {36, 41}) {
+        SCOPED_TRACE(row);
+        if (row != 36) enterRoom(row);
+        ss_stopsound(_GLOBAL_kvvvohhh);
+        harness::SoundCalls sounds;
+        _GLOBAL_GHOSTTIMER = 31;
+        h->tick();
+        EXPECT_EQ(_GLOBAL_GHOSTTIMER, row == 36 ? 30 : 29);
+        EXPECT_EQ(sounds.started(_GLOBAL_kvvvohhh), row == 36) << "only with a ghost";
+    }
 }
 
 // Turned off from a console while a ghost holds the player: the ghost goes,

@@ -21,6 +21,7 @@
 #include "VANTU.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
+#include "harness/SoundCalls.h"
 #include "obj_bigexplosion.h"
 #include "obj_dimensiondoor.h"
 #include "obj_door.h"
@@ -234,10 +235,11 @@ TEST_F(Traversal, EachDoorLogsItsOwnLinesOnOpening) {
         h->tick(6);
         game->entryPosition = 0;
         ss_stopsound(_GLOBAL_activate);
+        harness::SoundCalls sounds;
         h->markOutput();
         inworld::press(*h, KEY_A);
         EXPECT_EQ(doorLines(outputSinceMark()), c.log);
-        EXPECT_EQ(ss_isplaying(_GLOBAL_activate), 1);
+        EXPECT_TRUE(sounds.started(_GLOBAL_activate));
         EXPECT_EQ(game->nextRoom, c.nextRoom);
         EXPECT_EQ(game->entryPosition, c.entry);
         h->tick();

@@ -30,6 +30,7 @@
 #include "harness/OsTestSupport.h"
 #include "harness/MakeTempFolder.h"
 #include "harness/ProgressFile.h"
+#include "harness/SoundCalls.h"
 
 namespace fs = std::filesystem;
 
@@ -362,9 +363,10 @@ TEST_F(OsApps, WhatACallLeavesIsLetGoBeforeTheNext) {
         ASSERT_EQ(VANTUINSTANCE->dialogState, 2);
         ASSERT_EQ(VANTUINSTANCE->notification[3], thrower);
         ss_stopall();
+        harness::SoundCalls sounds;
         tapCell(*h, 15, 22);  // OK: the app closes
         EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
-        EXPECT_GT(ss_isplaying(5), 0) << "close ran to its end";
+        EXPECT_TRUE(sounds.started(5)) << "close ran to its end";
         ss_stopall();
         removeApp("throws.vantu");
     }
@@ -721,11 +723,12 @@ TEST_F(OsApps, CommitEntersTheChosenRoomAtEntryNine) {
     ASSERT_EQ(launcher->travelNames, (std::vector<std::string>{"PIZZAPLACE", "OUTERGATES"}));
     tapCell(*h, 26, 33);
     ASSERT_EQ(launcher->mapRoomName, "OUTERGATES");
+    harness::SoundCalls sounds;
     tapCell(*h, 14, 33);  // COMMIT
     EXPECT_EQ(VANTUINSTANCE->worldActive, 1);
     EXPECT_EQ(game->nextRoom, 20);
     EXPECT_EQ(game->entryPosition, 9);
-    EXPECT_GT(ss_isplaying(_GLOBAL_crack), 0);
+    EXPECT_TRUE(sounds.started(_GLOBAL_crack));
     for (int i = 0; i < 6 && room != 20; ++i) h->tick();
     EXPECT_EQ(room, 20);
     EXPECT_NE(game->player, nullptr);

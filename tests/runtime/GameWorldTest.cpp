@@ -31,6 +31,7 @@
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "harness/OnlyCase.h"
+#include "harness/SoundCalls.h"
 #include "obj_player.h"
 #include "platform/LinuxWindow.h"
 #include "scQuorlsRoom.h"
@@ -736,6 +737,7 @@ TEST_F(GameWorld, KillKeyInAHauntedHiddenRoomTurnsEveryPlayerIntoOnePastSelf) {
         _GLOBAL_GHOSTTIMER = 29;  // hidden rooms do not count it down
         ss_loopsound(_GLOBAL_hhh);  // the noise carried in from another room
         ss_stopsound(_GLOBAL_nommus);
+        harness::SoundCalls sounds;
         h->markOutput();
         h->pressKey(KEY_K);
         h->tick();
@@ -744,7 +746,7 @@ TEST_F(GameWorld, KillKeyInAHauntedHiddenRoomTurnsEveryPlayerIntoOnePastSelf) {
         EXPECT_EQ(count(out, hidden.perPlayer), 2u);
         EXPECT_EQ(count(out, hidden.popped), 1u);
         EXPECT_EQ(ss_isplaying(_GLOBAL_hhh), 0) << "the kill key silences the noise";
-        EXPECT_EQ(ss_isplaying(_GLOBAL_nommus), 1);
+        EXPECT_TRUE(sounds.started(_GLOBAL_nommus));
         EXPECT_FALSE(__quorlsroom->instance_exists(94));
         // The past self bursts and destroys itself at once, but stays listed
         // (and drawn) for this frame.
@@ -760,14 +762,15 @@ TEST_F(GameWorld, KillKeyInAHauntedHiddenRoomTurnsEveryPlayerIntoOnePastSelf) {
         ss_loopsound(_GLOBAL_hhh);
         ss_stopsound(_GLOBAL_klshk);
         ss_stopsound(_GLOBAL_nommus);
+        sounds.mark();
         h->markOutput();
         h->pressKey(KEY_K);
         h->tick();
         h->releaseKey(KEY_K);
         EXPECT_EQ(count(h->outputSinceMark(), "NOMMUS FIVE\n"), 1u);
         EXPECT_EQ(ss_isplaying(_GLOBAL_hhh), 0) << "the restart silences the noise";
-        EXPECT_EQ(ss_isplaying(_GLOBAL_klshk), 1);
-        EXPECT_EQ(ss_isplaying(_GLOBAL_nommus), 1);
+        EXPECT_TRUE(sounds.started(_GLOBAL_klshk));
+        EXPECT_TRUE(sounds.started(_GLOBAL_nommus));
         for (int i = 0; i < 10 && !(__quorlsroom && __quorlsroom->instance_exists(94)); ++i)
             h->tick();
         EXPECT_TRUE(__quorlsroom->instance_exists(94));

@@ -3,12 +3,18 @@
 // keeping every later id in place, and the whole sound list.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
+#include <ostream>
 #include <set>
 #include <thread>
 #include <vector>
@@ -20,6 +26,12 @@
 namespace {
 
 const std::string kSounds = std::string(QUORLS_RESOURCES_DIR) + "/SOUNDS/";
+
+// A file or folder of this process's own in the build folder, where other
+// runs of the test (the mutation check's side by side) make theirs.
+std::string ownPath(const std::string& name) {
+    return std::string(QUORLS_BINARY_DIR) + "/" + name + "." + std::to_string(getpid());
+}
 
 int countOf(const std::string& text, const std::string& what) {
     int n = 0;
@@ -88,11 +100,14 @@ TEST_F(SoundBank, SourcesStandStillAtTheOriginBeforeTheListener) {
         EXPECT_EQ(std::vector<ALfloat>(p, p + 3), (std::vector<ALfloat>{0, 0, 0}));
         EXPECT_EQ(std::vector<ALfloat>(v, v + 3), (std::vector<ALfloat>{0, 0, 0}));
     }
-    ALfloat p[3] = {9, 9, 9}, v[3] = {9, 9, 9};
+    ALfloat p[3] = {9, 9, 9}, v[3] = {9, 9, 9}, o[6] = {9, 9, 9, 9, 9, 9};
     alGetListenerfv(AL_POSITION, p);
     alGetListenerfv(AL_VELOCITY, v);
+    alGetListenerfv(AL_ORIENTATION, o);
     EXPECT_EQ(std::vector<ALfloat>(p, p + 3), (std::vector<ALfloat>{0, 0, 1}));
     EXPECT_EQ(std::vector<ALfloat>(v, v + 3), (std::vector<ALfloat>{0, 0, 0}));
+    // Facing along +z, upright: what HRTF and surround output place the sources by.
+    EXPECT_EQ(std::vector<ALfloat>(o, o + 6), (std::vector<ALfloat>{0, 0, 1, 0, 1, 0}));
 }
 
 TEST_F(SoundBank, SamePathFiveTimesSharesOneBuffer) {
@@ -149,6 +164,27 @@ TEST_F(SoundBank, IdsAreTruncatedDoublesInRange) {
         }
     }
     ss_stopall();
+
+    // The error line names the truncated id; every id beyond the 32 bits,
+    // the nearest ones too, is named alike, as NaN is.
+    const auto errorLine = [](double id) {
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(ss_playsound(id), -1);
+        return testing::internal::GetCapturedStdout();
+    };
+    const std::string beyond = errorLine(nan);
+    const struct {
+        double id;
+        std::string line;
+    } lines[] = {
+        {3.5, "playsound num error: 3\n"},
+        {2147483647.9, "playsound num error: 2147483647\n"},
+        {-2147483648.9, "playsound num error: -2147483648\n"},
+        {2147483648.0, beyond},
+        {-2147483649.0, beyond},
+        {-1e300, beyond},
+    };
+    for (const auto& l : lines) EXPECT_EQ(errorLine(l.id), l.line) << std::fixed << l.id;
 }
 
 TEST_F(SoundBank, GainAndPitchAreStoredInSinglePrecision) {
@@ -172,6 +208,8 @@ TEST_F(SoundBank, GainAndPitchAreStoredInSinglePrecision) {
 
     ss_setvol(effect, -5);
     EXPECT_EQ(ss_getvol(effect), 0);
+    ss_setvol(effect, 0.5);
+    EXPECT_NEAR(ss_getvol(effect), 0.5, 1e-6) << "only a negative volume is silence";
 
     struct Freq {
         double set;
@@ -183,6 +221,8 @@ TEST_F(SoundBank, GainAndPitchAreStoredInSinglePrecision) {
         EXPECT_EQ(ss_setfreq(effect, f.set), 1);
         EXPECT_EQ(ss_getfreq(effect), f.read);
     }
+    ss_setfreq(effect, 0.5);
+    EXPECT_NEAR(ss_getfreq(effect), 0.5, 1e-4) << "only a negative frequency is pitch 0";
     ss_setfreqAL(effect, 0.5);
     EXPECT_EQ(ss_getfreq(effect), 22050);
     ss_setfreqAL(effect, -2);
@@ -190,7 +230,7 @@ TEST_F(SoundBank, GainAndPitchAreStoredInSinglePrecision) {
 }
 
 TEST_F(SoundBank, ScaleFactorAppliesToEffectsOnly) {
-    quorls_setsoundscalefactor(0.5);
+    EXPECT_EQ(quorls_setsoundscalefactor(0.5), 1);
     const double effect = ss_loadsound(kSounds + "tak.ogg");
     const double music = ss_loadmusic(kSounds + "strange_climes.ogg");
     // The loader passes 10000 x factor, which setvol scales once more.
@@ -198,7 +238,7 @@ TEST_F(SoundBank, ScaleFactorAppliesToEffectsOnly) {
     EXPECT_EQ(ss_getvol(effect), 5000);
     EXPECT_FLOAT_EQ(sounds[1].gain, 1.0f);
     EXPECT_EQ(ss_getvol(music), 10000);
-    quorls_setsoundscalefactor(-3);
+    EXPECT_EQ(quorls_setsoundscalefactor(-3), 1);
     EXPECT_EQ(quorls_scalefactor, 1.0);
 }
 
@@ -247,6 +287,32 @@ TEST_F(SoundBank, PlayLoopAndStopStates) {
     EXPECT_EQ(ss_isplaying(click), 0);
 }
 
+// A play logs its line, and an error only where the play itself failed:
+// what a call before it left in the library's error state is not the play's.
+TEST_F(SoundBank, APlayReportsOnlyItsOwnError) {
+    ASSERT_EQ(ss_loadsound(kSounds + "tak.ogg"), 0);
+    const std::string line = "ss_playsound(0) = tak;\n";
+    const struct {
+        const char* what;
+        void (*before)();
+        std::string log;
+    } cases[] = {
+        {"a play", [] {}, line},
+        {"after a volume the library refused",
+         [] { ss_setvol(0, std::numeric_limits<double>::quiet_NaN()); }, line},
+        {"of a source deleted behind the bank", [] { alDeleteSources(1, &sounds[0].source); },
+         line + "OpenAL Error: " + std::to_string(AL_INVALID_NAME) + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(ss_playsound(0), 1);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.log);
+        ss_stopsound(0);
+    }
+}
+
 TEST(SoundNames, FileNameWithoutExtension) {
     struct Case {
         const char* path;
@@ -263,7 +329,7 @@ TEST(SoundNames, FileNameWithoutExtension) {
 
 class FailedLoads : public SoundBank {
 protected:
-    std::string garbage = std::string(QUORLS_BINARY_DIR) + "/sound-test-garbage.ogg";
+    std::string garbage = ownPath("sound-test-garbage") + ".ogg";
     void SetUp() override {
         SoundBank::SetUp();
         std::ofstream(garbage) << "this is not a vorbis stream";
@@ -320,7 +386,7 @@ TEST_F(SoundBank, RawSamplesLoadAsTheirOwnSound) {
 // A resources folder holding every sound file but one, as links.
 std::string folderWithout(const std::string& file) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(QUORLS_BINARY_DIR) / "sound-test-resources";
+    const fs::path dir = ownPath("sound-test-resources");
     fs::remove_all(dir);
     fs::create_directories(dir / "SOUNDS");
     for (const auto& entry : fs::directory_iterator(kSounds))
@@ -437,6 +503,46 @@ const ListedSound SOUND_LIST[] = {
     // clang-format on
 };
 
+// What an Ogg Vorbis file states of itself, read from its pages: the
+// channels and sample rate of its identification header (the first packet,
+// alone on the first page) and its length in samples per channel, the
+// granule position of its last page.
+struct StatedFormat {
+    int channels = 0, rate = 0;
+    long long frames = -1;
+    bool operator==(const StatedFormat& o) const {
+        return channels == o.channels && rate == o.rate && frames == o.frames;
+    }
+};
+std::ostream& operator<<(std::ostream& out, const StatedFormat& f) {
+    return out << f.channels << " channels at " << f.rate << " Hz, " << f.frames << " frames";
+}
+
+StatedFormat statedFormat(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)),
+                                       std::istreambuf_iterator<char>());
+    const auto le = [&](size_t at, int bytes) {
+        long long v = 0;
+        for (int i = bytes - 1; i >= 0; --i) v = v * 256 + d[at + size_t(i)];
+        return v;
+    };
+    StatedFormat f;
+    for (size_t page = 0; page + 27 <= d.size() && !std::memcmp(&d[page], "OggS", 4);) {
+        const size_t segments = d[page + 26], body = page + 27 + segments;
+        if (body > d.size()) break;
+        size_t length = 0;
+        for (size_t i = 0; i < segments; ++i) length += d[page + 27 + i];
+        if (page == 0 && body + 16 <= d.size() && !std::memcmp(&d[body], "\x01vorbis", 7)) {
+            f.channels = d[body + 11];
+            f.rate = int(le(body + 12, 4));
+        }
+        f.frames = le(page + 6, 8);
+        page = body + length;
+    }
+    return f;
+}
+
 TEST_F(SoundBank, WholeSoundListFixesEveryId) {
     _GLOBAL_walkFreq = 0;
     loadSoundList(QUORLS_RESOURCES_DIR);
@@ -469,6 +575,21 @@ TEST_F(SoundBank, WholeSoundListFixesEveryId) {
     }
     EXPECT_EQ(frequencies, 25);
     EXPECT_EQ(_GLOBAL_walkFreq, 44100);
+
+    // Each file's buffer holds the file as it states itself: 16-bit samples
+    // in its channels, at its rate, all of its length.
+    for (const auto& entry : mapo) {
+        SCOPED_TRACE(entry.first);
+        ALint channels = 0, rate = 0, bits = 0, bytes = 0;
+        alGetBufferi(entry.second->buffer, AL_CHANNELS, &channels);
+        alGetBufferi(entry.second->buffer, AL_FREQUENCY, &rate);
+        alGetBufferi(entry.second->buffer, AL_BITS, &bits);
+        alGetBufferi(entry.second->buffer, AL_SIZE, &bytes);
+        const StatedFormat stated = statedFormat(entry.first);
+        ASSERT_GT(stated.channels, 0);
+        EXPECT_EQ(bits, 16);
+        EXPECT_EQ((StatedFormat{channels, rate, bytes / (2 * std::max(channels, 1))}), stated);
+    }
 }
 
 TEST_F(SoundBank, MissingFileInTheListShiftsNoLaterId) {
@@ -480,7 +601,7 @@ TEST_F(SoundBank, MissingFileInTheListShiftsNoLaterId) {
     EXPECT_EQ(_GLOBAL_xssspaceburial, 91);
     EXPECT_EQ(ss_getname(91), "xssspace_burial");
     EXPECT_NEAR(ss_getvol(_GLOBAL_ascend), 4500, 1e-3) << "the failed row still took its volume";
-    std::filesystem::remove_all(std::string(QUORLS_BINARY_DIR) + "/sound-test-resources");
+    std::filesystem::remove_all(ownPath("sound-test-resources"));
 }
 
 }  // namespace

@@ -50,7 +50,17 @@ std::vector<int16_t> samplesOf(const ALBuffer& entry) {
     return samples;
 }
 
-enum class Way { OneAfterTheOther, DecodedAhead, Preloaded, PreloadedThenUnloaded };
+// PreloadedThenDecodedAhead is the game's own: the desktop preloads the list,
+// the loading scene opens the bank and loads the list decoded ahead.
+enum class Way {
+    OneAfterTheOther,
+    DecodedAhead,
+    Preloaded,
+    PreloadedThenDecodedAhead,
+    PreloadedThenUnloaded
+};
+
+bool preloads(Way way) { return way != Way::OneAfterTheOther && way != Way::DecodedAhead; }
 
 // The list plus a missing file, loaded one of those ways.
 Loaded loadList(Way way) {
@@ -59,7 +69,10 @@ Loaded loadList(Way way) {
     for (const SoundListRow& row : kSoundList) paths.push_back(resources + "/" + row.file);
     paths.push_back(resources + "/SOUNDS/not_there.ogg");
 
-    const std::string logPath = std::string(QUORLS_BINARY_DIR) + "/sound-decode-ahead.log";
+    // The process's own, where other runs of the test (the mutation check's
+    // side by side) write theirs.
+    const std::string logPath = std::string(QUORLS_BINARY_DIR) + "/sound-decode-ahead." +
+                                std::to_string(getpid()) + ".log";
     std::fflush(stdout);
     const int saved = dup(1);
     const int file = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -67,14 +80,14 @@ Loaded loadList(Way way) {
     close(file);
 
     Loaded out;
-    if (way == Way::Preloaded || way == Way::PreloadedThenUnloaded) ss_preload(paths);
+    if (preloads(way)) ss_preload(paths);
     // Unloading while the preload may still run waits for it and drops it.
     if (way == Way::PreloadedThenUnloaded) ss_unload();
     ss_init();
     out.entriesAtOpen = mapo.size();
     out.mapsBuffers =
         alIsExtensionPresent("AL_SOFTX_map_buffer") || alIsExtensionPresent("AL_SOFT_map_buffer");
-    if (way == Way::DecodedAhead) ss_decode_ahead(paths);
+    if (way == Way::DecodedAhead || way == Way::PreloadedThenDecodedAhead) ss_decode_ahead(paths);
     for (const SoundListRow& row : kSoundList) {
         loadSoundListRow(row, resources + "/" + row.file);
         out.ids.push_back(*row.global);
@@ -105,8 +118,11 @@ Loaded loadList(Way way) {
     std::fflush(stdout);
     dup2(saved, 1);
     close(saved);
-    std::ifstream in(logPath);
-    out.log.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    {
+        std::ifstream in(logPath);
+        out.log.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::remove(logPath.c_str());
     // The sources' running count is the process's, not the list's.
     out.log = std::regex_replace(out.log, std::regex(" / [0-9]+\n"), "\n");
     return out;
@@ -121,14 +137,19 @@ TEST(SoundDecodeAhead, SameIdsLinesAndSamplesAsOneAfterTheOther) {
     EXPECT_GE(filled, 90u);
     EXPECT_EQ(plain.wrongFormats, std::vector<std::string>());
 
-    for (Way way : {Way::DecodedAhead, Way::Preloaded, Way::PreloadedThenUnloaded}) {
+    // The game's own way right after another preload: a preload taken whole
+    // leaves the next one to be taken as well.
+    for (Way way : {Way::DecodedAhead, Way::Preloaded, Way::PreloadedThenDecodedAhead,
+                    Way::PreloadedThenUnloaded}) {
         SCOPED_TRACE(int(way));
         const Loaded other = loadList(way);
         // The bank opens on the preload's device before the decode is handed over,
         // at the first load.
         EXPECT_EQ(other.entriesAtOpen, 0u);
-        // Where OpenAL Soft maps buffers, the preload's 82 files that exist skip the copy.
-        EXPECT_EQ(other.decodedInPlace, way == Way::Preloaded && other.mapsBuffers ? 82u : 0u);
+        // Where OpenAL Soft maps buffers, the preload's 82 files that exist skip
+        // the copy, also where the list is then decoded ahead.
+        const bool preloadTaken = way == Way::Preloaded || way == Way::PreloadedThenDecodedAhead;
+        EXPECT_EQ(other.decodedInPlace, preloadTaken && other.mapsBuffers ? 82u : 0u);
         EXPECT_EQ(other.ids, plain.ids);
         EXPECT_EQ(other.log, plain.log);
         EXPECT_EQ(other.wrongFormats, std::vector<std::string>())
@@ -136,6 +157,27 @@ TEST(SoundDecodeAhead, SameIdsLinesAndSamplesAsOneAfterTheOther) {
         ASSERT_EQ(other.samples.size(), plain.samples.size());
         for (size_t i = 0; i < plain.samples.size(); ++i)
             EXPECT_EQ(other.samples[i], plain.samples[i]) << i;
+    }
+}
+
+// A list of a single file is decoded, ahead or preloaded, as a longer one is.
+TEST(SoundDecodeAhead, AListOfOneFileIsDecodedToo) {
+    const std::string path = std::string(QUORLS_RESOURCES_DIR) + "/SOUNDS/tak.ogg";
+    for (const bool preloaded : {false, true}) {
+        SCOPED_TRACE(preloaded ? "preloaded" : "decoded ahead");
+        testing::internal::CaptureStdout();
+        if (preloaded) ss_preload({path});
+        ss_init();
+        if (!preloaded) ss_decode_ahead({path});
+        const double id = ss_loadsound(path);
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(id, 0);
+        EXPECT_NE(log.find("NEW BUFFER: " + path + "\n"), std::string::npos);
+        EXPECT_GT(sounds[0].seconds, 0.0);
+        ALint bytes = 0;
+        alGetBufferi(mapo[path]->buffer, AL_SIZE, &bytes);
+        EXPECT_GT(bytes, 0);
+        ss_unload();
     }
 }
 

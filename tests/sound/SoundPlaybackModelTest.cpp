@@ -91,6 +91,31 @@ TEST_F(PlaybackModel, ASoundThatFailedToLoadNeverPlays) {
     EXPECT_EQ(ss_isplaying(id), 0);
 }
 
+// Raw samples play at 8000 a second: 1200 of them for 0.15 s, five ticks of
+// 1/30 s, and 27467 for 3.433375 s, just past the 103rd tick's end; none,
+// a negative count or no data at all play nothing.
+TEST_F(PlaybackModel, RawSamplesPlayForTheirCountAt8000ASecond) {
+    static const unsigned char wave[27467] = {};
+    const struct {
+        const char* what;
+        const unsigned char* data;
+        int length;
+        int ticks;
+    } cases[] = {
+        {"1200 samples", wave, 1200, 5},
+        {"27467 samples", wave, 27467, 104},
+        {"none", wave, 0, 0},
+        {"a negative count", wave, -5, 0},
+        {"no data", nullptr, 1200, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double id = ss_loadsound(c.data, c.length);
+        ss_playsound(id);
+        EXPECT_EQ(ticksPlayed(id, 1000), c.ticks);
+    }
+}
+
 TEST_F(PlaybackModel, TheListenerHearsEachChangingCallOnce) {
     told.clear();
     ss_call_listener = &listen;

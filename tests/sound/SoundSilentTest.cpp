@@ -23,7 +23,19 @@ TEST(SilentBank, RunsWithoutADevice) {
     EXPECT_NE(log.find("ss_init(): no audio device, the game runs silent\n"), std::string::npos);
     EXPECT_EQ(quorls_device, nullptr);
 
+    // The preload held nothing the bank could take: each of the 82 files is
+    // loaded new once, and the ten rows that share a file find it.
+    testing::internal::CaptureStdout();
     loadSoundList(QUORLS_RESOURCES_DIR);
+    const std::string loads = testing::internal::GetCapturedStdout();
+    const auto count = [&](const std::string& what) {
+        int n = 0;
+        for (size_t at = loads.find(what); at != std::string::npos; at = loads.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("NEW BUFFER: "), 82);
+    EXPECT_EQ(count("OLD BUFFER: "), 10);
     EXPECT_EQ(ss_getnextsoundid(), 92);
     EXPECT_EQ(_GLOBAL_xssspaceburial, 91);
     EXPECT_EQ(ss_getname(_GLOBAL_strangeclimes), "strange_climes");
@@ -33,7 +45,10 @@ TEST(SilentBank, RunsWithoutADevice) {
     EXPECT_EQ(ss_setfreq(_GLOBAL_walk, 1000), 1);
     EXPECT_EQ(ss_getfreq(_GLOBAL_walk), 1000.0000610351562);
 
+    testing::internal::CaptureStdout();
     EXPECT_EQ(ss_playsound(_GLOBAL_walk), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ss_playsound(3) = ah;\n")
+        << "nothing to play, and no error of the library's";
     EXPECT_EQ(ss_loopsound(_GLOBAL_hum1), 1);
     EXPECT_EQ(ss_isplaying(_GLOBAL_walk), 0);
     EXPECT_EQ(ss_islooping(_GLOBAL_hum1), 0);

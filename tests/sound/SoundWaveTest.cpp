@@ -3,13 +3,18 @@
 // file, and music at volume 15000 is mixed 1.5 times as loud as at 10000.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -75,10 +80,34 @@ float peakOver(const std::vector<float>& pcm, size_t from, size_t length) {
 }
 
 // Loaded by the bank itself, or preloaded, which decodes into the buffer in place.
-class WaveOutput : public testing::TestWithParam<bool> {};
+// The mixer writes to a file of this process's own, where other runs of the
+// test (the mutation check's side by side) write theirs: the test's config
+// file with its own output file, read when the library first opens a device.
+class WaveOutput : public testing::TestWithParam<bool> {
+protected:
+    static void SetUpTestSuite() {
+        const char* shared = std::getenv("ALSOFT_CONF");
+        ASSERT_NE(shared, nullptr) << "the test's config file";
+        std::ifstream in(shared);
+        std::string conf, line;
+        while (std::getline(in, line))
+            conf += (line.rfind("file = ", 0) == 0 ? "file = " + file() : line) + "\n";
+        std::ofstream(ownConf()) << conf;
+        setenv("ALSOFT_CONF", ownConf().c_str(), 1);
+    }
+    static void TearDownTestSuite() {
+        std::remove(ownConf().c_str());
+        std::remove(file().c_str());
+    }
+    static std::string own(const std::string& name) {
+        return std::string(QUORLS_BINARY_DIR) + "/" + name + "." + std::to_string(getpid());
+    }
+    static std::string ownConf() { return own("sound-wave-test") + ".conf"; }
+    static std::string file() { return own("sound-wave-test") + ".wav"; }
+};
 
 TEST_P(WaveOutput, GeneratedMusicIsMixedAboveFullGain) {
-    const std::string file = std::string(QUORLS_BINARY_DIR) + "/sound-wave-test.wav";
+    const std::string file = WaveOutput::file();
     const std::string track = std::string(QUORLS_RESOURCES_DIR) + "/SOUNDS/no_disguise.ogg";
     std::remove(file.c_str());
     if (GetParam()) ss_preload({track});

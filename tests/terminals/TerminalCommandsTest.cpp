@@ -15,6 +15,7 @@
 #include "TerminalCommands.h"
 #include "TerminalTable.h"
 #include "harness/ProgressFile.h"
+#include "harness/SoundCalls.h"
 
 namespace {
 
@@ -71,10 +72,11 @@ protected:
     void run(const std::string& line, Sound sound, const std::string& appended) {
         SCOPED_TRACE("line \"" + line + "\"");
         const std::string before = console.text;
+        harness::SoundCalls sounds;
         CommandAnswer answer = terminal_run_command(console, line);
         EXPECT_EQ(answer, sound == OK ? CommandAnswer::Accepted : CommandAnswer::Refused);
-        EXPECT_EQ(ss_isplaying(_GLOBAL_ok) > 0, sound == OK);
-        EXPECT_EQ(ss_isplaying(_GLOBAL_uhuh) > 0, sound == UHUH);
+        EXPECT_EQ(sounds.started(_GLOBAL_ok), sound == OK);
+        EXPECT_EQ(sounds.started(_GLOBAL_uhuh), sound == UHUH);
         ASSERT_EQ(console.text.substr(0, before.size()), before);
         EXPECT_EQ(console.text.substr(before.size()), appended);
     }
@@ -326,13 +328,31 @@ TEST_F(TerminalCommands, TheTypingSoundStartsOnEvenStepsWhileTheTextTypesOut) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.steps);
         ss_stopsound(_GLOBAL_type);
+        harness::SoundCalls sounds;
         TerminalScreen screen;
         screen.text = "ECHO";
         screen.typed = row.typed;
         _GLOBAL_steps = row.steps;
         screen.typeOut();
-        EXPECT_EQ(ss_isplaying(_GLOBAL_type) > 0, row.plays);
+        EXPECT_EQ(sounds.started(_GLOBAL_type), row.plays);
     }
+    ss_stopsound(_GLOBAL_type);
+}
+
+// While the typing sound still plays, a typing step leaves its pitch alone.
+TEST_F(TerminalCommands, ATypingSoundStillPlayingKeepsItsPitch) {
+    static const std::vector<unsigned char> tone(16000, 128);
+    _GLOBAL_type = ss_loadsound(tone.data(), (int)tone.size());
+    _GLOBAL_typeFreq = 8000;
+    ss_playsound(_GLOBAL_type);
+    ss_setfreq(_GLOBAL_type, 5000);
+    TerminalScreen screen;
+    screen.text = "ECHO";
+    screen.typed = 1;
+    _GLOBAL_steps = 8;
+    screen.typeOut();
+    EXPECT_GT(ss_isplaying(_GLOBAL_type), 0);
+    EXPECT_EQ(ss_getfreq(_GLOBAL_type), 5000);
     ss_stopsound(_GLOBAL_type);
 }
 
