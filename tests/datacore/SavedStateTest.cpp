@@ -299,6 +299,18 @@ TEST_F(SavedState, LoadWritesOnlyFilesWhoseBytesItChanges) {
     EXPECT_EQ(dir.read(CARTRIDGE), cartridge);
     EXPECT_EQ(dir.read(PROGRESS), progress);
 
+    // Files the store gives back byte for byte, of sizes on and just past
+    // the usual read sizes: their last bytes may come by a short read.
+    for (size_t size : {4096u, 4097u, 8193u}) {
+        const std::string name(size - std::string("[Main]\r\nPlayerName = \r\n").size(), 'N');
+        dir.write(CARTRIDGE, "[Main]\r\nPlayerName = " + name + "\r\n");
+        const ino_t before = inode(CARTRIDGE);
+        load();
+        EXPECT_EQ(inode(CARTRIDGE), before) << size << " bytes";
+        EXPECT_EQ(dir.read(CARTRIDGE).size(), size);
+        EXPECT_EQ(_GLOBAL_PlayerName, name) << size << " bytes";
+    }
+
     // Lines that the store writes another way: LF ends, a space less.
     const struct {
         std::string bytes;

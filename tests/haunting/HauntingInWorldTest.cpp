@@ -27,6 +27,7 @@
 #include "obj_computer.h"
 #include "obj_ghost.h"
 #include "obj_ghostBlast.h"
+#include "obj_glitchwarp.h"
 #include "obj_magic.h"
 #include "obj_player.h"
 #include "obj_terminal.h"
@@ -235,6 +236,25 @@ TEST_F(HauntingInWorld, ComputersOpenOneConsoleAndMarkOnlyTheTerminalsOfTheTable
     h->tick();
 }
 
+// The frame of a console's close still draws the room it closes in: room
+// 28's glitch warp stands where the room placed it (100, 230) until the room
+// begins anew.
+TEST_F(HauntingInWorld, TheFrameOfAConsolesCloseDrawsTheGlitchWarpWhereItLies) {
+    enterRoom(28, 9);
+    auto* warp = first<obj_glitchwarp>(KIND_GLITCHWARP);
+    ASSERT_NE(warp, nullptr);
+    walkToComputer();
+    inworld::tap(*h, KEY_A);
+    ASSERT_NE(console(), nullptr);
+    h->tick(6);
+    h->tapKey(KEY_ESC);
+    for (int i = 0; i < 70 && console(); ++i) h->tick();
+    ASSERT_EQ(console(), nullptr) << "closed";
+    EXPECT_EQ(warp->baseX, 100);
+    EXPECT_EQ(warp->baseY, 230);
+    h->tick();
+}
+
 // After a console closes, a computer throws two ghost bits every second
 // step while the ghost timer runs, down to its last step at 1.
 TEST_F(HauntingInWorld, AComputerThrowsGhostBitsUntilTheGhostTimersLastStep) {
@@ -255,6 +275,49 @@ TEST_F(HauntingInWorld, AComputerThrowsGhostBitsUntilTheGhostTimersLastStep) {
         EXPECT_EQ(count(KIND_GHOSTBIT), c.bits);
         EXPECT_EQ(_GLOBAL_GHOSTTIMER, 0);
     }
+}
+
+// The ghost timer's last step, at 1, still haunts a console: the haunting
+// starts from the timer's level and, with the timer run out and a ghost
+// holding the player (who keeps ehh looping), climbs one level a glitch
+// character until the ".RR" line shuts the console on the twelfth; it
+// closes 30 steps later.
+TEST_F(HauntingInWorld, AHauntingLeftByTheGhostTimersLastStepShutsTheConsoleOnTheTwelfthGlitch) {
+    ghostOnThePlayer();
+    ASSERT_EQ(player()->ghost, 1);
+    _GLOBAL_GHOSTTIMER = 1;
+    instance_create(0, 0, new obj_terminal(__quorlsroom));  // as Backspace opens it
+    size_t before = console()->text.size();
+    int glitches = 0;
+    bool shut = false;
+    for (int step = 0; step < 600 && !shut; ++step) {
+        h->tick();
+        ASSERT_NE(console(), nullptr);
+        if (step == 0) {
+            EXPECT_EQ(_GLOBAL_GHOSTTIMER, 0);
+        }
+        const std::string& text = console()->text;
+        shut = text.find(".RR") != std::string::npos;
+        if (shut || text.size() == before + 1) ++glitches;
+        before = text.size();
+    }
+    EXPECT_EQ(glitches, 12);
+    ASSERT_TRUE(shut);
+
+    // Shut, it closes 30 steps later, and the room begins anew.
+    h->markOutput();
+    h->tick(29);
+    EXPECT_EQ(h->outputSinceMark().find("RESTART THE BLOODY ROOM!"), std::string::npos);
+    h->tick();
+    EXPECT_NE(h->outputSinceMark().find("RESTART THE BLOODY ROOM!\n"), std::string::npos);
+    for (int i = 0; i < 4 && !inworld::freshRoom(); ++i) h->tick();
+    EXPECT_EQ(console(), nullptr);
+
+    if (console()) console()->instance_destroy();
+    removeAll(KIND_GHOST);
+    _GLOBAL_GHOSTTIMER = 0;
+    ss_stopsound(_GLOBAL_ehh);
+    h->tick();
 }
 
 TEST_F(HauntingInWorld, TheStoryDecidesWhetherComputersStay) {

@@ -303,6 +303,8 @@ TEST_F(OsApi, BindingsAnswerWithTheCountsAndValuesTheyPromise) {
         {"return type(AUDIOISPLAYING(0, 'x')), type(AUDIOISPLAYING(72, 'x'))", "(2) number,number"},
         {"AUDIOSETFREQ(0, 30000) AUDIOSETFREQ(72, 20000) return AUDIOGETFREQ(0), AUDIOGETFREQ(72)", "(2) 30000,20000"},
         {"AUDIOSETFREQ(0, 44100) AUDIOSETFREQ(72, 44100) return AUDIOGETFREQ(0)", "(1) 44100"},
+        // ROOM is 0 until an app sets it (nothing else does, and no file keeps it).
+        {"return VANTUGET('ROOM')", "(1) 0"},
         // Shared-cartridge numbers are clamped to their own ranges; setting answers nothing.
         {"for _, k in ipairs({'MAPX', 'MAPY', 'MISC0', 'MISC1', 'MISC2', 'MISC3', 'ROOM'}) do VANTUSET(k, 1e6) end "
          "return VANTUGET('MAPX'), VANTUGET('MAPY'), VANTUGET('MISC0'), VANTUGET('MISC1'), VANTUGET('MISC2'), VANTUGET('MISC3'), VANTUGET('ROOM')",

@@ -264,4 +264,30 @@ TEST_F(ScriptOutput, ALineThatSpendsTheWholeAllowanceIsWrittenAndTheNextIsDroppe
         << "the empty line after it is dropped";
 }
 
+// The notice is charged as a line of the app's, its line end counted: the
+// frame after it, the refill leaves exactly one frame's rate less the
+// notice, which a line of that size spends whole; the empty line after it is
+// one byte too many.
+TEST_F(ScriptOutput, TheNoticeIsChargedItsBytesAndItsLineEnd) {
+    const size_t fits = RATE - DROPPING.size();  // with its line end
+    h->markOutput();
+    launchScript("notice.vantu",
+                 "local runs = 0\nfunction open() end\nfunction close() end\n"
+                 "function run() runs = runs + 1\n"
+                 "  if runs == 1 then print('a', 'b', string.rep('w', " + std::to_string(BURST - 5) +
+                     ")) print() end\n"
+                 "  if runs == 2 then print(string.rep('r', " + std::to_string(fits - 1) +
+                     ")) print() end\n"
+                 "end\n");
+    h->tick(4);
+    const std::string out = h->outputSinceMark();
+    const size_t first = out.find(DROPPING);
+    ASSERT_NE(first, std::string::npos) << "the burst was spent and the empty line dropped";
+    const std::string line = std::string(fits - 1, 'r') + "\n";
+    const size_t at = out.find(line, first + DROPPING.size());
+    ASSERT_NE(at, std::string::npos) << "the line of the refill's exact size is written";
+    EXPECT_EQ(out.compare(at + line.size(), DROPPING.size(), DROPPING), 0)
+        << "the empty line after it is dropped";
+}
+
 }  // namespace

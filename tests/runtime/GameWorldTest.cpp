@@ -776,6 +776,29 @@ TEST_F(GameWorld, KillKeyInAHauntedHiddenRoomTurnsEveryPlayerIntoOnePastSelf) {
     }
 }
 
+// The glitch portals' frames are cut at random from the C library's
+// generator, which the start seeds with the same value as the game's own
+// (the log names it): each frame k of spr_glitchportal lies at (R, 400 + R),
+// drawn x first, so another start cuts other frames.
+TEST_F(GameWorld, TheGlitchPortalsFramesAreCutByTheStartSeed) {
+    const std::string out = h->output();
+    const std::string line = "Randomizer seeded with value: ";
+    const size_t at = out.find(line);
+    ASSERT_NE(at, std::string::npos);
+    const unsigned seed = static_cast<unsigned>(std::atoll(out.c_str() + at + line.size()));
+    std::srand(seed);
+    ASSERT_NE(spr_glitchportal, nullptr);
+    ASSERT_EQ(spr_glitchportal->getSubimageCount(), 8u);
+    for (unsigned k = 0; k < 8; ++k) {
+        const int x = std::rand() % 100;
+        const int y = 400 + std::rand() % 100;
+        const Orvex::Rectangle<int> r = spr_glitchportal->getSubrectPixels(k);
+        EXPECT_TRUE(r.x == x && r.y == y && r.width == 10 && r.height == 10)
+            << "frame " << k << " at (" << r.x << ", " << r.y << "), not (" << x << ", " << y
+            << ")";
+    }
+}
+
 TEST_F(GameWorld, BurritoGalaxyTakesEffectAtTheNextUpdate) {
     h->tick(4);  // past the loading scene, whose frames do not update, when this case runs alone
     Orvex::Sprite* const pairs[][3] = {

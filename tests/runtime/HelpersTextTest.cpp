@@ -20,6 +20,7 @@ TEST(MakeColorHsv, MatchesTable) {
         {0, 0, 128, 0xFF808080},    // grey: the value byte itself
         {200, 0, 7, 0xFF070707},    // no saturation ignores the hue
         {0, 255, 255, 0xFFFF0000},  // red
+        {60, 105, 128, 0xFF6A804B}, // h = 1.41, part saturated: (q, v, p) = (106.3, 128, 75.3)
         {85, 255, 255, 0xFF00FF00}, // h = 2.0: green
         {170, 255, 255, 0xFF0000FF},// h = 4.0: blue
         {255, 255, 255, 0xFFFF00FF},// h = 6 takes the last sector: (v, p, v)

@@ -71,6 +71,13 @@ Entity* walkCollision(Entity* asker, float x1, float y1, float x2, float y2, uns
 void expectSameAsTheWalk(RoomFixture& f, const std::string& when) {
     scQuorlsRoom* room = f.scene;
     SCOPED_TRACE(when);
+    // Read back from its tail, the list holds the same entities.
+    std::vector<Entity*> forward, backward;
+    for (Entity* e = room->head; e; e = e->next) forward.push_back(e);
+    for (Entity* e = room->tail; e && backward.size() <= forward.size(); e = e->prev)
+        backward.insert(backward.begin(), e);
+    EXPECT_EQ(backward, forward) << "the links back";
+    if (backward != forward) return;  // joining probes to a broken list may never end
     for (unsigned short kind : KINDS) {
         const EntitiesInListOrder& indexed = room->linkedOfKind(kind);
         EXPECT_EQ(std::vector<Entity*>(indexed.begin(), indexed.end()), walkOfKind(room, kind))
@@ -207,6 +214,9 @@ TEST(RoomIndex, AnswersAsTheWalkDoes) {
         {"deactivated all but one, its depth changed, then activated",
          {add(0, KIND_A), add(-10, KIND_B), add(5, KIND_A), deactivateAllBut(1), setDepth(1, 20),
           setDepth(0, -30), activateAll(), add(0, KIND_B)}},
+        {"a kind put aside from mid-list, then the rest, brought back in that order",
+         {add(10, KIND_A), add(0, KIND_B), add(-10, KIND_A), deactivateKind(KIND_B),
+          deactivateKind(KIND_A), activateKind(KIND_B), activateKind(KIND_A), add(5, KIND_B)}},
         {"glitch waves across cell borders and below zero",
          {add(-10, KIND_GLITCHWAVE, 0, 0), add(-10, KIND_GLITCHWAVE, 15, 15),
           add(-10, KIND_GLITCHWAVE, -7, 28), add(-10, KIND_GLITCHWAVE, 31, 31),
@@ -231,6 +241,7 @@ TEST(RoomIndex, AnswersAsTheWalkDoes) {
         for (size_t i = 0; i < c.steps.size(); ++i) {
             run(f, added, c.steps[i]);
             expectSameAsTheWalk(f, std::string(c.name) + ", after step " + std::to_string(i + 1));
+            if (HasFailure()) return;  // the steps after a broken list may never end
         }
     }
 }

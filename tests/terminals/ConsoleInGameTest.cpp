@@ -184,6 +184,38 @@ TEST_F(ConsoleInGame, EscClosesSixtyOneStepsLaterAndKeepsTheLine) {
     EXPECT_TRUE(savesWritten());
 }
 
+// The close laughs, unless the laugh is still sounding from before: then it
+// is not started over. The modelled playback keeps a started laugh sounding
+// however long a loaded machine takes over the frame.
+TEST_F(ConsoleInGame, TheCloseLaughsUnlessTheLaughStillSounds) {
+    ss_model_playback(true);
+    const struct {
+        bool sounding;
+        size_t laughs;
+    } cases[] = {{false, 1}, {true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sounding ? "the laugh sounding" : "the laugh silent");
+        enterRoom(2);
+        _GLOBAL_GHOSTTIMER = 0;
+        ss_stopsound(_GLOBAL_ghosthha);
+        open();
+        h->tapKey(KEY_ESC);
+        h->tick(61);
+        ASSERT_NE(console(), nullptr);
+        if (c.sounding) ss_playsound(_GLOBAL_ghosthha);
+        h->markOutput();
+        h->tick();
+        const std::string out = h->outputSinceMark();
+        ASSERT_NE(out.find("RESTART THE BLOODY ROOM!\n"), std::string::npos);
+        size_t laughs = 0;
+        for (size_t at = out.find("= hhha;"); at != std::string::npos; at = out.find("= hhha;", at + 1))
+            ++laughs;
+        EXPECT_EQ(laughs, c.laughs);
+        EXPECT_EQ(ss_isplaying(_GLOBAL_ghosthha), 1);
+    }
+    ss_model_playback(false);
+}
+
 TEST_F(ConsoleInGame, TheInputLineKeepsItsCooldownAndLimits) {
     h->tapKey(KEY_BACKSPACE);
     h->tick();

@@ -284,6 +284,25 @@ TEST_F(ConsoleText, EscWhileTheOpeningTypesShowsItWholeAtOnce) {
     expectShown("Escape while typing", closingRows(OPENING + FLASHING), true);
 }
 
+// The keys the keyboard cannot tell apart (Equal, Dash, either Alt, Menu: all
+// code 0) are keys as well: one of them while the opening text is still
+// typing shows the whole of it at once, and types nothing.
+TEST_F(ConsoleText, ACodeZeroKeyWhileTheOpeningTypesShowsItWholeAtOnce) {
+    for (sf::Keyboard::Key key :
+         {sf::Keyboard::Equal, sf::Keyboard::Dash, sf::Keyboard::LAlt, sf::Keyboard::Menu}) {
+        SCOPED_TRACE("key " + std::to_string(int(key)));
+        enterRoom(2);
+        h->tapKey(KEY_BACKSPACE);
+        h->tick(6);  // the key cooldown runs out; the text has barely begun
+        ASSERT_NE(console(), nullptr);
+        if (console()->glitchTimer == 0) console()->glitchTimer = 1;
+        h->tapKey(key);
+        h->tick();
+        // Typed out, it would take some hundred frames more.
+        expectShown("a code 0 key while typing", shownRows(OPENING));
+    }
+}
+
 // A console whose glitch timer stands at 0: every character is followed by a
 // random letter or blank, and ten random glyphs are scattered over it, each
 // at a pixel origin of its own.

@@ -336,6 +336,23 @@ TEST_F(TerminalCommands, TheTypingSoundStartsOnEvenStepsWhileTheTextTypesOut) {
     ss_stopsound(_GLOBAL_type);
 }
 
+// While the typing sound still plays, a typing step leaves its pitch alone.
+TEST_F(TerminalCommands, ATypingSoundStillPlayingKeepsItsPitch) {
+    static const std::vector<unsigned char> tone(16000, 128);
+    _GLOBAL_type = ss_loadsound(tone.data(), (int)tone.size());
+    _GLOBAL_typeFreq = 8000;
+    ss_playsound(_GLOBAL_type);
+    ss_setfreq(_GLOBAL_type, 5000);
+    TerminalScreen screen;
+    screen.text = "ECHO";
+    screen.typed = 1;
+    _GLOBAL_steps = 8;
+    screen.typeOut();
+    EXPECT_GT(ss_isplaying(_GLOBAL_type), 0);
+    EXPECT_EQ(ss_getfreq(_GLOBAL_type), 5000);
+    ss_stopsound(_GLOBAL_type);
+}
+
 TEST(TerminalText, TheLineLimitAndTheByteCapBothGiveTheBanner) {
     struct Row {
         std::string text;
