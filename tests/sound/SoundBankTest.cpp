@@ -210,6 +210,10 @@ TEST_F(SoundBank, GainAndPitchAreStoredInSinglePrecision) {
     EXPECT_EQ(ss_getvol(effect), 0);
     ss_setvol(effect, 0.5);
     EXPECT_NEAR(ss_getvol(effect), 0.5, 1e-6) << "only a negative volume is silence";
+    // A gain the library refuses leaves the source's gain, and what is read, as it was.
+    ss_setvol(effect, 5000);
+    ss_setvol(effect, std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(ss_getvol(effect), 5000);
 
     struct Freq {
         double set;
@@ -223,6 +227,10 @@ TEST_F(SoundBank, GainAndPitchAreStoredInSinglePrecision) {
     }
     ss_setfreq(effect, 0.5);
     EXPECT_NEAR(ss_getfreq(effect), 0.5, 1e-4) << "only a negative frequency is pitch 0";
+    // A pitch the library refuses leaves the source's pitch, and what is read, as it was.
+    ss_setfreq(effect, 22050);
+    ss_setfreq(effect, std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(ss_getfreq(effect), 22050);
     ss_setfreqAL(effect, 0.5);
     EXPECT_EQ(ss_getfreq(effect), 22050);
     ss_setfreqAL(effect, -2);

@@ -47,7 +47,7 @@ TEST_F(PlaybackModel, APlayedSoundPlaysForItsLengthOverItsPitch) {
     const double id = _GLOBAL_walk;
     const double seconds = sounds[size_t(id)].seconds;
     ASSERT_GT(seconds, 0.05) << "the walk sound has a length";
-    const struct { double pitch; } cases[] = {{1.0}, {2.0}, {0.5}};
+    const struct { double pitch; } cases[] = {{1.0}, {2.0}, {0.5}, {0.05}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pitch);
         ss_setfreqAL(id, c.pitch);
