@@ -181,4 +181,28 @@ TEST(SoundDecodeAhead, AListOfOneFileIsDecodedToo) {
     }
 }
 
+// An unload drops a preload whole: the next preload is the bank's, and the
+// files of the one unloaded come back only when loaded again.
+TEST(SoundDecodeAhead, AnUnloadedPreloadLeavesTheNextOneItsOwn) {
+    const std::string first = std::string(QUORLS_RESOURCES_DIR) + "/SOUNDS/tak.ogg";
+    const std::string second = std::string(QUORLS_RESOURCES_DIR) + "/SOUNDS/klshk.ogg";
+    testing::internal::CaptureStdout();
+    ss_preload({first});
+    ss_unload();
+    ss_preload({second});
+    ss_init();
+    const bool mapsBuffers =
+        alIsExtensionPresent("AL_SOFTX_map_buffer") || alIsExtensionPresent("AL_SOFT_map_buffer");
+    const double id = ss_loadsound(second);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(id, 0);
+    EXPECT_EQ(mapo.count(first), 0u) << "the unloaded preload's file";
+    ASSERT_EQ(mapo.count(second), 1u);
+    const ALBuffer& entry = *mapo[second];
+    EXPECT_NE(entry.buffer, 0u);
+    // Decoded by the second preload straight into its buffer, where the library maps buffers.
+    EXPECT_EQ(entry.samples.empty(), mapsBuffers);
+    ss_unload();
+}
+
 }  // namespace
