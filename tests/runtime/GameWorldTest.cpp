@@ -95,6 +95,15 @@ protected:
         ASSERT_EQ(room, target);
     }
 
+    // As enterRoom, but begun anew even when the world is in that room
+    // already: a case before may have changed what it holds or plays.
+    static void enterRoomAnew(int target) {
+        if (__quorlsroom != nullptr && room == target) {
+            ASSERT_NO_FATAL_FAILURE(enterRoom(target == 2 ? 3 : 2));
+        }
+        enterRoom(target);
+    }
+
     struct Track {
         bool looping;
         double volume;
@@ -266,7 +275,7 @@ TEST_F(GameWorld, HarmonyZoneNeedsTheWaterfallsInRoom20) {
 // In room 32 the plain sciencehymn, raised above 1000, fades into its twin by
 // 100 a step while the twin is more than 100 below it; else it falls silent.
 TEST_F(GameWorld, ThePlainScienceHymnFadesIntoItsTwinInRoom32) {
-    ASSERT_NO_FATAL_FAILURE(enterRoom(32));
+    ASSERT_NO_FATAL_FAILURE(enterRoomAnew(32));
     const double plain = _GLOBAL_sciencehymn, twin = _GLOBAL_xsciencehymn;
     const struct {
         int above;  // how far the plain starts above the twin
@@ -326,7 +335,7 @@ TEST_F(GameWorld, WarpSilencesEveryTrackWithoutStoppingIt) {
 }
 
 TEST_F(GameWorld, SciencehymnFadesIntoItsTwinInRoom32) {
-    ASSERT_NO_FATAL_FAILURE(enterRoom(32));
+    ASSERT_NO_FATAL_FAILURE(enterRoomAnew(32));
     EXPECT_TRUE(track(_GLOBAL_xsciencehymn).looping);
     EXPECT_NEAR(track(_GLOBAL_wordbirds).volume, 9500, 1);
     EXPECT_EQ(track(_GLOBAL_xwordbirds).volume, 0);
@@ -530,7 +539,7 @@ TEST_F(GameWorld, PauseOverlayCoversTheRoomWithTwoFramedLines) {
 }
 
 TEST_F(GameWorld, F4TogglesFullScreenScaledToTheDesktopHeight) {
-    ASSERT_NO_FATAL_FAILURE(enterRoom(2));
+    ASSERT_NO_FATAL_FAILURE(enterRoomAnew(2));
     Orvex::Renderer* renderer = __quorlsprogram->getRenderer();
     const Orvex::Point<int> desktop = renderer->getScreenSize();
     EXPECT_EQ(windowTitle(), "VANTU Simulator v2.1");
