@@ -3,8 +3,6 @@
 // keeping every later id in place, and the whole sound list.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -22,16 +20,13 @@
 #include "GameGlobals.h"
 #include "QuorlsSound.h"
 #include "SoundList.h"
+#include "harness/OwnPath.h"
 
 namespace {
 
 const std::string kSounds = std::string(QUORLS_RESOURCES_DIR) + "/SOUNDS/";
 
-// A file or folder of this process's own in the build folder, where other
-// runs of the test (the mutation check's side by side) make theirs.
-std::string ownPath(const std::string& name) {
-    return std::string(QUORLS_BINARY_DIR) + "/" + name + "." + std::to_string(getpid());
-}
+using harness::ownBuildPath;
 
 int countOf(const std::string& text, const std::string& what) {
     int n = 0;
@@ -337,7 +332,7 @@ TEST(SoundNames, FileNameWithoutExtension) {
 
 class FailedLoads : public SoundBank {
 protected:
-    std::string garbage = ownPath("sound-test-garbage") + ".ogg";
+    std::string garbage = ownBuildPath("sound-test-garbage") + ".ogg";
     void SetUp() override {
         SoundBank::SetUp();
         std::ofstream(garbage) << "this is not a vorbis stream";
@@ -394,7 +389,7 @@ TEST_F(SoundBank, RawSamplesLoadAsTheirOwnSound) {
 // A resources folder holding every sound file but one, as links.
 std::string folderWithout(const std::string& file) {
     namespace fs = std::filesystem;
-    const fs::path dir = ownPath("sound-test-resources");
+    const fs::path dir = ownBuildPath("sound-test-resources");
     fs::remove_all(dir);
     fs::create_directories(dir / "SOUNDS");
     for (const auto& entry : fs::directory_iterator(kSounds))
@@ -609,7 +604,7 @@ TEST_F(SoundBank, MissingFileInTheListShiftsNoLaterId) {
     EXPECT_EQ(_GLOBAL_xssspaceburial, 91);
     EXPECT_EQ(ss_getname(91), "xssspace_burial");
     EXPECT_NEAR(ss_getvol(_GLOBAL_ascend), 4500, 1e-3) << "the failed row still took its volume";
-    std::filesystem::remove_all(ownPath("sound-test-resources"));
+    std::filesystem::remove_all(ownBuildPath("sound-test-resources"));
 }
 
 }  // namespace

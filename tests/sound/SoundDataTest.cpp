@@ -6,7 +6,6 @@
 // fails the run and leaves no file.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
@@ -23,16 +22,11 @@
 
 #include "QuorlsSound.h"
 #include "SoundList.h"
+#include "harness/OwnPath.h"
 
 namespace {
 
 const std::string kSounds = std::string(QUORLS_RESOURCES_DIR) + "/SOUNDS/";
-
-// A folder of this process's own in the build folder, where other runs of
-// the test (the mutation check's side by side) make theirs.
-std::filesystem::path ownFolder(const std::string& name) {
-    return std::filesystem::path(QUORLS_BINARY_DIR) / (name + "." + std::to_string(getpid()));
-}
 
 struct Decoded {
     int channels = 0, rate = 0;
@@ -121,7 +115,7 @@ TEST(SoundData, LoopsJoinTwinsMatchWordsFit) {
 
 TEST(SoundData, SecondRunMakesTheSameBytes) {
     namespace fs = std::filesystem;
-    const fs::path again = ownFolder("sound-data-test-again");
+    const fs::path again = harness::ownBuildPath("sound-data-test-again");
     fs::remove_all(again);
     const std::string command = std::string("\"") + SOUND_MAKER + "\" \"" + QUORLS_SOURCE_DIR +
                                 "/data/sounds/manifest.txt\" \"" + (again / "out").string() +
@@ -146,7 +140,7 @@ TEST(SoundData, SecondRunMakesTheSameBytes) {
 // for a user whose HOME holds nothing yet: each such word alone, in a new HOME.
 TEST(SoundData, BreathyWordsDoNotDependOnTheUsersFolders) {
     namespace fs = std::filesystem;
-    const fs::path again = ownFolder("sound-data-test-home");
+    const fs::path again = harness::ownBuildPath("sound-data-test-home");
     int compared = 0;
     for (const auto& entry : readManifest()) {
         const auto voice = entry.second.find("voice");
@@ -175,7 +169,7 @@ TEST(SoundData, BreathyWordsDoNotDependOnTheUsersFolders) {
 // no file of it, while the rows beside it are still made.
 TEST(SoundData, ARowThatCannotBeRenderedFailsTheRunAndLeavesNoFile) {
     namespace fs = std::filesystem;
-    const fs::path dir = ownFolder("sound-data-test-broken");
+    const fs::path dir = harness::ownBuildPath("sound-data-test-broken");
     fs::remove_all(dir);
     fs::create_directories(dir);
     {

@@ -18,6 +18,7 @@
 
 #include "QuorlsSound.h"
 #include "SoundList.h"
+#include "harness/OwnPath.h"
 
 namespace {
 
@@ -69,10 +70,7 @@ Loaded loadList(Way way) {
     for (const SoundListRow& row : kSoundList) paths.push_back(resources + "/" + row.file);
     paths.push_back(resources + "/SOUNDS/not_there.ogg");
 
-    // The process's own, where other runs of the test (the mutation check's
-    // side by side) write theirs.
-    const std::string logPath = std::string(QUORLS_BINARY_DIR) + "/sound-decode-ahead." +
-                                std::to_string(getpid()) + ".log";
+    const std::string logPath = harness::ownBuildPath("sound-decode-ahead") + ".log";
     std::fflush(stdout);
     const int saved = dup(1);
     const int file = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -3,8 +3,6 @@
 // file, and music at volume 15000 is mixed 1.5 times as loud as at 10000.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -19,6 +17,7 @@
 #include <vector>
 
 #include "QuorlsSound.h"
+#include "harness/OwnPath.h"
 
 namespace {
 
@@ -99,11 +98,8 @@ protected:
         std::remove(ownConf().c_str());
         std::remove(file().c_str());
     }
-    static std::string own(const std::string& name) {
-        return std::string(QUORLS_BINARY_DIR) + "/" + name + "." + std::to_string(getpid());
-    }
-    static std::string ownConf() { return own("sound-wave-test") + ".conf"; }
-    static std::string file() { return own("sound-wave-test") + ".wav"; }
+    static std::string ownConf() { return harness::ownBuildPath("sound-wave-test") + ".conf"; }
+    static std::string file() { return harness::ownBuildPath("sound-wave-test") + ".wav"; }
 };
 
 TEST_P(WaveOutput, GeneratedMusicIsMixedAboveFullGain) {
