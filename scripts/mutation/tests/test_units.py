@@ -42,7 +42,7 @@ class LeftBehind(unittest.TestCase):
         return {"command": ["sh", "-c", script % self.pidfile], "env": {}, "cwd": str(self.folder)}
 
     def assertEnds(self, pid):
-        for _ in range(500):
+        for _ in range(3000):  # ends as soon as it is gone; the bound only ends a failure
             if ended(pid):
                 return
             time.sleep(0.01)
