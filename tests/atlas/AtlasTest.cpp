@@ -256,3 +256,104 @@ TEST(Atlas, BlankGlyphsAreEmpty) {
         EXPECT_TRUE(atlas().blank(512 + 10 * (k % 16), 640 + 10 * (k / 16), 10, 10))
             << "glyph " << k;
 }
+
+// The block and shade glyphs by how much of each row and column is lit, at
+// the cells the code-page sheet keeps for them (byte k at 512 + 10 (k % 16),
+// 640 + 10 (k / 16)): the half blocks light their own five rows or columns
+// and none of the others; the shades light about a quarter, a half and
+// three quarters of every row, and of every pair of neighbouring columns
+// (their dots stand on every other column).
+TEST(Atlas, BlockAndShadeGlyphsLightTheirShareOfEachRowAndColumn) {
+    ASSERT_FALSE(atlas().px.empty());
+    const Atlas& a = atlas();
+    // Lit pixels of row (or column) i of glyph k's cell, of ten.
+    auto litInRow = [&](int k, int row) {
+        int lit = 0;
+        for (int x = 0; x < 10; ++x)
+            lit += a.at(512 + 10 * (k % 16) + x, 640 + 10 * (k / 16) + row) == kWhite;
+        return lit;
+    };
+    auto litInColumn = [&](int k, int column) {
+        int lit = 0;
+        for (int y = 0; y < 10; ++y)
+            lit += a.at(512 + 10 * (k % 16) + column, 640 + 10 * (k / 16) + y) == kWhite;
+        return lit;
+    };
+    struct Half {
+        int code;
+        const char* rows;     // lit pixels of rows 0-9, one digit each ('a' for ten)
+        const char* columns;  // of columns 0-9
+    };
+    const Half halves[] = {
+        {219, "aaaaaaaaaa", "aaaaaaaaaa"},  // full
+        {223, "aaaaa00000", "5555555555"},  // upper half
+        {220, "00000aaaaa", "5555555555"},  // lower half
+        {221, "5555555555", "aaaaa00000"},  // left half
+        {222, "5555555555", "00000aaaaa"},  // right half
+    };
+    auto digit = [](char c) { return c == 'a' ? 10 : c - '0'; };
+    for (const Half& h : halves)
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_EQ(litInRow(h.code, i), digit(h.rows[i])) << "glyph " << h.code << " row " << i;
+            EXPECT_EQ(litInColumn(h.code, i), digit(h.columns[i]))
+                << "glyph " << h.code << " column " << i;
+        }
+    struct Shade {
+        int code;
+        int percent;
+    };
+    for (const Shade& s : {Shade{176, 25}, Shade{177, 50}, Shade{178, 75}})
+        for (int i = 0; i < 10; ++i) {
+            const int row = 10 * litInRow(s.code, i);
+            EXPECT_TRUE(row >= s.percent - 10 && row <= s.percent + 10)
+                << "glyph " << s.code << " row " << i << ": " << row << " % lit";
+            if (i % 2) continue;
+            const int columns = 5 * (litInColumn(s.code, i) + litInColumn(s.code, i + 1));
+            EXPECT_TRUE(columns >= s.percent - 10 && columns <= s.percent + 10)
+                << "glyph " << s.code << " columns " << i << "-" << i + 1 << ": " << columns
+                << " % lit";
+        }
+}
+
+// The interior walls' nine-part panel is drawn as a corner and a top edge;
+// the other parts are their turns and mirrors (data/atlas/art/30-tiles.txt).
+// Each shipped part against the pixels of its source, moved as it should be:
+// the left edge is the top's transpose (a quarter turn, then a mirror), the
+// right edge the left's mirror, and so on.
+TEST(Atlas, InteriorWallPartsAreTheTurnsAndMirrorsOfTheirSource) {
+    ASSERT_FALSE(atlas().px.empty());
+    const Atlas& a = atlas();
+    enum Move { MirrorX, MirrorY, Transpose };
+    struct Part {
+        const char* global;
+        const char* source;
+        Move move;
+    };
+    const Part parts[] = {
+        {"tile_interiorwall_topright", "tile_interiorwall_topleft", MirrorX},
+        {"tile_interiorwall_bottomleft", "tile_interiorwall_topleft", MirrorY},
+        {"tile_interiorwall_bottomright", "tile_interiorwall_bottomleft", MirrorX},
+        {"tile_interiorwall_bottom", "tile_interiorwall_top", MirrorY},
+        {"tile_interiorwall_left", "tile_interiorwall_top", Transpose},
+        {"tile_interiorwall_right", "tile_interiorwall_left", MirrorX},
+    };
+    for (const Part& part : parts) {
+        const SpriteTable::FramePoint to = frame(part.global, 0), from = frame(part.source, 0);
+        ASSERT_GE(to.x, 0) << part.global;
+        ASSERT_GE(from.x, 0) << part.source;
+        int differing = 0;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x) {
+                const int sx = part.move == MirrorX ? 9 - x : part.move == Transpose ? y : x;
+                const int sy = part.move == MirrorY ? 9 - y : part.move == Transpose ? x : y;
+                differing += a.at(to.x + x, to.y + y) != a.at(from.x + sx, from.y + sy);
+            }
+        EXPECT_EQ(differing, 0) << part.global << " against " << part.source;
+    }
+    // The source is not symmetric where the moves would hide a fault: the
+    // top's first row differs from its last, the corner's left column from its right.
+    const SpriteTable::FramePoint top = frame("tile_interiorwall_top", 0),
+                                  corner = frame("tile_interiorwall_topleft", 0);
+    EXPECT_NE(a.at(top.x + 4, top.y), a.at(top.x + 4, top.y + 9));
+    EXPECT_NE(a.at(corner.x, corner.y + 5), a.at(corner.x + 9, corner.y + 5));
+}

@@ -1,16 +1,22 @@
 // The atlas painter refuses bad sources: an overlap of table rectangles that
 // the allowance list does not name, an allowance that never happens, art
-// painted over other art, and a dark texel where the line drawer samples.
+// painted over other art, and a dark texel where the line drawer samples;
+// and it turns and mirrors a copied frame in the order the art files give.
 // Each case runs the painter on a copy of data/atlas with one change.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
 #include <unistd.h>
+
+#include <stb_image.h>
+
+#include "SpriteTable.h"
 
 namespace fs = std::filesystem;
 
@@ -19,6 +25,7 @@ namespace {
 struct PainterRun {
     int status;
     std::string output;
+    std::string png;  // the atlas it wrote, if it wrote one
 };
 
 // Copies the sources, lets `change` edit the copy, runs the painter.
@@ -35,12 +42,14 @@ PainterRun paintWith(const std::string& name, Change change) {
     std::string command = std::string(ATLAS_PAINTER) + " --data " + (dir / "atlas").string() +
                           " --font " + fonts + "6x10.pcf --plain-font " + fonts + "5x8.pcf --out " +
                           (dir / "out.png").string() + " > " + (dir / "log").string() + " 2>&1";
-    PainterRun run{std::system(command.c_str()), ""};
+    PainterRun run{std::system(command.c_str()), "", ""};
     std::ifstream log(dir / "log");
     std::stringstream text;
     text << log.rdbuf();
     run.output = text.str();
     run.output += fs::exists(dir / "out.png") ? "[written]" : "[not written]";
+    std::ifstream png(dir / "out.png", std::ios::binary);
+    run.png.assign(std::istreambuf_iterator<char>(png), std::istreambuf_iterator<char>());
     fs::remove_all(dir);
     return run;
 }
@@ -121,4 +130,98 @@ TEST(AtlasPainter, RefusesBadSources) {
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.name << ":\n" << run.output;
         EXPECT_NE(run.output.find("[not written]"), std::string::npos) << c.name;
     }
+}
+
+// A copy's options on a frame that no turn or mirror leaves as it was (an F),
+// painted over the interior walls' derived parts. The art files' header
+// gives the order: a quarter turn clockwise first, then the mirrors, however
+// the line lists them; so "turn flipx" is the transpose.
+TEST(AtlasPainter, TurnsThenMirrorsACopiedFrame) {
+    const std::string f =
+        "RRRRRRR...\n"
+        "R.........\n"
+        "R.........\n"
+        "RRRRR.....\n"
+        "R.........\n"
+        "R.........\n"
+        "R.........\n"
+        "R.........\n"
+        "R.........\n"
+        "R.........\n";
+    PainterRun run = paintWith("transforms", [&](const fs::path& d) {
+        std::ifstream in(d / "art/30-tiles.txt");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
+            kept;
+        in.close();
+        // The top edge becomes the F; every derived part is copied from it.
+        std::istringstream lines(text);
+        int skip = 0;
+        for (std::string line; std::getline(lines, line);) {
+            if (skip > 0) {
+                --skip;
+                continue;
+            }
+            if (line == "art tile_interiorwall_top 0") {
+                kept += line + "\n" + f;
+                skip = 10;
+            } else if (line.rfind("copy tile_interiorwall_", 0) != 0) {
+                kept += line + "\n";
+            }
+        }
+        kept +=
+            "copy tile_interiorwall_topright 0 from tile_interiorwall_top 0 flipx\n"
+            "copy tile_interiorwall_bottom 0 from tile_interiorwall_top 0 flipy\n"
+            "copy tile_interiorwall_bottomright 0 from tile_interiorwall_top 0 turn\n"
+            "copy tile_interiorwall_left 0 from tile_interiorwall_top 0 turn flipx\n"
+            "copy tile_interiorwall_right 0 from tile_interiorwall_top 0 flipx turn\n"
+            "copy tile_interiorwall_bottomleft 0 from tile_interiorwall_top 0 flipx flipy\n";
+        std::ofstream(d / "art/30-tiles.txt") << kept;
+    });
+    ASSERT_EQ(run.status, 0) << run.output;
+    int w = 0, h = 0, channels = 0;
+    unsigned char* px =
+        stbi_load_from_memory(reinterpret_cast<const unsigned char*>(run.png.data()),
+                              int(run.png.size()), &w, &h, &channels, 4);
+    ASSERT_NE(px, nullptr);
+    // The frame's painted pixels, row by row, '#' where opaque.
+    auto shape = [&](const char* global) {
+        std::string rows;
+        SpriteTable::FramePoint p{-1, -1};
+        const SpriteTable::SpriteRow* row = SpriteTable::find(global);
+        if (!row || !SpriteTable::framePoint(*row, 0, p)) return rows;
+        for (int y = 0; y < 10; ++y, rows += "\n")
+            for (int x = 0; x < 10; ++x)
+                rows += px[(size_t(p.y + y) * w + p.x + x) * 4 + 3] ? '#' : '.';
+        return rows;
+    };
+    struct Case {
+        const char* global;
+        const char* options;
+        const char* rows;
+    };
+    const Case cases[] = {
+        {"tile_interiorwall_top", "none",
+         "#######...\n#.........\n#.........\n#####.....\n#.........\n"
+         "#.........\n#.........\n#.........\n#.........\n#.........\n"},
+        {"tile_interiorwall_topright", "flipx",
+         "...#######\n.........#\n.........#\n.....#####\n.........#\n"
+         ".........#\n.........#\n.........#\n.........#\n.........#\n"},
+        {"tile_interiorwall_bottom", "flipy",
+         "#.........\n#.........\n#.........\n#.........\n#.........\n"
+         "#.........\n#####.....\n#.........\n#.........\n#######...\n"},
+        {"tile_interiorwall_bottomright", "turn",
+         "##########\n......#..#\n......#..#\n......#..#\n......#..#\n"
+         ".........#\n.........#\n..........\n..........\n..........\n"},
+        {"tile_interiorwall_left", "turn flipx",
+         "##########\n#..#......\n#..#......\n#..#......\n#..#......\n"
+         "#.........\n#.........\n..........\n..........\n..........\n"},
+        {"tile_interiorwall_right", "flipx turn",
+         "##########\n#..#......\n#..#......\n#..#......\n#..#......\n"
+         "#.........\n#.........\n..........\n..........\n..........\n"},
+        {"tile_interiorwall_bottomleft", "flipx flipy",
+         ".........#\n.........#\n.........#\n.........#\n.........#\n"
+         ".........#\n.....#####\n.........#\n.........#\n...#######\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shape(c.global), c.rows) << c.global << ": " << c.options;
+    stbi_image_free(px);
 }

@@ -113,6 +113,56 @@ TEST(SoundData, LoopsJoinTwinsMatchWordsFit) {
     }
 }
 
+// The loudest sample of pcm[from, to).
+int loudest(const std::vector<short>& pcm, size_t from, size_t to) {
+    int most = 0;
+    for (size_t i = from; i < to; ++i) most = std::max(most, std::abs(int(pcm[i])));
+    return most;
+}
+
+// How each shipped file ends. A one-shot (a row without loop=, not music)
+// ends in silence: its last 2 ms under 1 % of its peak; a sound still
+// sounding as its file ends is faded out instead, its last 2 ms under 40 %
+// of the loudest of the 8 ms before them (a cut, or a fade of a millisecond,
+// leaves them about as loud as those). A loop (loop=, or music) joins its
+// end to its start with a step at most twice the largest between
+// neighbouring samples in the 2 ms on either side of the join.
+TEST(SoundData, OneShotsEndQuietAndLoopsJoinTheirStart) {
+    const size_t twoMs = 88, eightMs = 353;  // samples at 44100 Hz
+    int oneShots = 0, loops = 0;
+    for (const auto& entry : readManifest()) {
+        const std::string& name = entry.first;
+        SCOPED_TRACE(name);
+        const Decoded d = decode(name);
+        ASSERT_EQ(d.rate, 44100);
+        ASSERT_GT(d.pcm.size(), twoMs + eightMs);
+        const std::vector<short>& pcm = d.pcm;
+        const size_t n = pcm.size();
+        const int peak = loudest(pcm, 0, n);
+        ASSERT_GT(peak, 0);
+        if (entry.second.count("loop") || entry.second.at("kind") == "music") {
+            int nearJoin = 0;
+            for (size_t i = 1; i < twoMs; ++i)
+                nearJoin = std::max({nearJoin, std::abs(pcm[i] - pcm[i - 1]),
+                                     std::abs(pcm[n - i] - pcm[n - i - 1])});
+            EXPECT_LE(std::abs(pcm.front() - pcm.back()), 2 * nearJoin)
+                << "the loop jumps where it starts again";
+            ++loops;
+            continue;
+        }
+        const int last = loudest(pcm, n - twoMs, n);
+        const int before = loudest(pcm, n - twoMs - eightMs, n - twoMs);
+        if (last * 100 >= peak) {
+            EXPECT_LT(last * 100, 40 * before)
+                << "its last 2 ms reach " << 100.0 * last / peak << " % of its peak and "
+                << 100.0 * last / before << " % of the 8 ms before: cut, not faded";
+        }
+        ++oneShots;
+    }
+    EXPECT_GT(oneShots, 0);
+    EXPECT_GT(loops, 0);
+}
+
 TEST(SoundData, SecondRunMakesTheSameBytes) {
     namespace fs = std::filesystem;
     const fs::path again = harness::ownBuildPath("sound-data-test-again");
