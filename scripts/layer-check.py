@@ -96,6 +96,7 @@ def symbols(files):
 def ninja_deps(build):
     """Object file (normalised absolute path) to its dependencies, from Ninja's
     log; empty when BUILD_DIR is no Ninja build."""
+    build = os.path.abspath(build)
     if not os.path.isfile(os.path.join(build, ".ninja_deps")):
         return {}
     out = subprocess.run(["ninja", "-C", build, "-t", "deps"], capture_output=True, text=True,
@@ -134,7 +135,7 @@ def upward_includes(layers, build):
             if deps is None:
                 if logged is None:
                     logged = ninja_deps(build)
-                deps = logged.get(os.path.normpath(obj))
+                deps = logged.get(os.path.abspath(obj))
             if not deps:
                 raise SystemExit(f"layer-check: no dependency record of {obj}")
             records[-1].append((obj, deps))
