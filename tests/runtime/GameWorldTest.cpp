@@ -141,6 +141,7 @@ TEST_F(GameWorld, StartUpAsksForRoomTwoWhichBeginsWhenTheLauncherEntersTheWorld)
             counted.push_back(std::atoi(out.c_str() + slash + 3));
         }
     }
+    ASSERT_EQ(counted.size(), SOUND_COUNT);
     std::vector<int> oneByOne(SOUND_COUNT);
     for (size_t i = 0; i < oneByOne.size(); ++i) oneByOne[i] = int(i) + 1;
     EXPECT_EQ(counted, oneByOne);
