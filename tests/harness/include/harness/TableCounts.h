@@ -14,6 +14,10 @@ constexpr size_t SOUND_COUNT = 92;
 // as some sounds share a file.
 constexpr size_t SOUND_FILE_COUNT = 82;
 
+// The sound effects, ids 0 to 72, the first rows of the sound list: the
+// sounds a script app and the jukebox reach.
+constexpr size_t EFFECT_COUNT = 73;
+
 // The native functions a script app finds in its globals.
 constexpr size_t SCRIPT_BINDING_COUNT = 20;
 
