@@ -148,58 +148,35 @@ void Sprite::setTexH(int frame, float value) {
 }
 
 // On OpenGL 1 the corners are computed on the CPU, so geometry setters mark them.
-void Sprite::setX(float value) {
-    x = value;
+void Sprite::setGeometry(float& field, float value) {
+    field = value;
     verticesMarked = verticesMarked || !openGL2;
 }
-void Sprite::setY(float value) {
-    y = value;
-    verticesMarked = verticesMarked || !openGL2;
-}
+void Sprite::setX(float value) { setGeometry(x, value); }
+void Sprite::setY(float value) { setGeometry(y, value); }
 void Sprite::setPosition(float px, float py) {
     setX(float(int(px)));
     setY(float(int(py)));
 }
-void Sprite::setScaleX(float value) {
-    scaleX = value;
-    verticesMarked = verticesMarked || !openGL2;
-}
-void Sprite::setScaleY(float value) {
-    scaleY = value;
-    verticesMarked = verticesMarked || !openGL2;
-}
+void Sprite::setScaleX(float value) { setGeometry(scaleX, value); }
+void Sprite::setScaleY(float value) { setGeometry(scaleY, value); }
 void Sprite::setScale(float sx, float sy) {
     setScaleX(sx);
     setScaleY(sy);
 }
-void Sprite::setWidth(float value) {
-    width = value;
-    verticesMarked = verticesMarked || !openGL2;
-}
-void Sprite::setHeight(float value) {
-    height = value;
-    verticesMarked = verticesMarked || !openGL2;
-}
+void Sprite::setWidth(float value) { setGeometry(width, value); }
+void Sprite::setHeight(float value) { setGeometry(height, value); }
 void Sprite::setSize(float w, float h) {
     setWidth(w);
     setHeight(h);
 }
-void Sprite::setXOffset(float value) {
-    xOffset = value;
-    verticesMarked = verticesMarked || !openGL2;
-}
-void Sprite::setYOffset(float value) {
-    yOffset = value;
-    verticesMarked = verticesMarked || !openGL2;
-}
+void Sprite::setXOffset(float value) { setGeometry(xOffset, value); }
+void Sprite::setYOffset(float value) { setGeometry(yOffset, value); }
 void Sprite::setOffset(float ox, float oy) {
     setXOffset(ox);
     setYOffset(oy);
 }
-void Sprite::setRotation(float value) {
-    rotation = value;
-    verticesMarked = verticesMarked || !openGL2;
-}
+void Sprite::setRotation(float value) { setGeometry(rotation, value); }
 
 void Sprite::markAllFrames() { std::fill(frameMarks.begin(), frameMarks.end(), true); }
 // A frame's vertices change only with its rectangle or the flips, so setting

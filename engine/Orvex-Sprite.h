@@ -124,6 +124,8 @@ public:
 
 private:
     void markAllFrames();
+    // Sets one of the geometry's fields and marks the vertices to compute.
+    void setGeometry(float& field, float value);
     void makeFrameObjects(unsigned frame);
     void drawOpenGL2();
     void drawOpenGL1();

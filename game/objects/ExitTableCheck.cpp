@@ -29,7 +29,8 @@ void carryOut(ExitEdge edge, Entity* player) {
             break;
         case ExitAction::FerryGoto:
             game->nextRoom = cell->room;
-            game->entryPosition = player->instance_exists(KIND_SHINYFERRY) ? 0 : cell->value;
+            game->entryPosition =
+                player->instance_exists(KIND_SHINYFERRY) ? ENTRY_AT_START_MARKER : cell->value;
             break;
         case ExitAction::Restart:
             room_restart();

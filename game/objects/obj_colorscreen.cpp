@@ -62,7 +62,7 @@ obj_colorscreen2::obj_colorscreen2(RoomScene* room)
 
 void obj_colorscreen2::flashEnded() {
     if (game && game->nextRoom == 17) {
-        game->entryPosition = 0;
+        game->entryPosition = ENTRY_AT_START_MARKER;
         game->nextRoom = 18;
     }
 }

@@ -118,8 +118,7 @@ void obj_player::pushRoomHistory() {
     if (GM::point_distance(x, y, createX, createY) <= 10.0f) return;
     if (travel || falling || onEscalator || ghost || jump || historyPushed) return;
     historyPushed = 1;
-    if (!game || game->entryPosition == 4 || game->entryPosition == 5 || game->entryPosition == 6)
-        return;
+    if (!game || entersAcrossAnEdge(game->entryPosition)) return;
     unsigned r = static_cast<unsigned>(game->nextRoom),
              p = static_cast<unsigned>(game->entryPosition);
     if (!_GLOBAL_ROOMS.empty() && _GLOBAL_ROOMS.back() == r && _GLOBAL_POSITIONS.back() == p)
@@ -159,8 +158,8 @@ void obj_player::die() {
             // room) would be rebuilt there to die again, for ever, and the
             // kill key waits for the spawn grace. It starts at the entry-0
             // marker instead.
-            const bool acrossAnEdge = game->entryPosition >= 4 && game->entryPosition <= 6;
-            if (acrossAnEdge && ownerRoom->hasEntryZeroMarker) game->entryPosition = 0;
+            if (entersAcrossAnEdge(game->entryPosition) && ownerRoom->hasEntryZeroMarker)
+                game->entryPosition = ENTRY_AT_START_MARKER;
         }
         // Silently; the room restarts for the same room only after a pop.
         constexpr GameControl::WayBack deathWayBack{nullptr, nullptr, nullptr, false};

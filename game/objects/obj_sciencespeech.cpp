@@ -53,20 +53,15 @@ void obj_sciencespeech::ev_step() {
         return;
     }
     skipAndCooldown();
-    if (typed != static_cast<float>(currentLine.size())) return;
-    if (lineIndex != lineCount - 1) {
-        ++lineIndex;
-        currentLine = lines[lineIndex];
-        typed = 6.0f;
+    if (typed_line_advance(lines, lineCount, lineIndex, currentLine, typed) != LineAdvance::Done)
         return;
-    }
     _GLOBAL_COMPUTING = false;
     instance_destroy();
     speech_end();
     _GLOBAL_PIZZASLEFT = story_counter_after_speech(_GLOBAL_PIZZASLEFT);
     saveData();
     game->nextRoom = 2;
-    game->entryPosition = 0;
+    game->entryPosition = ENTRY_AT_START_MARKER;
 }
 
 void speech_voice_for(char c, bool printTalk) {

@@ -31,13 +31,8 @@ void obj_telephonecall::ev_step() {
     if (qlinput_check(0) && inputCooldown == 0.0f && typed < n - 7)
         typed = static_cast<float>(n - 7);
     if (inputCooldown > 0) inputCooldown -= 1;
-    if (typed != static_cast<float>(n)) return;
-    if (lineIndex != lineCount - 1) {
-        ++lineIndex;
-        currentLine = lines[lineIndex];
-        typed = 6.0f;
+    if (typed_line_advance(lines, lineCount, lineIndex, currentLine, typed) != LineAdvance::Done)
         return;
-    }
     _GLOBAL_COMPUTING = false;
     instance_destroy();
     for (Entity* e = ownerRoom->head; e; e = e->next) {

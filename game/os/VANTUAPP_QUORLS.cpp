@@ -318,10 +318,10 @@ bool VANTUAPP_QUORLS::gotoroom(unsigned int target) {
     game->resume = 1;
     SCENE_IS_GAME = true;
     if (_GLOBAL_PIZZASLEFT == MARKER_STORY_END) game->nextRoom = 78;
-    game->entryPosition = 9;
+    game->entryPosition = ENTRY_AT_TERMINAL;
     if (VANTUINSTANCE->firstWorldEntry) {
         VANTUINSTANCE->firstWorldEntry = 0;
-        game->entryPosition = 0;
+        game->entryPosition = ENTRY_AT_START_MARKER;
     }
     if (game->nextRoom == room)
         room_restart();

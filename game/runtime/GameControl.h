@@ -11,13 +11,28 @@
 
 class Entity;
 
+// The entry positions that objects, terminals and the launcher set or test by
+// name. A spawn marker places the player for 0, 1, 9, 8 and 7 (SpawnMarkers.h,
+// the exit and door tables give the others); the room's placement brings it
+// across an edge for 4, 5 and 6.
+constexpr int32_t ENTRY_AT_START_MARKER = 0;  // the entry-0 marker: a new game, a story's end
+constexpr int32_t ENTRY_AT_TERMINAL = 9;      // a terminal's or the launcher's travel
+constexpr int32_t ENTRY_WALKING_ACROSS = 4;   // on foot across an edge
+constexpr int32_t ENTRY_BY_MAGIC_BLOCK = 5;   // riding the magic block across an edge
+constexpr int32_t ENTRY_BY_BOAT_OR_HOOK = 6;  // by boat or hook across an edge
+
+// Whether `entry` brings the player across an edge (4, 5 or 6) rather than to
+// a spawn marker.
+constexpr bool entersAcrossAnEdge(int32_t entry) {
+    return entry >= ENTRY_WALKING_ACROSS && entry <= ENTRY_BY_BOAT_OR_HOOK;
+}
+
 class GameControl {
 public:
     // Room that should be current; -1 requests nothing.
     int32_t nextRoom = 0;
-    // How the player enters the next room: 0, 1, 9, 8, 7 spawn markers;
-    // 4 walking, 5 magic block, 6 boat or hook across an edge.
-    int32_t entryPosition = 0;
+    // How the player enters the next room (the ENTRY_ names above).
+    int32_t entryPosition = ENTRY_AT_START_MARKER;
     // The player created last by the room's placement or a spawn marker. Not
     // owned. The room clears it (onEntityFreed) when it frees that entity.
     Entity* player = nullptr;

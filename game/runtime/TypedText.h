@@ -2,7 +2,8 @@
 // a few characters a draw, its unrevealed characters stand as spaces so
 // that the layout never moves, and a "#" breaks the line whatever is
 // revealed. What each does with a revealed character (voices, typewriter,
-// cursor) stays with it. Depends on nothing.
+// cursor) stays with it. The speeches and the call share the line advance.
+// Depends on nothing.
 #pragma once
 
 #include <cstddef>
@@ -55,4 +56,20 @@ std::string typed_reveal(const std::string& line, float& typed, float speed, OnS
         if (how == TypedChar::Shown) onShown(c);
     });
     return shown;
+}
+
+enum class LineAdvance { Typing, NextLine, Done };
+
+// The speeches' and the call's step once a line may be all typed: while
+// `typed` has not landed on the line's end it is still Typing; then the next
+// of the `lineCount` lines starts, its leading six spaces shown at once
+// (NextLine), and after the last line the text is Done, nothing changed.
+inline LineAdvance typed_line_advance(const std::string lines[], int lineCount, int& lineIndex,
+                                      std::string& currentLine, float& typed) {
+    if (typed != static_cast<float>(currentLine.size())) return LineAdvance::Typing;
+    if (lineIndex == lineCount - 1) return LineAdvance::Done;
+    ++lineIndex;
+    currentLine = lines[lineIndex];
+    typed = 6.0f;
+    return LineAdvance::NextLine;
 }

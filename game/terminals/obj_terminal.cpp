@@ -154,13 +154,13 @@ void obj_terminal::closeActions() {
     Orvex::Platform_iOS::hideKeyboard();
     if (targetRoom == room) {
         puts("RESTART THE BLOODY ROOM!");
-        if (game) game->entryPosition = 9;
+        if (game) game->entryPosition = ENTRY_AT_TERMINAL;
         room_restart();
     } else {
         puts("GOTO A BLOODY ROOM!");
         if (game) {
             game->nextRoom = targetRoom;
-            game->entryPosition = 9;
+            game->entryPosition = ENTRY_AT_TERMINAL;
         }
         ss_playsound(_GLOBAL_crack);
     }

@@ -114,12 +114,12 @@ void obj_terminal_iOS::leave() {
     instance_destroy();
     saveData();
     if (targetRoom == room) {
-        if (game) game->entryPosition = 9;
+        if (game) game->entryPosition = ENTRY_AT_TERMINAL;
         room_restart();
     } else {
         if (game) {
             game->nextRoom = targetRoom;
-            game->entryPosition = 9;
+            game->entryPosition = ENTRY_AT_TERMINAL;
         }
         ss_playsound(_GLOBAL_crack);
     }

@@ -283,7 +283,7 @@ void Game::ev_create() {
     if (__quorlsprogram == nullptr || __quorlsprogram->getScene() == nullptr)
         nextRoom = _GLOBAL_PIZZASLEFT == MARKER_STORY_END ? 78 : 2;
 
-    entryPosition = 0;
+    entryPosition = ENTRY_AT_START_MARKER;
     frozen = 0;
     resume = 0;
 }

@@ -235,10 +235,10 @@ void scQuorlsRoom::playerCreateX() {
     const int entry = game ? game->entryPosition : -1;
     const int r = floorTenAbs(_GLOBAL_y);
     switch (entry) {
-        case 4:
+        case ENTRY_WALKING_ACROSS:
             newPlayerAt(this, _GLOBAL_LEFT ? _GLOBAL_x + 320 : _GLOBAL_x - 320, _GLOBAL_y);
             break;
-        case 5:
+        case ENTRY_BY_MAGIC_BLOCK:
             if (_GLOBAL_LEFT) {
                 newPlayerAt(this, 315, _GLOBAL_y);
                 instance_create(310.0f, static_cast<float>(r), new obj_magic(this));
@@ -247,7 +247,7 @@ void scQuorlsRoom::playerCreateX() {
                 instance_create(0.0f, static_cast<float>(r), new obj_magic(this));
             }
             break;
-        case 6:
+        case ENTRY_BY_BOAT_OR_HOOK:
             if (!_GLOBAL_LEFT) {
                 obj_player* player = newPlayerAt(this, 0, _GLOBAL_y + 1);
                 newBoatCarrying(this, player, -5, r);
@@ -266,14 +266,14 @@ void scQuorlsRoom::playerCreateX() {
 void scQuorlsRoom::playerCreateY() {
     const int entry = game ? game->entryPosition : -1;
     switch (entry) {
-        case 4:
+        case ENTRY_WALKING_ACROSS:
             if (_GLOBAL_DOWN) {
                 newPlayerAt(this, _GLOBAL_x, 5);
             } else if (_GLOBAL_UP) {
                 newPlayerAt(this, _GLOBAL_x, _GLOBAL_y + 480);
             }
             break;
-        case 5:
+        case ENTRY_BY_MAGIC_BLOCK:
             if (_GLOBAL_DOWN) {
                 newPlayerAt(this, _GLOBAL_x, 5);
             } else if (_GLOBAL_UP) {
@@ -282,7 +282,7 @@ void scQuorlsRoom::playerCreateY() {
                                 new obj_magic(this));
             }
             break;
-        case 6:
+        case ENTRY_BY_BOAT_OR_HOOK:
             if (_GLOBAL_UP) {
                 obj_player* player = newPlayerAt(this, _GLOBAL_x, 480);
                 player->jump = 1;
@@ -306,8 +306,8 @@ void scQuorlsRoom::playerCreateY() {
 // across a side, go on by the hook, block or boat that brought them.
 void scQuorlsRoom::unburyArrival() {
     const int entry = game ? game->entryPosition : -1;
-    const bool fromAbove = entry >= 4 && entry <= 6 && _GLOBAL_DOWN;
-    const bool walkedInSideways = entry == 4 && !_GLOBAL_UP && !_GLOBAL_DOWN;
+    const bool fromAbove = entersAcrossAnEdge(entry) && _GLOBAL_DOWN;
+    const bool walkedInSideways = entry == ENTRY_WALKING_ACROSS && !_GLOBAL_UP && !_GLOBAL_DOWN;
     if (!(fromAbove || walkedInSideways) || !hasEntryZeroMarker) return;
     for (Entity* e = head; e; e = e->next) {
         if (e->kind != KIND_PLAYER || e->destroyed) continue;

@@ -9,7 +9,9 @@
 //    controller and the factory, which put the world together).
 // The build already refuses an upward include by bare name, since each
 // layer's library sees only its own and lower folders; this test also
-// catches one written as a path ("../objects/obj_player.h").
+// catches one written as a path, in quotes or in angle brackets
+// ("../objects/obj_player.h", <../world/Game.h>: an include folder resolves
+// the latter).
 // Includes are resolved as the build resolves them: beside the including
 // file first, then by their path's tail anywhere in the tree, since every
 // folder's headers are included by bare name.
@@ -34,12 +36,18 @@ namespace {
 struct Violation {
     std::string file;  // relative to the root, with '/'
     int line;
-    std::string include;
+    std::string include;  // as written, in its quotes or angle brackets
     std::string rule;
 };
 
 std::string describe(const Violation& v) {
-    return v.file + ":" + std::to_string(v.line) + ": #include \"" + v.include + "\": " + v.rule;
+    return v.file + ":" + std::to_string(v.line) + ": #include " + v.include + ": " + v.rule;
+}
+
+// An include line in either form: the name in [2], its delimiters [1] and [3].
+const std::regex& includeLine() {
+    static const std::regex line(R"(^\s*#\s*include\s*(["<])([^">]+)([">]))");
+    return line;
 }
 
 bool startsWith(const std::string& s, const std::string& prefix) {
@@ -105,7 +113,6 @@ public:
     }
 
     std::vector<Violation> check() const {
-        static const std::regex includeLine(R"(^\s*#\s*include\s*"([^"]+)\")");
         std::vector<Violation> out;
         for (const std::string& file : files) {
             bool inEngine = startsWith(file, "engine/");
@@ -117,14 +124,15 @@ public:
             while (std::getline(in, text)) {
                 ++number;
                 std::smatch m;
-                if (!std::regex_search(text, m, includeLine)) continue;
-                std::string include = m[1];
+                if (!std::regex_search(text, m, includeLine())) continue;
+                const std::string include = m[2];
+                const std::string written = m[1].str() + include + m[3].str();
                 std::vector<std::string> targets = resolve(file, include);
                 auto any = [&](auto pred) {
                     return std::any_of(targets.begin(), targets.end(), pred);
                 };
                 auto report = [&](const std::string& rule) {
-                    out.push_back({file, number, include, rule});
+                    out.push_back({file, number, written, rule});
                 };
 
                 bool fromEngine =
@@ -167,7 +175,6 @@ public:
             std::string include;
         };
         std::map<std::string, std::map<std::string, Use>> uses;  // the first include of each pair
-        static const std::regex includeLine(R"(^\s*#\s*include\s*"([^"]+)\")");
         for (const std::string& file : files) {
             if (!startsWith(file, "engine/")) continue;
             std::string module = fs::path(file).stem().string();
@@ -178,11 +185,11 @@ public:
             while (std::getline(in, text)) {
                 ++number;
                 std::smatch m;
-                if (!std::regex_search(text, m, includeLine)) continue;
-                for (const std::string& t : resolve(file, m[1])) {
+                if (!std::regex_search(text, m, includeLine())) continue;
+                for (const std::string& t : resolve(file, m[2])) {
                     std::string used = fs::path(t).stem().string();
                     if (startsWith(t, "engine/") && used != module)
-                        uses[module].emplace(used, Use{file, number, m[1]});
+                        uses[module].emplace(used, Use{file, number, m[2]});
                 }
             }
         }
@@ -246,7 +253,8 @@ TEST(IncludeBoundaries, ReportsEachCrossingWithItsFileAndLine) {
     write(root / "game/world/Game.h", "#include \"Entity.h\"\n");
     write(root / "game/objects/obj_player.h",
           "#include \"Entity.h\"\n#include \"VANTU.h\"\n#include \"obj_terminal.h\"\n");
-    write(root / "game/objects/obj_computer.h", "#include \"Entity.h\"\n");
+    write(root / "game/objects/obj_computer.h",
+          "#include \"Entity.h\"\n#include <vector>\n#include <../world/Game.h>\n");
     write(root / "game/os/VANTU.h", "#include \"Game.h\"\n#include \"obj_player.h\"\n");
     write(root / "game/terminals/obj_terminal.h", "#include \"VANTU.h\"\n");
     write(root / "game/terminals/obj_terminal.cpp",
@@ -277,6 +285,8 @@ TEST(IncludeBoundaries, ReportsEachCrossingWithItsFileAndLine) {
         "(only the harness's headers may be)",
         "engine/Orvex-A.cpp:4: #include \"Entity.h\": the engine includes the game",
         "engine/Orvex-A.cpp:5: #include \"game/os/VANTU.h\": the engine includes the game",
+        "game/objects/obj_computer.h:3: #include <../world/Game.h>: a game layer includes a "
+        "higher one (game/world/)",
         "game/os/VANTU.h:1: #include \"Game.h\": a game layer includes a higher one "
         "(game/world/)",
         "game/os/VANTU.h:2: #include \"obj_player.h\": a game layer includes a higher one "

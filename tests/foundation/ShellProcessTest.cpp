@@ -25,7 +25,6 @@ using Clock = std::chrono::steady_clock;
 using childwindow::ChildGuard;
 using childwindow::ignoreXErrors;
 using childwindow::readAll;
-using childwindow::waitForExit;
 
 unsigned long lastTick(const std::string& out) {
     size_t at = out.rfind("tick ");
@@ -75,22 +74,7 @@ TEST(ShellProcess, WindowTicksAndCloseRequest) {
     XFree(name);
 
     // A window manager's close request.
-    XEvent close{};
-    close.xclient.type = ClientMessage;
-    close.xclient.window = window;
-    close.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-    close.xclient.format = 32;
-    close.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
-    close.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, window, False, NoEventMask, &close);
-    XFlush(d);
-
-    int status = 0;
-    bool exited = waitForExit(child, status, 20);
-    guard.reaped = exited;
-    ASSERT_TRUE(exited) << "no exit after WM_DELETE_WINDOW";
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_EQ(childwindow::closeAndWait(d, window, guard, 20), "");
     std::string out = readAll(outPath);
     EXPECT_EQ(out.find("SCENE END"), std::string::npos);
     XCloseDisplay(d);

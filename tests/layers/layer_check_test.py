@@ -1,12 +1,13 @@
 """The layer check against object files of its own: a lower layer that
 refers upward in each shape a reference can take must fail the check, with
-the reference named; the same layers with no upward reference, or with it
-allowed, pass.
+the reference named; a lower object compiled from an inline header of the
+upper layer's folder must fail it, with the header named; the same layers
+with no upward reference, or with it allowed, pass.
 
-    python3 layer_check_test.py LAYER_CHECK OBJECT_FILE...
+    python3 layer_check_test.py LAYER_CHECK BUILD_DIR OBJECT_FILE...
 
 The object files are the fixtures' (tests/layers/fixtures), compiled by
-the build."""
+the build in BUILD_DIR, whose dependency records the check reads."""
 import os
 import subprocess
 import sys
@@ -14,6 +15,7 @@ import tempfile
 import unittest
 
 CHECK = None
+BUILD = None
 OBJECTS = {}
 
 # Each shape's source and the name nm -C gives the reference.
@@ -31,16 +33,17 @@ def obj(source):
 
 
 class LayerCheck(unittest.TestCase):
-    def run_check(self, lower, allowance=""):
+    def run_check(self, lower, allowance="", upper=("upper.cpp",)):
         with tempfile.TemporaryDirectory() as folder:
             layers = os.path.join(folder, "layers.txt")
             with open(layers, "w") as f:
                 f.write("lower\t" + ";".join(obj(s) for s in lower) + "\n")
-                f.write("upper\t" + obj("upper.cpp") + "\n")
+                f.write("upper\t" + ";".join(obj(s) for s in upper) + "\n")
             allow = os.path.join(folder, "allowance.txt")
             with open(allow, "w") as f:
                 f.write("# fixture allowance\n" + allowance)
-            done = subprocess.run([sys.executable, CHECK, "--layers", layers, "--allow", allow],
+            done = subprocess.run([sys.executable, CHECK, BUILD, "--layers", layers,
+                                   "--allow", allow],
                                   capture_output=True, text=True)
         return done.returncode, done.stdout + done.stderr
 
@@ -58,6 +61,19 @@ class LayerCheck(unittest.TestCase):
         self.assertEqual(code, 0, out)
         self.assertIn("0 upward calls", out)
 
+    def test_an_inline_header_of_the_upper_folder_fails(self):
+        upper = ("upper.cpp", "upper_above.cpp")
+        code, out = self.run_check(["lower.cpp", "lower_inline.cpp"], upper=upper)
+        self.assertEqual(code, 1, out)
+        header = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures", "above",
+                              "inline_upper.h")
+        self.assertIn(f"lower includes upper: {header} (from lower_inline.cpp.o)", out)
+        self.assertIn("1 upward calls (1 of them includes)", out)
+        # Without that include the same layers pass: the upper folder's own
+        # source and a header both layers' folder holds count for nothing.
+        code, out = self.run_check(["lower.cpp"], upper=upper)
+        self.assertEqual(code, 0, out)
+
     def test_an_allowed_reference_passes_for_its_layer_only(self):
         symbol = "upper::twoParameters(int, int)"
         for allowance, expected in [(f"lower: {symbol}\n", 0), (f"*: {symbol}\n", 0),
@@ -74,5 +90,6 @@ class LayerCheck(unittest.TestCase):
 
 if __name__ == "__main__":
     CHECK = sys.argv[1]
-    OBJECTS = {os.path.basename(path): path for path in sys.argv[2:]}
+    BUILD = sys.argv[2]
+    OBJECTS = {os.path.basename(path): path for path in sys.argv[3:]}
     unittest.main(argv=sys.argv[:1])

@@ -31,6 +31,7 @@
 #include "harness/MakeTempFolder.h"
 #include "harness/ProgressFile.h"
 #include "harness/SoundCalls.h"
+#include "harness/TableCounts.h"
 
 namespace fs = std::filesystem;
 
@@ -310,24 +311,25 @@ TEST_F(OsApps, TheChunksLengthIsChargedToItsBudget) {
 }
 
 TEST_F(OsApps, EveryFrequencyAScriptChangedComesBackAndTheTitleBarStays) {
-    launchScript("pitch.vantu",
-                 "function open() for i = 0, 72 do AUDIOSETFREQ(i, 11025 + i) end end\n"
-                 "function run() end\n");
+    const int lastEffect = int(EFFECT_COUNT) - 1;
+    launchScript("pitch.vantu", "function open() for i = 0, " + std::to_string(lastEffect) +
+                                    " do AUDIOSETFREQ(i, 11025 + i) end end\n"
+                                    "function run() end\n");
     EXPECT_NEAR(ss_getfreq(0), 11025, 0.5);
-    EXPECT_NEAR(ss_getfreq(72), 11025 + 72, 0.5);
+    EXPECT_NEAR(ss_getfreq(lastEffect), 11025 + lastEffect, 0.5);
     h->tick(8);
     // The title bar stays in place over a script app.
     EXPECT_EQ(h->pixel(2, 2), SHARECARTCOLORS[11] | 0xFF000000u);
     EXPECT_EQ(h->pixel(2, 28), SHARECARTCOLORS[11] | 0xFF000000u);
     forceQuit();
-    for (int i = 0; i < 73; ++i) EXPECT_EQ(ss_getfreq(i), 44100) << i;
+    for (int i = 0; i < int(EFFECT_COUNT); ++i) EXPECT_EQ(ss_getfreq(i), 44100) << i;
     removeApp("pitch.vantu");
 
     // And from a second app too.
     launchScript("pitch2.vantu", "function open() AUDIOSETFREQ(9, 8000) end\nfunction run() end\n");
     EXPECT_NEAR(ss_getfreq(9), 8000, 0.5);
     forceQuit();
-    for (int i = 0; i < 73; ++i) EXPECT_EQ(ss_getfreq(i), 44100) << i;
+    for (int i = 0; i < int(EFFECT_COUNT); ++i) EXPECT_EQ(ss_getfreq(i), 44100) << i;
     removeApp("pitch2.vantu");
 }
 

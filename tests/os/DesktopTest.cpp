@@ -40,6 +40,7 @@
 #include "harness/CellPicture.h"
 #include "harness/OnlyCase.h"
 #include "harness/OsTestSupport.h"
+#include "harness/TableCounts.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ TEST_F(OsDesktop, BootsThroughTheLoadingSceneToTheDesktop) {
     EXPECT_EQ(cellpicture::windowTextAt(*h, 60, 320, "VANTU", 0xFFFFFFFFu, nullptr, 4), "");
     for (int y : {450, 460})
         EXPECT_EQ(cellpicture::windowTextAt(*h, 10, y, std::string(30, '\xDB'), 0xFFFFFFFFu), "");
-    EXPECT_EQ(ss_getnextsoundid(), 92);
+    EXPECT_EQ(size_t(ss_getnextsoundid()), SOUND_COUNT);
     struct IdCase {
         double id;
         double expected;

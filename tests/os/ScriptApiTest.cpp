@@ -31,6 +31,7 @@
 #include "VANTU_ScriptMemory.h"
 #include "ScriptEval.h"
 #include "harness/OsTestSupport.h"
+#include "harness/TableCounts.h"
 
 namespace {
 
@@ -252,15 +253,16 @@ TEST_F(OsApi, DrawingBindingsShowTheColoursCellsAndShapesTheyAreGiven) {
     closeApp();
 }
 
-// The twenty bindings, in the order the host registers them: each a native
+// The bindings, in the order the host registers them: each a native
 // function of the script's globals, and no other capitalised native global.
-TEST_F(OsApi, TheTwentyBindingsAreTheScriptsNativeGlobalsInTheirOrder) {
+TEST_F(OsApi, TheBindingsAreTheScriptsNativeGlobalsInTheirOrder) {
     const std::vector<std::string> bindings = {
         "TITLE", "RECT",  "CLEAR",     "COLOR",          "ACTIVECOLOR", "TEXT",      "BUTTON",
         "CHECKBOX",       "TRIANGLE",  "EXIT",           "INPUT",       "TOUCH",     "AUDIOPLAY",
         "AUDIOISPLAYING", "AUDIOSTOP", "AUDIOLOOP",      "AUDIOSETFREQ", "AUDIOGETFREQ",
         "VANTUSET",       "VANTUGET"};
-    ASSERT_EQ(VANTU_BINDING_COUNT, int(bindings.size()));
+    ASSERT_EQ(bindings.size(), SCRIPT_BINDING_COUNT);
+    ASSERT_EQ(size_t(VANTU_BINDING_COUNT), SCRIPT_BINDING_COUNT);
     for (int i = 0; i < VANTU_BINDING_COUNT; ++i) EXPECT_EQ(vantuBindingName(i), bindings[i]) << i;
     EXPECT_EQ(vantuBindingName(VANTU_BINDING_COUNT), nullptr);
 
@@ -274,7 +276,7 @@ TEST_F(OsApi, TheTwentyBindingsAreTheScriptsNativeGlobalsInTheirOrder) {
               "(1) 0");
     EXPECT_EQ(evalInScript("local n = 0 for k, v in pairs(_G) do if type(v) == 'function' and "
                            "k:match('^%u+$') then n = n + 1 end end return n"),
-              "(1) 20");
+              "(1) " + std::to_string(SCRIPT_BINDING_COUNT));
     closeApp();
 }
 

@@ -24,21 +24,17 @@
 #include "exchange/NetworkGame.h"
 #include "exchange/RecordFixture.h"
 #include "harness/OsTestSupport.h"
+#include "harness/SharingConsole.h"
 #include "harness/TestNetwork.h"
 #include "os/SharingScreen.h"
 
 namespace {
 
-constexpr unsigned short PORT = 9044;
-
-struct KeyCell {
-    int col, row;
-};
-const KeyCell DIGIT[10] = {{27, 27}, {3, 21}, {9, 21}, {15, 21}, {21, 21},
-                           {27, 21}, {3, 27}, {9, 27}, {15, 27}, {21, 27}};
-const KeyCell SEND_KEY = {6, 40};
-const KeyCell RECV_KEY = {16, 40};
-const KeyCell EXIT_KEY = {26, 40};
+using sharingconsole::EXIT_KEY;
+using sharingconsole::KeyCell;
+using sharingconsole::PORT;
+using sharingconsole::RECV_KEY;
+using sharingconsole::SEND_KEY;
 
 const std::string OPENED = "#APPLICATION INITALIZED...#";
 const std::string EXTENDED = "#SCIENCE HAND EXTENDED...#";
@@ -75,30 +71,20 @@ protected:
         app = dynamic_cast<VANTUAPP_SHARING*>(VANTUINSTANCE->currentApp);
         ASSERT_NE(app, nullptr);
     }
-    static void tap(KeyCell k) { ostest::tapCell(*h, k.col, k.row); }
-    static void typeCode(const std::string& code) {
-        for (char d : code) tap(DIGIT[d - '0']);
-    }
+    static void tap(KeyCell k) { sharingconsole::tap(*h, k); }
+    static void typeCode(const std::string& code) { sharingconsole::typeCode(*h, code); }
     // The last frame against the screen of the log `typed` on a panel of
     // `panelRows` rows.
     static std::string matchesPicture(int panelRows, const std::string& typed) {
         return sharingscreen::log(panelRows, typed).differences(*h);
     }
     bool connectAsConsole() {
-        peer = testnet::connectTo("127.0.0.1", PORT);
-        for (int i = 0; i < 10 && peer >= 0 && app->peer == nullptr; ++i) h->tick();
+        peer = sharingconsole::connectAsConsole(*h, *app);
         return peer >= 0 && app->peer != nullptr;
     }
-    std::string answer(size_t n) {
-        std::string got;
-        for (int i = 0; i < 100 && got.size() < n; ++i) {
-            h->tick();
-            got += testnet::readSome(peer, 0, 1);
-        }
-        return got;
-    }
+    std::string answer(size_t n) { return sharingconsole::answer(*h, peer, n); }
     void tickUntilLogged(const std::string& text) {
-        for (int i = 0; i < 100 && app->log.find(text) == std::string::npos; ++i) h->tick();
+        sharingconsole::tickUntilLogged(*h, *app, text);
     }
     bool printed(const std::string& line) {
         return h->outputSinceMark().find(line + "\n") != std::string::npos;

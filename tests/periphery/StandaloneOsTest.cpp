@@ -26,6 +26,7 @@
 #include "harness/OnlyCase.h"
 #include "harness/OsTestSupport.h"
 #include "harness/ProgressFile.h"
+#include "harness/TableCounts.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_F(StandaloneOs, StartsOnTheDesktopWithShadersSoundsAndNoWorld) {
     EXPECT_NE(circleShader->getProgramID(), 0u);
     EXPECT_NE(megaShader->getProgramID(), 0u);
     // The game's sound list, with the same ids as in the game.
-    EXPECT_EQ(ss_getnextsoundid(), 92);
+    EXPECT_EQ(size_t(ss_getnextsoundid()), SOUND_COUNT);
     EXPECT_EQ(_GLOBAL_walk, 3);
     EXPECT_EQ(_GLOBAL_xssspaceburial, 91);
     EXPECT_EQ(room_get_name(2), "pizzaplace") << "room names are set";

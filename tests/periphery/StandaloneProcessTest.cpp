@@ -37,7 +37,6 @@ using Frame = std::vector<uint32_t>;
 using childwindow::ChildGuard;
 using childwindow::ignoreXErrors;
 using childwindow::readAll;
-using childwindow::waitForExit;
 
 constexpr int WIDTH = 320;
 constexpr int HEIGHT = 480;
@@ -192,22 +191,7 @@ TEST_F(StandaloneProcess, TheExecutableOpensItsWindowAndEndsOnClose) {
     EXPECT_STREQ(name, "VANTU Simulator v2");
     XFree(name);
 
-    XEvent close{};
-    close.xclient.type = ClientMessage;
-    close.xclient.window = window;
-    close.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-    close.xclient.format = 32;
-    close.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
-    close.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, window, False, NoEventMask, &close);
-    XFlush(d);
-
-    int status = 0;
-    bool exited = waitForExit(child, status, 20);
-    guard.reaped = exited;
-    ASSERT_TRUE(exited) << "no exit after WM_DELETE_WINDOW";
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_EQ(childwindow::closeAndWait(d, window, guard, 20), "");
     XCloseDisplay(d);
 }
 

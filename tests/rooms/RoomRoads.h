@@ -40,7 +40,6 @@
 
 namespace roads {
 
-constexpr int ROOM_COUNT = 79;
 constexpr int COLUMNS = 32, ROWS = 48;
 
 struct Record {

@@ -32,6 +32,7 @@
 #include "harness/Keys.h"
 #include "harness/OnlyCase.h"
 #include "harness/SoundCalls.h"
+#include "harness/TableCounts.h"
 #include "obj_player.h"
 #include "platform/LinuxWindow.h"
 #include "scQuorlsRoom.h"
@@ -128,7 +129,7 @@ TEST_F(GameWorld, StartUpAsksForRoomTwoWhichBeginsWhenTheLauncherEntersTheWorld)
     ASSERT_NE(VANTUINSTANCE, nullptr);
     EXPECT_EQ(VANTUINSTANCE->worldActive, 1) << "the loading scene owns the frame";
     EXPECT_FALSE(SCENE_IS_GAME) << "Game does not run while the scene loads";
-    // Each of the 92 sounds gets a source of its own, and its line counts them.
+    // Each sound gets a source of its own, and its line counts them.
     std::vector<int> counted;
     {
         const std::string out = h->output();
@@ -140,7 +141,8 @@ TEST_F(GameWorld, StartUpAsksForRoomTwoWhichBeginsWhenTheLauncherEntersTheWorld)
             counted.push_back(std::atoi(out.c_str() + slash + 3));
         }
     }
-    std::vector<int> oneByOne(92);
+    ASSERT_EQ(counted.size(), SOUND_COUNT);
+    std::vector<int> oneByOne(SOUND_COUNT);
     for (size_t i = 0; i < oneByOne.size(); ++i) oneByOne[i] = int(i) + 1;
     EXPECT_EQ(counted, oneByOne);
     h->markOutput();

@@ -21,6 +21,7 @@
 #include "QuorlsSound.h"
 #include "SoundList.h"
 #include "harness/OwnPath.h"
+#include "harness/TableCounts.h"
 
 namespace {
 
@@ -409,7 +410,7 @@ struct ListedSound {
     int volume;
     const double* baseFrequency;
 };
-const ListedSound SOUND_LIST[] = {
+constexpr ListedSound SOUND_LIST[SOUND_COUNT] = {
     // clang-format off
     {0, &_GLOBAL_rope1, "thwip", false, 5000, nullptr},
     {1, &_GLOBAL_rope2, "drdrdt", false, 5000, nullptr},
@@ -505,6 +506,8 @@ const ListedSound SOUND_LIST[] = {
     {91, &_GLOBAL_xssspaceburial, "xssspace_burial", true, 15000, nullptr},
     // clang-format on
 };
+// A row short leaves the last one empty, with id 0.
+static_assert(SOUND_LIST[SOUND_COUNT - 1].id == int(SOUND_COUNT) - 1, "a row for every sound");
 
 // What an Ogg Vorbis file states of itself, read from its pages: the
 // channels and sample rate of its identification header (the first packet,
@@ -549,8 +552,8 @@ StatedFormat statedFormat(const std::string& path) {
 TEST_F(SoundBank, WholeSoundListFixesEveryId) {
     _GLOBAL_walkFreq = 0;
     loadSoundList(QUORLS_RESOURCES_DIR);
-    EXPECT_EQ(ss_getnextsoundid(), 92);
-    EXPECT_EQ(mapo.size(), 82u);
+    EXPECT_EQ(size_t(ss_getnextsoundid()), SOUND_COUNT);
+    EXPECT_EQ(mapo.size(), SOUND_FILE_COUNT);
     EXPECT_EQ(_GLOBAL_rope1, 0);
     EXPECT_EQ(_GLOBAL_yum, 72);
     EXPECT_EQ(_GLOBAL_strangeclimes, 73);
@@ -597,7 +600,7 @@ TEST_F(SoundBank, WholeSoundListFixesEveryId) {
 
 TEST_F(SoundBank, MissingFileInTheListShiftsNoLaterId) {
     loadSoundList(folderWithout("bsh.ogg"));  // row 28
-    EXPECT_EQ(ss_getnextsoundid(), 92);
+    EXPECT_EQ(size_t(ss_getnextsoundid()), SOUND_COUNT);
     EXPECT_EQ(_GLOBAL_ascend, 28);
     EXPECT_EQ(_GLOBAL_haunt, 29);
     EXPECT_EQ(ss_getname(_GLOBAL_haunt), "vipwhup");

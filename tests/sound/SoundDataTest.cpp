@@ -23,6 +23,7 @@
 #include "QuorlsSound.h"
 #include "SoundList.h"
 #include "harness/OwnPath.h"
+#include "harness/TableCounts.h"
 
 namespace {
 
@@ -65,8 +66,8 @@ TEST(SoundData, EveryListedFileDecodesAt44100) {
     const auto manifest = readManifest();
     std::set<std::string> files;
     for (const SoundListRow& row : kSoundList) files.insert(GetFilenameWithoutExtension(row.file));
-    EXPECT_EQ(files.size(), 82u);
-    EXPECT_EQ(manifest.size(), 82u);
+    EXPECT_EQ(files.size(), SOUND_FILE_COUNT);
+    EXPECT_EQ(manifest.size(), SOUND_FILE_COUNT);
     for (const std::string& name : files) {
         SCOPED_TRACE(name);
         EXPECT_EQ(manifest.count(name), 1u) << "the manifest makes every listed file";
@@ -181,7 +182,7 @@ TEST(SoundData, SecondRunMakesTheSameBytes) {
         EXPECT_EQ(bytes(file.path()), bytes(kSounds + file.path().filename().string()));
         ++compared;
     }
-    EXPECT_EQ(compared, 82);
+    EXPECT_EQ(size_t(compared), SOUND_FILE_COUNT);
     fs::remove_all(again);
 }
 

@@ -19,6 +19,7 @@
 #include "QuorlsSound.h"
 #include "SoundList.h"
 #include "harness/OwnPath.h"
+#include "harness/TableCounts.h"
 
 namespace {
 
@@ -144,10 +145,10 @@ TEST(SoundDecodeAhead, SameIdsLinesAndSamplesAsOneAfterTheOther) {
         // The bank opens on the preload's device before the decode is handed over,
         // at the first load.
         EXPECT_EQ(other.entriesAtOpen, 0u);
-        // Where OpenAL Soft maps buffers, the preload's 82 files that exist skip
+        // Where OpenAL Soft maps buffers, the preload's files (all of them exist) skip
         // the copy, also where the list is then decoded ahead.
         const bool preloadTaken = way == Way::Preloaded || way == Way::PreloadedThenDecodedAhead;
-        EXPECT_EQ(other.decodedInPlace, preloadTaken && other.mapsBuffers ? 82u : 0u);
+        EXPECT_EQ(other.decodedInPlace, preloadTaken && other.mapsBuffers ? SOUND_FILE_COUNT : 0u);
         EXPECT_EQ(other.ids, plain.ids);
         EXPECT_EQ(other.log, plain.log);
         EXPECT_EQ(other.wrongFormats, std::vector<std::string>())

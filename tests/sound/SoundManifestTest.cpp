@@ -37,6 +37,8 @@
 #include <string>
 #include <vector>
 
+#include "harness/TableCounts.h"
+
 namespace {
 
 const std::string kSounds = std::string(QUORLS_RESOURCES_DIR) + "/SOUNDS/";
@@ -253,7 +255,7 @@ double semitones(double f, double reference) { return 12 * std::log2(f / referen
 
 TEST(SoundManifest, EveryRowsFileHasTheRowsLengthAndPeak) {
     const std::vector<Row> rows = readManifest();
-    ASSERT_EQ(rows.size(), 82u);
+    ASSERT_EQ(rows.size(), SOUND_FILE_COUNT);
     std::map<std::string, const Row*> byName;
     for (const Row& row : rows) byName[row.name] = &row;
     for (const Row& row : rows) {

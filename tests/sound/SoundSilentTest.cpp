@@ -8,6 +8,7 @@
 #include "GameGlobals.h"
 #include "QuorlsSound.h"
 #include "SoundList.h"
+#include "harness/TableCounts.h"
 
 namespace {
 
@@ -34,9 +35,9 @@ TEST(SilentBank, RunsWithoutADevice) {
             ++n;
         return n;
     };
-    EXPECT_EQ(count("NEW BUFFER: "), 82);
-    EXPECT_EQ(count("OLD BUFFER: "), 10);
-    EXPECT_EQ(ss_getnextsoundid(), 92);
+    EXPECT_EQ(size_t(count("NEW BUFFER: ")), SOUND_FILE_COUNT);
+    EXPECT_EQ(size_t(count("OLD BUFFER: ")), SOUND_COUNT - SOUND_FILE_COUNT);
+    EXPECT_EQ(size_t(ss_getnextsoundid()), SOUND_COUNT);
     EXPECT_EQ(_GLOBAL_xssspaceburial, 91);
     EXPECT_EQ(ss_getname(_GLOBAL_strangeclimes), "strange_climes");
     EXPECT_NEAR(ss_getvol(_GLOBAL_walk), 4250.00011920929, 1e-9);
@@ -53,11 +54,11 @@ TEST(SilentBank, RunsWithoutADevice) {
     EXPECT_EQ(ss_isplaying(_GLOBAL_walk), 0);
     EXPECT_EQ(ss_islooping(_GLOBAL_hum1), 0);
     EXPECT_EQ(ss_stopall(), 0);
-    EXPECT_EQ(ss_playsound(92), -1);
+    EXPECT_EQ(ss_playsound(double(SOUND_COUNT)), -1);
     EXPECT_EQ(ss_loadsound(std::string(QUORLS_RESOURCES_DIR) + "/SOUNDS/none.ogg"), -1)
         << "a missing file is still reported";
     unsigned char raw[4] = {128, 200, 128, 56};
-    EXPECT_EQ(ss_loadsound(raw, 4), 93);
+    EXPECT_EQ(size_t(ss_loadsound(raw, 4)), SOUND_COUNT + 1);
     EXPECT_EQ(ss_unload(), 1);
     EXPECT_EQ(ss_getnextsoundid(), 0);
 }

@@ -221,18 +221,17 @@ TEST(StoryTexts, KeepTheFramesOfTheirSpeeches) {
             EXPECT_EQ(marked, n < 4 || i < 5) << t[i];
             EXPECT_EQ(t[i].find('='), marked ? k : std::string::npos) << t[i];
         }
-        if (n < 4) {
-            EXPECT_EQ(t[5], speech_text(1).texts[5]);
-            EXPECT_EQ(t[6], speech_text(1).texts[6]);
-        }
+        EXPECT_EQ(t, storywords::SPEECHES[n - 1]) << "speech " << n << " as the script has it";
     }
     const std::vector<std::string>& poem = poem_text().texts;
     ASSERT_EQ(poem.size(), 8u);
+    EXPECT_EQ(poem, storywords::POEM);
     EXPECT_EQ(poem.back(), "?");
     for (const std::string& line : poem)
         EXPECT_TRUE(drawable(line) && line.find('=') == std::string::npos);
 
     ASSERT_EQ(call_texts().size(), 5u);
+    EXPECT_EQ(call_texts(), storywords::CALL);
     EXPECT_NE(std::find(call_texts().begin(), call_texts().end(), "thanks bye"),
               call_texts().end());
     for (const std::string& t : call_texts()) {
@@ -269,7 +268,7 @@ TEST_F(StoryInWorld, SpeechLinesTypeOutInTheirTimesAndSkipByTheRules) {
         instance_create(160, 400, new obj_sciencespeech4(__quorlsroom)));
     ASSERT_EQ(s->lineCount, 12);
     EXPECT_EQ(s->currentLine, "      so here we are=      ");
-    const std::vector<std::string>& texts = speech_text(4).texts;
+    const std::vector<std::string>& texts = storywords::SPEECHES[3];
     while (s->lineIndex == 0) h->tick();
     for (int line = 1; line < 7; ++line) {
         ASSERT_EQ(s->lineIndex, line);

@@ -8,16 +8,18 @@
 
 #include "Game.h"
 #include "GameGlobals.h"
+#include "RoomNames.h"
 #include "VANTU.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "harness/ScreenReader.h"
+#include "harness/TableCounts.h"
 #include "scQuorlsRoom.h"
 #include "world/InWorld.h"
 
 namespace {
 
-const char* const ROOM_NAMES[79] = {
+const char* const ROOM_NAMES[ROOM_COUNT] = {
     // clang-format off
     "fullscreen", "init", "pizzaplace", "pizzaport", "pizzaport2",
     "pizzasky", "pizzaroad", "pizzaroad2", "pizzaferry", "pizzaferry2",
@@ -54,7 +56,8 @@ protected:
 // a console opened (Backspace). The console's text shakes by a pixel now and
 // then, so a few frames are tried.
 TEST_F(RoomNameLine, EveryRoomShowsItsNameAtTheTopLeft) {
-    for (int r = 0; r < 79; ++r) {
+    ASSERT_EQ(QUORLS_ROOM_COUNT, ROOM_COUNT) << "a room this list lacks, or one it has too many";
+    for (int r = 0; r < int(ROOM_COUNT); ++r) {
         inworld::clearWorldState();
         inworld::changeRoom(*h, r, 0);
         h->tapKey(KEY_BACKSPACE);

@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
         for (unsigned room = 0; room < kRooms; ++room) {
             // As a door or a warp would: Game's end step makes the change.
             game->nextRoom = int32_t(room);
-            game->entryPosition = 0;
+            game->entryPosition = ENTRY_AT_START_MARKER;
             h.tick(3);
             frames.push_back(capture(h));
         }

@@ -1,7 +1,7 @@
 // For tests that run a program in a child process and look at its window as
 // a window manager sees it: finding the window by its class name, reading
-// the child's output files, waiting for it to end, and cleaning up after a
-// failed assertion. Include it after gtest and the game's headers: Xlib's
+// the child's output files, asking it to close and waiting for it to end,
+// and cleaning up after a failed assertion. Include it after gtest and the game's headers: Xlib's
 // macros (None, Bool, Status) clash with names there.
 #pragma once
 
@@ -80,5 +80,27 @@ struct ChildGuard {
         if (!folder.empty()) std::filesystem::remove_all(folder, error);
     }
 };
+
+// Asks `window` to close as a window manager's close button does
+// (WM_DELETE_WINDOW), waits up to `seconds` for the guarded child to end and
+// answers how it ended: "" for exit code 0, else what happened instead.
+inline std::string closeAndWait(Display* d, Window window, ChildGuard& guard, double seconds) {
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = window;
+    close.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, window, False, NoEventMask, &close);
+    XFlush(d);
+
+    int status = 0;
+    guard.reaped = waitForExit(guard.pid, status, seconds);
+    if (!guard.reaped) return "no exit after WM_DELETE_WINDOW";
+    if (!WIFEXITED(status)) return "ended by signal " + std::to_string(WTERMSIG(status));
+    if (WEXITSTATUS(status) != 0) return "exit code " + std::to_string(WEXITSTATUS(status));
+    return "";
+}
 
 }  // namespace childwindow
