@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Flower.h"
-#include "GameGlobals.h"
+#include "SoundIdsWords.h"
 
 class obj_laflower : public Flower {
 public:

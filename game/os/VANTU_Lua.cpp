@@ -9,8 +9,8 @@
 #include <lua5.2/lua.hpp>
 
 #include <climits>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "GameGlobals.h"
@@ -20,6 +20,7 @@
 #include "VANTUAPP.h"
 #include "VANTU_437.h"
 #include "VANTU_API.h"
+#include "VANTU_Effects.h"
 #include "VANTU_ScriptBudget.h"
 #include "VANTU_ScriptFill.h"
 

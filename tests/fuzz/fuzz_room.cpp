@@ -16,6 +16,7 @@
 
 #include "Orvex-Functions.h"
 #include "RoomNames.h"
+#include "TileKindNumbers.h"
 #include "fuzz/FuzzFolder.h"
 #include "fuzz/FuzzReach.h"
 #include "scQuorlsRoom.h"

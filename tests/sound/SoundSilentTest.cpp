@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "GameGlobals.h"
 #include "QuorlsSound.h"
+#include "SoundIdsHums.h"
+#include "SoundIdsMusic.h"
+#include "SoundIdsTraversal.h"
 #include "SoundList.h"
 
 namespace {
