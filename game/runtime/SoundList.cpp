@@ -13,6 +13,7 @@
 #include "SoundIdsVoices.h"
 #include "SoundIdsWarps.h"
 #include "SoundIdsWords.h"
+#include "SoundListSize.h"
 
 // Six sounds share klrbgungun.ogg, five arpo.ogg and two zza.ogg; each music
 // track but no_disguise is followed by its x twin.

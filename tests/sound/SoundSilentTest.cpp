@@ -10,6 +10,7 @@
 #include "SoundIdsMusic.h"
 #include "SoundIdsTraversal.h"
 #include "SoundList.h"
+#include "SoundListSize.h"
 
 namespace {
 

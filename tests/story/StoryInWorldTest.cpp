@@ -30,6 +30,7 @@
 #include "SoundIdsVoices.h"
 #include "SoundIdsWords.h"
 #include "SoundList.h"
+#include "SoundListSize.h"
 #include "StoryTexts.h"
 #include "StoryWords.h"
 #include "TileKindNumbers.h"

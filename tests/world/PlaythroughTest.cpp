@@ -34,7 +34,7 @@
 #include "RoomNavigation.h"
 #include "TerminalTable.h"
 #include "VANTU.h"
-#include "VANTUAPP_QUORLS.h"
+#include "VANTU_WorldEntry.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "harness/MakeTempFolder.h"
@@ -145,7 +145,7 @@ protected:
             // The desktop leg did not run: enter the world as INIT does.
             h->tick(8);
             VANTUINSTANCE->firstWorldEntry = 0;
-            VANTUAPP_QUORLS::gotoroom(game->nextRoom);
+            gotoroom(game->nextRoom);
             h->tick(4);
             enteredByInit = true;
         }
