@@ -6,6 +6,7 @@
 #include "SoundIdsDarkWorld.h"
 #include "SoundIdsDoors.h"
 #include "SoundIdsExplosions.h"
+#include "SoundIdsFlowers.h"
 #include "SoundIdsGhosts.h"
 #include "SoundIdsHums.h"
 #include "SoundIdsMusic.h"

@@ -28,7 +28,7 @@
 #include "SoundIdsDarkWorld.h"
 #include "SoundIdsTraversal.h"
 #include "SoundIdsVoices.h"
-#include "SoundIdsWords.h"
+#include "SoundIdsFlowers.h"
 #include "SoundList.h"
 #include "SoundListSize.h"
 #include "StoryTexts.h"
