@@ -23,6 +23,7 @@
 #include "../InterleavedRatio.h"
 #include "QuorlsSound.h"
 #include "SoundList.h"
+#include "SoundListSize.h"
 
 namespace {
 

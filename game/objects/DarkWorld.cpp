@@ -1,9 +1,9 @@
 // The dark world's shared sounds and jitter.
 #include "DarkWorld.h"
 
-#include "GameGlobals.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
+#include "SoundIdsDarkWorld.h"
 
 namespace darkworld {
 

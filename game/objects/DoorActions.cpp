@@ -11,6 +11,9 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "RoomScene.h"
+#include "SoundIdsDoors.h"
+#include "SoundIdsHums.h"
+#include "SoundIdsMusic.h"
 #include "TerminalCommands.h"
 
 namespace {

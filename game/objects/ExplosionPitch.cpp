@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "GameGlobals.h"
 #include "Randomizer.h"
+#include "SoundIdsExplosions.h"
 
 float explosion_pitch() {
     const double f = _GLOBAL_glorpFreq;

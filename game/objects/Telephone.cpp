@@ -10,6 +10,7 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "RoomScene.h"
+#include "SoundIdsVoices.h"
 #include "obj_letter.h"
 #include "obj_telephonecall.h"
 

@@ -1,5 +1,6 @@
 // The scientists' word, PIZZA and a smile, shared with obj_pizza.
 #include "WordSong.h"
+#include "SoundIdsWords.h"
 
 const WordSong PIZZA_SONG = {8,
                              -5,

@@ -11,6 +11,7 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "RoomScene.h"
+#include "SoundIdsDarkWorld.h"
 #include "TileKinds.h"
 #include "obj_magic.h"
 #include "obj_pizzablock.h"

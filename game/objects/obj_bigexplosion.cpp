@@ -9,6 +9,7 @@
 #include "Orvex-Sprite.h"
 #include "QuorlsSound.h"
 #include "RoomScene.h"
+#include "SoundIdsExplosions.h"
 #include "obj_smallexplosion.h"
 
 obj_bigexplosion::obj_bigexplosion(RoomScene* room) : Entity(room, KIND_BIGEXPLOSION) {}

@@ -9,6 +9,7 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "RoomScene.h"
+#include "SoundIdsHums.h"
 #include "TerminalTable.h"
 #include "obj_ghostBit.h"
 #include "obj_ghostBlast.h"

@@ -15,6 +15,9 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "RoomScene.h"
+#include "SoundIdsDarkWorld.h"
+#include "SoundIdsDoors.h"
+#include "SoundIdsHums.h"
 #include "TerminalCommands.h"
 #include "obj_player.h"
 

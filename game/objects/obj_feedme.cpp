@@ -2,6 +2,7 @@
 #include "obj_feedme.h"
 
 #include "GameGlobals.h"
+#include "SoundIdsWords.h"
 #include "WordSong.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "RoomScene.h"
+#include "SoundIdsTraversal.h"
 #include "obj_hookshot.h"
 #include "obj_magic.h"
 #include "obj_mine.h"

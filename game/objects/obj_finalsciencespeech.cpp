@@ -12,6 +12,7 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "RoomScene.h"
+#include "SoundIdsWords.h"
 #include "StoryTexts.h"
 #include "obj_colorscreen.h"
 #include "obj_pizzaBackground.h"

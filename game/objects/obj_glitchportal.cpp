@@ -4,13 +4,13 @@
 #include <cstdio>
 
 #include "AllSprites.h"
-#include "GameGlobals.h"
 #include "GlitchSprites.h"
 #include "GlobalFunctions.h"
 #include "Orvex-Sprite.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "RoomScene.h"
+#include "SoundIdsWarps.h"
 #include "obj_player.h"
 
 obj_glitchportal::obj_glitchportal(RoomScene* room) : Entity(room, KIND_GLITCHPORTAL) {}

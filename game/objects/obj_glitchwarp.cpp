@@ -12,6 +12,8 @@
 #include "Orvex-Sprite.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
+#include "SoundIdsHums.h"
+#include "SoundIdsWarps.h"
 
 obj_glitchwarp::obj_glitchwarp(RoomScene* room) : Entity(room, KIND_GLITCHWARP) {}
 

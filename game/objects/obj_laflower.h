@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Flower.h"
-#include "GameGlobals.h"
+#include "SoundIdsFlowers.h"
 
 class obj_laflower : public Flower {
 public:

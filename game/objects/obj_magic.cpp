@@ -11,6 +11,8 @@
 #include "Orvex-Sprite.h"
 #include "QuorlsSound.h"
 #include "RoomScene.h"
+#include "SoundIdsDoors.h"
+#include "SoundIdsHums.h"
 #include "obj_magicropelength.h"
 #include "obj_pizzablock.h"
 #include "obj_player.h"

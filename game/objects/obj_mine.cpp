@@ -9,6 +9,7 @@
 #include "Orvex-Sprite.h"
 #include "QuorlsSound.h"
 #include "RoomScene.h"
+#include "SoundIdsHums.h"
 #include "obj_bigexplosion.h"
 #include "obj_smallexplosion.h"
 

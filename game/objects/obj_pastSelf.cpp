@@ -10,6 +10,7 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "RoomScene.h"
+#include "SoundIdsGhosts.h"
 #include "obj_glitchwave.h"
 #include "obj_pastSelfBit.h"
 

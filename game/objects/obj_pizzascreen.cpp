@@ -1,8 +1,8 @@
 // obj_pizzascreen: the screen's countdown, sounds and wandering.
 #include "obj_pizzascreen.h"
 
-#include "GameGlobals.h"
 #include "QuorlsSound.h"
+#include "SoundIdsDarkWorld.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "SavedState.h"
+#include "SoundIdsVoices.h"
 #include "StoryTexts.h"
 
 obj_pizzaspeech::obj_pizzaspeech(RoomScene* room) : obj_sciencespeech(room, KIND_PIZZASPEECH) {

@@ -9,6 +9,8 @@
 #include "GameGlobals.h"
 #include "QuorlsSound.h"
 #include "RoomScene.h"
+#include "SoundIdsDarkWorld.h"
+#include "SoundIdsHums.h"
 #include "obj_player.h"
 
 void obj_playerSpawnMarker::ev_create() {

@@ -13,6 +13,7 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "RoomScene.h"
+#include "SoundIdsWarps.h"
 #include "obj_colorscreen.h"
 #include "obj_dimensiondoor.h"
 #include "obj_door.h"

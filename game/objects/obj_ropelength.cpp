@@ -3,10 +3,10 @@
 #include "obj_ropelength.h"
 
 #include "AllSprites.h"
-#include "GameGlobals.h"
 #include "Orvex-Sprite.h"
 #include "QuorlsSound.h"
 #include "RoomScene.h"
+#include "SoundIdsTraversal.h"
 #include "obj_hookshot.h"
 
 obj_ropelength::obj_ropelength(RoomScene* room) : Entity(room, KIND_ROPELENGTH) {}

@@ -11,6 +11,7 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "SavedState.h"
+#include "SoundIdsVoices.h"
 
 int story_counter_after_speech(int counter) {
     if (counter >= 5) return 1;

@@ -10,6 +10,7 @@
 #include "Orvex-Sprite.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
+#include "SoundIdsDarkWorld.h"
 
 obj_scientistK::obj_scientistK(RoomScene* room) : Entity(room, KIND_SCIENTISTK) {}
 

@@ -9,6 +9,7 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "RoomScene.h"
+#include "SoundIdsTraversal.h"
 #include "obj_player.h"
 
 namespace {

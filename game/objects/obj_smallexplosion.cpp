@@ -9,6 +9,7 @@
 #include "Orvex-Sprite.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
+#include "SoundIdsExplosions.h"
 
 obj_smallexplosion::obj_smallexplosion(RoomScene* room) : Entity(room, KIND_SMALLEXPLOSION) {}
 

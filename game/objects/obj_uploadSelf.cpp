@@ -11,6 +11,8 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "RoomScene.h"
+#include "SoundIdsDarkWorld.h"
+#include "SoundIdsGhosts.h"
 #include "obj_VANTUatlas.h"
 #include "obj_uploadSelfBit.h"
 #include "obj_uploadingBit.h"

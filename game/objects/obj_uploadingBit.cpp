@@ -2,11 +2,11 @@
 #include "obj_uploadingBit.h"
 
 #include "AllSprites.h"
-#include "GameGlobals.h"
 #include "GlobalFunctions.h"
 #include "Orvex-Sprite.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
+#include "SoundIdsHums.h"
 #include "UploadBits.h"
 
 obj_uploadingBit::obj_uploadingBit(RoomScene* room) : AtlasBit(room, KIND_UPLOADINGBIT) {}

@@ -1,7 +1,7 @@
 // obj_whatilike: its phrase.
 #include "obj_whatilike.h"
 
-#include "GameGlobals.h"
+#include "SoundIdsWords.h"
 #include "WordSong.h"
 
 namespace {

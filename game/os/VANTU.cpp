@@ -33,6 +33,7 @@
 #include "VANTU_437.h"
 #include "VANTU_API.h"
 #include "VANTU_RestingFrame.h"
+#include "VANTU_ScriptBudget.h"
 #include "VANTU_ScriptMemory.h"
 
 VANTU* VANTUINSTANCE = nullptr;

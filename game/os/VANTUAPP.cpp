@@ -10,6 +10,7 @@
 #include "QuorlsSound.h"
 #include "ScriptOutput.h"
 #include "VANTU.h"
+#include "VANTU_Effects.h"
 #include "VANTU_Lua.h"
 #include "VANTU_Pattern.h"
 #include "VANTU_ScriptBudget.h"

@@ -1,17 +1,15 @@
 // VANTUAPP, the base of every operating-system app, and the script-app host:
 // the path constructor opens a Lua 5.2 state (the sandboxed libraries of
-// VANTU_ScriptLibraries.h), registers the twenty bindings, loads the file as
-// text and runs it; open, run and close call the script's globals of those
-// names. Each of these is one protected call, the lookups included, with
+// VANTU_ScriptLibraries.h), registers the bindings of VANTU_Lua.h, loads the
+// file as text and runs it; open, run and close call the script's globals of
+// those names. Each of these is one protected call, the lookups included, with
 // the budget of VANTU_ScriptBudget.h; the state has a memory cap. Failures
 // show in the shell's notification. Around every app the effects'
-// frequencies are kept.
+// frequencies are kept (VANTU_Effects.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
-
-#include "VANTU_ScriptBudget.h"
 
 struct lua_State;
 
@@ -32,10 +30,6 @@ public:
     uint8_t native = 0;
     uint8_t fullscreen = 0;
 };
-
-// Frequencies of sounds 0 to 72 when the current app opened.
-constexpr int VANTU_EFFECT_COUNT = 73;
-extern float freqsBefore[VANTU_EFFECT_COUNT];
 
 // Calls the running script's global `name`; a failure shows the notification.
 void LUAFUNC(const char* name);

@@ -8,6 +8,7 @@
 #include "QuorlsSound.h"
 #include "VANTU_API.h"
 #include "VANTU_BigNumber.h"
+#include "VANTU_Effects.h"
 
 namespace {
 

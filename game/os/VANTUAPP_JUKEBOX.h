@@ -1,4 +1,4 @@
-// VANTUAPP_JUKEBOX: browses the 73 sound effects, shows the id in large
+// VANTUAPP_JUKEBOX: browses the sound effects, shows the id in large
 // digits with the name and frequency, plays and stops them and steps their
 // frequency; the base app restores the frequencies on close. No exit button:
 // it ends through the shell's force-quit dialog. Uses the sound bank.

@@ -15,9 +15,11 @@
 #include "RoomNavigation.h"
 #include "RoomScene.h"
 #include "SavedState.h"
+#include "SoundIdsWarps.h"
 #include "TileKindNumbers.h"
 #include "VANTU.h"
 #include "VANTU_API.h"
+#include "VANTU_WorldEntry.h"
 
 float VANTU_TRAVEL_TICK = 0;
 
@@ -305,7 +307,7 @@ void VANTUAPP_QUORLS::loadRoomData(unsigned int index) {
     }
 }
 
-bool VANTUAPP_QUORLS::gotoroom(unsigned int target) {
+bool gotoroom(unsigned int target) {
     if (game == nullptr || VANTUINSTANCE == nullptr) return false;
     // The world is drawn on opaque black, whichever way it is entered: COMMIT
     // comes here with the shell's white still set, INIT has set black already.

@@ -2,8 +2,8 @@
 // (INIT with its start-up listing, PARAMETERS, TRAVEL, EXIT), a parameter
 // screen for the eight world switches and a travel screen listing the rooms
 // whose terminals were found, with a scrolling character map read from the
-// room's file. gotoroom hands the frame to the world. Uses Game, the room
-// files, the saved state and the game-state globals.
+// room's file. gotoroom (VANTU_WorldEntry.h) hands the frame to the world.
+// Uses Game, the room files, the saved state and the game-state globals.
 #pragma once
 
 #include <cstdint>
@@ -23,9 +23,6 @@ public:
 
     void travel_init();
     void loadRoomData(unsigned int index);
-    // False when there is no world to enter (no Game: the standalone
-    // operating system); nothing changes then.
-    static bool gotoroom(unsigned int room);
 
     std::string mapRows[MAP_ROWS];
     uint32_t mapRoom = 0;

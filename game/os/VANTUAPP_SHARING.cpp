@@ -8,10 +8,10 @@
 #include <cstdlib>
 
 #include "GM.h"
-#include "GameGlobals.h"
 #include "Orvex-Socket.h"
 #include "QuorlsSound.h"
 #include "SaveRecord.h"
+#include "SoundIdsVoices.h"
 #include "VANTU_API.h"
 #include "VANTU_BigNumber.h"
 

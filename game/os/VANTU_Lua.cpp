@@ -9,8 +9,8 @@
 #include <lua5.2/lua.hpp>
 
 #include <climits>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "GameGlobals.h"
@@ -20,6 +20,7 @@
 #include "VANTUAPP.h"
 #include "VANTU_437.h"
 #include "VANTU_API.h"
+#include "VANTU_Effects.h"
 #include "VANTU_ScriptBudget.h"
 #include "VANTU_ScriptFill.h"
 
@@ -98,7 +99,7 @@ bool screenTextArg(lua_State* L, int index, std::string& out) {
 // 10 v (+ 10).
 int cellsToPixels(int v, int extra) { return 10 * v + extra; }
 
-// A sound effect id, 0 to 72; -1 for anything else.
+// A sound effect id, 0 to VANTU_EFFECT_COUNT - 1; -1 for anything else.
 int effectArg(lua_State* L, int index) {
     int id = intArg(L, index);
     return id >= 0 && id < VANTU_EFFECT_COUNT ? id : -1;

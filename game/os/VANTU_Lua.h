@@ -1,4 +1,4 @@
-// The twenty script bindings: the app drawing API, the 73 sound effects, EXIT
+// The twenty script bindings: the app drawing API, the sound effects, EXIT
 // and the shared-cartridge values, each a LUA_ function that checks its
 // argument count (and ids, keys, text) and answers its results. A wrong call
 // does nothing and returns nothing. Depends on the API, the sound bank and

@@ -6,17 +6,14 @@
 #include <string>
 
 #include "AllSprites.h"
-#include "GM.h"
 #include "GameControl.h"
 #include "GameGlobals.h"
-#include "GlobalFunctions.h"
 #include "Orvex-GL.h"
 #include "Orvex-InputManager.h"
 #include "Orvex-KeyboardInput.h"
 #include "Orvex-Quicky.h"
 #include "Orvex-Renderer.h"
 #include "Orvex-Shader.h"
-#include "Orvex-ShaderBuilder.h"
 #include "Orvex-Sprite.h"
 #include "Orvex-Texture.h"
 #include "Orvex-WallTime.h"

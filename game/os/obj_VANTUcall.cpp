@@ -6,6 +6,7 @@
 #include "GlobalFunctions.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
+#include "SoundIdsVoices.h"
 
 namespace {
 

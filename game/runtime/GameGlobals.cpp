@@ -3,6 +3,18 @@
 // Depends on nothing but the standard library.
 #include "GameGlobals.h"
 
+#include "SoundIdsDarkWorld.h"
+#include "SoundIdsDoors.h"
+#include "SoundIdsExplosions.h"
+#include "SoundIdsFlowers.h"
+#include "SoundIdsGhosts.h"
+#include "SoundIdsHums.h"
+#include "SoundIdsMusic.h"
+#include "SoundIdsTraversal.h"
+#include "SoundIdsVoices.h"
+#include "SoundIdsWarps.h"
+#include "SoundIdsWords.h"
+
 GameControl* game = nullptr;
 int room = 0;
 RoomScene* __quorlsroom = nullptr;

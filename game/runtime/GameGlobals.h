@@ -1,6 +1,6 @@
 // Game-state globals: the one definition of every process-wide value the
 // game shares between its subsystems (world switches, map position, progress
-// slots, sound ids, frame counters, runtime pointers). Plain data only, no
+// slots, frame counters, runtime pointers). Plain data only, no
 // accessors and no locks: everything runs on the main thread.
 // Classes owned by other modules are only forward-declared here.
 #pragma once
@@ -171,33 +171,9 @@ extern Orvex::Sprite* _GLOBAL_sprite6;
 extern Orvex::Sprite* _GLOBAL_sprite7;
 extern Orvex::Sprite* _GLOBAL_sprite8;
 
-// Sound ids in the sound bank: 73 sound effects.
-extern double _GLOBAL_rope1, _GLOBAL_rope2, _GLOBAL_rope3, _GLOBAL_walk, _GLOBAL_impact,
-    _GLOBAL_fanfare, _GLOBAL_ooh, _GLOBAL_type, _GLOBAL_ok, _GLOBAL_uhuh, _GLOBAL_ope,
-    _GLOBAL_talk1, _GLOBAL_talk2, _GLOBAL_talk3, _GLOBAL_talk4, _GLOBAL_activate, _GLOBAL_unlock,
-    _GLOBAL_doorway, _GLOBAL_summon, _GLOBAL_nommus, _GLOBAL_twinkle, _GLOBAL_crack, _GLOBAL_glorp,
-    _GLOBAL_glorp1, _GLOBAL_glorp2, _GLOBAL_glorp3, _GLOBAL_glorp4, _GLOBAL_glorp5, _GLOBAL_ascend,
-    _GLOBAL_haunt, _GLOBAL_ehh, _GLOBAL_ghostahh, _GLOBAL_ghosthha, _GLOBAL_kowkvvw, _GLOBAL_klshk,
-    _GLOBAL_kvvvohhh, _GLOBAL_hum1, _GLOBAL_hum2, _GLOBAL_hum3, _GLOBAL_hum4, _GLOBAL_hum5,
-    _GLOBAL_feed, _GLOBAL_me, _GLOBAL_u, _GLOBAL_kno, _GLOBAL_wut, _GLOBAL_i, _GLOBAL_luv,
-    _GLOBAL_pizza, _GLOBAL_ii, _GLOBAL_will, _GLOBAL_eat, _GLOBAL_all, _GLOBAL_of, _GLOBAL_the,
-    _GLOBAL_pi, _GLOBAL_zza, _GLOBAL_zaza, _GLOBAL_bkroo, _GLOBAL_vum, _GLOBAL_la, _GLOBAL_yeah,
-    _GLOBAL_beep, _GLOBAL_hhh, _GLOBAL_bleeahh, _GLOBAL_hhaeelb, _GLOBAL_arps, _GLOBAL_arpo1,
-    _GLOBAL_arpo2, _GLOBAL_arpo3, _GLOBAL_arpo4, _GLOBAL_arpo5, _GLOBAL_yum;
-// Sound ids: 19 music tracks.
-extern double _GLOBAL_strangeclimes, _GLOBAL_xstrangeclimes, _GLOBAL_nodisguise,
-    _GLOBAL_sciencehymn, _GLOBAL_xsciencehymn, _GLOBAL_harmonyzone, _GLOBAL_xharmonyzone,
-    _GLOBAL_roroomsoms, _GLOBAL_xroroomsoms, _GLOBAL_wordbirds, _GLOBAL_xwordbirds,
-    _GLOBAL_pillpops, _GLOBAL_xpillpops, _GLOBAL_parents, _GLOBAL_xparents, _GLOBAL_songofvantu,
-    _GLOBAL_xsongofvantu, _GLOBAL_ssspaceburial, _GLOBAL_xssspaceburial;
-
-// Base playback frequencies in Hz, read back after loading.
-extern double _GLOBAL_walkFreq, _GLOBAL_fanfareFreq, _GLOBAL_oohFreq, _GLOBAL_typeFreq,
-    _GLOBAL_talk1Freq, _GLOBAL_talk2Freq, _GLOBAL_talk3Freq, _GLOBAL_talk4Freq, _GLOBAL_unlockFreq,
-    _GLOBAL_glorpFreq, _GLOBAL_hauntFreq, _GLOBAL_kowkvvwFreq, _GLOBAL_kvvvohhhFreq,
-    _GLOBAL_hum1Freq, _GLOBAL_hum3Freq, _GLOBAL_hum5Freq, _GLOBAL_zazaFreq, _GLOBAL_laFreq,
-    _GLOBAL_yeahFreq, _GLOBAL_beepFreq, _GLOBAL_hhhFreq, _GLOBAL_bleeahhFreq, _GLOBAL_hhaeelbFreq,
-    _GLOBAL_arpoFreq, _GLOBAL_nodisguiseFreq;
+// The sound ids and base frequencies are globals too, defined here and
+// declared a family a header (SoundIds*.h), so that a new sound compiles its
+// family's players and not every reader of this header.
 
 // Operating-system and title-scene settings.
 extern bool _GLOBAL_ENTERED_VANTU_FROM_QUORLS;

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "Orvex-Scene.h"
-#include "TileKindNumbers.h"
 
 namespace Orvex {
 class Buffer;

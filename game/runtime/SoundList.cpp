@@ -1,9 +1,20 @@
 // The sound list table and its row loader (see SoundList.h).
 #include "SoundList.h"
 
-#include "GameGlobals.h"
 #include "GlobalFunctions.h"
 #include "QuorlsSound.h"
+#include "SoundIdsDarkWorld.h"
+#include "SoundIdsDoors.h"
+#include "SoundIdsExplosions.h"
+#include "SoundIdsFlowers.h"
+#include "SoundIdsGhosts.h"
+#include "SoundIdsHums.h"
+#include "SoundIdsMusic.h"
+#include "SoundIdsTraversal.h"
+#include "SoundIdsVoices.h"
+#include "SoundIdsWarps.h"
+#include "SoundIdsWords.h"
+#include "SoundListSize.h"
 
 // Six sounds share klrbgungun.ogg, five arpo.ogg and two zza.ogg; each music
 // track but no_disguise is followed by its x twin.

@@ -1,4 +1,4 @@
-// The sound list: the game's 92 sounds in id order, each row naming the
+// The sound list: the game's sounds in id order, each row naming the
 // sound-id global it fills, its file in the resources, effect or music, the
 // volume set right after loading and the base-frequency global (if any)
 // that then receives the sound's frequency. Loading the rows in order is
@@ -21,8 +21,10 @@ struct SoundListRow {
     const double* frequencyOf;  // whose frequency that is, when not the row's own sound
 };
 
-constexpr size_t kSoundListSize = 92;
-extern const SoundListRow kSoundList[kSoundListSize];
+// The rows; their count, and the array as a whole for a loop over it, are
+// in SoundListSize.h, which only what counts the rows includes, so that a
+// new row compiles those and not every reader of this header.
+extern const SoundListRow kSoundList[];
 
 // Loads one row from its full path: the global takes the next id, the file
 // is loaded as an effect or music, the volume set and the base frequency read.

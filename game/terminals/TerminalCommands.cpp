@@ -17,6 +17,7 @@
 #include "Randomizer.h"
 #include "RoomNames.h"
 #include "RoomScene.h"
+#include "SoundIdsVoices.h"
 #include "TypedText.h"
 
 const char* const TERMINAL_OPENING_TEXT = "vantu vers_ II_VI##_X_X_X_VMMMCMXI bytes free##ready#";

@@ -7,8 +7,8 @@
 #include "GameGlobals.h"
 #include "GlobalFunctions.h"
 #include "Orvex-Platform_iOS.h"
-#include "QuorlsSound.h"
 #include "SavedState.h"
+#include "SoundIdsVoices.h"
 #include "TerminalCommands.h"
 
 namespace {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "GameGlobals.h"
+#include "SoundIdsMusic.h"
+#include "SoundIdsTraversal.h"
 
 TEST(GameGlobals, StartValues) {
     EXPECT_EQ(room, 0);

@@ -9,7 +9,6 @@
 #include "GameGlobals.h"
 #include "Orvex-Buffer.h"
 #include "SaveRecord.h"
-#include "SavedState.h"
 #include "harness/ProgressFile.h"
 
 namespace exchangetest {

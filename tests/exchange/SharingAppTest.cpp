@@ -14,6 +14,7 @@
 
 #include "GameGlobals.h"
 #include "QUORLSSSprogram.h"
+#include "SavedState.h"
 #include "VANTU.h"
 #include "VANTUAPP_SHARING.h"
 #include "exchange/NetworkGame.h"

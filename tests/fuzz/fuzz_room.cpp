@@ -24,6 +24,7 @@
 #include "ObjectKindNumbers.h"
 #include "Orvex-Functions.h"
 #include "RoomNames.h"
+#include "TileKindNumbers.h"
 #include "fuzz/FuzzFolder.h"
 #include "fuzz/FuzzReach.h"
 #include "scQuorlsRoom.h"

@@ -12,6 +12,7 @@
 
 #include "VANTU.h"
 #include "VANTUAPP.h"
+#include "VANTU_ScriptBudget.h"
 #include "VANTU_ScriptMemory.h"
 #include "fuzz/FuzzFolder.h"
 #include "fuzz/FuzzReach.h"

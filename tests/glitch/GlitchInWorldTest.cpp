@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "ExitTable.h"
 #include "Game.h"
 #include "GameGlobals.h"
 #include "GlitchWarpTable.h"
@@ -15,8 +16,10 @@
 #include "QuorlsSound.h"
 #include "RoomNavigation.h"
 #include "SavedState.h"
+#include "SoundIdsGhosts.h"
+#include "SoundIdsHums.h"
+#include "SoundIdsWarps.h"
 #include "VANTU.h"
-#include "ExitTable.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "harness/SoundCalls.h"

@@ -18,6 +18,7 @@
 #include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
 #include "RoomNavigation.h"
+#include "SoundIdsGhosts.h"
 #include "TerminalTable.h"
 #include "TileKindNumbers.h"
 #include "VANTU.h"

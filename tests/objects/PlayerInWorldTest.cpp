@@ -10,14 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "ExitTable.h"
 #include "Game.h"
 #include "GameGlobals.h"
 #include "Markers.h"
 #include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
 #include "RoomNavigation.h"
+#include "SoundIdsDarkWorld.h"
+#include "SoundIdsHums.h"
+#include "SoundIdsTraversal.h"
 #include "VANTU.h"
-#include "ExitTable.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "obj_NOISEBLOCK.h"

@@ -10,6 +10,7 @@
 
 #include "GameGlobals.h"
 #include "QuorlsSound.h"
+#include "SoundIdsVoices.h"
 #include "VANTU.h"
 #include "harness/Harness.h"
 #include "harness/ScreenReader.h"

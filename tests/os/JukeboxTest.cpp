@@ -15,7 +15,6 @@
 #include "QuorlsSound.h"
 #include "VANTU.h"
 #include "VANTUAPP_JUKEBOX.h"
-#include "VANTU_BigNumber.h"
 #include "harness/CellPicture.h"
 #include "harness/OsTestSupport.h"
 #include "os/BigDigits.h"

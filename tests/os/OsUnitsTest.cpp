@@ -24,7 +24,7 @@
 #include "VANTU_API.h"
 #include "VANTU_BigNumber.h"
 #include "VANTUloading.h"
-#include "harness/OsTestSupport.h"
+#include "harness/Harness.h"
 #include "harness/MakeTempFolder.h"
 
 namespace fs = std::filesystem;

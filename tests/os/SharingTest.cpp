@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "GameGlobals.h"
 #include "QuorlsSound.h"
+#include "SoundIdsVoices.h"
 #include "VANTU.h"
 #include "VANTUAPP_SHARING.h"
 #include "exchange/NetworkGame.h"

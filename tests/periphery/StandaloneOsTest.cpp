@@ -17,6 +17,8 @@
 #include "Orvex-Shader.h"
 #include "QuorlsSound.h"
 #include "RoomNames.h"
+#include "SoundIdsMusic.h"
+#include "SoundIdsTraversal.h"
 #include "VANTU.h"
 #include "VANTUAPP_JUKEBOX.h"
 #include "VANTUAPP_QUORLS.h"

@@ -19,7 +19,6 @@
 #include "harness/CellPicture.h"
 #include "harness/EnterWorld.h"
 #include "harness/Harness.h"
-#include "harness/OsTestSupport.h"
 #include "obj_terminal_iOS.h"
 #include "scQuorlsRoom.h"
 

@@ -17,8 +17,18 @@
 #include <thread>
 #include <vector>
 
-#include "GameGlobals.h"
 #include "QuorlsSound.h"
+#include "SoundIdsDarkWorld.h"
+#include "SoundIdsDoors.h"
+#include "SoundIdsExplosions.h"
+#include "SoundIdsFlowers.h"
+#include "SoundIdsGhosts.h"
+#include "SoundIdsHums.h"
+#include "SoundIdsMusic.h"
+#include "SoundIdsTraversal.h"
+#include "SoundIdsVoices.h"
+#include "SoundIdsWarps.h"
+#include "SoundIdsWords.h"
 #include "SoundList.h"
 #include "harness/OwnPath.h"
 #include "harness/TableCounts.h"

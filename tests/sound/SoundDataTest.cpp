@@ -22,6 +22,7 @@
 
 #include "QuorlsSound.h"
 #include "SoundList.h"
+#include "SoundListSize.h"
 #include "harness/OwnPath.h"
 #include "harness/TableCounts.h"
 

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "GameGlobals.h"
 #include "QuorlsSound.h"
+#include "SoundIdsHums.h"
+#include "SoundIdsTraversal.h"
 #include "SoundList.h"
 
 namespace {

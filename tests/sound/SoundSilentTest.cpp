@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "GameGlobals.h"
 #include "QuorlsSound.h"
+#include "SoundIdsHums.h"
+#include "SoundIdsMusic.h"
+#include "SoundIdsTraversal.h"
 #include "SoundList.h"
+#include "SoundListSize.h"
 #include "harness/TableCounts.h"
 
 namespace {

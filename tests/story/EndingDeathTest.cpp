@@ -23,7 +23,6 @@
 #include "GameGlobals.h"
 #include "Markers.h"
 #include "QUORLSSSprogram.h"
-#include "SavedState.h"
 #include "StoryWords.h"
 #include "VANTU.h"
 #include "harness/EnterWorld.h"

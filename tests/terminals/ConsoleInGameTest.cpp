@@ -18,12 +18,12 @@
 #include "GameGlobals.h"
 #include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
+#include "SoundIdsGhosts.h"
 #include "TerminalCommands.h"
 #include "VANTU.h"
 #include "harness/EnterWorld.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
-#include "harness/OsTestSupport.h"
 #include "obj_terminal.h"
 #include "scQuorlsRoom.h"
 

@@ -17,6 +17,7 @@
 #include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
 #include "RoomNavigation.h"
+#include "SoundIdsGhosts.h"
 #include "VANTU.h"
 #include "harness/EnterWorld.h"
 #include "harness/Harness.h"

@@ -21,7 +21,6 @@
 #include "GameGlobals.h"
 #include "Markers.h"
 #include "QUORLSSSprogram.h"
-#include "SavedState.h"
 #include "TerminalCommands.h"
 #include "VANTU.h"
 #include "harness/Harness.h"

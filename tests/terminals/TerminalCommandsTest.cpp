@@ -12,6 +12,7 @@
 #include "Markers.h"
 #include "QuorlsSound.h"
 #include "RoomNames.h"
+#include "SoundIdsVoices.h"
 #include "TerminalCommands.h"
 #include "TerminalTable.h"
 #include "harness/ProgressFile.h"

@@ -11,7 +11,6 @@
 #include "Markers.h"
 #include "QUORLSSSprogram.h"
 #include "RoomNavigation.h"
-#include "SavedState.h"
 #include "ScenariosAfloat.h"
 #include "ScenariosCaught.h"
 #include "ScenariosDarkWorld.h"

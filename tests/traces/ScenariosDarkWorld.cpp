@@ -8,7 +8,6 @@
 #include "GameGlobals.h"
 #include "Markers.h"
 #include "QUORLSSSprogram.h"
-#include "SavedState.h"
 #include "Scenarios.h"
 #include "harness/Keys.h"
 #include "obj_player.h"

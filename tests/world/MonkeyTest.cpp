@@ -47,7 +47,7 @@
 #include "RoomNames.h"
 #include "SpawnMarkers.h"
 #include "VANTU.h"
-#include "VANTUAPP_QUORLS.h"
+#include "VANTU_WorldEntry.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
 #include "obj_player.h"
@@ -364,7 +364,7 @@ protected:
         h->tick(8);  // the black frame, the loading scene, the desktop
         keepGlDriverLoaded();
         VANTUINSTANCE->firstWorldEntry = 0;
-        VANTUAPP_QUORLS::gotoroom(game->nextRoom);
+        gotoroom(game->nextRoom);
         h->tick(4);
     }
     static void TearDownTestSuite() {

@@ -11,7 +11,6 @@
 #include "Game.h"
 #include "GameGlobals.h"
 #include "Markers.h"
-#include "SavedState.h"
 #include "harness/EnterWorld.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"

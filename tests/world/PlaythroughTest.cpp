@@ -26,24 +26,23 @@
 #include <vector>
 
 #include "Entity.h"
+#include "ExitTable.h"
 #include "Game.h"
 #include "GameGlobals.h"
 #include "Markers.h"
 #include "QUORLSSSprogram.h"
 #include "RoomNavigation.h"
-#include "SavedState.h"
 #include "TerminalTable.h"
 #include "VANTU.h"
-#include "VANTUAPP_QUORLS.h"
-#include "ExitTable.h"
+#include "VANTU_WorldEntry.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"
+#include "harness/MakeTempFolder.h"
 #include "harness/OnlyCase.h"
 #include "harness/OsTestSupport.h"
 #include "harness/ProgressFile.h"
 #include "harness/Scenario.h"
 #include "harness/ScreenReader.h"
-#include "harness/MakeTempFolder.h"
 #include "obj_DEADTERMINAL.h"
 #include "obj_dimensiondoor.h"
 #include "obj_finalsciencespeech.h"
@@ -146,7 +145,7 @@ protected:
             // The desktop leg did not run: enter the world as INIT does.
             h->tick(8);
             VANTUINSTANCE->firstWorldEntry = 0;
-            VANTUAPP_QUORLS::gotoroom(game->nextRoom);
+            gotoroom(game->nextRoom);
             h->tick(4);
             enteredByInit = true;
         }

@@ -7,7 +7,7 @@
 #include "GameGlobals.h"
 #include "Orvex-GL.h"
 #include "VANTU.h"
-#include "VANTUAPP_QUORLS.h"
+#include "VANTU_WorldEntry.h"
 #include "harness/Harness.h"
 
 namespace ostest {
@@ -19,7 +19,7 @@ inline void enterWorldFromDesktop(harness::Harness& h) {
     // INIT leaves the window's clear colour black as it goes: the world draws
     // over it, and the desktop's own colour would show around the rooms.
     glClearColor(0, 0, 0, 1);
-    VANTUAPP_QUORLS::gotoroom(game->nextRoom);
+    gotoroom(game->nextRoom);
     for (int i = 0; i < 4 && __quorlsroom == nullptr; ++i) h.tick();
 }
 

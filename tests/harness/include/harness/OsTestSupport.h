@@ -12,10 +12,9 @@
 
 #include <stb/stb_image_write.h>
 
+#include "AllSprites.h"
 #include "GameGlobals.h"
 #include "VANTU.h"
-#include "AllSprites.h"
-#include "VANTU_437.h"
 #include "harness/Harness.h"
 
 namespace ostest {
