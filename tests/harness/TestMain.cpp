@@ -25,6 +25,7 @@ pid_t mainProcess = 0;
 int realError = STDERR_FILENO;  // standard error before any harness captured it
 std::atomic<bool> casesUnderway{false};
 std::atomic<bool> endAccepted{false};
+int casesEnded = 0;  // before the one running
 // The case running, as "Suite.Case"; empty between cases. Kept in a plain
 // buffer: the guard runs while statics are destroyed.
 char runningCase[1024];
@@ -48,7 +49,10 @@ class EarlyEndGuard : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo& info) override {
         setRunningCase(info.test_suite_name(), info.name());
     }
-    void OnTestEnd(const ::testing::TestInfo&) override { setRunningCase("", ""); }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        setRunningCase("", "");
+        ++casesEnded;
+    }
     // Listeners hear the program's end last first: this one before gtest's
     // report is written.
     void OnTestProgramEnd(const ::testing::UnitTest&) override {
@@ -72,19 +76,17 @@ std::string reportPath() {
 // A case that ends the process leaves no gtest report: this one, of its
 // own kind, says the case's checks passed, and how many cases had run
 // before it (check_entry.py accepts it only for a case run alone).
-void reportAnEndInTheCase(const ::testing::UnitTest& unit) {
+void reportAnEndInTheCase() {
     const std::string path = reportPath();
     if (path.empty() || getpid() != mainProcess) return;  // a death test's child has none
     std::string name;
     for (const char* c = runningCase; *c; ++c)
         name += *c == '"' ? "&quot;" : *c == '&' ? "&amp;" : *c == '<' ? "&lt;" : std::string(1, *c);
-    const int before =
-        unit.successful_test_count() + unit.failed_test_count() + unit.skipped_test_count();
     if (FILE* report = std::fopen(path.c_str(), "w")) {
         std::fprintf(report,
                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                      "<ended-in-its-case name=\"%s\" cases-before=\"%d\"/>\n",
-                     name.c_str(), before);
+                     name.c_str(), casesEnded);
         std::fclose(report);
     }
 }
@@ -100,7 +102,7 @@ void processMayEndHere() {
         unit.ad_hoc_test_result().Failed())
         return;
     if (endAccepted.exchange(true)) return;
-    reportAnEndInTheCase(unit);
+    reportAnEndInTheCase();
     dprintf(realError,
             "[  PASSED  ] %s: its checks passed; the process's exit, which the case "
             "expects, ends it\n",

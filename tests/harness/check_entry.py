@@ -224,6 +224,8 @@ def main():
     command = args.command[1:] if args.command[:1] == ["--"] else args.command
     if not command:
         parser.error("no command")
+    if "--gtest_list_tests" in command:
+        os.execvp(command[0], command)  # a listing (the mutation check's), not a run
 
     report = None
     if args.kind in ("gtest", "unittest"):
