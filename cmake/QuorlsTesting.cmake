@@ -14,7 +14,13 @@ set(QUORLS_SANITIZE_ENV "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTI
 # Every entry runs through tests/harness/check_entry.py, which gives the
 # verdict from the report the run leaves (an early end of the process, with
 # whatever exit code, leaves none) and ends the processes the entry left.
+# The system's own interpreter, started directly where it is: a version
+# manager's shim first in PATH would cost a few tenths of a second an entry.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_program(QUORLS_TEST_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(NOT QUORLS_TEST_PYTHON)
+  set(QUORLS_TEST_PYTHON ${Python3_EXECUTABLE})
+endif()
 
 # quorls_checked_command(out name TIMEOUT seconds [KIND gtest|unittest|libfuzzer|exit-code]
 #                        [CASES Suite.Case ...] [MAY_SKIP])
@@ -25,7 +31,7 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 # ctest's TIMEOUT, so that it can end the entry's processes itself.
 function(quorls_checked_command out name)
   cmake_parse_arguments(C "MAY_SKIP" "KIND;TIMEOUT" "CASES" ${ARGN})
-  set(command ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/harness/check_entry.py
+  set(command ${QUORLS_TEST_PYTHON} ${PROJECT_SOURCE_DIR}/tests/harness/check_entry.py
       --name ${name} --reports ${PROJECT_BINARY_DIR}/test-reports)
   foreach(case ${C_CASES})
     list(APPEND command --case ${case})
