@@ -31,7 +31,9 @@ the build), whose exit code is its verdict.
 The entry's processes end with it: the command runs in a session of its
 own under this process, which adopts whatever the command leaves behind
 (a child subreaper); once the command has ended, or run past the time
-limit, every process left is ended."""
+limit, every process left is ended. A gtest entry fails, and is ended, as
+soon as one of its processes runs on after its parent has ended (a fork
+whose parent exits): whoever waited for that parent could wait for ever."""
 import argparse
 import ctypes
 import os
@@ -44,6 +46,7 @@ import time
 import xml.etree.ElementTree as ElementTree
 
 SKIPPED = 77
+ORPHAN_LOOK = 0.5
 PR_SET_CHILD_SUBREAPER = 36
 
 
@@ -59,8 +62,8 @@ def become_subreaper():
                          f"(errno {ctypes.get_errno()})")
 
 
-def descendants():
-    """The processes below this one, from /proc, each with its state."""
+def processes():
+    """Every process's parent and state, from /proc."""
     parents, states = {}, {}
     for entry in os.listdir("/proc"):
         if not entry.isdigit():
@@ -73,6 +76,12 @@ def descendants():
         # "pid (name) state ppid ...": the name may hold spaces or brackets.
         fields = stat[stat.rfind(")") + 2:].split()
         parents[int(entry)], states[int(entry)] = int(fields[1]), fields[0]
+    return parents, states
+
+
+def descendants():
+    """The processes below this one, each with its state."""
+    parents, states = processes()
     below, frontier = set(), {os.getpid()}
     while frontier:
         frontier = {pid for pid, parent in parents.items() if parent in frontier} - below
@@ -119,9 +128,30 @@ def end_the_rest():
             return len(left)
 
 
-def run(command, time_limit, capture):
-    """Runs the command; its exit code (or None past the time limit) and,
-    when captured, its output."""
+def adopted(command_pid):
+    """The processes of the entry that ran on after their parent ended (this
+    process adopted them), as "pid command" lines. An adopted process that
+    has ended already is reaped."""
+    parents, states = processes()
+    found = []
+    for pid, parent in parents.items():
+        if parent != os.getpid() or pid == command_pid:
+            continue
+        if states[pid] == "Z":
+            os.waitpid(pid, os.WNOHANG)
+            continue
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as f:
+                line = f.read().replace(b"\0", b" ").decode(errors="replace")
+            found.append(f"{pid} {line}")
+        except OSError:
+            pass
+    return found
+
+
+def run(command, time_limit, capture, watch_orphans):
+    """Runs the command; its exit code (None when it was ended), how many
+    processes it left, its output when captured, and why it was ended."""
     process = subprocess.Popen(command, start_new_session=True,
                                stdout=subprocess.PIPE if capture else None,
                                stderr=subprocess.STDOUT if capture else None)
@@ -144,9 +174,23 @@ def run(command, time_limit, capture):
 
     for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
         signal.signal(signum, stop)
-    try:
-        code = process.wait(timeout=time_limit)
-    except subprocess.TimeoutExpired:
+    # A process that runs on after its parent has ended (a fork whose parent
+    # exits) could hold the pipe its grandparent waits on, or run the cases
+    # on by itself: looked for every ORPHAN_LOOK seconds while the entry runs.
+    deadline, ended = time.monotonic() + time_limit, None
+    while ended is None:
+        left_time = deadline - time.monotonic()
+        try:
+            code = process.wait(timeout=min(ORPHAN_LOOK, left_time) if watch_orphans else left_time)
+            break
+        except subprocess.TimeoutExpired:
+            pass
+        orphans = adopted(process.pid) if watch_orphans else []
+        if orphans:
+            ended = "processes ran on after their parent ended:\n  " + "\n  ".join(orphans)
+        elif time.monotonic() >= deadline:
+            ended = f"still running after {time_limit:g} s"
+    if ended:
         # The end of its group first, so that a wrapper (xvfb-run) tidies up.
         os.killpg(process.pid, signal.SIGTERM)
         try:
@@ -157,7 +201,7 @@ def run(command, time_limit, capture):
     left = end_the_rest()
     if reader:
         reader.join()
-    return code, left, "".join(output)
+    return code, left, "".join(output), ended
 
 
 def gtest_problems(report, cases, may_skip):
@@ -232,7 +276,9 @@ def main():
         if not args.reports:
             parser.error("--reports is needed for a report")
         os.makedirs(args.reports, exist_ok=True)
-        report = os.path.join(args.reports, f"{args.name}.{os.getpid()}.xml")
+        # A case's name may hold a "/" (a parameterised case's).
+        own = args.name.replace("/", "_")
+        report = os.path.join(args.reports, f"{own}.{os.getpid()}.xml")
         if os.path.exists(report):
             os.remove(report)  # this run's own name: a reused pid's stale report
         if args.kind == "gtest":
@@ -241,11 +287,12 @@ def main():
             os.environ["QUORLS_TEST_REPORT"] = report
 
     become_subreaper()
-    code, left, output = run(command, args.time_limit, capture=args.kind == "libfuzzer")
+    code, left, output, ended = run(command, args.time_limit, capture=args.kind == "libfuzzer",
+                                    watch_orphans=args.kind == "gtest")
 
     problems, skipped = [], False
-    if code is None:
-        problems.append(f"still running after {args.time_limit:g} s: ended")
+    if ended:
+        problems.append(f"ended: {ended}")
     elif code != 0:
         problems.append(f"exit code {code}")
     if left:
