@@ -46,6 +46,7 @@ import time
 import xml.etree.ElementTree as ElementTree
 
 SKIPPED = 77
+CANNOT_START = 126  # the command could not be started (being relinked, say)
 ORPHAN_LOOK = 0.5
 PR_SET_CHILD_SUBREAPER = 36
 
@@ -152,9 +153,13 @@ def adopted(command_pid):
 def run(command, time_limit, capture, watch_orphans):
     """Runs the command; its exit code (None when it was ended), how many
     processes it left, its output when captured, and why it was ended."""
-    process = subprocess.Popen(command, start_new_session=True,
-                               stdout=subprocess.PIPE if capture else None,
-                               stderr=subprocess.STDOUT if capture else None)
+    try:
+        process = subprocess.Popen(command, start_new_session=True,
+                                   stdout=subprocess.PIPE if capture else None,
+                                   stderr=subprocess.STDOUT if capture else None)
+    except OSError as error:
+        say(f"FAILED: cannot start {command[0]}: {error}")
+        sys.exit(CANNOT_START)
     output = []
 
     def relay():
