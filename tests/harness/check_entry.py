@@ -48,6 +48,7 @@ import xml.etree.ElementTree as ElementTree
 SKIPPED = 77
 CANNOT_START = 126  # the command could not be started (being relinked, say)
 ORPHAN_LOOK = 0.5
+PR_SET_PDEATHSIG = 1
 PR_SET_CHILD_SUBREAPER = 36
 
 
@@ -57,10 +58,17 @@ def say(text):
 
 
 def become_subreaper():
+    """Adopts what the entry leaves, and ends with ctest: a ctest stopped
+    part way (Ctrl-C) leaves its tests running, and the processes they
+    began would outlive it."""
+    parent = os.getppid()
     libc = ctypes.CDLL(None, use_errno=True)
-    if libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
+    if libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0 or \
+            libc.prctl(PR_SET_PDEATHSIG, signal.SIGTERM, 0, 0, 0) != 0:
         raise SystemExit(f"check_entry: cannot adopt the entry's processes "
                          f"(errno {ctypes.get_errno()})")
+    if os.getppid() != parent:
+        raise SystemExit("check_entry: ctest ended before the entry began")
 
 
 def processes():
@@ -153,6 +161,17 @@ def adopted(command_pid):
 def run(command, time_limit, capture, watch_orphans):
     """Runs the command; its exit code (None when it was ended), how many
     processes it left, its output when captured, and why it was ended."""
+    started = []
+
+    def stop(signum, _frame):
+        if started:
+            os.killpg(started[0].pid, signal.SIGTERM)
+        end_the_rest()
+        raise SystemExit(f"check_entry: stopped by signal {signum}")
+
+    # Before the start: a stop that comes at once must still end it.
+    for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(signum, stop)
     try:
         process = subprocess.Popen(command, start_new_session=True,
                                    stdout=subprocess.PIPE if capture else None,
@@ -160,6 +179,7 @@ def run(command, time_limit, capture, watch_orphans):
     except OSError as error:
         say(f"FAILED: cannot start {command[0]}: {error}")
         sys.exit(CANNOT_START)
+    started.append(process)
     output = []
 
     def relay():
@@ -172,13 +192,6 @@ def run(command, time_limit, capture, watch_orphans):
     if reader:
         reader.start()
 
-    def stop(signum, _frame):
-        os.killpg(process.pid, signal.SIGTERM)
-        end_the_rest()
-        raise SystemExit(f"check_entry: stopped by signal {signum}")
-
-    for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
-        signal.signal(signum, stop)
     # A process that runs on after its parent has ended (a fork whose parent
     # exits) could hold the pipe its grandparent waits on, or run the cases
     # on by itself: looked for every ORPHAN_LOOK seconds while the entry runs.
