@@ -11,6 +11,42 @@ set(QUORLS_SANITIZE_FLAGS -fsanitize=address,undefined,float-cast-overflow
     -fno-sanitize-recover=all -fno-omit-frame-pointer)
 set(QUORLS_SANITIZE_ENV "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
+# Every entry runs through tests/harness/check_entry.py, which gives the
+# verdict from the report the run leaves (an early end of the process, with
+# whatever exit code, leaves none) and ends the processes the entry left.
+# The system's own interpreter, started directly where it is: a version
+# manager's shim first in PATH would cost a few tenths of a second an entry.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_program(QUORLS_TEST_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(NOT QUORLS_TEST_PYTHON)
+  set(QUORLS_TEST_PYTHON ${Python3_EXECUTABLE})
+endif()
+
+# quorls_checked_command(out name TIMEOUT seconds [KIND gtest|unittest|libfuzzer|exit-code]
+#                        [CASES Suite.Case ...] [MAY_SKIP])
+# The checker's command line for the entry `name`, to put before the
+# entry's own command: CASES are the cases its report must list (else at
+# least one), MAY_SKIP lets a skip show as ctest's skipped state (the
+# entry's SKIP_RETURN_CODE 77). The checker stops the run a little before
+# ctest's TIMEOUT, so that it can end the entry's processes itself.
+function(quorls_checked_command out name)
+  cmake_parse_arguments(C "MAY_SKIP" "KIND;TIMEOUT" "CASES" ${ARGN})
+  set(command ${QUORLS_TEST_PYTHON} ${PROJECT_SOURCE_DIR}/tests/harness/check_entry.py
+      --name ${name} --reports ${PROJECT_BINARY_DIR}/test-reports)
+  foreach(case ${C_CASES})
+    list(APPEND command --case ${case})
+  endforeach()
+  if(C_MAY_SKIP)
+    list(APPEND command --may-skip)
+  endif()
+  if(C_KIND)
+    list(APPEND command --kind ${C_KIND})
+  endif()
+  math(EXPR limit "${C_TIMEOUT} - 10")
+  list(APPEND command --time-limit ${limit} --)
+  set(${out} ${command} PARENT_SCOPE)
+endfunction()
+
 # quorls_add_test(name SOURCES ... [LIBS ...] [ENV ...] [LABELS ...] [OWN_DISPLAY]
 #                 [CASES_OF_THEIR_OWN Suite.Case ...] [CASES_THAT_MAY_SKIP Suite.Case ...])
 # OWN_DISPLAY runs the test on an X display of its own (a test that reads its
@@ -21,8 +57,9 @@ set(QUORLS_SANITIZE_ENV "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTI
 # too, for cases that cannot run everywhere (without root); ctest reports
 # their GTEST_SKIP() as skipped. The entry <name> runs all the other cases,
 # so its skips never hide another case's failure; a skip there fails it.
-# Every entry fails when its process ends while a case runs, whatever its
-# exit code (the suite's own main, tests/harness/TestMain.cpp).
+# Every entry passes only on its binary's whole report, each case it was to
+# run passed (check_entry.py): a process that ends while a case runs, whatever
+# its exit code, fails it.
 # Every test runs in the top of the build tree, wherever it is defined.
 function(quorls_add_test name)
   cmake_parse_arguments(T "OWN_DISPLAY" "" "SOURCES;LIBS;ENV;LABELS;CASES_OF_THEIR_OWN;CASES_THAT_MAY_SKIP" ${ARGN})
@@ -46,27 +83,24 @@ function(quorls_add_test name)
     list(JOIN own_cases ":" excluded)
     set(filter --gtest_filter=-${excluded})
   endif()
-  add_test(NAME ${name} COMMAND ${command} ${filter} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-  # A skip here would pass the entry with a case unrun: a case that may skip
-  # belongs in CASES_THAT_MAY_SKIP.
-  set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+  quorls_checked_command(checked ${name} TIMEOUT 300)
+  add_test(NAME ${name} COMMAND ${checked} ${command} ${filter}
+           WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
   set(entries ${name})
   foreach(case ${own_cases})
-    add_test(NAME ${name}.${case} COMMAND ${command} --gtest_filter=${case}
+    # A case of its own fails on a skip: alone in its process, it has no
+    # cause to skip itself. A case that may skip shows as skipped.
+    set(may_skip "")
+    if(case IN_LIST T_CASES_THAT_MAY_SKIP)
+      set(may_skip MAY_SKIP)
+    endif()
+    quorls_checked_command(checked ${name}.${case} TIMEOUT 300 CASES ${case} ${may_skip})
+    add_test(NAME ${name}.${case} COMMAND ${checked} ${command} --gtest_filter=${case}
              WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-    # A case renamed away would otherwise leave an entry that runs nothing.
-    set_tests_properties(${name}.${case} PROPERTIES FAIL_REGULAR_EXPRESSION "Running 0 tests")
+    if(may_skip)
+      set_tests_properties(${name}.${case} PROPERTIES SKIP_RETURN_CODE 77)
+    endif()
     list(APPEND entries ${name}.${case})
-  endforeach()
-  # Alone in its process, a case of its own never has cause to skip itself.
-  foreach(case ${T_CASES_OF_THEIR_OWN})
-    set_tests_properties(${name}.${case} PROPERTIES
-                         FAIL_REGULAR_EXPRESSION "Running 0 tests;\\[  SKIPPED \\]")
-  endforeach()
-  foreach(case ${T_CASES_THAT_MAY_SKIP})
-    string(REPLACE "." "\\." case_pattern "${case}")
-    set_tests_properties(${name}.${case} PROPERTIES
-                         SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\] ${case_pattern}")
   endforeach()
   # A test's own sanitizer options add to the suite's (the later of two
   # settings wins) instead of replacing them: the suite's preload needs its own.

@@ -162,6 +162,9 @@ def main():
     args = parser.parse_args()
     layers = read_layers(args.layers or os.path.join(args.build, "layer-objects.txt"))
     allowed = read_allowance(args.allow)
+    if not layers:
+        print("layer-check: no layers to check")
+        return 1
     tables = []
     for name, files in layers:
         if not files:

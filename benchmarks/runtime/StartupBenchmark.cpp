@@ -32,6 +32,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -66,7 +67,8 @@ struct FreshGameFolder {
 
     explicit FreshGameFolder(const std::filesystem::path& distFolder) {
         char pattern[] = "/tmp/quorls-start-XXXXXX";
-        root = mkdtemp(pattern);
+        if (!mkdtemp(pattern)) throw std::runtime_error("cannot make a game folder in /tmp");
+        root = pattern;
         std::filesystem::copy(distFolder, root, std::filesystem::copy_options::recursive);
         std::error_code ignored;
         std::filesystem::remove(root / "dat" / "o_o.ini", ignored);

@@ -37,6 +37,20 @@ def ctest_tests():
     return tests
 
 
+# ctest runs each test through tests/harness/check_entry.py, which gives the
+# verdict: "CHECKER ... -- PROGRAM ARGS", and exits CANNOT_START when the
+# program cannot be started.
+CANNOT_START = 126
+
+
+def program(test):
+    """The test's own program, past the checker's arguments."""
+    command = test["command"]
+    if any(part.endswith("check_entry.py") for part in command[:2]) and "--" in command:
+        return command[command.index("--") + 1]
+    return command[0]
+
+
 def tool_command(tool, outdir, source=None):
     """A tool's command line, its placeholders filled."""
     fill = {"build": str(config.BUILD), "copy": str(config.COPY), "out": str(outdir)}
@@ -128,6 +142,9 @@ def run_test(test, env_extra, timeout):
             out, _ = p.communicate(timeout=timeout)
             if _stopping.is_set():
                 raise Stopped()
+            if p.returncode == CANNOT_START:
+                time.sleep(3)  # as above: the checker could not start the program
+                continue
             return p.returncode, time.time() - began, out[-4000:].decode(errors="replace")
         except subprocess.TimeoutExpired:
             if _stopping.is_set():
@@ -138,7 +155,7 @@ def run_test(test, env_extra, timeout):
             p.communicate()
             with _live_lock:
                 _live_sessions.discard(p.pid)
-    raise RuntimeError("cannot start %s" % test["command"][0])
+    raise RuntimeError("cannot start %s" % program(test))
 
 
 def run_in_pool(jobs, one, items):
@@ -203,5 +220,5 @@ def unit_command(test, unit):
 
 def runnable_tests(tests):
     """The ctest tests reach runs: built, and not of those project.toml leaves out."""
-    return sorted(n for n, t in tests.items() if Path(t["command"][0]).exists()
+    return sorted(n for n, t in tests.items() if Path(program(t)).exists()
                   and not re.search(config.NEVER_RUN, n))

@@ -17,6 +17,7 @@
 #include <stb_image.h>
 
 #include "SpriteTable.h"
+#include "harness/MakeTempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -31,10 +32,8 @@ struct PainterRun {
 // Copies the sources, lets `change` edit the copy, runs the painter.
 template <typename Change>
 PainterRun paintWith(const std::string& name, Change change) {
-    fs::path dir =
-        fs::temp_directory_path() / ("atlas-painter-test-" + std::to_string(getpid()) + "-" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = harness::makeTempFolder("atlas-painter-test-" + name);
+    if (dir.empty()) return {-1, "cannot make a temporary folder"};
     fs::copy(fs::path(QUORLS_SOURCE_DIR) / "data/atlas", dir / "atlas",
              fs::copy_options::recursive);
     change(dir / "atlas");

@@ -1,6 +1,9 @@
 # Builds each probe of tests/boundaries/CMakeLists.txt ("target,header|...")
 # and fails unless every one stops at its upper header, not found.
 string(REPLACE "|" ";" probes "${PROBES}")
+if(NOT probes)
+  message(FATAL_ERROR "no probes to build")
+endif()
 foreach(probe ${probes})
   string(REPLACE "," ";" fields "${probe}")
   list(GET fields 0 target)

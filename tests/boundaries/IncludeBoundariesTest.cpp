@@ -29,6 +29,8 @@
 
 #include <unistd.h>
 
+#include "harness/MakeTempFolder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -240,8 +242,8 @@ void write(const fs::path& path, const std::string& text) {
 
 // A small tree with one include of each kind, allowed and not.
 TEST(IncludeBoundaries, ReportsEachCrossingWithItsFileAndLine) {
-    fs::path root = fs::temp_directory_path() / ("include-boundaries-" + std::to_string(getpid()));
-    fs::remove_all(root);
+    const fs::path root = harness::makeTempFolder("include-boundaries");
+    ASSERT_FALSE(root.empty()) << "cannot make a temporary folder";
     write(root / "engine/Orvex-A.h", "#pragma once\n");
     write(root / "engine/platform/LinuxX.h", "#pragma once\n");
     write(root / "engine/Orvex-A.cpp",

@@ -1,4 +1,6 @@
 // A temporary folder for file tests, removed with its contents at the end.
+// One that cannot be made (a full disk) throws, which fails the case: its
+// files' paths would otherwise lie in the root folder.
 #pragma once
 
 #include <cstdio>
@@ -6,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include <sys/stat.h>
@@ -16,8 +19,8 @@ public:
     TempFolder() {
         const char* base = std::getenv("TMPDIR");
         std::string pattern = std::string(base && *base ? base : "/tmp") + "/datacore-XXXXXX";
-        char* made = mkdtemp(&pattern[0]);
-        root_ = made ? made : "";
+        if (!mkdtemp(&pattern[0])) throw std::runtime_error("cannot make the folder " + pattern);
+        root_ = pattern;
     }
     ~TempFolder() {
         if (!root_.empty()) std::system(("rm -rf '" + root_ + "'").c_str());

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "harness/ChildWindow.h"
+#include "harness/MakeTempFolder.h"
 
 namespace {
 
@@ -37,9 +38,8 @@ TEST(ShellProcess, WindowTicksAndCloseRequest) {
     Display* d = XOpenDisplay(nullptr);
     ASSERT_NE(d, nullptr) << "needs an X display";
     XSetErrorHandler(ignoreXErrors);
-    std::string folder =
-        std::filesystem::temp_directory_path() / ("quorls-shell-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
+    const std::string folder = harness::makeTempFolder("quorls-shell");
+    ASSERT_NE(folder, "");
     std::string outPath = folder + "/stdout.txt";
 
     pid_t child = fork();

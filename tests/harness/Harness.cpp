@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "Orvex-Functions.h"
 #include "Orvex-KeyboardInput.h"
@@ -92,15 +93,15 @@ private:
 
 Harness::Harness(Orvex::Program* program, Options opts)
     : options(std::move(opts)), shellDelegate(new OrvexAppDelegate(program)) {
-    fixWallTime();
     prepareFolders();
+    fixWallTime();
     startCapture();
 }
 
 Harness::Harness(OrvexAppDelegate::ProgramProvider provider, Options opts)
     : options(std::move(opts)), shellDelegate(new OrvexAppDelegate(provider)) {
-    fixWallTime();
     prepareFolders();
+    fixWallTime();
     startCapture();
 }
 
@@ -130,15 +131,9 @@ void Harness::fixWallTime() {
 
 void Harness::prepareFolders() {
     rootDir = makeTempFolder("quorls-harness");
-    if (rootDir.empty()) {
-        // Never fall back to a shared folder: the destructor removes rootDir.
-        ADD_FAILURE() << "harness: cannot make a temporary folder";
-        std::error_code error;
-        rootDir = (fs::temp_directory_path(error) /
-                   ("quorls-harness-" + std::to_string(getpid()) + "-fallback"))
-                      .string();
-        fs::create_directories(rootDir);
-    }
+    // No folder of another's to fall back on (the destructor removes
+    // rootDir): the case fails, on the exception gtest reports.
+    if (rootDir.empty()) throw std::runtime_error("harness: cannot make a temporary folder");
     static const bool registered = std::atexit(removeLiveRootAtExit) == 0;
     (void)registered;
     liveRoot = rootDir;

@@ -2,8 +2,12 @@
 // ending before its run of cases is over (the game's exit(0) from inside a
 // tick would otherwise pass, with no case after it run). The guard watches
 // the process the main began in only: a forked child, or a death test's
-// child started anew with gtest's internal flag, ends as it likes.
-// An _exit, or a signal, skips the guard; the code it ends with tells.
+// child started anew with gtest's internal flag, ends as it likes, but a
+// forked child that runs the cases on to their end fails before gtest's
+// report is written.
+// An _exit, or a signal, skips the guard: ctest's verdict rests on the
+// report the run leaves (tests/harness/check_entry.py), which such a run
+// never writes.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "harness/ProcessEnd.h"
 
@@ -20,6 +25,7 @@ pid_t mainProcess = 0;
 int realError = STDERR_FILENO;  // standard error before any harness captured it
 std::atomic<bool> casesUnderway{false};
 std::atomic<bool> endAccepted{false};
+int casesEnded = 0;  // before the one running
 // The case running, as "Suite.Case"; empty between cases. Kept in a plain
 // buffer: the guard runs while statics are destroyed.
 char runningCase[1024];
@@ -43,20 +49,64 @@ class EarlyEndGuard : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo& info) override {
         setRunningCase(info.test_suite_name(), info.name());
     }
-    void OnTestEnd(const ::testing::TestInfo&) override { setRunningCase("", ""); }
-    void OnTestProgramEnd(const ::testing::UnitTest&) override { casesUnderway = false; }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        setRunningCase("", "");
+        ++casesEnded;
+    }
+    // Listeners hear the program's end last first: this one before gtest's
+    // report is written.
+    void OnTestProgramEnd(const ::testing::UnitTest&) override {
+        if (getpid() != mainProcess) {
+            dprintf(realError,
+                    "\n[  FAILED  ] a forked copy of the process ran the cases on to "
+                    "their end\n");
+            _exit(1);
+        }
+        casesUnderway = false;
+    }
 };
+
+// The report gtest writes at the end, as --gtest_output=xml:<path> names it,
+// or "" when none is asked for.
+std::string reportPath() {
+    const std::string output = GTEST_FLAG_GET(output);
+    return output.rfind("xml:", 0) == 0 ? output.substr(4) : std::string();
+}
+
+// A case that ends the process leaves no gtest report: this one, of its
+// own kind, says the case's checks passed, and how many cases had run
+// before it (check_entry.py accepts it only for a case run alone).
+void reportAnEndInTheCase() {
+    const std::string path = reportPath();
+    if (path.empty() || getpid() != mainProcess) return;  // a death test's child has none
+    std::string name;
+    for (const char* c = runningCase; *c; ++c)
+        name += *c == '"' ? "&quot;" : *c == '&' ? "&amp;" : *c == '<' ? "&lt;" : std::string(1, *c);
+    if (FILE* report = std::fopen(path.c_str(), "w")) {
+        std::fprintf(report,
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<ended-in-its-case name=\"%s\" cases-before=\"%d\"/>\n",
+                     name.c_str(), casesEnded);
+        std::fclose(report);
+    }
+}
 
 }  // namespace
 
 namespace harness {
 
 void processMayEndHere() {
-    if (!endAccepted.exchange(true))
-        dprintf(realError,
-                "[  PASSED  ] %s: its checks passed; the process's exit, which the case "
-                "expects, ends it\n",
-                runningCase[0] ? runningCase : "(between cases)");
+    const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
+    // A failure so far, in this case or one before, leaves the end refused.
+    if (::testing::Test::HasFailure() || unit.failed_test_count() > 0 ||
+        unit.ad_hoc_test_result().Failed())
+        return;
+    if (endAccepted.exchange(true)) return;
+    reportAnEndInTheCase();
+    dprintf(realError,
+            "[  PASSED  ] %s: its checks passed; the process's exit, which the case "
+            "expects, ends it\n",
+            runningCase[0] ? runningCase : "(between cases)");
 }
 
 }  // namespace harness

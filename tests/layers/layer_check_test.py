@@ -92,4 +92,7 @@ if __name__ == "__main__":
     CHECK = sys.argv[1]
     BUILD = sys.argv[2]
     OBJECTS = {os.path.basename(path): path for path in sys.argv[3:]}
-    unittest.main(argv=sys.argv[:1])
+    # With the report ctest's verdict reads (tests/harness/check_entry.py).
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
+    import unittest_report
+    unittest_report.main(argv=sys.argv[:1])

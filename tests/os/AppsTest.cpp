@@ -96,6 +96,7 @@ protected:
         // The build's graphics and sounds and its rooms, but for the two
         // rooms the travel tests map, which are fixtures of their own.
         resources = harness::makeTempFolder("os-apps");
+        ASSERT_NE(resources, "");
         for (const char* folder : {"GRAPHICS", "SOUNDS"})
             fs::create_directory_symlink(std::string(QUORLS_RESOURCES_DIR) + "/" + folder,
                                          resources + "/" + folder);

@@ -79,6 +79,7 @@ protected:
     static void SetUpTestSuite() {
         // Our own resources: the build's graphics and sounds, fixture rooms.
         resources = harness::makeTempFolder("os-units");
+        ASSERT_NE(resources, "");
         for (const char* folder : {"GRAPHICS", "SOUNDS"})
             fs::create_directory_symlink(std::string(QUORLS_RESOURCES_DIR) + "/" + folder,
                                          resources + "/" + folder);

@@ -28,6 +28,7 @@
 
 // Xlib last: its macros (None, Bool, Status) clash with the headers above.
 #include "harness/ChildWindow.h"
+#include "harness/MakeTempFolder.h"
 
 namespace {
 
@@ -101,8 +102,8 @@ int differingPixels(const Frame& a, const Frame& b) {
 class StandaloneProcess : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        folder = fs::temp_directory_path() / ("quorls-standalone-" + std::to_string(getpid()));
-        fs::create_directories(folder);
+        folder = harness::makeTempFolder("quorls-standalone");
+        ASSERT_NE(folder, "");
         // Drawn before this process opens any display, so the children start clean.
         gameDrawn = drawDesktop(false, folder + "/game.frame", gameFrame);
         standaloneDrawn = drawDesktop(true, folder + "/standalone.frame", standaloneFrame);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "GameGlobals.h"
+#include "harness/MakeTempFolder.h"
 #include "scTitle.h"
 
 namespace {
@@ -26,7 +27,8 @@ protected:
     void SetUp() override {
         saved("HOME", savedHome);
         saved("XDG_DOCUMENTS_DIR", savedXdg);
-        home = fs::temp_directory_path() / ("quorls-options-" + std::to_string(getpid()));
+        home = harness::makeTempFolder("quorls-options");
+        ASSERT_FALSE(home.empty()) << "cannot make a temporary folder";
         fs::create_directories(home / "Documents");
         setenv("HOME", home.c_str(), 1);
         unsetenv("XDG_DOCUMENTS_DIR");

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -21,6 +22,7 @@
 #include "RoomConverter.h"
 #include "RoomNames.h"
 #include "RoomObjectNames.h"
+#include "harness/MakeTempFolder.h"
 #include "harness/RoomFormat.h"
 
 namespace {
@@ -433,7 +435,9 @@ TEST(RoomCompilerTest, ToolRefusesAnOutputNotNamedAfterTheRoomAndFailedWrites) {
     const std::string compiler = ROOM_COMPILER;
     std::string legend = std::string(QUORLS_SOURCE_DIR) + "/data/rooms/legend.txt";
     std::string base = compiler + " --legend " + legend + " --out ";
-    std::string dir = tmpDir();
+    // A folder of its own: the output's name is fixed.
+    const std::string dir = harness::makeTempFolder("rooms-compiler-test");
+    ASSERT_FALSE(dir.empty()) << "cannot make a temporary folder";
     std::string err;
 
     EXPECT_EQ(run(base + dir + "/init.quorlsroom " + fixture("small.room"), &err), 0) << err;
@@ -452,6 +456,7 @@ TEST(RoomCompilerTest, ToolRefusesAnOutputNotNamedAfterTheRoomAndFailedWrites) {
 
     EXPECT_EQ(run(base + "/nonexistent/dir/init.quorlsroom " + fixture("small.room"), &err), 1);
     EXPECT_THAT(err, ::testing::HasSubstr("cannot write /nonexistent/dir/init.quorlsroom"));
+    std::filesystem::remove_all(dir);
 }
 
 // ---- Both tools ------------------------------------------------------------

@@ -15,8 +15,14 @@
 // that leg did not run, from the file it would have left.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -89,28 +95,34 @@ std::string withProgress(std::string ini, int i, int value) {
 }
 
 // The folder in which one leg leaves its progress file for the next; made
-// by the first process and inherited by the legs' own processes.
+// by the first process and inherited by the legs' own processes. Empty
+// when it cannot be made (a full disk): the run fails, and no leg hands
+// anything over.
 std::string handoffFolder() {
     static std::string folder = [] {
         const char* set = std::getenv("QUORLS_PLAYTHROUGH_HANDOFF");
         if (set && *set) return std::string(set);
         const std::string made = harness::makeTempFolder("playthrough");
-        if (made.empty()) return std::filesystem::temp_directory_path().string();
-        setenv("QUORLS_PLAYTHROUGH_HANDOFF", made.c_str(), 1);
+        if (!made.empty()) setenv("QUORLS_PLAYTHROUGH_HANDOFF", made.c_str(), 1);
         return made;
     }();
     return folder;
 }
-std::string handoff(const std::string& name) { return handoffFolder() + "/" + name; }
+// A file of the hand-off folder, or "" (which reads as nothing, and takes no
+// write) when there is none.
+std::string handoff(const std::string& name) {
+    return handoffFolder().empty() ? std::string() : handoffFolder() + "/" + name;
+}
 
+// Removes the hand-off folder at the end, in the process that made it only.
 class HandoffCleanup : public ::testing::Environment {
 public:
     void SetUp() override {
         owner = !std::getenv("QUORLS_PLAYTHROUGH_HANDOFF");
-        handoffFolder();
+        if (handoffFolder().empty()) ADD_FAILURE() << "cannot make the hand-off folder";
     }
     void TearDown() override {
-        if (owner) std::filesystem::remove_all(handoffFolder());
+        if (owner && !handoffFolder().empty()) std::filesystem::remove_all(handoffFolder());
     }
     bool owner = false;
 };
@@ -594,6 +606,93 @@ void theEndScientistAndTheCredits() {
 TEST(PlaythroughEnd, TheEndScientistInRoomTwoLeadsToTheCreditsAndExitCodeZero) {
     scenario::expectCleanExit(theEndScientistAndTheCredits,
                               endsSaying("the credits ended the run", "after-speeches.ini"));
+}
+
+// ------------------------------------------------ on a full temporary disk
+
+// A full temporary folder: the playthrough then fails, for want of its
+// folders, and deletes nothing it did not make (a fallback to the temporary
+// folder itself once removed it whole). In a mount namespace of its own (as
+// root), a small file system stands in for the temporary folder, holding a
+// file of "the machine's" and filled to its last block and file; the legs
+// in one program run there to their clean-up, and every file that was there
+// must be left.
+constexpr int SKIP_NOT_ROOT = 77;
+
+// In the child: the names in `folder`, sorted, or an empty list.
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+[[noreturn]] void runOnAFullTemporaryFolder(const std::string& tmp) {
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", tmp.c_str(), "tmpfs", 0, "size=64k,nr_inodes=64") != 0)
+        _exit(SKIP_NOT_ROOT);
+    const std::string kept = "a file of the machine's, not the tests'\n";
+    writeAll(tmp + "/machine-file", kept);
+    // Every block, then every file the file system can hold.
+    {
+        std::ofstream filler(tmp + "/filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), std::streamsize(block.size())) && filler.flush()) {
+        }
+    }
+    for (int i = 0;; ++i) {
+        const int fd = open((tmp + "/empty-" + std::to_string(i)).c_str(), O_CREAT | O_WRONLY, 0644);
+        if (fd < 0) break;
+        close(fd);
+    }
+    if (!harness::makeTempFolder("full-disk-check").empty()) {
+        dprintf(scenario::realError, "the temporary folder is not full\n");
+        _exit(3);
+    }
+    const std::vector<std::string> before = namesIn(tmp);
+
+    const pid_t run = fork();
+    if (run == 0) {
+        unsetenv("QUORLS_PLAYTHROUGH_HANDOFF");
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+        // Not the legs in death tests: gtest, unable to capture their output
+        // on the full disk, aborts the run before its clean-up.
+        execl("/proc/self/exe", "world_playthrough",
+              "--gtest_filter=-PlaythroughOnAFullDisk.*:PlaythroughEnd.*",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(run, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 127) _exit(4);
+    const std::vector<std::string> after = namesIn(tmp);
+    for (const std::string& name : before)
+        if (std::find(after.begin(), after.end(), name) == after.end()) {
+            dprintf(scenario::realError, "%s/%s was deleted by the run\n", tmp.c_str(), name.c_str());
+            _exit(1);
+        }
+    if (readAll(tmp + "/machine-file") != kept) _exit(2);
+    _exit(0);
+}
+
+TEST(PlaythroughOnAFullDisk, DeletesNothingOfTheTemporaryFolder) {
+    std::error_code error;
+    const std::string tmp = std::filesystem::temp_directory_path(error).string();
+    ASSERT_FALSE(error) << error.message();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) runOnAFullTemporaryFolder(tmp);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    if (WEXITSTATUS(status) == SKIP_NOT_ROOT)
+        GTEST_SKIP() << "a file system of its own needs root (a mount namespace)";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "1: a file deleted, 2: the machine's file changed, 3: not full, 4: no run";
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 // the launcher does, then visits rooms 0 to 78 in turn and reads back the
 // third frame drawn in each.
 //   room-gallery <atlas.png> <sheet.png> [folder for room-NN.png]
-// Depends on the game program, the frame-stepping harness, SheetImage.
+// Depends on the game program, the frame-stepping harness, SheetImage; the
+// sheet's layout is GalleryLayout.h's.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include <stb_image_write.h>
 
 #include "Game.h"
+#include "GalleryLayout.h"
 #include "GameGlobals.h"
 #include "RoomNames.h"
 #include "SheetImage.h"
@@ -22,11 +24,7 @@
 
 namespace {
 
-constexpr int kRooms = 79;
-constexpr int kColumns = 10;
-constexpr int kFrameW = 320, kFrameH = 480;
-constexpr int kCellW = kFrameW / 2, kCellH = kFrameH / 2;  // each room at half size
-constexpr int kLabelH = 14, kGap = 6;
+using namespace roomgallery;
 
 // The frame the harness read back, as an RGBA image.
 sheet::Image capture(const harness::Harness& h) {
@@ -76,10 +74,9 @@ int main(int argc, char** argv) {
     stbi_image_free(data);
     const std::string folder = argc == 4 ? argv[3] : "";
 
-    const int rows = (kRooms + kColumns - 1) / kColumns;
     sheet::Image gallery;
-    gallery.w = kGap + kColumns * (kCellW + kGap);
-    gallery.h = kGap + rows * (kLabelH + kCellH + kGap);
+    gallery.w = kSheetW;
+    gallery.h = kSheetH;
     gallery.px.resize(size_t(gallery.w) * gallery.h * 4);
     gallery.fill(30, 30, 40);
 
@@ -98,8 +95,8 @@ int main(int argc, char** argv) {
     }
 
     for (int room = 0; room < kRooms; ++room) {
-        const int left = kGap + (room % kColumns) * (kCellW + kGap);
-        const int top = kGap + (room / kColumns) * (kLabelH + kCellH + kGap);
+        const int left = cellLeft(room);
+        const int top = cellTop(room);
         char label[64];
         std::snprintf(label, sizeof label, "%02d %s", room, room_get_name(unsigned(room)).c_str());
         sheet::drawText(gallery, atlas, label, left + 2, top + 2);

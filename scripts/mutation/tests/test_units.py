@@ -2,12 +2,15 @@
 of time, or the check was stopped while it ran."""
 
 import os
+import shutil
 import signal
+import subprocess
 import tempfile
 import threading
 import time
 import unittest
 from pathlib import Path
+from unittest import mock
 
 from .. import units
 
@@ -31,6 +34,7 @@ def wait_for_file(path):
 class LeftBehind(unittest.TestCase):
     def setUp(self):
         self.folder = Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, self.folder)  # after tearDown has ended the test's child
         self.pidfile = self.folder / "pid"
 
     def tearDown(self):
@@ -54,7 +58,17 @@ class LeftBehind(unittest.TestCase):
         self.assertEnds(wait_for_file(self.pidfile))
 
     def test_a_test_out_of_time_is_ended_with_its_children(self):
-        code, _, _ = units.run_test(self.command_of("sleep 30 >/dev/null 2>&1 & echo $! > %s; wait"), {}, 0.5)
+        # The time limit runs from the moment the test's child exists: its
+        # start waits for the pid the test writes, however slow the machine.
+        pidfile = self.pidfile
+
+        class StartedPopen(subprocess.Popen):
+            def __init__(self, *args, **kwargs):
+                super().__init__(*args, **kwargs)
+                wait_for_file(pidfile)
+
+        with mock.patch.object(units.subprocess, "Popen", StartedPopen):
+            code, _, _ = units.run_test(self.command_of("sleep 30 >/dev/null 2>&1 & echo $! > %s; wait"), {}, 0.5)
         self.assertEqual(code, "timeout")
         self.assertEnds(wait_for_file(self.pidfile))
 

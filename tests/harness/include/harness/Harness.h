@@ -62,6 +62,7 @@ struct Options {
 
 class Harness {
 public:
+    // Throws std::runtime_error when its temporary folder cannot be made.
     explicit Harness(Orvex::Program* program, Options options = Options());
     explicit Harness(OrvexAppDelegate::ProgramProvider provider, Options options = Options());
     ~Harness();

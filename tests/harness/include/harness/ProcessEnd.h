@@ -9,8 +9,10 @@
 
 namespace harness {
 
-// The process may end now without failing its entry; its exit code still
-// gives the verdict.
+// The process may end now without failing its entry, if no check has failed
+// so far; its exit code still gives the verdict. It leaves a report of its
+// own in place of gtest's, which the entry accepts only for a case run
+// alone (tests/harness/check_entry.py).
 void processMayEndHere();
 
 }  // namespace harness
