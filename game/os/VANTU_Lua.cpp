@@ -30,7 +30,7 @@ namespace {
 // call reaches the audio library), a byte of text copied, and each vertex
 // drawn, since the batch lives outside the script's memory cap. Charged
 // without raising: the call fails at its next instruction. What a draw
-// covers is charged apart, to the frame (VANTU_ScriptFill.h).
+// costs the renderer is charged apart, to the frame (VANTU_ScriptFill.h).
 constexpr long long CALL_UNITS = 50;
 constexpr long long SOUND_CALL_UNITS = 500;
 // A title, measured: the game logs its length and builds the bar's text
@@ -102,8 +102,8 @@ void scriptTriangle(lua_State* L) {
     using namespace scripttriangle;
     const int x1 = pixelArg(L, 1), y1 = pixelArg(L, 2), x2 = pixelArg(L, 3), y2 = pixelArg(L, 4),
               x3 = pixelArg(L, 5), y3 = pixelArg(L, 6);
-    Point corners[MAX_CUT_CORNERS] = {{(double)x1, (double)y1}, {(double)x2, (double)y2},
-                                      {(double)x3, (double)y3}};
+    Point corners[MAX_CUT_CORNERS] = {
+        {(double)x1, (double)y1}, {(double)x2, (double)y2}, {(double)x3, (double)y3}};
     int rowsLooked = 0;
     const bool covers = coversPixelCentre(corners, rowsLooked);
     charge(L, TRIANGLE_ROW_UNITS * rowsLooked);
@@ -183,7 +183,8 @@ static int LUA_TITLE(lua_State* L) {
 
 static int LUA_RECT(lua_State* L) {
     const int before = batchVertices();
-    if (argCount(L) == 4 && !scriptFillDropping()) _RECT(cellArg(L, 1), cellArg(L, 2), cellSizeArg(L, 3), cellSizeArg(L, 4));
+    if (argCount(L) == 4 && !scriptFillDropping())
+        _RECT(cellArg(L, 1), cellArg(L, 2), cellSizeArg(L, 3), cellSizeArg(L, 4));
     return chargedDrawing(L, before, 0);
 }
 

@@ -43,8 +43,8 @@ int clipToBox(Point* corners, int n, const Box& box) {
 
 bool coversPixelCentre(const Point* v, int& rowsLooked) {
     // Corners on one line (exact: they are whole numbers) enclose nothing.
-    const double twiceArea = (v[1].x - v[0].x) * (v[2].y - v[0].y) -
-                             (v[2].x - v[0].x) * (v[1].y - v[0].y);
+    const double twiceArea =
+        (v[1].x - v[0].x) * (v[2].y - v[0].y) - (v[2].x - v[0].x) * (v[1].y - v[0].y);
     if (twiceArea == 0) return false;
     const double top = std::min({v[0].y, v[1].y, v[2].y});
     const double bottom = std::max({v[0].y, v[1].y, v[2].y});
