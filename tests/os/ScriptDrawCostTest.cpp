@@ -196,6 +196,38 @@ TEST_F(ScriptDrawCost, EachDrawingBindingIsChargedWhatItsTrianglesCost) {
     }
 }
 
+// The honest apps' frames fit the allowance and are drawn whole: every
+// draw's vertices reach the layer, and no line says draws were dropped.
+TEST_F(ScriptDrawCost, HonestAppsAreDrawnWhole) {
+    struct Honest {
+        const char* what;
+        std::string draw;  // one draw
+        int copies;        // how many the frame makes, the loop's index i
+        std::string loop;  // the frame's draws, from i = 0 to copies - 1
+    };
+    const std::string row = "'0123456789abcdefghijklmnopqrstuv'";
+    const std::vector<Honest> cases = {
+        {"a screen of text", "TEXT(0, 0, " + row + ")", 45, "TEXT(0, i, " + row + ")"},
+        {"54 buttons of 5 x 5 cells", "BUTTON(0, 0, 5, 5, 'B')", 54,
+         "BUTTON(5 * (i % 6), 5 * math.floor(i / 6), 5, 5, 'B')"},
+        {"45 checkboxes with 28-character labels",
+         "CHECKBOX(0, 0, '0123456789012345678901234567', true, false)", 45,
+         "CHECKBOX(0, i, '0123456789012345678901234567', i % 2 == 0, false)"},
+        {"300 one-pixel diagonals", "TRIANGLE(0, 0, 320, 450, 321, 450)", 300,
+         "TRIANGLE(0, 0, 320, 450, 321, 450)"},
+    };
+    for (const Honest& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string colours = "COLOR(1, 4) ACTIVECOLOR(2, 5) ";
+        const size_t once = firstFrame(colours + c.draw).size();
+        ASSERT_GT(once, 0u);
+        launch(colours + "for i = 0, " + std::to_string(c.copies - 1) + " do " + c.loop + " end");
+        h->markOutput();
+        EXPECT_EQ(frame().size(), once * (size_t)c.copies);
+        EXPECT_EQ(h->outputSinceMark().find(DROPPING_DRAWS), std::string::npos);
+    }
+}
+
 // Triangles with a corner on each edge of the guard band are drawn as
 // given; a pixel further out they are cut to the band into a polygon that
 // covers the same pixels of the layer; one that covers no pixel centre
