@@ -483,11 +483,11 @@ TEST_F(OsApi, EveryBindingCallAndEveryByteOfTextIsPaidFor) {
         {"set.vantu", "for i = 1, 1e6 do VANTUSET() end", true},
         {"get.vantu", "for i = 1, 1e6 do VANTUGET() end", true},
         {"fewcalls.vantu", "for i = 1, 2e5 do COLOR(1) end", false},
-        // Single units count: four letters are one unit more a call (55 a
-        // turn with the four instructions), so 367000 calls are past the
-        // budget and 360000 not.
-        {"letters.vantu", "for i = 1, 367000 do TITLE('abcd') end", true},
-        {"fewerletters.vantu", "for i = 1, 360000 do TITLE('abcd') end", false},
+        // Single units count: four letters are one unit more a call (a
+        // title is 80 units, its measured work: 85 a turn with the four
+        // instructions), so 236000 calls are past the budget and 234000 not.
+        {"letters.vantu", "for i = 1, 236000 do TITLE('abcd') end", true},
+        {"fewerletters.vantu", "for i = 1, 234000 do TITLE('abcd') end", false},
         // A button 800 cells wide (the most a size can be) draws 9654
         // vertices, 20 units each: it fits in what an empty loop leaves.
         {"widebutton.vantu", "for i = 1, 19750000 do end BUTTON(-400, 0, 1e4, 5, '')", false},
