@@ -491,6 +491,10 @@ TEST_F(OsApi, EveryBindingCallAndEveryByteOfTextIsPaidFor) {
         // A button 800 cells wide (the most a size can be) draws 9654
         // vertices, 20 units each: it fits in what an empty loop leaves.
         {"widebutton.vantu", "for i = 1, 19750000 do end BUTTON(-400, 0, 1e4, 5, '')", false},
+        // TRIANGLE pays four units a row it looks along for a pixel centre:
+        // this sliver has none in any of the layer's 480 rows.
+        {"rows.vantu", "for i = 1, 11000 do TRIANGLE(0, 0, 1, 1000, 0, 1000) end", true},
+        {"fewerrows.vantu", "for i = 1, 9000 do TRIANGLE(0, 0, 1, 1000, 0, 1000) end", false},
         // The library's work is paid for too: a copy of string.rep is a
         // quarter of a unit, even of an empty string.
         {"rep.vantu", "for i = 1, 100 do string.rep('', 1e6) end", true},

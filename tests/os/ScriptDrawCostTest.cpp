@@ -178,6 +178,8 @@ TEST_F(ScriptDrawCost, EachDrawingBindingIsChargedWhatItsTrianglesCost) {
         {"TEXT", "TEXT(1, 2, 'abcdefghij')"},
         {"BUTTON", "BUTTON(3, 4, 8, 5, 'OK')"},
         {"CHECKBOX", "CHECKBOX(2, 6, 'a label of some length', true, false)"},
+        // Off the layer: only the set-up of each triangle.
+        {"TEXT off the layer", "TEXT(1, 60, 'abcdefghij')"},
         // The clip at each edge: most of each triangle lies outside the
         // layer, and what it covers inside is a strip along the edge.
         {"left edge", "TRIANGLE(2, 0, -80, 0, 2, 480)"},
@@ -248,7 +250,15 @@ TEST_F(ScriptDrawCost, TheGuardBandKeepsTrianglesWithinItAndCutsThosePast) {
         {"on the bottom edge", {0, 100, 100, 100, 0, 960}, true},
         {"past the bottom edge", {0, 100, 100, 100, 0, 961}, false},
         {"far past every edge", {-100000, -100000, 100000, -100000, 0, 100000}, false},
+        // Each covers a pixel centre at the edge of the rule: the one
+        // centre just left of where the right edge crosses its row, the
+        // lowest corner given first, corners in another order, the layer's
+        // last column.
         {"one pixel centre", {0, 0, 2, 0, 0, 2}, true},
+        {"a centre just inside the right edge", {0, 0, 0, 1, 1, 6}, true},
+        {"the lowest corner first", {0, 10, 0, 0, 10, 0}, true},
+        {"corners in another order", {0, 1, 0, 0, 1, 2}, true},
+        {"the layer's last column", {319, 0, 321, 0, 321, 2}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -281,10 +291,13 @@ TEST_F(ScriptDrawCost, TheGuardBandKeepsTrianglesWithinItAndCutsThosePast) {
         for (size_t i = 0; i + 3 <= v.size(); i += 3) pixels += floods::pixelsInside(&v[i]);
         EXPECT_EQ(pixels, floods::pixelsInside(given));
     }
-    // Nothing: no area, near and far; a pixel's corner, no centre.
+    // Nothing: no area, near and far; a pixel's corner, and halves of
+    // pixels, with no centre inside (a centre on the right edge is out);
+    // below the layer.
     for (const char* nothing :
          {"TRIANGLE(10, 10, 300, 300, 100, 100)", "TRIANGLE(-1e6, -1e6, 1e6, 1e6, 0, 0)",
-          "TRIANGLE(0, 0, 1, 0, 0, 1)", "TRIANGLE(-10, 500, 400, 500, 100, 900)"}) {
+          "TRIANGLE(0, 0, 1, 0, 0, 1)", "TRIANGLE(0, 0, 0, 1, 1, 1)", "TRIANGLE(0, 1, 0, 2, 2, 0)",
+          "TRIANGLE(-10, 500, 400, 500, 100, 900)"}) {
         EXPECT_TRUE(firstFrame(nothing).empty()) << nothing;
     }
 }
