@@ -495,6 +495,9 @@ TEST_F(OsApi, EveryBindingCallAndEveryByteOfTextIsPaidFor) {
         // this sliver has none in any of the layer's 480 rows.
         {"rows.vantu", "for i = 1, 11000 do TRIANGLE(0, 0, 1, 1000, 0, 1000) end", true},
         {"fewerrows.vantu", "for i = 1, 9000 do TRIANGLE(0, 0, 1, 1000, 0, 1000) end", false},
+        // One below the layer looks along no row: the call alone, 59 units
+        // a turn with its nine instructions.
+        {"norows.vantu", "for i = 1, 330000 do TRIANGLE(0, 500, 1, 500, 0, 501) end", false},
         // The library's work is paid for too: a copy of string.rep is a
         // quarter of a unit, even of an empty string.
         {"rep.vantu", "for i = 1, 100 do string.rep('', 1e6) end", true},
