@@ -1,7 +1,10 @@
 // The flooding script apps of the flood test and of its benchmark: prints
 // that alternate a line that fits with one that does not, a plain flood,
-// and draws that cover the screen many times over, with two apps that draw
-// a lot but well within the fill allowance. Each is the body of run().
+// draws that cover the screen many times over or cost the renderer more
+// than they cover (thin diagonals, triangles of no area far out), floods of
+// titles and of empty prints, with two apps that draw a lot but within the
+// fill allowance; and the honest app they are measured against, which
+// spends the whole allowance on thirty clears. Each is the body of run().
 #pragma once
 
 #include <algorithm>
