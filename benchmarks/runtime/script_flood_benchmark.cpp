@@ -1,11 +1,13 @@
-// Frames of the desktop while a script app floods it (the apps of the flood
-// test, harness/ScriptFloods.h), each beside the plain desktop's frames,
-// interleaved: the output floods with standard output a file (the harness's
-// capture) or a pipe read at 1 MB/s, the drawing floods with Mesa's
-// software renderer when run under Xvfb. Frames are stepped as fast as they
-// go (no frame-rate limit), so the figures say how many a second the
-// machine could show; force quit is timed from the tap on the title bar to
-// the desktop back, against the 2 s a player should wait at most.
+// Frames of a script app that floods the game (the apps of the flood test,
+// harness/ScriptFloods.h), each beside the frames of an honest app that
+// spends the whole fill allowance on 30 clears of the app layer, measured
+// in the same run and interleaved: the output floods with standard output
+// a file (the harness's capture) or a pipe read at 1 MB/s, the drawing
+// floods with Mesa's software renderer when run under Xvfb. Frames are
+// stepped as fast as they go (no frame-rate limit). Force quit is timed
+// from the tap on the title bar to the desktop back, in the honest app's
+// frames and against the 2 s a player should wait at most. Every app
+// changes one cell each frame, so none rests.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/script_flood_benchmark [NAME ...]
 // (names pick some of the apps; all of them without).
 #include <unistd.h>
@@ -49,6 +51,42 @@ bool launch(harness::Harness& h, const floods::Flood& flood) {
     return tapped && VANTUINSTANCE->currentApp != nullptr;
 }
 
+// The title bar, then YES (or the OK of an app its budget stopped): the
+// seconds until the desktop is back.
+double forceQuit(harness::Harness& h) {
+    return interleaved::wallSeconds([&h] {
+        if (VANTUINSTANCE->dialogState == 2) {
+            ostest::tapCell(h, 15, 22);
+        } else {
+            ostest::tapCell(h, 10, -2);
+            ostest::tapCell(h, 8, 23);
+        }
+        for (int i = 0; i < 100 && VANTUINSTANCE->currentApp != nullptr; ++i) h.tick();
+    });
+}
+
+// One sample of an app: launched and past its first frames (untimed), then
+// its frames timed, then force quit timed into `quits`.
+double sampleApp(harness::Harness& h, const floods::Flood& flood, int slowPipe,
+                 std::vector<double>& quits) {
+    if (!launch(h, flood)) return -1;
+    int file = -1;
+    if (flood.pipe) {
+        std::fflush(stdout);
+        file = dup(STDOUT_FILENO);
+        dup2(slowPipe, STDOUT_FILENO);
+    }
+    h.tick(3);
+    const double seconds = interleaved::wallSeconds([&h] { h.tick(SAMPLE_FRAMES); });
+    quits.push_back(forceQuit(h));
+    if (flood.pipe) {
+        std::fflush(stdout);
+        dup2(file, STDOUT_FILENO);
+        close(file);
+    }
+    return VANTUINSTANCE->currentApp == nullptr ? seconds / SAMPLE_FRAMES : -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,56 +102,32 @@ int main(int argc, char** argv) {
         harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM, options);
         ostest::launchToIdleDesktop(h);
         h.tick(5);
+        const floods::Flood anchor = floods::honestAnchor();
         for (const floods::Flood& flood : floods::scriptFloods()) {
             const bool wanted =
                 picked.empty() || std::find(picked.begin(), picked.end(), flood.name) != picked.end();
             if (!wanted) continue;
-            std::vector<double> quits;
-            auto desktop = [&h] {
-                return interleaved::wallSeconds([&h] { h.tick(SAMPLE_FRAMES); });
-            };
-            // The app launched and past its first frames (untimed), its
-            // frames timed, then force quit timed.
-            auto flooding = [&h, &flood, &quits, &slow]() -> double {
-                if (!launch(h, flood)) return -1;
-                int file = -1;
-                if (flood.pipe) {
-                    std::fflush(stdout);
-                    file = dup(STDOUT_FILENO);
-                    dup2(slow[1], STDOUT_FILENO);
-                }
-                h.tick(3);
-                const double seconds =
-                    interleaved::wallSeconds([&h] { h.tick(SAMPLE_FRAMES); });
-                quits.push_back(interleaved::wallSeconds([&h] {
-                    ostest::tapCell(h, 10, -2);
-                    ostest::tapCell(h, 8, 23);
-                    for (int i = 0; i < 100 && VANTUINSTANCE->currentApp != nullptr; ++i) h.tick();
-                }));
-                if (flood.pipe) {
-                    std::fflush(stdout);
-                    dup2(file, STDOUT_FILENO);
-                    close(file);
-                }
-                return VANTUINSTANCE->currentApp == nullptr ? seconds : -1;
-            };
+            std::vector<double> quits, anchorQuits;
             const interleaved::Ratio r = interleaved::compareAndPrint(
-                results, "frame of " + flood.name + (flood.pipe ? " (pipe)" : " (file)") +
-                             " / desktop frame",
-                ROUNDS, desktop, flooding);
+                results,
+                "frame of " + flood.name + (flood.pipe ? " (pipe)" : " (file)") +
+                    " / frame of 30 clears",
+                ROUNDS, [&] { return sampleApp(h, anchor, slow[1], anchorQuits); },
+                [&] { return sampleApp(h, flood, slow[1], quits); });
+            const double quit = interleaved::median(quits);
             char line[256];
             std::snprintf(line, sizeof line,
-                          "  %s: %.1f frames a second (desktop %.1f); force quit %.0f ms "
-                          "(median of %zu)\n",
-                          flood.name.c_str(), r.oursSeconds > 0 ? SAMPLE_FRAMES / r.oursSeconds : 0,
-                          r.anchorSeconds > 0 ? SAMPLE_FRAMES / r.anchorSeconds : 0,
-                          interleaved::median(quits) * 1e3, quits.size());
+                          "  %s: %.1f frames a second (30 clears %.1f); force quit %.0f ms, "
+                          "%.1f frames of 30 clears (median of %zu)\n",
+                          flood.name.c_str(), r.oursSeconds > 0 ? 1 / r.oursSeconds : 0,
+                          r.anchorSeconds > 0 ? 1 / r.anchorSeconds : 0, quit * 1e3,
+                          r.anchorSeconds > 0 ? quit / r.anchorSeconds : 0, quits.size());
             results << line << std::flush;
             interleaved::print(results, [&] {
                 interleaved::Ratio q;
                 q.name = "force quit of " + flood.name + " / 2 s";
                 q.anchorSeconds = 2.0;
-                q.oursSeconds = interleaved::median(quits);
+                q.oursSeconds = quit;
                 q.rounds = (int)quits.size();
                 return q;
             }());

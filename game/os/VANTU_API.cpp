@@ -79,3 +79,11 @@ void _TRIANGLE(int x1, int y1, int x2, int y2, int x3, int y3) {
     __437_BATCH->pushvertex((float)x2, (float)y2, 0, _437_COLOR, TRIANGLE_U, TRIANGLE_V);
     __437_BATCH->pushvertex((float)x3, (float)y3, 0, _437_COLOR, TRIANGLE_U, TRIANGLE_V);
 }
+
+void _POLYGON(const float* corners, int n) {
+    if (__437_BATCH == nullptr) return;
+    for (int i = 1; i + 1 < n; ++i)
+        for (const int corner : {0, i, i + 1})
+            __437_BATCH->pushvertex(corners[2 * corner], corners[2 * corner + 1], 0, _437_COLOR,
+                                    TRIANGLE_U, TRIANGLE_V);
+}

@@ -22,3 +22,6 @@ void _RECT(int col, int row, int w, int h);
 bool _INPUT(int col, int row, int w, int h);
 bool _TOUCH(int x, int y, int w, int h);
 void _TRIANGLE(int x1, int y1, int x2, int y2, int x3, int y3);
+// A convex polygon of n corners (x, y pairs, app-area pixels) as the fan of
+// triangles from its first corner, filled as _TRIANGLE fills.
+void _POLYGON(const float* corners, int n);

@@ -23,6 +23,7 @@
 #include "VANTU_Effects.h"
 #include "VANTU_ScriptBudget.h"
 #include "VANTU_ScriptFill.h"
+#include "VANTU_ScriptTriangle.h"
 
 namespace {
 
@@ -30,22 +31,30 @@ namespace {
 // call reaches the audio library), a byte of text copied, and each vertex
 // drawn, since the batch lives outside the script's memory cap. Charged
 // without raising: the call fails at its next instruction. What a draw
-// covers is charged apart, to the frame (VANTU_ScriptFill.h).
+// costs the renderer is charged apart, to the frame (VANTU_ScriptFill.h).
 constexpr long long CALL_UNITS = 50;
 constexpr long long SOUND_CALL_UNITS = 500;
+// A title, measured: the game logs its length and builds the bar's text
+// (300,000 TITLE('x') take 6.5 frames of 30 clears, about 80 units each
+// beside a plain loop's instructions).
+constexpr long long TITLE_CALL_UNITS = 80;
 constexpr long long VERTEX_UNITS = 20;
+// A pixel row that TRIANGLE looks along for a pixel centre inside.
+constexpr long long TRIANGLE_ROW_UNITS = 4;
 
 void charge(lua_State* L, long long units) { noteScriptWork(L, scriptCallBudget(), units); }
 
 int batchVertices() { return __437_BATCH ? __437_BATCH->getVertexCount() : 0; }
 
-// Charges the drawing to the call's budget and what it covers to the frame's
-// fill allowance, which takes it whole or not at all; answers `results`.
+// Charges the drawing to the call's budget and what it costs the renderer to
+// the frame's fill allowance, which takes it whole or not at all; answers
+// `results`. Once the frame's draws are dropped, the bindings that answer
+// nothing (RECT, CLEAR, TRIANGLE) no longer draw at all.
 int chargedDrawing(lua_State* L, int verticesBefore, int results) {
     const int after = batchVertices();
     charge(L, CALL_UNITS + VERTEX_UNITS * (after - verticesBefore));
     if (after > verticesBefore &&
-        !takeScriptFill(coveredPixels(__437_BATCH->getVertices(), verticesBefore, after)))
+        !takeScriptFill(drawCost(__437_BATCH->getVertices(), verticesBefore, after)))
         __437_BATCH->dropFrom(verticesBefore);
     return results;
 }
@@ -87,6 +96,31 @@ int cellSizeArg(lua_State* L, int index) {
 
 // Triangle corners in pixels: exact in float, far past any screen.
 int pixelArg(lua_State* L, int index) { return clampInt(intArg(L, index), -1000000, 1000000); }
+
+// A script's triangle: nothing when it covers no pixel centre of the layer,
+// as given within the guard band, else the polygon it leaves inside the band.
+void scriptTriangle(lua_State* L) {
+    using namespace scripttriangle;
+    const int x1 = pixelArg(L, 1), y1 = pixelArg(L, 2), x2 = pixelArg(L, 3), y2 = pixelArg(L, 4),
+              x3 = pixelArg(L, 5), y3 = pixelArg(L, 6);
+    Point corners[MAX_CUT_CORNERS] = {
+        {(double)x1, (double)y1}, {(double)x2, (double)y2}, {(double)x3, (double)y3}};
+    int rowsLooked = 0;
+    const bool covers = coversPixelCentre(corners, rowsLooked);
+    charge(L, TRIANGLE_ROW_UNITS * rowsLooked);
+    if (!covers) return;
+    if (insideGuardBand(corners)) {
+        _TRIANGLE(x1, y1, x2, y2, x3, y3);
+        return;
+    }
+    const int n = clipToBox(corners, 3, GUARD_BAND);
+    float xy[2 * MAX_CUT_CORNERS];
+    for (int i = 0; i < n; ++i) {
+        xy[2 * i] = (float)corners[i].x;
+        xy[2 * i + 1] = (float)corners[i].y;
+    }
+    _POLYGON(xy, n);
+}
 
 // Text drawn from a cell argument: past 2 CELL_RANGE characters it lies
 // beyond every screen, so it is cut there.
@@ -143,19 +177,21 @@ const CartValue* findCartValue(const std::string& key) {
 static int LUA_TITLE(lua_State* L) {
     const int before = batchVertices();
     std::string text;
+    charge(L, TITLE_CALL_UNITS - CALL_UNITS);
     if (argCount(L) == 1 && textArg(L, 1, text)) _TITLE(text);
     return chargedDrawing(L, before, 0);
 }
 
 static int LUA_RECT(lua_State* L) {
     const int before = batchVertices();
-    if (argCount(L) == 4) _RECT(cellArg(L, 1), cellArg(L, 2), cellSizeArg(L, 3), cellSizeArg(L, 4));
+    if (argCount(L) == 4 && !scriptFillDropping())
+        _RECT(cellArg(L, 1), cellArg(L, 2), cellSizeArg(L, 3), cellSizeArg(L, 4));
     return chargedDrawing(L, before, 0);
 }
 
 static int LUA_CLEAR(lua_State* L) {
     const int before = batchVertices();
-    if (argCount(L) == 0) _CLEAR();
+    if (argCount(L) == 0 && !scriptFillDropping()) _CLEAR();
     return chargedDrawing(L, before, 0);
 }
 
@@ -202,9 +238,7 @@ static int LUA_CHECKBOX(lua_State* L) {
 
 static int LUA_TRIANGLE(lua_State* L) {
     const int before = batchVertices();
-    if (argCount(L) == 6)
-        _TRIANGLE(pixelArg(L, 1), pixelArg(L, 2), pixelArg(L, 3), pixelArg(L, 4), pixelArg(L, 5),
-                  pixelArg(L, 6));
+    if (argCount(L) == 6 && !scriptFillDropping()) scriptTriangle(L);
     return chargedDrawing(L, before, 0);
 }
 

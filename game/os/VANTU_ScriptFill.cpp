@@ -1,11 +1,13 @@
 // Script fill allowance. See VANTU_ScriptFill.h.
 #include "VANTU_ScriptFill.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "Orvex-SpriteBatch.h"
 #include "ScriptOutput.h"
+#include "VANTU_ScriptTriangle.h"
 
 const char* const SCRIPT_FILL_DROPPING_LINE =
     "script drawing over its allowance: dropping its draws until the next frame";
@@ -15,43 +17,25 @@ namespace {
 double filled = 0;
 bool dropping = false;
 
-struct Point {
-    double x, y;
-};
-
-// One Sutherland-Hodgman pass: the part of `in` on the kept side of an edge.
-// `side` is positive inside; a triangle clipped by four edges has at most 7 corners.
-template <class Side>
-int clipEdge(const Point* in, int n, Point* out, Side side) {
-    int kept = 0;
+// One triangle: its set-up, and its area and extent within the layer.
+double triangleCost(const Orvex::BatchVertex* v) {
+    using scripttriangle::Point;
+    Point corners[scripttriangle::MAX_CUT_CORNERS] = {
+        {v[0].x, v[0].y}, {v[1].x, v[1].y}, {v[2].x, v[2].y}};
+    const int n = scripttriangle::clipToBox(corners, 3, scripttriangle::LAYER);
+    double twiceArea = 0;
+    double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
     for (int i = 0; i < n; ++i) {
-        const Point& a = in[i];
-        const Point& b = in[(i + 1) % n];
-        const double sa = side(a), sb = side(b);
-        if (sa >= 0) out[kept++] = a;
-        if ((sa >= 0) != (sb >= 0)) {
-            const double t = sa / (sa - sb);
-            out[kept++] = {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
-        }
+        const Point& p = corners[i];
+        const Point& q = corners[(i + 1) % n];
+        twiceArea += p.x * q.y - q.x * p.y;
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
     }
-    return kept;
-}
-
-double clippedArea(const Orvex::BatchVertex* v) {
-    Point a[8] = {{v[0].x, v[0].y}, {v[1].x, v[1].y}, {v[2].x, v[2].y}};
-    Point b[8];
-    const double w = VANTU_APP_LAYER_WIDTH, h = VANTU_APP_LAYER_HEIGHT;
-    int n = clipEdge(a, 3, b, [](Point p) { return p.x; });
-    n = clipEdge(b, n, a, [w](Point p) { return w - p.x; });
-    n = clipEdge(a, n, b, [](Point p) { return p.y; });
-    n = clipEdge(b, n, a, [h](Point p) { return h - p.y; });
-    double twice = 0;
-    for (int i = 0; i < n; ++i) {
-        const Point& p = a[i];
-        const Point& q = a[(i + 1) % n];
-        twice += p.x * q.y - q.x * p.y;
-    }
-    return std::fabs(twice) / 2;
+    const double extent = n > 0 ? (right - left) + (bottom - top) : 0;
+    return VANTU_DRAW_TRIANGLE_UNITS + std::fabs(twiceArea) / 2 + VANTU_DRAW_EDGE_UNITS * extent;
 }
 
 }  // namespace
@@ -61,15 +45,17 @@ void startScriptFillFrame() {
     dropping = false;
 }
 
-double coveredPixels(const Orvex::BatchVertex* vertices, int from, int to) {
-    double pixels = 0;
-    for (int i = from; i + 3 <= to; i += 3) pixels += clippedArea(vertices + i);
-    return pixels;
+double drawCost(const Orvex::BatchVertex* vertices, int from, int to) {
+    double units = 0;
+    for (int i = from; i + 3 <= to; i += 3) units += triangleCost(vertices + i);
+    return units;
 }
 
-bool takeScriptFill(double pixels) {
-    if (!dropping && filled + pixels <= VANTU_SCRIPT_FILL_PIXELS) {
-        filled += pixels;
+bool scriptFillDropping() { return dropping; }
+
+bool takeScriptFill(double units) {
+    if (!dropping && filled + units <= VANTU_SCRIPT_FILL_UNITS) {
+        filled += units;
         return true;
     }
     if (!dropping) {

@@ -162,13 +162,18 @@ int budgetedTonumber(lua_State* L) {
     return callLibrary(L);
 }
 
+// A print's own work beside its 16 units an argument, measured: the call,
+// the lookup of tostring and the line's writes (300,000 print('') take 4.8
+// frames of 30 clears, about 46 units each beside a plain loop's).
+constexpr long long PRINT_CALL_UNITS = 30;
+
 // print, as the library's (the global tostring of each argument, tabs
 // between, the line end), paid for by the bytes it writes, what __tostring
 // answers included, and written only whole and within the app's output
 // allowance. A conversion that fails writes nothing.
 int allowancePrint(lua_State* L) {
     const int n = lua_gettop(L);
-    charge(L, 1 + 16LL * n);
+    charge(L, PRINT_CALL_UNITS + 16LL * n);
     luaL_checkstack(L, n + 3, "too many arguments to print");
     lua_getglobal(L, "tostring");
     size_t lineBytes = 1;  // the line end

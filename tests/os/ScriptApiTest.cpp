@@ -485,14 +485,21 @@ TEST_F(OsApi, EveryBindingCallAndEveryByteOfTextIsPaidFor) {
         {"set.vantu", "for i = 1, 1e6 do VANTUSET() end", true},
         {"get.vantu", "for i = 1, 1e6 do VANTUGET() end", true},
         {"fewcalls.vantu", "for i = 1, 2e5 do COLOR(1) end", false},
-        // Single units count: four letters are one unit more a call (55 a
-        // turn with the four instructions), so 367000 calls are past the
-        // budget and 360000 not.
-        {"letters.vantu", "for i = 1, 367000 do TITLE('abcd') end", true},
-        {"fewerletters.vantu", "for i = 1, 360000 do TITLE('abcd') end", false},
+        // Single units count: four letters are one unit more a call (a
+        // title is 80 units, its measured work: 85 a turn with the four
+        // instructions), so 236000 calls are past the budget and 234000 not.
+        {"letters.vantu", "for i = 1, 236000 do TITLE('abcd') end", true},
+        {"fewerletters.vantu", "for i = 1, 234000 do TITLE('abcd') end", false},
         // A button 800 cells wide (the most a size can be) draws 9654
         // vertices, 20 units each: it fits in what an empty loop leaves.
         {"widebutton.vantu", "for i = 1, 19750000 do end BUTTON(-400, 0, 1e4, 5, '')", false},
+        // TRIANGLE pays four units a row it looks along for a pixel centre:
+        // this sliver has none in any of the layer's 480 rows.
+        {"rows.vantu", "for i = 1, 11000 do TRIANGLE(0, 0, 1, 1000, 0, 1000) end", true},
+        {"fewerrows.vantu", "for i = 1, 9000 do TRIANGLE(0, 0, 1, 1000, 0, 1000) end", false},
+        // One below the layer looks along no row: the call alone, 59 units
+        // a turn with its nine instructions.
+        {"norows.vantu", "for i = 1, 330000 do TRIANGLE(0, 500, 1, 500, 0, 501) end", false},
         // The library's work is paid for too: a copy of string.rep is a
         // quarter of a unit, even of an empty string.
         {"rep.vantu", "for i = 1, 100 do string.rep('', 1e6) end", true},

@@ -5,9 +5,10 @@
 // over. Counted, never timed: the bytes each frame writes stay within the
 // output allowance (16 KiB a frame, a burst of 256 KiB, every line charged
 // and the notice once a frame), the pixels each frame's script draws cover
-// stay within the fill allowance (30 clears of the 320 x 480 app layer), an
-// app drawing well within it is drawn whole, and force quit brings the
-// desktop back. How fast those frames are: benchmarks/runtime/script_flood_benchmark.cpp.
+// stay within the fill allowance (what 30 clears of the 320 x 480 app layer
+// cost), an app drawing within it is drawn whole, and force quit shows its
+// dialog in the frame of the tap and the desktop within two frames of YES.
+// How fast those frames are: benchmarks/runtime/script_flood_benchmark.cpp.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -36,6 +37,7 @@ namespace {
 using floods::app;
 using floods::Flood;
 using floods::pixelsInside;
+using ostest::cellColours;
 
 constexpr long long RATE = 16 * 1024;
 constexpr long long BURST = 256 * 1024;
@@ -43,7 +45,8 @@ const std::string DROPPING =
     "script output over its allowance: dropping its lines until the allowance refills\n";
 const std::string DROPPING_DRAWS =
     "script drawing over its allowance: dropping its draws until the next frame\n";
-constexpr long long FILL_ALLOWANCE = 30LL * 320 * 480;
+// What thirty clears cover: the fill allowance is what they cost.
+constexpr long long FILL_PIXELS = 30LL * 320 * 480;
 constexpr int FRAMES = 30;
 
 // Everything the batches draw in a frame.
@@ -71,6 +74,8 @@ struct Report {
     long long differingPixels = -1;  // against the reference's frame
     long long shellBytes = 0;        // the game's own log of a frame
     long long goesOn = 0;            // the app still running, no notification up
+    long long dialogShown = 0;       // the force-quit dialog up in the frame of the tap
+    long long desktopShown = 0;      // the desktop drawn within two frames of YES
 };
 
 long long occurrences(const std::string& text, const std::string& what) {
@@ -91,6 +96,7 @@ Report runFlood(const Flood& flood, int dataPipe) {
     Report report;
     harness::Harness h(&ORVEXFRAMEWORK_GETPROGRAM);
     ostest::launchToIdleDesktop(h);
+    const std::string desktopButton = cellColours(h, 10, 4);
     Orvex::draw_submission_listener = &hear;
     auto launch = [&h](const std::string& name, const std::string& source) {
         h.writeFile("VANTU/" + name, source);
@@ -109,7 +115,8 @@ Report runFlood(const Flood& flood, int dataPipe) {
         VANTUINSTANCE->currentApp->_EXIT();
         h.tick(2);
     };
-    if (!launch("quiet.vantu", app(""))) return report;
+    // The quiet app draws the cell that most floods change each frame.
+    if (!launch("quiet.vantu", app(floods::CELL))) return report;
     frame();
     long long size = outputSize();
     const long long shellPixels = frame();
@@ -159,12 +166,21 @@ Report runFlood(const Flood& flood, int dataPipe) {
         report.differingPixels = 0;
         for (int y = 30; y < 480; ++y)
             for (int x = 0; x < 320; ++x)
-                report.differingPixels += h.pixel(x, y) != shown[(size_t)(y - 30) * 320 + x];
+                report.differingPixels += !floods::inCell(x, y) &&
+                                          h.pixel(x, y) != shown[(size_t)(y - 30) * 320 + x];
     }
-    // The title bar, then YES.
+    // The title bar: the dialog in that frame, its box in the dialogs' grey;
+    // then YES, and the desktop's first button within two frames. An app
+    // stopped by its budget shows the notification instead, and its OK.
     h.tick(3);
-    ostest::tapCell(h, 10, -2);
-    ostest::tapCell(h, 8, 23);
+    if (VANTUINSTANCE->dialogState == 2) {
+        report.dialogShown = cellColours(h, 5, 13) == "7";
+        ostest::tapCell(h, 15, 22);
+    } else {
+        ostest::tapCell(h, 10, -2);
+        report.dialogShown = VANTUINSTANCE->dialogState == 1 && cellColours(h, 5, 13) == "7";
+        ostest::tapCell(h, 8, 23);
+    }
     for (int i = 1; i <= 10; ++i) {
         if (VANTUINSTANCE->currentApp == nullptr) {
             report.framesToDesktop = i;
@@ -172,6 +188,9 @@ Report runFlood(const Flood& flood, int dataPipe) {
         }
         h.tick();
     }
+    if (report.framesToDesktop == 1) h.tick();
+    report.desktopShown = report.framesToDesktop >= 1 && report.framesToDesktop <= 2 &&
+                          cellColours(h, 10, 4) == desktopButton;
     Orvex::draw_submission_listener = nullptr;
     return report;
 }
@@ -213,8 +232,9 @@ bool runInChild(const Flood& flood, Report& report, std::string& piped) {
         alarm(120);  // a child whose frames wait on the pipe for ever ends
         const Report r = runFlood(flood, data[1]);
         close(data[1]);
-        const long long head[5] = {(long long)r.bytes.size(), r.framesToDesktop,
-                                   r.differingPixels, r.shellBytes, r.goesOn};
+        const long long head[7] = {(long long)r.bytes.size(), r.framesToDesktop,
+                                   r.differingPixels, r.shellBytes, r.goesOn, r.dialogShown,
+                                   r.desktopShown};
         bool sent = writeAll(back[1], head, sizeof head);
         for (const std::vector<long long>* figures :
              {&r.bytes, &r.pixels, &r.notices, &r.drawNotices})
@@ -233,13 +253,15 @@ bool runInChild(const Flood& flood, Report& report, std::string& piped) {
         std::this_thread::sleep_for(std::chrono::milliseconds(64));
     }
     close(data[0]);
-    long long head[5] = {};
+    long long head[7] = {};
     bool received = readAll(back[0], head, sizeof head) && head[0] >= 0 && head[0] <= FRAMES;
     if (received) {
         report.framesToDesktop = head[1];
         report.differingPixels = head[2];
         report.shellBytes = head[3];
         report.goesOn = head[4];
+        report.dialogShown = head[5];
+        report.desktopShown = head[6];
         for (std::vector<long long>* figures :
              {&report.bytes, &report.pixels, &report.notices, &report.drawNotices}) {
             figures->resize((size_t)head[0]);
@@ -266,15 +288,23 @@ bool runFloodInChild(const Flood& flood, Report& report, std::string& piped) {
     return false;
 }
 
-// The benchmark's apps, and two at the fill allowance's edges: thirty clears
-// are the whole allowance, taken to the last pixel; triangles below the app
-// layer put nothing on it and are charged nothing.
+// The benchmark's apps, and three at the allowances' edges: thirty clears
+// are the whole fill allowance, taken to the last unit (the quiet frame's
+// cell, which they do not draw, taken off); triangles below the app layer
+// put nothing on it and are charged nothing; an app that spends its output
+// before it over-draws has the drawing's line dropped with its own lines.
 std::vector<Flood> testedFloods() {
     std::vector<Flood> all = floods::scriptFloods();
-    all.push_back({"thirtyclears", "COLOR(3, 6) for i = 1, 30 do CLEAR() end", false, false,
-                   FILL_ALLOWANCE, "COLOR(3, 6) CLEAR()"});
-    all.push_back({"below", "for i = 1, 13000 do TRIANGLE(-1e5, 500, 1e5, 500, 0, 1e5) end",
+    Flood anchor = floods::honestAnchor();
+    anchor.drawnWhole = FILL_PIXELS - floods::CELL_PIXELS;
+    all.push_back(anchor);
+    all.push_back({"below",
+                   floods::CELL + "for i = 1, 13000 do TRIANGLE(-1e5, 500, 1e5, 500, 0, 1e5) end",
                    false, false, 0, ""});
+    all.push_back({"outputfirst",
+                   "for i = 1, 300 do print(string.rep('o', 1023)) end\n"
+                   "COLOR(3, 6 + pulse % 2) for i = 1, 31 do CLEAR() end",
+                   false, false, FILL_PIXELS - floods::CELL_PIXELS, ""});
     return all;
 }
 
@@ -311,7 +341,7 @@ TEST(ScriptFloods, FloodingAppsStayWithinTheirAllowancesAndForceQuitWorks) {
             }
         }
         for (size_t f = 0; f < report.pixels.size(); ++f) {
-            EXPECT_LE(report.pixels[f], FILL_ALLOWANCE) << "frame " << f;
+            EXPECT_LE(report.pixels[f], FILL_PIXELS) << "frame " << f;
             if (flood.drawnWhole) {
                 EXPECT_EQ(report.pixels[f], flood.drawnWhole) << "frame " << f;
             }
@@ -319,9 +349,11 @@ TEST(ScriptFloods, FloodingAppsStayWithinTheirAllowancesAndForceQuitWorks) {
         if (!flood.reference.empty()) {
             EXPECT_EQ(report.differingPixels, 0);
         }
-        EXPECT_EQ(report.goesOn, 1) << "the app did not go on";
+        EXPECT_EQ(report.goesOn, flood.spendsItsBudget ? 0 : 1)
+            << (flood.spendsItsBudget ? "the app went on" : "the app did not go on");
+        EXPECT_EQ(report.dialogShown, 1) << "no force-quit dialog in the frame of the tap";
         EXPECT_GE(report.framesToDesktop, 1) << "force quit did not bring the desktop back";
-        EXPECT_LE(report.framesToDesktop, 3);
+        EXPECT_EQ(report.desktopShown, 1) << "no desktop within two frames of YES";
     }
 }
 

@@ -382,9 +382,10 @@ TEST_F(OsLibs, EachLibraryCallCostsTheBudgetItsWork) {
         {"", "tonumber('123')", 1},
         {"", "tonumber('ff', 16)", 1},
         {"", "tonumber(5)", 0},
-        // print: sixteen a value, the characters it writes, and one.
-        {"", "print()", 1},
-        {"", "print('abcd', 5)", 38},
+        // print: thirty for the call's own work (the lookup of tostring, the
+        // line's writes), sixteen a value and the characters it writes.
+        {"", "print()", 30},
+        {"", "print('abcd', 5)", 67},
         // The matcher: a step each time it tries a pattern item.
         {"", "string.find('ab', '.')", 2},
         {"", "string.find('(ab)', '%b()')", 5},
