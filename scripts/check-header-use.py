@@ -262,6 +262,10 @@ def main():
     for (header, includer), objs in sorted(unused.items()):
         print(f"{os.path.relpath(includer, source_dir)} includes {os.path.relpath(header, source_dir)}, "
               f"which no file of {len(objs)} object(s) uses (e.g. {sorted(objs)[0]})")
+    if not checked:
+        print(f"check-header-use: no object's dependency record found in {build_dir}; "
+              "nothing was checked")
+        return 1
     if unused:
         print(f"check-header-use: {len(unused)} include(s) of a header that declares no name its "
               "objects use; drop the include or move the names used to a header of their own")

@@ -33,7 +33,7 @@ struct PainterRun {
 template <typename Change>
 PainterRun paintWith(const std::string& name, Change change) {
     const fs::path dir = harness::makeTempFolder("atlas-painter-test-" + name);
-    if (dir.empty()) return {-1, "cannot make a temporary folder"};
+    if (dir.empty()) return {-1, "cannot make a temporary folder", ""};
     fs::copy(fs::path(QUORLS_SOURCE_DIR) / "data/atlas", dir / "atlas",
              fs::copy_options::recursive);
     change(dir / "atlas");
