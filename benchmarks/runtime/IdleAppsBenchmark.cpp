@@ -49,7 +49,7 @@ struct OpenApp {
     int entry;
 };
 const OpenApp kOpenApps[] = {
-    {"idle desktop", -1},
+    {"desktop", -1},
     {"launcher on its main menu", 2},
     {"art app", 0},
     {"jukebox", 1},
