@@ -9,6 +9,8 @@
 // desktop button sent to the game's window. The figure is the median of the
 // rounds' ratios. Run under xvfb-run:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/idle_apps_benchmark [ROUNDS]
+// With QUORLS_IDLE_GAME naming another build's game executable
+// (<build>/dist/quorls/quorls), that game is measured instead.
 #include <epoxy/gl.h>
 #include <SFML/Window.hpp>
 
@@ -163,10 +165,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     const int rounds = std::max(kLeastRounds, argc > 1 ? std::atoi(argv[1]) : kLeastRounds);
-    const std::filesystem::path dist = std::filesystem::path(QUORLS_GAME_DIR).parent_path();
-    std::printf("idle: processor time over %d s, the game and a bare 30-frame window at once, "
-                "%d rounds\n",
-                kMeasuredSeconds, rounds);
+    const char* other = std::getenv("QUORLS_IDLE_GAME");
+    const std::filesystem::path dist =
+        other ? std::filesystem::path(other).parent_path().parent_path()
+              : std::filesystem::path(QUORLS_GAME_DIR).parent_path();
+    std::printf("idle: processor time over %d s, the game (%s) and a bare 30-frame window at "
+                "once, %d rounds\n",
+                kMeasuredSeconds, dist.c_str(), rounds);
     std::fflush(stdout);
     for (const OpenApp& app : kOpenApps) {
         std::vector<double> ratios, games, bares;
