@@ -51,12 +51,14 @@ struct OpenApp {
     int entry;
 };
 const OpenApp kOpenApps[] = {
+    // clang-format off
     {"desktop", -1},
     {"launcher on its main menu", 2},
     {"art app", 0},
     {"jukebox", 1},
     {"sharing app on its keypad", 3},
     {"still script app (TONES)", 4},
+    // clang-format on
 };
 
 // The bare window lies at the screen's top left, clear of the game's centred one.
@@ -105,10 +107,10 @@ Round idleRound(const std::filesystem::path& dist, const OpenApp& app) {
     const pid_t bare =
         onscreen::start({selfPath, kBareWindowFlag}, (fresh.root / "bare-window.txt").string());
     const pid_t game = onscreen::start({fresh.game()}, fresh.output());
-    const bool up = bare && game &&
-                    onscreen::secondsUntil(bare, started, showsBareWindow, kGiveUpSeconds) >= 0 &&
-                    onscreen::secondsUntil(game, started, onscreen::showsDesktop,
-                                           kGiveUpSeconds) >= 0;
+    const bool up =
+        bare && game &&
+        onscreen::secondsUntil(bare, started, showsBareWindow, kGiveUpSeconds) >= 0 &&
+        onscreen::secondsUntil(game, started, onscreen::showsDesktop, kGiveUpSeconds) >= 0;
     // The desktop takes taps from its fifth frame on.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     if (up && (app.entry < 0 || openApp(app.entry))) {
@@ -169,9 +171,10 @@ int main(int argc, char** argv) {
     const std::filesystem::path dist =
         other ? std::filesystem::path(other).parent_path().parent_path()
               : std::filesystem::path(QUORLS_GAME_DIR).parent_path();
-    std::printf("idle: processor time over %d s, the game (%s) and a bare 30-frame window at "
-                "once, %d rounds\n",
-                kMeasuredSeconds, dist.c_str(), rounds);
+    std::printf(
+        "idle: processor time over %d s, the game (%s) and a bare 30-frame window at "
+        "once, %d rounds\n",
+        kMeasuredSeconds, dist.c_str(), rounds);
     std::fflush(stdout);
     for (const OpenApp& app : kOpenApps) {
         std::vector<double> ratios, games, bares;

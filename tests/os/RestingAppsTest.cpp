@@ -373,7 +373,8 @@ TEST_F(OsRestingApps, TheDrawListenerHearsARestingFrameAsTheFrameDrawn) {
     Orvex::draw_submission_listener = [](const char* what, const void* bytes, size_t size) {
         draws += std::strcmp(what, "batch draw") == 0;
         const auto* p = static_cast<const unsigned char*>(bytes);
-        for (const char* c = what; *c; ++c) digest = (digest ^ (unsigned char)*c) * 1099511628211ull;
+        for (const char* c = what; *c; ++c)
+            digest = (digest ^ (unsigned char)*c) * 1099511628211ull;
         for (size_t i = 0; i < size; ++i) digest = (digest ^ p[i]) * 1099511628211ull;
     };
     std::vector<uint64_t> digests;
