@@ -340,7 +340,9 @@ TEST_F(OsRestingApps, AColourThatIsNotOpaqueBlendsOntoTheTargetEveryFrame) {
         h->tick();
         EXPECT_FALSE(resting()) << "frame " << i;
         const uint32_t now = h->pixel(100, 200);
-        if (i <= 4) EXPECT_LT(now & 0xFF, last & 0xFF) << "frame " << i;
+        if (i <= 4) {
+            EXPECT_LT(now & 0xFF, last & 0xFF) << "frame " << i;
+        }
         last = now;
     }
     forceQuit();
