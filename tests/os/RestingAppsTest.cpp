@@ -322,31 +322,44 @@ TEST_F(OsRestingApps, ForceQuitFromARestingApp) {
 // The target under the app layer is never cleared: a colour that is not
 // opaque, cleared over it each frame, blends onto what the frame before left,
 // so each frame differs from the last although its drawing is the same, and
-// each one is drawn.
+// each one is drawn. A clear colour (alpha 0) leaves the target as it was:
+// that frame rests.
 TEST_F(OsRestingApps, AColourThatIsNotOpaqueBlendsOntoTheTargetEveryFrame) {
     h->writeFile("VANTU/clearing.vantu", CLEARING_APP);
     VANTUINSTANCE->refreshApplicationList();
     h->tick();
     const uint32_t formerBackground = VANTUINSTANCE->backgroundColor;
-    // The desktop's white first (its _COLOR), then half-covering red.
-    launch("clearing.vantu");
-    h->tick(2);
-    ASSERT_EQ(h->pixel(100, 200) & 0xFF, 0xFFu);
-    VANTUINSTANCE->backgroundColor = 0x80FF0000u;
-    // Blue, none in the red, fades frame by frame (in the target's colour
-    // and alpha both, which the copy to the window blends again).
-    uint32_t last = h->pixel(100, 200);
-    for (int i = 1; i <= 6; ++i) {
+    struct Row {
+        uint32_t colour;
+        bool blends;
+    };
+    for (const Row row : {Row{0x80FF0000u, true}, Row{0x00FF0000u, false}}) {
+        SCOPED_TRACE(row.colour);
+        // The desktop's white first (its _COLOR), then the row's red.
+        launch("clearing.vantu");
+        h->tick(2);
+        ASSERT_EQ(h->pixel(100, 200) & 0xFF, 0xFFu);
+        VANTUINSTANCE->backgroundColor = row.colour;
         h->tick();
-        EXPECT_FALSE(resting()) << "frame " << i;
-        const uint32_t now = h->pixel(100, 200);
-        if (i <= 4) {
-            EXPECT_LT(now & 0xFF, last & 0xFF) << "frame " << i;
+        EXPECT_FALSE(resting()) << "a frame of another colour";
+        // Blue, none in the red, fades frame by frame (in the target's
+        // colour and alpha both, which the copy to the window blends again).
+        uint32_t last = h->pixel(100, 200);
+        for (int i = 2; i <= 6; ++i) {
+            h->tick();
+            EXPECT_EQ(resting(), !row.blends) << "frame " << i;
+            const uint32_t now = h->pixel(100, 200);
+            if (!row.blends) {
+                EXPECT_EQ(now & 0xFF, 0xFFu) << "frame " << i;
+            } else if (i <= 4) {
+                EXPECT_LT(now & 0xFF, last & 0xFF) << "frame " << i;
+            }
+            last = now;
         }
-        last = now;
+        forceQuit();
+        VANTUINSTANCE->backgroundColor = formerBackground;
+        h->tick();
     }
-    forceQuit();
-    VANTUINSTANCE->backgroundColor = formerBackground;
     std::filesystem::remove(h->gameFolder() + "/VANTU/clearing.vantu");
 }
 
