@@ -165,7 +165,24 @@ void SpriteBatch::update() {
                         vertices);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     uploadedCount = vertexCount;
+    tellUpdate();
+}
+
+void SpriteBatch::tellUpdate() const {
     tellDrawSubmission("batch vertices", vertices, sizeof(BatchVertex) * size_t(vertexCount));
+}
+
+void SpriteBatch::tellRender(int count) {
+    Renderer* renderer = Quicky_GetRenderer();
+    const VirtualRenderTarget target =
+        renderer ? renderer->getVirtualRenderTarget() : VirtualRenderTarget();
+    fitUniformTo(target);
+    tellDraw(target, count);
+}
+
+void SpriteBatch::fitUniformTo(const VirtualRenderTarget& target) {
+    uniformBlock[2] = float(target.virtualWidth);
+    uniformBlock[3] = float(target.virtualHeight);
 }
 
 void SpriteBatch::tellDraw(const VirtualRenderTarget& target, int count) const {
@@ -182,8 +199,7 @@ void SpriteBatch::render() {
     if (openGL2) {
         if (contextGeneration != GL::ContextGeneration())
             makeVertexArray();  // the old array belonged to the old context
-        uniformBlock[2] = float(target.virtualWidth);
-        uniformBlock[3] = float(target.virtualHeight);
+        fitUniformTo(target);
         glUniformMatrix4fv(uniformLocation, 1, GL_FALSE, uniformBlock);
         tellDraw(target, uploadedCount);
         GL::BindVertexArray(vertexArray);

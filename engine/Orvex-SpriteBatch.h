@@ -38,6 +38,12 @@ public:
     void dropFrom(int count);
     void update();
     void render();
+    // What update() and a render() of `count` uploaded vertices into the
+    // current target tell the draw-submission listener, told without
+    // uploading or drawing (OpenGL 2): for a frame kept to be drawn later,
+    // or not at all, that the listener still hears as it is made.
+    void tellUpdate() const;
+    void tellRender(int count);
 
     int getVertexCount() const { return vertexCount; }
     const BatchVertex* getVertices() const { return vertices; }
@@ -48,6 +54,7 @@ private:
     void makeVertexArray();
     void sayFull();  // once a fill
     void tellDraw(const VirtualRenderTarget& target, int count) const;  // to the listener
+    void fitUniformTo(const VirtualRenderTarget& target);  // its logical size
 
     int uniformLocation;
     float uniformBlock[16] = {};

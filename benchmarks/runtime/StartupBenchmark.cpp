@@ -17,11 +17,6 @@
 #include <epoxy/gl.h>
 #include <SFML/Window.hpp>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -29,29 +24,27 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "../InterleavedRatio.h"
-
-// Last: Xlib's macros (None, Status) clash with the names of the others.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
-extern char** environ;
+#include "GameOnScreen.h"
 
 namespace {
+
+using onscreen::FreshGameFolder;
+using onscreen::kWindowHeight;
+using onscreen::kWindowWidth;
+using onscreen::processorSeconds;
+using onscreen::screen;
+using onscreen::showsDesktop;
+using onscreen::stop;
 
 const char kMinimalWindowFlag[] = "--minimal-window";
 const char kBareWindowFlag[] = "--bare-window-30fps";
 const char kBareWindowMarker[] = "bare window shown\n";
-constexpr int kWindowWidth = 320;
-constexpr int kWindowHeight = 480;
 // The bare window's clear colour, which neither the game's black frame nor
 // its loading screen shows.
 constexpr unsigned char kAnchorRed = 0x20, kAnchorGreen = 0x80, kAnchorBlue = 0xC0;
@@ -60,121 +53,21 @@ constexpr double kGiveUpSeconds = 10.0;
 
 std::string selfPath;
 
-// A game folder of its own for one start: a copy of `distFolder` without
-// saved files. Removed with the object.
-struct FreshGameFolder {
-    std::filesystem::path root;
-
-    explicit FreshGameFolder(const std::filesystem::path& distFolder) {
-        char pattern[] = "/tmp/quorls-start-XXXXXX";
-        if (!mkdtemp(pattern)) throw std::runtime_error("cannot make a game folder in /tmp");
-        root = pattern;
-        std::filesystem::copy(distFolder, root, std::filesystem::copy_options::recursive);
-        std::error_code ignored;
-        std::filesystem::remove(root / "dat" / "o_o.ini", ignored);
-        std::filesystem::remove(root / "quorls" / "readme.ini", ignored);
-    }
-    ~FreshGameFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-};
-
-// The screen's pixels where a centred 320 x 480 window lies (the game
-// centres its window; SFML centres a new one), read from the root window.
-class Screen {
-public:
-    Screen() : display(XOpenDisplay(nullptr)) {
-        if (!display) return;
-        const int screen = DefaultScreen(display);
-        x = (DisplayWidth(display, screen) - kWindowWidth) / 2;
-        y = (DisplayHeight(display, screen) - kWindowHeight) / 2;
-    }
-    ~Screen() {
-        if (display) XCloseDisplay(display);
-    }
-    bool open() const { return display != nullptr; }
-
-    // Red, green and blue at (px, py) of the window's area.
-    void pixel(int px, int py, unsigned char rgb[3]) const {
-        XImage* image = XGetImage(display, DefaultRootWindow(display), x + px, y + py, 1, 1,
-                                  AllPlanes, ZPixmap);
-        const unsigned long value = image ? XGetPixel(image, 0, 0) : 0;
-        if (image) XDestroyImage(image);
-        rgb[0] = (unsigned char)(value >> 16);
-        rgb[1] = (unsigned char)(value >> 8);
-        rgb[2] = (unsigned char)value;
-    }
-
-private:
-    Display* display;
-    int x = 0, y = 0;
-};
-
-Screen& screen() {
-    static Screen s;
-    return s;
-}
-
-// The desktop's frame: its cyan top bar and white page, where every
-// loading frame is black.
-bool showsDesktop() {
-    unsigned char bar[3], page[3];
-    screen().pixel(10, 4, bar);
-    screen().pixel(5, 400, page);
-    return bar[0] < 0x80 && bar[1] > 0xC0 && bar[2] > 0xC0 && page[0] > 0xC0 && page[1] > 0xC0 &&
-           page[2] > 0xC0;
-}
-
 bool showsBareWindow() {
     unsigned char rgb[3];
     screen().pixel(kWindowWidth / 2, kWindowHeight / 2, rgb);
     return rgb[0] == kAnchorRed && rgb[1] == kAnchorGreen && rgb[2] == kAnchorBlue;
 }
 
-// Starts `command` with standard output to `outputFile` and OpenAL Soft's
-// null output; 0 when it could not start.
-pid_t start(std::vector<std::string> command, const std::string& outputFile) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char*> argv;
-    for (std::string& word : command) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    setenv("ALSOFT_DRIVERS", "null", 1);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return spawned == 0 ? pid : 0;
-}
-
-void stop(pid_t pid) {
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
-
-bool stillRunning(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
-
-// Seconds from starting `command` until `shown` answers true (checked about
-// every half millisecond); negative when the program ends or times out first.
-// With `keep`, the program is left running and its id given back.
+// Seconds from starting `command` until `shown` answers true; negative when
+// the program ends or times out first. With `keep`, the program is left
+// running and its id given back.
 double secondsUntilShown(const std::vector<std::string>& command, const std::string& outputFile,
                          bool (*shown)(), pid_t* keep = nullptr) {
     const auto started = std::chrono::steady_clock::now();
-    const pid_t pid = start(command, outputFile);
+    const pid_t pid = onscreen::start(command, outputFile);
     if (!pid) return -1;
-    double seconds = -1;
-    for (;;) {
-        const double now =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        if (shown()) {
-            seconds = now;
-            break;
-        }
-        if (now > kGiveUpSeconds || !stillRunning(pid)) break;
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
+    const double seconds = onscreen::secondsUntil(pid, started, shown, kGiveUpSeconds);
     if (keep && seconds >= 0) {
         *keep = pid;
         return seconds;
@@ -189,28 +82,12 @@ double secondsUntilShown(const std::vector<std::string>& command, const std::str
 // in a fresh copy of `gameFolder`.
 double gameStart(const std::filesystem::path& gameFolder) {
     FreshGameFolder fresh(gameFolder);
-    return secondsUntilShown({(fresh.root / "quorls" / "quorls").string()},
-                             (fresh.root / "output.txt").string(), showsDesktop);
+    return secondsUntilShown({fresh.game()}, fresh.output(), showsDesktop);
 }
 
 double bareWindowStart() {
     const std::string output = std::filesystem::temp_directory_path() / "quorls-bare-window.txt";
     return secondsUntilShown({selfPath, kMinimalWindowFlag}, output, showsBareWindow);
-}
-
-// User and system processor seconds the process has used so far.
-double processorSeconds(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const size_t close = text.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::istringstream fields(text.substr(close + 2));
-    std::string field;
-    double ticks = 0;
-    // Fields 3 to 13 come first; utime and stime are the 14th and 15th.
-    for (int i = 3; i <= 15 && fields >> field; ++i)
-        if (i >= 14) ticks += std::stod(field);
-    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 // Processor seconds the program takes over 4 seconds, after one to settle.
@@ -229,8 +106,7 @@ double idleProcessorSeconds(const std::vector<std::string>& command, const std::
 
 double gameIdle(const std::filesystem::path& gameFolder) {
     FreshGameFolder fresh(gameFolder);
-    return idleProcessorSeconds({(fresh.root / "quorls" / "quorls").string()},
-                                (fresh.root / "output.txt").string(), showsDesktop);
+    return idleProcessorSeconds({fresh.game()}, fresh.output(), showsDesktop);
 }
 
 double bareWindowIdle() {

@@ -272,9 +272,9 @@ int VANTU::run() {
         return 1;
     }
     startScriptFrame();
-    // Only the desktop itself rests; the first frames are always drawn.
-    restingFrame.start(currentApp == nullptr && earlyFrames >= 3 && Orvex::OpenGL2() &&
-                       target.isAvailable());
+    // The desktop and its apps rest; the first frames are always drawn.
+    restingFrame.start(earlyFrames >= 3 && Orvex::OpenGL2() && target.isAvailable(),
+                       currentApp != nullptr);
     prepareFrame();
     runDesktopOrApp();
     showAppLayer();

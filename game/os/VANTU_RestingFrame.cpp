@@ -3,6 +3,7 @@
 #include <cstring>
 #include <utility>
 
+#include "Orvex-DrawSubmission.h"
 #include "Orvex-Quicky.h"
 
 namespace {
@@ -14,6 +15,7 @@ Orvex::Renderer* renderer() { return Orvex::__quickyRenderer; }
 void RestingFrame::Frame::clear() {
     steps.clear();
     vertices.clear();
+    blends = false;
 }
 
 bool RestingFrame::Frame::operator==(const Frame& other) const {
@@ -23,8 +25,9 @@ bool RestingFrame::Frame::operator==(const Frame& other) const {
                        vertices.size() * sizeof(Orvex::BatchVertex)) == 0;
 }
 
-void RestingFrame::start(bool defer) {
+void RestingFrame::start(bool defer, bool tellAsMade) {
     deferring = defer;
+    tellingAsMade = tellAsMade;
     made.clear();
     if (!defer) forget();
 }
@@ -49,6 +52,9 @@ void RestingFrame::updateBatch(Orvex::SpriteBatch* from) {
     const auto count = static_cast<uint32_t>(from->getVertexCount());
     made.vertices.insert(made.vertices.end(), from->getVertices(), from->getVertices() + count);
     made.steps.push_back(Step{Step::Upload, State{}, 0, first, count});
+    lastUploadFirst = first;
+    lastUploadCount = count;
+    if (tellingAsMade) from->tellUpdate();
 }
 
 void RestingFrame::renderBatch(Orvex::SpriteBatch* from) {
@@ -58,6 +64,12 @@ void RestingFrame::renderBatch(Orvex::SpriteBatch* from) {
     }
     batch = from;
     made.steps.push_back(Step{Step::Draw, capture(), 0, 0, 0});
+    // The window is cleared every frame; an offscreen target keeps what was
+    // drawn into it.
+    if (made.steps.back().state.framebuffer != 0 &&
+        blends(made.vertices.data() + lastUploadFirst, lastUploadCount))
+        made.blends = true;
+    if (tellingAsMade) from->tellRender(static_cast<int>(lastUploadCount));
 }
 
 void RestingFrame::flush() {
@@ -70,7 +82,7 @@ void RestingFrame::flush() {
 bool RestingFrame::finish() {
     if (!deferring) return false;
     deferring = false;
-    if (shownKnown && made == shown && framesResting < REDRAW_AFTER) {
+    if (shownKnown && !made.blends && made == shown && framesResting < REDRAW_AFTER) {
         ++framesResting;
         return true;
     }
@@ -78,6 +90,12 @@ bool RestingFrame::finish() {
     std::swap(shown, made);
     shownKnown = true;
     framesResting = 0;
+    return false;
+}
+
+bool RestingFrame::blends(const Orvex::BatchVertex* vertices, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        if (vertices[i].a != 0 && vertices[i].a != 255) return true;
     return false;
 }
 
@@ -119,6 +137,9 @@ void RestingFrame::load(Orvex::SpriteBatch* into, const Orvex::BatchVertex* vert
 
 void RestingFrame::replay() {
     if (made.steps.empty()) return;
+    // Told as it was made: the replay's draws are told nothing.
+    auto* const listener = Orvex::draw_submission_listener;
+    if (tellingAsMade) Orvex::draw_submission_listener = nullptr;
     const State live = capture();
     // The batch may be in the middle of being filled (an app launched from
     // the desktop's buttons): what it holds is put back after the replay.
@@ -142,4 +163,5 @@ void RestingFrame::replay() {
     }
     if (batch) load(batch, batchHeld.data(), batchHeld.size());
     apply(live);
+    Orvex::draw_submission_listener = listener;
 }

@@ -5,11 +5,13 @@
 // launcher's menu after a refused force quit, its parameter screen and its
 // travel screen (the first frame's map rows, the header, the buttons, the
 // list of every slot, the arrows, the slot the room about to be entered
-// marks, the map glyph of every kind read from fixture rooms) and COMMIT
+// marks, the map glyph of every kind read from fixture rooms, the map's
+// frames drawn as it drifts and at rest between) and COMMIT
 // into a room other than the start room. One program per process: the
 // tests run in order.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -20,6 +22,7 @@
 #include "Game.h"
 #include "GameGlobals.h"
 #include "Markers.h"
+#include "Orvex-Renderer.h"
 #include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
 #include "RoomNames.h"
@@ -564,6 +567,47 @@ TEST_F(OsApps, TheFirstTravelFrameShowsMapRowsFromEightUnderTheHeader) {
     EXPECT_EQ(launcher->screen, 0);
     EXPECT_NE(VANTUINSTANCE->title.find(" QUORLSSS "), std::string::npos)
         << shown(VANTUINSTANCE->title);
+    forceQuit();
+    game->nextRoom = 2;
+}
+
+// The map drifts a row at a time: each frame whose rows moved is drawn and
+// shows them, and the frames between rest. The drift's phase starts at 0 in
+// the process's first travel screen.
+TEST_F(OsApps, TheTravelMapRestsBetweenDriftsAndIsDrawnInEachFrameItsRowsMove) {
+    if (!harness::onlyCaseOfProcess()) GTEST_SKIP() << harness::RUNS_ALONE;
+    // A block at column y mod 32 of each map row y: a row shows which it is.
+    std::vector<std::vector<int>> records;
+    for (int y = 0; y < 48; ++y) records.push_back({4682, y % 32, y});
+    records.push_back({0xFFFF, 0, 0});
+    writeRoom(roomFile(45), records);
+    discover({14});
+    game->nextRoom = 3;  // marks no slot
+    VANTUAPP_QUORLS* launcher = openLauncher();
+    ASSERT_NE(launcher, nullptr);
+    tapCell(*h, 10, 18);  // TRAVEL
+    ASSERT_EQ(launcher->screen, 2);
+    float phase = 0;
+    int shownFirst = -1, moves = 0, rests = 0;
+    for (int frame = 1; frame <= 120; ++frame) {
+        SCOPED_TRACE("travel frame " + std::to_string(frame));
+        phase = (float)((double)phase + 0.039269908169872414);
+        const int first = (int)((std::sin((double)phase) + 1) * 0.5 * 31) / 2;
+        h->tick();
+        if (first != shownFirst) {
+            EXPECT_FALSE(Orvex::Renderer::frameUnchanged()) << "the rows moved";
+            ++moves;
+        }
+        rests += Orvex::Renderer::frameUnchanged();
+        shownFirst = first;
+        // Screen row 5 shows map row first + 5.
+        const int column = (first + 5) % 32;
+        EXPECT_EQ(cellColours(*h, column, 5), "0f") << "map row " << first + 5;
+        EXPECT_EQ(cellColours(*h, (column + 1) % 32, 5), "0");
+    }
+    EXPECT_GE(moves, 20);
+    EXPECT_GE(rests, 60);
+    tapCell(*h, 10, 40);  // ABORT
     forceQuit();
     game->nextRoom = 2;
 }

@@ -1,7 +1,7 @@
 // The launcher's INIT listing as drawn, frame by frame from the tap: each
 // line at its row from the frame its count is reached, over the lower
-// button, with the switches' letters. It ends in the world, so it has a
-// process of its own.
+// button, with the switches' letters; a frame that adds a line is drawn, the
+// frames between rest. It ends in the world, so it has a process of its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameGlobals.h"
+#include "Orvex-Renderer.h"
 #include "QUORLSSSprogram.h"
 #include "VANTU.h"
 #include "harness/OsTestSupport.h"
@@ -51,11 +52,23 @@ TEST(InitListingText, EachLineFromItsFrameOverTheLowerButton) {
         {0, 0, true},  {1, 1, true},    {2, 2, false},   {3, 3, false},   {8, 8, false},
         {9, 9, false}, {10, 11, false}, {19, 11, false}, {20, 12, false}, {28, 12, false},
     };
+    // Lines of the listing shown in frame F + k: those whose count is reached.
+    auto linesAt = [](int k) {
+        const int counts[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 11, 21};
+        int n = 0;
+        for (int count : counts) n += k + 1 >= count;
+        return n;
+    };
     ostest::tapCell(h, 10, 4);  // INIT, frame F
     int at = 0;
     for (const Row& row : rows) {
-        h.tick(row.frame - at);
-        at = row.frame;
+        for (; at < row.frame; ++at) {
+            h.tick();
+            // A frame that adds a line is drawn; one that adds none rests.
+            const int k = at + 1;
+            EXPECT_EQ(Orvex::Renderer::frameUnchanged(), linesAt(k) == linesAt(k - 1))
+                << "frame F + " << k;
+        }
         std::vector<Phrase> shown = menu;
         // INIT entered the operating system from the launcher: BACK, not EXIT.
         if (row.backShown) shown.push_back({4, 25, "BACK", 15, 10});

@@ -3,7 +3,8 @@
 // code answered with the "uh-uh" sound, the status log typed one character
 // every other frame with a type sound, on a panel growing a row a frame
 // (each frame held pixel for pixel against the screen written out cell by
-// cell in os/SharingScreen.h), the whole log of each way an exchange ends, the log lines, a
+// cell in os/SharingScreen.h, and drawn only when it changes), the whole
+// log of each way an exchange ends, the log lines, a
 // refused record hung up at once, and the offline switch keeping the code
 // off the network. A plain socket stands in for the other copy's console.
 // One program per process: the tests run in order.
@@ -17,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "GameGlobals.h"
+#include "Orvex-Renderer.h"
 #include "QuorlsSound.h"
 #include "SoundIdsVoices.h"
 #include "VANTU.h"
@@ -144,6 +147,8 @@ TEST_F(OsSharing, SendTypesTheLogEveryOtherFrameOnAGrowingPanelAndLogsTheExchang
         EXPECT_EQ(datagrams(), 1);
         EXPECT_EQ(matchesPicture(std::min(16 + n, 36), opening.substr(0, (size_t)(n + 1) / 2)),
                   "");
+        // Drawn while it types or the panel grows; at rest in between.
+        EXPECT_EQ(Orvex::Renderer::frameUnchanged(), n > 20 && n % 2 == 0);
     }
 
     const std::string record = exchangetest::RecordState::current().record();
