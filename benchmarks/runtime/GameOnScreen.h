@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -153,6 +154,18 @@ inline bool showsDesktop() {
     screen().pixel(5, 400, page);
     return bar[0] < 0x80 && bar[1] > 0xC0 && bar[2] > 0xC0 && page[0] > 0xC0 && page[1] > 0xC0 &&
            page[2] > 0xC0;
+}
+
+// This benchmark's own executable (started again as the bare window), or
+// "" when there is no X display to show windows on.
+inline std::string selfOnScreen() {
+    if (!screen().open()) {
+        std::fprintf(stderr, "no X display: run it under xvfb-run\n");
+        return "";
+    }
+    char resolved[4096];
+    const ssize_t length = readlink("/proc/self/exe", resolved, sizeof resolved - 1);
+    return length > 0 ? std::string(resolved, size_t(length)) : "/proc/self/exe";
 }
 
 // Starts `command` with standard output to `outputFile` and OpenAL Soft's

@@ -159,13 +159,8 @@ int showBareWindowAt30() {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], kBareWindowFlag) == 0) return showBareWindowAt30();
-    char resolved[4096];
-    const ssize_t length = readlink("/proc/self/exe", resolved, sizeof resolved - 1);
-    selfPath = length > 0 ? std::string(resolved, size_t(length)) : "/proc/self/exe";
-    if (!screen().open()) {
-        std::fprintf(stderr, "no X display: run it under xvfb-run\n");
-        return 1;
-    }
+    selfPath = onscreen::selfOnScreen();
+    if (selfPath.empty()) return 1;
     const int rounds = std::max(kLeastRounds, argc > 1 ? std::atoi(argv[1]) : kLeastRounds);
     const char* other = std::getenv("QUORLS_IDLE_GAME");
     const std::filesystem::path dist =

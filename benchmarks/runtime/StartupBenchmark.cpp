@@ -156,13 +156,8 @@ int showBareWindowAt30() {
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], kMinimalWindowFlag) == 0) return showMinimalWindow();
     if (argc > 1 && std::strcmp(argv[1], kBareWindowFlag) == 0) return showBareWindowAt30();
-    char resolved[4096];
-    const ssize_t length = readlink("/proc/self/exe", resolved, sizeof resolved - 1);
-    selfPath = length > 0 ? std::string(resolved, size_t(length)) : "/proc/self/exe";
-    if (!screen().open()) {
-        std::fprintf(stderr, "no X display: run it under xvfb-run\n");
-        return 1;
-    }
+    selfPath = onscreen::selfOnScreen();
+    if (selfPath.empty()) return 1;
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 11;
     const std::filesystem::path dist = std::filesystem::path(QUORLS_GAME_DIR).parent_path();
 
