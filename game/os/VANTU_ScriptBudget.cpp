@@ -81,9 +81,9 @@ public:
         state = nullptr;
     }
 
-    void waitUntilResting() {
+    bool waitUntilResting(std::chrono::seconds bound) {
         std::unique_lock<std::mutex> lock(mutex);
-        rested.wait(lock, [this] { return resting || !thread.joinable(); });
+        return rested.wait_for(lock, bound, [this] { return resting || !thread.joinable(); });
     }
 
 private:
@@ -164,4 +164,4 @@ void endScriptCall() {
 
 void setScriptFrameTimeMs(long long ms) { frameTime = std::chrono::milliseconds(ms); }
 
-void waitUntilScriptWatchdogRests() { watchdog().waitUntilResting(); }
+bool waitUntilScriptWatchdogRests() { return watchdog().waitUntilResting(std::chrono::seconds(60)); }

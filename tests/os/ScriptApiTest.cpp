@@ -667,7 +667,7 @@ TEST_F(OsApi, ALongInstructionAfterAnIdleSpellIsEndedToo) {
                  "  EXIT()\nend\n");
     h->tick();
     // The watchdog's wait for the last call's deadline runs out, and it sleeps.
-    waitUntilScriptWatchdogRests();
+    ASSERT_TRUE(waitUntilScriptWatchdogRests());
     ASSERT_EQ(evalInScript("go = true"), "(0)");
     h->tick();
     EXPECT_EQ(notificationLines(), FAILED_RUN);
@@ -731,7 +731,7 @@ TEST_F(OsApi, AFinishedCallIsNoLongerWatched) {
     while (threadNanoseconds() <= spent) {
     }
     // The watchdog's thread wakes to the deadline passed, and goes to sleep.
-    waitUntilScriptWatchdogRests();
+    ASSERT_TRUE(waitUntilScriptWatchdogRests());
     EXPECT_FALSE(scriptCallBudget()->overtime);
     EXPECT_EQ(evalInScript("local n = 0 for i = 1, 5000 do n = n + i end return n"),
               "(1) 12502500");
