@@ -164,4 +164,6 @@ void endScriptCall() {
 
 void setScriptFrameTimeMs(long long ms) { frameTime = std::chrono::milliseconds(ms); }
 
-bool waitUntilScriptWatchdogRests() { return watchdog().waitUntilResting(std::chrono::seconds(60)); }
+bool waitUntilScriptWatchdogRests() {
+    return watchdog().waitUntilResting(std::chrono::seconds(60));
+}

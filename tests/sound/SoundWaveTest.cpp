@@ -55,9 +55,9 @@ std::vector<float> readFloatWav(const std::string& path) {
 
 void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-// The mixer runs on its own clock; these wait (10 s at the most) for what
-// it has done, however slowly it runs.
-// Until it has played `seconds` of the sound into the file.
+// The mixer runs on its own clock, as fast as the machine lets it: the two
+// waits below (10 s at the most) are for what it has done.
+// Until it has played `seconds` of the sound.
 bool waitUntilPlayed(double id, float seconds) {
     for (int i = 0; i < 10000; ++i) {
         ALfloat at = 0;
@@ -72,9 +72,10 @@ bool waitUntilPlayed(double id, float seconds) {
 bool waitUntilWritten(const std::string& file, double seconds) {
     std::error_code unread;
     const uintmax_t from = std::filesystem::file_size(file, unread);
+    if (unread) return false;
+    const uintmax_t until = from + uintmax_t(seconds * 44100) * sizeof(float);
     for (int i = 0; i < 10000; ++i) {
-        const uintmax_t now = std::filesystem::file_size(file, unread);
-        if (!unread && now >= from + uintmax_t(seconds * 44100) * sizeof(float)) return true;
+        if (std::filesystem::file_size(file, unread) >= until && !unread) return true;
         sleepMs(1);
     }
     return false;
