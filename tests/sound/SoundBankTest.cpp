@@ -3,6 +3,9 @@
 // keeping every later id in place, and the whole sound list.
 #include <gtest/gtest.h>
 
+#define AL_ALEXT_PROTOTYPES  // alcDevicePauseSOFT
+#include <AL/alext.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -16,9 +19,6 @@
 #include <set>
 #include <thread>
 #include <vector>
-
-#define AL_ALEXT_PROTOTYPES
-#include <AL/alext.h>
 
 #include "GameGlobals.h"
 #include "QuorlsSound.h"
