@@ -33,6 +33,7 @@ StepBudget callBudget;
 // Processor time of the thread that runs the scripts, readable from others.
 clockid_t gameThreadClock = CLOCK_THREAD_CPUTIME_ID;
 Nanoseconds frameStart{0};
+Nanoseconds frameTime = std::chrono::milliseconds(VANTU_SCRIPT_FRAME_MS);
 
 Nanoseconds processorTime(clockid_t clock) {
     timespec now{};
@@ -80,12 +81,20 @@ public:
         state = nullptr;
     }
 
+    bool waitUntilResting(std::chrono::seconds bound) {
+        std::unique_lock<std::mutex> lock(mutex);
+        return rested.wait_for(lock, bound, [this] { return resting || !thread.joinable(); });
+    }
+
 private:
     void loop() {
         std::unique_lock<std::mutex> lock(mutex);
         while (!quit) {
             if (state == nullptr) {
+                resting = true;
+                rested.notify_all();
                 wake.wait(lock);
+                resting = false;
             } else if (const Nanoseconds used = processorTime(gameThreadClock); used < deadline) {
                 // Processor time runs no faster than the wall clock: the
                 // deadline cannot come sooner than this.
@@ -100,10 +109,12 @@ private:
 
     std::mutex mutex;
     std::condition_variable wake;
+    std::condition_variable rested;  // told when resting turns true
     std::thread thread;
     lua_State* state = nullptr;
     Nanoseconds deadline{0};
     bool quit = false;
+    bool resting = false;  // in the wait that only watch() ends
 };
 
 Watchdog& watchdog() {
@@ -136,7 +147,7 @@ void beginScriptCall(lua_State* L) {
     callBudget.used = 0;
     callBudget.limit = VANTU_SCRIPT_BUDGET;
     callBudget.spent = stopEveryStep;
-    const Nanoseconds deadline = frameStart + std::chrono::milliseconds(VANTU_SCRIPT_FRAME_MS);
+    const Nanoseconds deadline = frameStart + frameTime;
     callBudget.overtime = processorTime(gameThreadClock) >= deadline;
     if (callBudget.overtime)
         stopEveryStep(L);
@@ -149,4 +160,10 @@ void beginScriptCall(lua_State* L) {
 void endScriptCall() {
     setScriptCodeRunning(false);
     watchdog().stop();
+}
+
+void setScriptFrameTimeMs(long long ms) { frameTime = std::chrono::milliseconds(ms); }
+
+bool waitUntilScriptWatchdogRests() {
+    return watchdog().waitUntilResting(std::chrono::seconds(60));
 }

@@ -44,3 +44,14 @@ void startScriptFrame();
 // counts and the watchdog watches the frame's time.
 void beginScriptCall(lua_State* L);
 void endScriptCall();
+
+// For tests, which must not depend on the processor's speed.
+// The processor time a frame may spend from now on (VANTU_SCRIPT_FRAME_MS
+// unless set): tests that count a call's work in budget units alone lift it.
+void setScriptFrameTimeMs(long long ms);
+// Returns true once the watchdog sleeps with nothing to watch and no
+// deadline to wake it: after the last call has ended, it has looked again,
+// and only the next call can wake it. False when it has not come to rest
+// within a minute (a frame's deadline, however slow the machine, is far
+// closer).
+bool waitUntilScriptWatchdogRests();

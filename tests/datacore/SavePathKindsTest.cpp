@@ -302,14 +302,6 @@ private:
     bool cleanExit = false;
 };
 
-// An X server resets when its last client leaves, and refuses the clients
-// that come meanwhile: this process stays a client, so that each game, the
-// only other one, finds the server up.
-void keepTheDisplayUp() {
-    static Display* const kept = XOpenDisplay(nullptr);
-    (void)kept;
-}
-
 // The frames a start with regular files takes to the desktop.
 int normalStartFrames() {
     static int frames = -1;
@@ -320,13 +312,25 @@ int normalStartFrames() {
     return frames;
 }
 
-using SavePath = testing::TestWithParam<std::tuple<Odd, const SaveFile*>>;
+class SavePath : public testing::TestWithParam<std::tuple<Odd, const SaveFile*>> {
+protected:
+    // An X server resets when its last client leaves, and refuses the
+    // clients that come meanwhile: this process stays a client while the
+    // cases run, so that each game, the only other one, finds the server up.
+    static void SetUpTestSuite() { display = XOpenDisplay(nullptr); }
+    static void TearDownTestSuite() {
+        if (display) XCloseDisplay(display);
+        display = nullptr;
+    }
+    static Display* display;
+};
+
+Display* SavePath::display = nullptr;
 
 TEST_P(SavePath, TheGameStartsSaysWhyLeavesItAndSavesOnceItIsAFile) {
     const Odd& odd = std::get<0>(GetParam());
     const SaveFile& file = *std::get<1>(GetParam());
     const SaveFile& other = &file == &CARTRIDGE ? PROGRESS : CARTRIDGE;
-    keepTheDisplayUp();
     const int normalFrames = normalStartFrames();
     ASSERT_GT(normalFrames, 0) << "a start with regular files did not reach the desktop";
 

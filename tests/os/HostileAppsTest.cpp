@@ -54,6 +54,15 @@ protected:
 
 harness::Harness* OsHostile::h = nullptr;
 
+// Far below the terabyte the doubling string alone would take uncapped. The
+// plain build's peak is about 250 MB; AddressSanitizer's build peaks at about
+// 1.1 GB, most of it freed blocks its quarantine keeps (350 MB without it).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long MOST_RESIDENT_KIB = 3L << 20;
+#else
+constexpr long MOST_RESIDENT_KIB = 1L << 20;
+#endif
+
 long peakResidentKiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -277,8 +286,7 @@ TEST_F(OsHostile, EveryHostileAppEndsInItsNotificationAndTheDesktopGoesOn) {
         EXPECT_EQ(h->readFile("readme.ini"), progressBefore);
         removeApp(c.name);
     }
-    // Far below the gigabytes the doubling string alone would take uncapped.
-    EXPECT_LT(peakResidentKiB(), 1024L * 1024);
+    EXPECT_LT(peakResidentKiB(), MOST_RESIDENT_KIB);
     // The desktop still draws and launches apps.
     VANTUINSTANCE->refreshApplicationList();
     h->tick(2);

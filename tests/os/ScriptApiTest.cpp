@@ -89,6 +89,16 @@ protected:
 
 harness::Harness* OsApi::h = nullptr;
 
+// For the cases that count a call's work in budget units alone: the
+// frame's processor time, which a slower processor or build (the
+// sanitizers' suite) reaches before the budget, is lifted while one lives.
+struct FrameTimeLifted {
+    FrameTimeLifted() { setScriptFrameTimeMs(3600 * 1000); }
+    ~FrameTimeLifted() { setScriptFrameTimeMs(VANTU_SCRIPT_FRAME_MS); }
+    FrameTimeLifted(const FrameTimeLifted&) = delete;
+    FrameTimeLifted& operator=(const FrameTimeLifted&) = delete;
+};
+
 // An app whose run calls `frame`, which the tests define case by case.
 const char* const FRAME_APP =
     "function open() end\nfunction close() end\nfunction run() if frame then frame() end end\n";
@@ -409,6 +419,7 @@ TEST_F(OsApi, SoundBindingsReachTheEffectsTheyNameAndNoOthers) {
 // set a sound's pitch, raises instead. The empty loop leaves 50000 units of
 // the budget, and the drawing's 96000 spend them.
 TEST_F(OsApi, ASpentBudgetStopsTheVeryNextInstruction) {
+    const FrameTimeLifted unitsOnly;
     struct Case {
         const char* name;
         const char* run;
@@ -443,6 +454,7 @@ TEST_F(OsApi, ASpentBudgetStopsTheVeryNextInstruction) {
 // The budget is twenty million instructions, to the unit: a run of
 // 20000500 ends well, one of 20001500 does not (the count looks every 1000).
 TEST_F(OsApi, AnAppMayUseItsWholeBudgetAndNoMore) {
+    const FrameTimeLifted unitsOnly;
     for (long long n : {20000490LL, 20001490LL}) {
         SCOPED_TRACE(n);
         launchScript("whole.vantu",
@@ -463,6 +475,7 @@ TEST_F(OsApi, AnAppMayUseItsWholeBudgetAndNoMore) {
 // instructions alone are far within the budget; one a little smaller runs
 // on and closes by itself.
 TEST_F(OsApi, EveryBindingCallAndEveryByteOfTextIsPaidFor) {
+    const FrameTimeLifted unitsOnly;
     struct Case {
         const char* name;
         std::string run;  // the body of the run's second frame (the first builds `s`)
@@ -533,6 +546,7 @@ long residentBytes() {
 }
 
 TEST_F(OsApi, ScriptMemoryIsChargedAndGivenBackAsTheAppFreesIt) {
+    const FrameTimeLifted unitsOnly;
     // 20 MB made and dropped a frame: far past the cap over the frames, never at once.
     launchScript("churn.vantu",
                  "function open() end\nfunction close() end\nframes = 0\n"
@@ -651,7 +665,7 @@ TEST_F(OsApi, LongInstructionsAreEndedByTheFramesTime) {
 }
 
 // The watchdog sleeps while no call runs, and each call wakes it: a long
-// instruction a while after the app's last call is ended all the same.
+// instruction after the watchdog has gone to sleep is ended all the same.
 TEST_F(OsApi, ALongInstructionAfterAnIdleSpellIsEndedToo) {
     launchScript("idle_compare.vantu",
                  "s = string.rep('\\0', 2^20 - 64) t = s .. '' go = false\n"
@@ -661,8 +675,8 @@ TEST_F(OsApi, ALongInstructionAfterAnIdleSpellIsEndedToo) {
                  "  local a, b = s, t for i = 1, 300 do if a < b then end end\n"
                  "  EXIT()\nend\n");
     h->tick();
-    // Longer than a frame's time: the watchdog's wait for the last call runs out.
-    usleep(2 * VANTU_SCRIPT_FRAME_MS * 1000);
+    // The watchdog's wait for the last call's deadline runs out, and it sleeps.
+    ASSERT_TRUE(waitUntilScriptWatchdogRests());
     ASSERT_EQ(evalInScript("go = true"), "(0)");
     h->tick();
     EXPECT_EQ(notificationLines(), FAILED_RUN);
@@ -725,7 +739,8 @@ TEST_F(OsApi, AFinishedCallIsNoLongerWatched) {
     const long long spent = threadNanoseconds() + VANTU_SCRIPT_FRAME_MS * 1000000LL;
     while (threadNanoseconds() <= spent) {
     }
-    usleep(200 * 1000);  // the watchdog's thread wakes to the deadline passed
+    // The watchdog's thread wakes to the deadline passed, and goes to sleep.
+    ASSERT_TRUE(waitUntilScriptWatchdogRests());
     EXPECT_FALSE(scriptCallBudget()->overtime);
     EXPECT_EQ(evalInScript("local n = 0 for i = 1, 5000 do n = n + i end return n"),
               "(1) 12502500");

@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -229,7 +230,10 @@ bool runInChild(const Flood& flood, Report& report, std::string& piped) {
     if (child == 0) {
         close(data[0]);
         close(back[0]);
-        alarm(120);  // a child whose frames wait on the pipe for ever ends
+        // A child whose frames wait on the pipe for ever ends with this
+        // process (at the entry's time-out at the latest), however slow a
+        // good run is.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         const Report r = runFlood(flood, data[1]);
         close(data[1]);
         const long long head[7] = {(long long)r.bytes.size(), r.framesToDesktop,

@@ -17,6 +17,9 @@
 #include <thread>
 #include <vector>
 
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
 #include "QuorlsSound.h"
 #include "SoundIdsDarkWorld.h"
 #include "SoundIdsDoors.h"
@@ -273,21 +276,20 @@ TEST_F(SoundBank, PlayLoopAndStopStates) {
 
     EXPECT_EQ(ss_loopsound(hum), 1);
     EXPECT_EQ(ss_islooping(hum), 1);
-    // Waits (10 s at the most) until the mixer has played the hum on past
-    // the first place it was seen at, so that a restart shows going back.
-    ALint first = 0, before = 0, after = 0;
-    for (int i = 0; i < 10000 && (first == 0 || before <= first); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        alGetSourcei(sounds[0].source, AL_SAMPLE_OFFSET, &before);
-        if (first == 0) first = before;
-    }
-    ASSERT_GT(first, 0) << "the looping hum plays";
-    ASSERT_GT(before, first);
+    // With the mixer held still, the looping hum sent on to its middle stays
+    // there until the play, which goes back to its start.
+    ASSERT_TRUE(alcIsExtensionPresent(quorls_device, "ALC_SOFT_pause_device"));
+    alcDevicePauseSOFT(quorls_device);
+    ALint before = 0, after = -1;
+    alSourcef(sounds[0].source, AL_SEC_OFFSET, float(sounds[0].seconds / 2));
+    alGetSourcei(sounds[0].source, AL_SAMPLE_OFFSET, &before);
+    EXPECT_GT(before, 0);
     EXPECT_EQ(ss_playsound(hum), 1);  // looping off, restarted
     alGetSourcei(sounds[0].source, AL_SAMPLE_OFFSET, &after);
-    EXPECT_LT(after, before);
+    EXPECT_EQ(after, 0);
     EXPECT_EQ(ss_isplaying(hum), 1);
     EXPECT_EQ(ss_islooping(hum), 0);
+    alcDeviceResumeSOFT(quorls_device);
 
     ss_loopsound(hum);
     EXPECT_EQ(ss_stopsound(hum), 1);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -53,6 +54,32 @@ std::vector<float> readFloatWav(const std::string& path) {
 }
 
 void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// The mixer runs on its own clock, as fast as the machine lets it: the two
+// waits below (10 s at the most) are for what it has done.
+// Until it has played `seconds` of the sound.
+bool waitUntilPlayed(double id, float seconds) {
+    for (int i = 0; i < 10000; ++i) {
+        ALfloat at = 0;
+        alGetSourcef(sounds[size_t(id)].source, AL_SEC_OFFSET, &at);
+        if (at >= seconds) return true;
+        sleepMs(1);
+    }
+    return false;
+}
+
+// Until the file holds `seconds` more of mono float samples than now.
+bool waitUntilWritten(const std::string& file, double seconds) {
+    std::error_code unread;
+    const uintmax_t from = std::filesystem::file_size(file, unread);
+    if (unread) return false;
+    const uintmax_t until = from + uintmax_t(seconds * 44100) * sizeof(float);
+    for (int i = 0; i < 10000; ++i) {
+        if (std::filesystem::file_size(file, unread) >= until && !unread) return true;
+        sleepMs(1);
+    }
+    return false;
+}
 
 // Start and end of each stretch of sound, split where 0.1 s or more is silent.
 std::vector<std::pair<size_t, size_t>> bursts(const std::vector<float>& pcm) {
@@ -111,18 +138,17 @@ TEST_P(WaveOutput, GeneratedMusicIsMixedAboveFullGain) {
     const double music = ss_loadmusic(track);
     ASSERT_EQ(music, 0);
 
-    // Two bursts of the track's first 0.5 s, apart by silence.
-    sleepMs(200);
+    // Two bursts of the track's first 0.5 s, apart by 0.3 s of silence, less
+    // what the mixer holds back before it writes: over the 0.1 s that splits them.
     ss_setvol(music, 10000);
     ss_playsound(music);
-    sleepMs(500);
+    ASSERT_TRUE(waitUntilPlayed(music, 0.5f));
     ss_stopsound(music);
-    sleepMs(400);
+    ASSERT_TRUE(waitUntilWritten(file, 0.3));
     ss_setvol(music, 15000);
     ss_playsound(music);
-    sleepMs(500);
+    ASSERT_TRUE(waitUntilPlayed(music, 0.5f));
     ss_stopsound(music);
-    sleepMs(300);
     ss_unload();  // closes the device, which finishes the file
 
     const std::vector<float> pcm = readFloatWav(file);
