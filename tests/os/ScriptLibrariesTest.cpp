@@ -83,7 +83,7 @@ std::string inApp(const std::string& chunk) {
     lua_State* L = VANTUINSTANCE->scriptState;
     if (L == nullptr) return "no app";
     startScriptFrame();
-    beginScriptCall(L);
+    beginScriptCall(L, VANTU_SCRIPT_RUN_BUDGET);
     std::string out = evaluate(L, chunk);
     endScriptCall();
     return out;
