@@ -453,7 +453,7 @@ TEST_F(OsApi, ASpentBudgetStopsTheVeryNextInstruction) {
 
 // A run's budget is two and a half million instructions, to the unit: a
 // run of 2500500 ends well, one of 2501500 does not (the count looks every
-// 1000).
+// 1000); the same of a close.
 TEST_F(OsApi, AnAppMayUseItsWholeBudgetAndNoMore) {
     const FrameTimeLifted unitsOnly;
     for (long long n : {2500490LL, 2501490LL}) {
@@ -467,6 +467,21 @@ TEST_F(OsApi, AnAppMayUseItsWholeBudgetAndNoMore) {
         EXPECT_EQ(notificationLines(), n < 2501000 ? std::vector<std::string>(8) : FAILED_RUN);
         h->tick();
         EXPECT_EQ(VANTUINSTANCE->currentApp != nullptr, n > 2501000);
+        closeApp();
+    }
+    // A close has the same budget (it ends the closing frame, after run):
+    // the app is gone either way, the log says which close failed.
+    for (long long n : {2500490LL, 2501490LL}) {
+        SCOPED_TRACE(n);
+        launchScript("wholeclose.vantu", "function open() end\nfunction run() EXIT() end\n"
+                                         "function close() for i = 1, " +
+                                             std::to_string(n) + " do end end\n");
+        h->markOutput();
+        h->tick();
+        EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
+        const bool failed = h->outputSinceMark().find(
+                                "script function close failed: ") != std::string::npos;
+        EXPECT_EQ(failed, n > 2501000);
         closeApp();
     }
 }
