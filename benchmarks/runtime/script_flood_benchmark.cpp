@@ -107,8 +107,8 @@ double forceQuit(harness::Harness& h, SlowReader& reader) {
 
 // One sample of an app: launched and past its first frames (untimed), then
 // its frames timed, then force quit timed into `quits`.
-double sampleApp(harness::Harness& h, const floods::Flood& flood, int slowPipe,
-                 SlowReader& reader, std::vector<double>& quits) {
+double sampleApp(harness::Harness& h, const floods::Flood& flood, int slowPipe, SlowReader& reader,
+                 std::vector<double>& quits) {
     if (!launch(h, flood)) return -1;
     int file = -1;
     if (flood.pipe) {

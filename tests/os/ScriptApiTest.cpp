@@ -473,14 +473,15 @@ TEST_F(OsApi, AnAppMayUseItsWholeBudgetAndNoMore) {
     // the app is gone either way, the log says which close failed.
     for (long long n : {2500490LL, 2501490LL}) {
         SCOPED_TRACE(n);
-        launchScript("wholeclose.vantu", "function open() end\nfunction run() EXIT() end\n"
-                                         "function close() for i = 1, " +
-                                             std::to_string(n) + " do end end\n");
+        launchScript("wholeclose.vantu",
+                     "function open() end\nfunction run() EXIT() end\n"
+                     "function close() for i = 1, " +
+                         std::to_string(n) + " do end end\n");
         h->markOutput();
         h->tick();
         EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
-        const bool failed = h->outputSinceMark().find(
-                                "script function close failed: ") != std::string::npos;
+        const bool failed =
+            h->outputSinceMark().find("script function close failed: ") != std::string::npos;
         EXPECT_EQ(failed, n > 2501000);
         closeApp();
     }

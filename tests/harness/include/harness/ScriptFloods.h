@@ -81,7 +81,8 @@ inline std::vector<Flood> scriptFloods() {
     const std::string alternating =
         "big = big or string.rep('b', 17 * 1024)\n"
         "for i = 1, 20 do print(string.rep('l', 999)) end\n"
-        "for i = 1, 100 do print('') print(big) end\n" + CELL;
+        "for i = 1, 100 do print('') print(big) end\n" +
+        CELL;
     auto screenOfText = [](int fg, int bg) {
         return "COLOR(" + std::to_string(fg) + ", " + std::to_string(bg) +
                ") for row = 0, 44 do TEXT(0, row, '0123456789abcdefghijklmnopqrstuv') end\n";
