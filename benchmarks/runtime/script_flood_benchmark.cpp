@@ -2,7 +2,7 @@
 // harness/ScriptFloods.h), each beside the frames of an honest app that
 // spends the whole fill allowance on 30 clears of the app layer, measured
 // in the same run and interleaved: the output floods with standard output
-// a file (the harness's capture) or a pipe read at 1 MB/s, the drawing
+// a file (the harness's capture) or a slow pipe, the drawing
 // floods with Mesa's software renderer when run under Xvfb. Frames are
 // stepped as fast as they go (no frame-rate limit). Force quit is timed
 // from the tap on the title bar to the desktop back, in the honest app's
@@ -13,9 +13,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -34,11 +37,47 @@ namespace {
 constexpr int SAMPLE_FRAMES = 15;
 constexpr int ROUNDS = 5;
 
-// 64 KiB every 64 ms, until the pipe is closed.
-void readSlowly(int fd) {
-    char chunk[65536];
-    while (read(fd, chunk, sizeof chunk) > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(64));
+// The slow pipe's reader takes 1 MB/s of the game's time: 32 KiB a frame,
+// the game's frames being 30 a second. Frames are stepped here faster than
+// that, and the output allowance refills by the frame, so a reader paced by
+// the wall clock alone would let through less than the allowance does and
+// each frame would wait on the pipe (16 KiB a frame at 1 MB/s: 16 ms),
+// which the game at its 30 frames never does. Between frames (a launch, a
+// frame's own writes past the pipe's buffer) it takes 32 KiB every 32 ms.
+class SlowReader {
+public:
+    explicit SlowReader(int fd) : thread([this, fd] { readAll(fd); }) {}
+    ~SlowReader() { thread.join(); }
+    void frameStepped() {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            ++frames;
+        }
+        stepped.notify_one();
+    }
+
+private:
+    void readAll(int fd) {
+        static char chunk[32 * 1024];
+        long long seen = 0;
+        while (read(fd, chunk, sizeof chunk) > 0) {
+            std::unique_lock<std::mutex> lock(mutex);
+            stepped.wait_for(lock, std::chrono::milliseconds(32), [&] { return frames > seen; });
+            seen = frames;
+        }
+    }
+    std::mutex mutex;
+    std::condition_variable stepped;
+    long long frames = 0;
+    std::thread thread;
+};
+
+// `count` frames, each told to the reader.
+void stepFrames(harness::Harness& h, SlowReader& reader, int count) {
+    for (int i = 0; i < count; ++i) {
+        h.tick();
+        reader.frameStepped();
+    }
 }
 
 bool launch(harness::Harness& h, const floods::Flood& flood) {
@@ -53,21 +92,22 @@ bool launch(harness::Harness& h, const floods::Flood& flood) {
 
 // The title bar, then YES (or the OK of an app its budget stopped): the
 // seconds until the desktop is back.
-double forceQuit(harness::Harness& h) {
-    return interleaved::wallSeconds([&h] {
+double forceQuit(harness::Harness& h, SlowReader& reader) {
+    return interleaved::wallSeconds([&h, &reader] {
         if (VANTUINSTANCE->dialogState == 2) {
             ostest::tapCell(h, 15, 22);
         } else {
             ostest::tapCell(h, 10, -2);
             ostest::tapCell(h, 8, 23);
         }
-        for (int i = 0; i < 100 && VANTUINSTANCE->currentApp != nullptr; ++i) h.tick();
+        for (int i = 0; i < 100 && VANTUINSTANCE->currentApp != nullptr; ++i)
+            stepFrames(h, reader, 1);
     });
 }
 
 // One sample of an app: launched and past its first frames (untimed), then
 // its frames timed, then force quit timed into `quits`.
-double sampleApp(harness::Harness& h, const floods::Flood& flood, int slowPipe,
+double sampleApp(harness::Harness& h, const floods::Flood& flood, int slowPipe, SlowReader& reader,
                  std::vector<double>& quits) {
     if (!launch(h, flood)) return -1;
     int file = -1;
@@ -76,9 +116,10 @@ double sampleApp(harness::Harness& h, const floods::Flood& flood, int slowPipe,
         file = dup(STDOUT_FILENO);
         dup2(slowPipe, STDOUT_FILENO);
     }
-    h.tick(3);
-    const double seconds = interleaved::wallSeconds([&h] { h.tick(SAMPLE_FRAMES); });
-    quits.push_back(forceQuit(h));
+    stepFrames(h, reader, 3);
+    const double seconds =
+        interleaved::wallSeconds([&h, &reader] { stepFrames(h, reader, SAMPLE_FRAMES); });
+    quits.push_back(forceQuit(h, reader));
     if (flood.pipe) {
         std::fflush(stdout);
         dup2(file, STDOUT_FILENO);
@@ -95,7 +136,7 @@ int main(int argc, char** argv) {
     std::ostream results(&buffer);
     int slow[2];
     if (pipe(slow) != 0) return 1;
-    std::thread reader(readSlowly, slow[0]);
+    SlowReader reader(slow[0]);  // joined once the pipe is closed
     {
         harness::Options options;
         options.captureFrames = false;
@@ -112,8 +153,8 @@ int main(int argc, char** argv) {
                 results,
                 "frame of " + flood.name + (flood.pipe ? " (pipe)" : " (file)") +
                     " / frame of 30 clears",
-                ROUNDS, [&] { return sampleApp(h, anchor, slow[1], anchorQuits); },
-                [&] { return sampleApp(h, flood, slow[1], quits); });
+                ROUNDS, [&] { return sampleApp(h, anchor, slow[1], reader, anchorQuits); },
+                [&] { return sampleApp(h, flood, slow[1], reader, quits); });
             const double quit = interleaved::median(quits);
             char line[256];
             std::snprintf(line, sizeof line,
@@ -134,6 +175,5 @@ int main(int argc, char** argv) {
         }
     }
     close(slow[1]);
-    reader.join();
     return 0;
 }

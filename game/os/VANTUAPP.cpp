@@ -84,11 +84,12 @@ int callGlobal(lua_State* L) {
     return 0;
 }
 
-// A protected call of `function` with one light argument, within the budget.
-int budgetedCall(lua_State* L, lua_CFunction function, const void* argument, int results) {
+// A protected call of `function` with one light argument, within `budget` units.
+int budgetedCall(lua_State* L, lua_CFunction function, const void* argument, int results,
+                 long long budget) {
     lua_pushcclosure(L, function, 0);
     lua_pushlightuserdata(L, const_cast<void*>(argument));
-    beginScriptCall(L);
+    beginScriptCall(L, budget);
     int status = lua_pcallk(L, 1, results, 0, 0, nullptr);
     endScriptCall();
     return status;
@@ -161,7 +162,7 @@ VANTUAPP::VANTUAPP(const char* scriptPath) : exitRequest(0), native(0), fullscre
 
     const std::string file = scriptPath ? scriptPath : "";
     const AppFile app = readAppFile(file);
-    if (budgetedCall(L, startApp, &app, LUA_MULTRET) != LUA_OK) {
+    if (budgetedCall(L, startApp, &app, LUA_MULTRET, VANTU_SCRIPT_BUDGET) != LUA_OK) {
         std::string message;
         const bool hasText = errorText(L, message);
         logScriptFailure("script " + file + " failed to load", hasText ? message : "(no text)");
@@ -176,24 +177,24 @@ VANTUAPP::VANTUAPP(const char* scriptPath) : exitRequest(0), native(0), fullscre
 
 void VANTUAPP::open() {
     for (int i = 0; i < VANTU_EFFECT_COUNT; ++i) freqsBefore[i] = (float)ss_getfreq(i);
-    if (!native) LUAFUNC("open");
+    if (!native) LUAFUNC("open", VANTU_SCRIPT_BUDGET);
 }
 
 void VANTUAPP::run() {
-    if (!native) LUAFUNC("run");
+    if (!native) LUAFUNC("run", VANTU_SCRIPT_RUN_BUDGET);
 }
 
 void VANTUAPP::close() {
-    if (!native) LUAFUNC("close");
+    if (!native) LUAFUNC("close", VANTU_SCRIPT_RUN_BUDGET);
     for (int i = 0; i < VANTU_EFFECT_COUNT; ++i) ss_setfreq(i, freqsBefore[i]);
 }
 
 void VANTUAPP::_EXIT() { exitRequest = 1; }
 
-void LUAFUNC(const char* name) {
+void LUAFUNC(const char* name, long long budget) {
     lua_State* L = scriptState();
     if (L == nullptr) return;
-    if (budgetedCall(L, callGlobal, name, 0) != LUA_OK) {
+    if (budgetedCall(L, callGlobal, name, 0, budget) != LUA_OK) {
         std::string message;
         const bool hasText = errorText(L, message);
         logScriptFailure(std::string("script function ") + name + " failed",

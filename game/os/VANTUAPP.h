@@ -3,7 +3,7 @@
 // VANTU_ScriptLibraries.h), registers the bindings of VANTU_Lua.h, loads the
 // file as text and runs it; open, run and close call the script's globals of
 // those names. Each of these is one protected call, the lookups included, with
-// the budget of VANTU_ScriptBudget.h; the state has a memory cap. Failures
+// the budgets of VANTU_ScriptBudget.h; the state has a memory cap. Failures
 // show in the shell's notification. Around every app the effects'
 // frequencies are kept (VANTU_Effects.h).
 #pragma once
@@ -31,8 +31,9 @@ public:
     uint8_t fullscreen = 0;
 };
 
-// Calls the running script's global `name`; a failure shows the notification.
-void LUAFUNC(const char* name);
+// Calls the running script's global `name` within `budget` units (the
+// budgets of VANTU_ScriptBudget.h); a failure shows the notification.
+void LUAFUNC(const char* name, long long budget);
 
 // The syntax-error notification's lines from a load or chunk error message;
 // `path` is the script's path. Fills lines[0..7].

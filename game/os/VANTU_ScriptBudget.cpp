@@ -143,9 +143,9 @@ void startScriptFrame() {
     frameStart = processorTime(gameThreadClock);
 }
 
-void beginScriptCall(lua_State* L) {
+void beginScriptCall(lua_State* L, long long limit) {
     callBudget.used = 0;
-    callBudget.limit = VANTU_SCRIPT_BUDGET;
+    callBudget.limit = limit;
     callBudget.spent = stopEveryStep;
     const Nanoseconds deadline = frameStart + frameTime;
     callBudget.overtime = processorTime(gameThreadClock) >= deadline;

@@ -26,8 +26,17 @@ void chargeScriptWork(lua_State* L, StepBudget* budget, long long units);
 // Adds `units` without raising: the call then fails at its next instruction.
 void noteScriptWork(lua_State* L, StepBudget* budget, long long units);
 
-// Units one script call may spend.
+// Units a call of the app's launch may spend: its chunk, and open. Each
+// runs once, in the launching frame.
 constexpr long long VANTU_SCRIPT_BUDGET = 20000000;
+// Units a call of a running app's frame may spend: run, and close, which
+// ends the closing frame. About 11 ms of the interpreter at 4.2-4.4 ns a
+// unit, within twice an honest full-allowance frame on the software
+// renderer (6-12 ms under Xvfb, 30 clears). The built-in script apps spend
+// a few thousand units a frame, a screen of text or eight app areas of it
+// under 800,000, and a batch's worth of triangles with the lines before it
+// about 2,140,000.
+constexpr long long VANTU_SCRIPT_RUN_BUDGET = 2500000;
 // Processor time (of the game's thread) that one shell frame may have spent
 // when its script calls end: the launching frame runs the chunk and open,
 // the closing one run and close.
@@ -40,9 +49,9 @@ StepBudget* scriptCallBudget();
 // Called at the start of every shell frame (the output and fill allowances
 // start their frame too).
 void startScriptFrame();
-// Bracket one call into the script: the budget starts afresh, the hook
-// counts and the watchdog watches the frame's time.
-void beginScriptCall(lua_State* L);
+// Bracket one call into the script: the budget starts afresh at `limit`
+// units, the hook counts and the watchdog watches the frame's time.
+void beginScriptCall(lua_State* L, long long limit);
 void endScriptCall();
 
 // For tests, which must not depend on the processor's speed.

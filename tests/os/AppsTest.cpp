@@ -10,6 +10,7 @@
 // into a room other than the start room. One program per process: the
 // tests run in order.
 #include <gtest/gtest.h>
+#include <lua5.2/lua.hpp>
 
 #include <cmath>
 #include <filesystem>
@@ -30,6 +31,7 @@
 #include "VANTU.h"
 #include "VANTUAPP.h"
 #include "VANTUAPP_QUORLS.h"
+#include "VANTU_ScriptMemory.h"
 #include "harness/MakeTempFolder.h"
 #include "harness/OnlyCase.h"
 #include "harness/OsTestSupport.h"
@@ -340,7 +342,7 @@ TEST_F(OsApps, EveryFrequencyAScriptChangedComesBackAndTheTitleBarStays) {
 
 // What the chunk returned and what a failed call threw are let go once the
 // call is over: the next call has the whole memory cap, though neither fits
-// beside the other.
+// beside what it makes, and a collection leaves nothing of the throw.
 TEST_F(OsApps, WhatACallLeavesIsLetGoBeforeTheNext) {
     // 36 distinct megabytes, each made by one concatenation: building them
     // piece by piece costs so much processor time that a busy machine's
@@ -360,15 +362,23 @@ TEST_F(OsApps, WhatACallLeavesIsLetGoBeforeTheNext) {
     forceQuit();
     removeApp("returns.vantu");
 
-    // The first call of the app that fails, and a later one.
+    // The first call of the app that fails, and a later one. A frame's call
+    // may not make 36 MB, nor collect a state that holds them (both cost more
+    // than its budget), so the chunk makes what the call throws, and the
+    // state, collected once the call is over, holds little more than `s`.
     for (const std::string thrower : {"open", "run"}) {
         SCOPED_TRACE(thrower);
-        const std::string throws = "function " + thrower + "() error(fill()) end\n";
-        launchScript("throws.vantu", fill + "function open() end\nfunction run() end\n" + throws +
-                                         "function close() local u = fill() AUDIOPLAY(5) end\n");
+        const std::string throws =
+            "function " + thrower + "() local u = thrown thrown = nil error(u) end\n";
+        launchScript("throws.vantu", fill + "thrown = fill()\n" +
+                                         "function open() end\nfunction run() end\n" + throws +
+                                         "function close() AUDIOPLAY(5) end\n");
         h->tick();
         ASSERT_EQ(VANTUINSTANCE->dialogState, 2);
         ASSERT_EQ(VANTUINSTANCE->notification[3], thrower);
+        lua_State* L = VANTUINSTANCE->scriptState;
+        lua_gc(L, LUA_GCCOLLECT, 0);
+        EXPECT_LT(cappedScriptMemoryUsed(L), size_t(4) << 20);
         ss_stopall();
         harness::SoundCalls sounds;
         tapCell(*h, 15, 22);  // OK: the app closes

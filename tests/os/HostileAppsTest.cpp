@@ -299,7 +299,7 @@ TEST_F(OsHostile, EveryHostileAppEndsInItsNotificationAndTheDesktopGoesOn) {
 
 TEST_F(OsHostile, AnAppSpendingAThirdOfItsBudgetEachFrameRunsOn) {
     // Two instructions a loop turn: a third of the budget, with some text built as well.
-    const long long turns = VANTU_SCRIPT_BUDGET / 6 - 50000;
+    const long long turns = VANTU_SCRIPT_RUN_BUDGET / 6 - VANTU_SCRIPT_RUN_BUDGET / 400;
     launchScript("third.vantu",
                  "frames = 0\nfunction open() end\nfunction close() end\n"
                  "function run()\n"
@@ -313,8 +313,8 @@ TEST_F(OsHostile, AnAppSpendingAThirdOfItsBudgetEachFrameRunsOn) {
         h->tick();
         ASSERT_EQ(VANTUINSTANCE->dialogState, 0) << "frame " << frame;
         const StepBudget* budget = scriptCallBudget();
-        EXPECT_GT(budget->used, VANTU_SCRIPT_BUDGET / 4);
-        EXPECT_LT(budget->used, VANTU_SCRIPT_BUDGET / 2);
+        EXPECT_GT(budget->used, VANTU_SCRIPT_RUN_BUDGET / 4);
+        EXPECT_LT(budget->used, VANTU_SCRIPT_RUN_BUDGET / 2);
     }
     lua_State* L = VANTUINSTANCE->scriptState;
     lua_getglobal(L, "frames");

@@ -417,7 +417,7 @@ TEST_F(OsApi, SoundBindingsReachTheEffectsTheyNameAndNoOthers) {
 // Once a call has spent the budget not one more instruction runs: the
 // negation right after the drawing that spends it, whose metamethod would
 // set a sound's pitch, raises instead. The empty loop leaves 50000 units of
-// the budget, and the drawing's 96000 spend them.
+// the run's budget, and the drawing's 96000 spend them.
 TEST_F(OsApi, ASpentBudgetStopsTheVeryNextInstruction) {
     const FrameTimeLifted unitsOnly;
     struct Case {
@@ -428,7 +428,7 @@ TEST_F(OsApi, ASpentBudgetStopsTheVeryNextInstruction) {
         // The drawing spends the budget and returns; the negation after it is not done.
         {"next.vantu",
          "  local u, s = t, string.rep('x', 800) local _ = -u\n"
-         "  for i = 1, 19950000 do end\n"
+         "  for i = 1, 2450000 do end\n"
          "  TEXT(0, 0, s) _ = -u\n"},
         // The count spends it in a caught loop; nothing after the catch is done.
         {"caught.vantu",
@@ -451,11 +451,12 @@ TEST_F(OsApi, ASpentBudgetStopsTheVeryNextInstruction) {
     }
 }
 
-// The budget is twenty million instructions, to the unit: a run of
-// 20000500 ends well, one of 20001500 does not (the count looks every 1000).
+// A run's budget is two and a half million instructions, to the unit: a
+// run of 2500500 ends well, one of 2501500 does not (the count looks every
+// 1000); the same of a close.
 TEST_F(OsApi, AnAppMayUseItsWholeBudgetAndNoMore) {
     const FrameTimeLifted unitsOnly;
-    for (long long n : {20000490LL, 20001490LL}) {
+    for (long long n : {2500490LL, 2501490LL}) {
         SCOPED_TRACE(n);
         launchScript("whole.vantu",
                      "done = false\nfunction open() end\nfunction close() end\n"
@@ -463,17 +464,33 @@ TEST_F(OsApi, AnAppMayUseItsWholeBudgetAndNoMore) {
                      "  done = true for i = 1, " +
                          std::to_string(n) + " do end\nend\n");
         h->tick();
-        EXPECT_EQ(notificationLines(), n < 20001000 ? std::vector<std::string>(8) : FAILED_RUN);
+        EXPECT_EQ(notificationLines(), n < 2501000 ? std::vector<std::string>(8) : FAILED_RUN);
         h->tick();
-        EXPECT_EQ(VANTUINSTANCE->currentApp != nullptr, n > 20001000);
+        EXPECT_EQ(VANTUINSTANCE->currentApp != nullptr, n > 2501000);
+        closeApp();
+    }
+    // A close has the same budget (it ends the closing frame, after run):
+    // the app is gone either way, the log says which close failed.
+    for (long long n : {2500490LL, 2501490LL}) {
+        SCOPED_TRACE(n);
+        launchScript("wholeclose.vantu",
+                     "function open() end\nfunction run() EXIT() end\n"
+                     "function close() for i = 1, " +
+                         std::to_string(n) + " do end end\n");
+        h->markOutput();
+        h->tick();
+        EXPECT_EQ(VANTUINSTANCE->currentApp, nullptr);
+        const bool failed =
+            h->outputSinceMark().find("script function close failed: ") != std::string::npos;
+        EXPECT_EQ(failed, n > 2501000);
         closeApp();
     }
 }
 
 // What a player sees of the costs: a run that makes many cheap calls (or
 // passes much text) ends with the run's notification, though its own
-// instructions alone are far within the budget; one a little smaller runs
-// on and closes by itself.
+// instructions alone are far within the run's budget (2,500,000 units);
+// one a little smaller runs on and closes by itself.
 TEST_F(OsApi, EveryBindingCallAndEveryByteOfTextIsPaidFor) {
     const FrameTimeLifted unitsOnly;
     struct Case {
@@ -483,43 +500,44 @@ TEST_F(OsApi, EveryBindingCallAndEveryByteOfTextIsPaidFor) {
     };
     // Four to seven instructions a turn, each call 50 units (500 for a sound).
     const Case cases[] = {
-        {"color.vantu", "for i = 1, 1e6 do COLOR(1) end", true},
-        {"activecolor.vantu", "for i = 1, 1e6 do ACTIVECOLOR(1) end", true},
-        {"exit.vantu", "for i = 1, 1e6 do EXIT(1) end", true},
-        {"input.vantu", "for i = 1, 1e6 do INPUT(0, 0, 1) end", true},
-        {"touch.vantu", "for i = 1, 1e6 do TOUCH(0, 0, 1) end", true},
-        {"title.vantu", "for i = 1, 1e6 do TITLE() end", true},
-        {"isplaying.vantu", "for i = 1, 1e5 do AUDIOISPLAYING(-1) end", true},
-        {"setfreq.vantu", "for i = 1, 1e5 do AUDIOSETFREQ(-1, 1) end", true},
-        {"play.vantu", "for i = 1, 1e5 do AUDIOPLAY(-1) end", true},
-        {"stop.vantu", "for i = 1, 1e5 do AUDIOSTOP(-1) end", true},
-        {"loop.vantu", "for i = 1, 1e5 do AUDIOLOOP(-1) end", true},
-        {"getfreq.vantu", "for i = 1, 1e5 do AUDIOGETFREQ() end", true},
-        {"set.vantu", "for i = 1, 1e6 do VANTUSET() end", true},
-        {"get.vantu", "for i = 1, 1e6 do VANTUGET() end", true},
-        {"fewcalls.vantu", "for i = 1, 2e5 do COLOR(1) end", false},
+        {"color.vantu", "for i = 1, 1.25e5 do COLOR(1) end", true},
+        {"activecolor.vantu", "for i = 1, 1.25e5 do ACTIVECOLOR(1) end", true},
+        {"exit.vantu", "for i = 1, 1.25e5 do EXIT(1) end", true},
+        {"input.vantu", "for i = 1, 1.25e5 do INPUT(0, 0, 1) end", true},
+        {"touch.vantu", "for i = 1, 1.25e5 do TOUCH(0, 0, 1) end", true},
+        {"title.vantu", "for i = 1, 1.25e5 do TITLE() end", true},
+        {"isplaying.vantu", "for i = 1, 1.25e4 do AUDIOISPLAYING(-1) end", true},
+        {"setfreq.vantu", "for i = 1, 1.25e4 do AUDIOSETFREQ(-1, 1) end", true},
+        {"play.vantu", "for i = 1, 1.25e4 do AUDIOPLAY(-1) end", true},
+        {"stop.vantu", "for i = 1, 1.25e4 do AUDIOSTOP(-1) end", true},
+        {"loop.vantu", "for i = 1, 1.25e4 do AUDIOLOOP(-1) end", true},
+        {"getfreq.vantu", "for i = 1, 1.25e4 do AUDIOGETFREQ() end", true},
+        {"set.vantu", "for i = 1, 1.25e5 do VANTUSET() end", true},
+        {"get.vantu", "for i = 1, 1.25e5 do VANTUGET() end", true},
+        {"fewcalls.vantu", "for i = 1, 2.5e4 do COLOR(1) end", false},
         // Single units count: four letters are one unit more a call (a
         // title is 80 units, its measured work: 85 a turn with the four
-        // instructions), so 236000 calls are past the budget and 234000 not.
-        {"letters.vantu", "for i = 1, 236000 do TITLE('abcd') end", true},
-        {"fewerletters.vantu", "for i = 1, 234000 do TITLE('abcd') end", false},
+        // instructions), so 29500 calls are past the budget and 29300 not,
+        // nor would 29500 be at 84 units.
+        {"letters.vantu", "for i = 1, 29500 do TITLE('abcd') end", true},
+        {"fewerletters.vantu", "for i = 1, 29300 do TITLE('abcd') end", false},
         // A button 800 cells wide (the most a size can be) draws 9654
         // vertices, 20 units each: it fits in what an empty loop leaves.
-        {"widebutton.vantu", "for i = 1, 19750000 do end BUTTON(-400, 0, 1e4, 5, '')", false},
+        {"widebutton.vantu", "for i = 1, 2250000 do end BUTTON(-400, 0, 1e4, 5, '')", false},
         // TRIANGLE pays four units a row it looks along for a pixel centre:
         // this sliver has none in any of the layer's 480 rows.
-        {"rows.vantu", "for i = 1, 11000 do TRIANGLE(0, 0, 1, 1000, 0, 1000) end", true},
-        {"fewerrows.vantu", "for i = 1, 9000 do TRIANGLE(0, 0, 1, 1000, 0, 1000) end", false},
+        {"rows.vantu", "for i = 1, 1375 do TRIANGLE(0, 0, 1, 1000, 0, 1000) end", true},
+        {"fewerrows.vantu", "for i = 1, 1125 do TRIANGLE(0, 0, 1, 1000, 0, 1000) end", false},
         // One below the layer looks along no row: the call alone, 59 units
         // a turn with its nine instructions.
-        {"norows.vantu", "for i = 1, 330000 do TRIANGLE(0, 500, 1, 500, 0, 501) end", false},
+        {"norows.vantu", "for i = 1, 41250 do TRIANGLE(0, 500, 1, 500, 0, 501) end", false},
         // The library's work is paid for too: a copy of string.rep is a
         // quarter of a unit, even of an empty string.
-        {"rep.vantu", "for i = 1, 100 do string.rep('', 1e6) end", true},
-        {"fewerreps.vantu", "for i = 1, 60 do string.rep('', 1e6) end", false},
-        // A byte of text is a quarter of a unit: 85 and 70 million bytes.
-        {"text.vantu", "for i = 1, 170 do TITLE(s) end", true},
-        {"lesstext.vantu", "for i = 1, 140 do TITLE(s) end", false},
+        {"rep.vantu", "for i = 1, 12 do string.rep('', 1e6) end", true},
+        {"fewerreps.vantu", "for i = 1, 8 do string.rep('', 1e6) end", false},
+        // A byte of text is a quarter of a unit: 10.5 and 8.5 million bytes.
+        {"text.vantu", "for i = 1, 21 do TITLE(s) end", true},
+        {"lesstext.vantu", "for i = 1, 17 do TITLE(s) end", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -547,23 +565,23 @@ long residentBytes() {
 
 TEST_F(OsApi, ScriptMemoryIsChargedAndGivenBackAsTheAppFreesIt) {
     const FrameTimeLifted unitsOnly;
-    // 20 MB made and dropped a frame: far past the cap over the frames, never at once.
+    // 2.5 MB made and dropped a frame: far past the cap over the frames, never at once.
     launchScript("churn.vantu",
                  "function open() end\nfunction close() end\nframes = 0\n"
-                 "function run() for i = 1, 20 do local s = string.rep('x', 500000) .. i end\n"
+                 "function run() for i = 1, 5 do local s = string.rep('x', 500000) .. i end\n"
                  "  frames = frames + 1 end\n");
-    for (int frame = 0; frame < 8; ++frame) {
+    for (int frame = 0; frame < 64; ++frame) {
         h->tick();
         ASSERT_EQ(VANTUINSTANCE->dialogState, 0) << "frame " << frame;
     }
-    EXPECT_EQ(evalInScript("return frames"), "(1) 8");
+    EXPECT_EQ(evalInScript("return frames"), "(1) 64");
     closeApp();
 
     // Many small blocks made and freed, then one refused: the refusal costs
     // what the state holds, a few kilobytes, and the app goes on.
     launchScript("small.vantu",
                  "function open() end\nfunction close() end\n"
-                 "function run() for i = 1, 2e5 do local t = {} end\n"
+                 "function run() for i = 1, 1e5 do local t = {} end\n"
                  "  assert(not pcall(string.rep, 'x', 2^21)) EXIT() end\n");
     h->tick();
     EXPECT_EQ(notificationLines(), std::vector<std::string>(8));
@@ -575,25 +593,25 @@ TEST_F(OsApi, ScriptMemoryIsChargedAndGivenBackAsTheAppFreesIt) {
         bool ends;
     };
     // A refused block costs twice what the state holds (before and after
-    // the collection Lua makes for it), 16 bytes a unit: with 24 MB held,
-    // three refusals a frame run on and six do not.
-    for (Case c : {Case{3, false}, Case{6, true}}) {
+    // the collection Lua makes for it), 16 bytes a unit: with 8 MB held (a
+    // megabyte a frame), one refusal a frame runs on and two do not.
+    for (Case c : {Case{1, false}, Case{2, true}}) {
         SCOPED_TRACE(c.copies);
         launchScript("refused.vantu",
                      "function open() end\nfunction close() end\n"
-                     "function run()\n  if not keep then keep = {}\n"
-                     "    for i = 1, 24 do keep[i] = string.rep('x', 1e6 + i) end\n"
+                     "keep = {}\nfunction run()\n"
+                     "  if #keep < 8 then keep[#keep + 1] = string.rep('x', 1e6 + #keep)\n"
                      "    collectgarbage() return end\n"
                      "  for i = 1, " +
                          std::to_string(c.copies) +
                          " do assert(not pcall(string.rep, 'x', 2^21)) end\n  EXIT()\nend\n");
-        h->tick(2);
+        h->tick(9);
         EXPECT_EQ(notificationLines(), c.ends ? FAILED_RUN : std::vector<std::string>(8));
         closeApp();
     }
 
     // Each megabyte made costs 125000 units, however few the instructions.
-    for (Case c : {Case{200, true}, Case{100, false}}) {
+    for (Case c : {Case{20, true}, Case{10, false}}) {
         SCOPED_TRACE(c.copies);
         launchScript("copies.vantu",
                      "function open() end\nfunction close() end\nlocal a\n"
@@ -713,7 +731,7 @@ TEST_F(OsApi, ACallBegunAfterTheFramesTimeRunsNothing) {
         const long long spent = threadNanoseconds() + VANTU_SCRIPT_FRAME_MS * 1000000LL;
         while (threadNanoseconds() <= spent) {
         }
-        beginScriptCall(L);
+        beginScriptCall(L, VANTU_SCRIPT_RUN_BUDGET);
         const int status = lua_pcallk(L, 0, 0, 0, 0, nullptr);
         endScriptCall();
         const std::string error = status == LUA_OK ? "(it ran)" : lua_tostring(L, -1);

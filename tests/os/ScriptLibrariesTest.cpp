@@ -78,12 +78,13 @@ std::string evaluate(lua_State* L, const std::string& chunk) {
     return out;
 }
 
-// As one call of the running app, with the budget it would have.
+// As one call of the running app's launch (its open), with the budget it
+// would have.
 std::string inApp(const std::string& chunk) {
     lua_State* L = VANTUINSTANCE->scriptState;
     if (L == nullptr) return "no app";
     startScriptFrame();
-    beginScriptCall(L);
+    beginScriptCall(L, VANTU_SCRIPT_BUDGET);
     std::string out = evaluate(L, chunk);
     endScriptCall();
     return out;

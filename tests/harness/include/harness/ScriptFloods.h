@@ -81,7 +81,8 @@ inline std::vector<Flood> scriptFloods() {
     const std::string alternating =
         "big = big or string.rep('b', 17 * 1024)\n"
         "for i = 1, 20 do print(string.rep('l', 999)) end\n"
-        "for i = 1, 400 do print('') print(big) end\n" + CELL;
+        "for i = 1, 100 do print('') print(big) end\n" +
+        CELL;
     auto screenOfText = [](int fg, int bg) {
         return "COLOR(" + std::to_string(fg) + ", " + std::to_string(bg) +
                ") for row = 0, 44 do TEXT(0, row, '0123456789abcdefghijklmnopqrstuv') end\n";
@@ -103,7 +104,7 @@ inline std::vector<Flood> scriptFloods() {
         {"alternatingpiped", alternating, true, false, 0, ""},
         {"flood",
          "half = half or string.rep('f', 2^19)\n"
-         "for i = 1, 2000 do print(string.rep('g', 200)) end for i = 1, 18 do print(half) end\n" +
+         "for i = 1, 2000 do print(string.rep('g', 200)) end for i = 1, 2 do print(half) end\n" +
              CELL,
          true, false, 0, ""},
         // The batch's "full" line comes once the frame's lines are dropped:
@@ -138,10 +139,10 @@ inline std::vector<Flood> scriptFloods() {
          true, 0, ""},
         {"diagonals", pulsingClear(2, 5) + "for i = 1, 3000 do " + diagonal + " end", false, true,
          0, ""},
-        // Each title costs about 80 instructions' time: more than a call may
-        // spend, so the first frame ends the app.
+        // Each title costs about 80 instructions' time, each print about
+        // 46: more than a run may spend, so the first frame ends the app.
         {"titles", CELL + "for i = 1, 300000 do TITLE('x') end", false, false, 0, "", true},
-        {"prints", CELL + "for i = 1, 300000 do print('') end", false, false, 0, ""},
+        {"prints", CELL + "for i = 1, 300000 do print('') end", false, false, 0, "", true},
     };
 }
 
