@@ -16,6 +16,7 @@
 #include "Markers.h"
 #include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
+#include "Randomizer.h"
 #include "RoomNavigation.h"
 #include "SoundIdsDarkWorld.h"
 #include "SoundIdsHums.h"
@@ -1575,6 +1576,15 @@ TEST_F(PlayerInWorld, AWarpOverTheTopIntoTheFloorStartsAtTheEntryZeroMarker) {
     h->releaseKey(KEY_LEFT);
     h->tick(14);
     h->releaseKey(KEY_UP);
+    // The warp's end scatters glitch portals by the random generator, and one
+    // touched carries the player off; a state whose first draw makes none.
+    for (unsigned state = 1;; ++state) {
+        Randomizer::R = state;
+        if (Randomizer::randomi(10) == 0) {
+            Randomizer::R = state;
+            break;
+        }
+    }
     inworld::press(*h, KEY_A);  // three times as far: 66 left, 108 up
     ASSERT_FALSE(_GLOBAL_WARPING);
     EXPECT_EQ(p->x, 219.0f);
