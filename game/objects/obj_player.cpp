@@ -99,6 +99,10 @@ Orvex::Hitbox* obj_player::tileIn(const Box& box, int tileClass) {
 
 bool obj_player::touching(unsigned short k) { return objectIn(bodyBox(), k) != nullptr; }
 
+bool obj_player::inDeadlyTiles() {
+    return tileIn(bodyBox(), TILECLASS_WATER) || tileIn(bodyBox(), TILECLASS_SOLID_INSET);
+}
+
 void obj_player::ev_step() {
     if (skipStep) {
         skipStep = 0;
@@ -297,8 +301,7 @@ void obj_player::restWhenIdle(const StepKeys& keys) {
 
 // Deaths: water, laser bits, crushing walls, explosions.
 void obj_player::dieOnHazards() {
-    if (!ghost && (tileIn(bodyBox(), TILECLASS_WATER) || touching(KIND_LASERBIT) ||
-                   tileIn(bodyBox(), TILECLASS_SOLID_INSET) || touching(KIND_SMALLEXPLOSION) ||
+    if (!ghost && (inDeadlyTiles() || touching(KIND_LASERBIT) || touching(KIND_SMALLEXPLOSION) ||
                    touching(KIND_BIGEXPLOSION)))
         die();
 }

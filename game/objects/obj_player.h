@@ -19,6 +19,9 @@ class obj_player : public Entity {
 public:
     // Whether an object of `kind` lies in the player's body box.
     bool touching(unsigned short kind);
+    // Whether the body box lies in water or in the inner part of the ground,
+    // the tiles in which an ordinary step kills a player that no ghost holds.
+    bool inDeadlyTiles();
     explicit obj_player(RoomScene* room);
 
     void ev_create() override;

@@ -301,13 +301,18 @@ void scQuorlsRoom::playerCreateY() {
 // a wall or with its feet in the floor of the next room. There it could
 // neither walk nor fall, and a death or the kill key would rebuild it in the
 // same place; it starts at the entry-0 marker instead, on foot, without the
-// boat it may have come with. Arrivals from below, and by block or boat
-// across a side, go on by the hook, block or boat that brought them.
+// boat it may have come with. A walker from below (a warp's end over the
+// top of a room whose top restarts it) lands 480 pixels lower, in the
+// floor: where the ground's inner part or water kills it, the death's way
+// back starts it at that marker already; elsewhere it is moved there too.
+// Other arrivals from below, and by block or boat across a side, go on by
+// the hook, block or boat that brought them.
 void scQuorlsRoom::unburyArrival() {
     const int entry = game ? game->entryPosition : -1;
     const bool fromAbove = entersAcrossAnEdge(entry) && _GLOBAL_DOWN;
     const bool walkedInSideways = entry == ENTRY_WALKING_ACROSS && !_GLOBAL_UP && !_GLOBAL_DOWN;
-    if (!(fromAbove || walkedInSideways) || !hasEntryZeroMarker) return;
+    const bool walkedUp = entry == ENTRY_WALKING_ACROSS && _GLOBAL_UP && !_GLOBAL_DOWN;
+    if (!(fromAbove || walkedInSideways || walkedUp) || !hasEntryZeroMarker) return;
     for (Entity* e = head; e; e = e->next) {
         if (e->kind != KIND_PLAYER || e->destroyed) continue;
         auto* player = static_cast<obj_player*>(e);
@@ -318,6 +323,7 @@ void scQuorlsRoom::unburyArrival() {
             walkedInSideways &&
             player->collision_rectangle(x - 2, y + 4, x + 2, y + 4, TILECLASS_SOLID) != nullptr;
         if (!inside && !sunk) continue;
+        if (walkedUp && player->inDeadlyTiles()) continue;  // its death brings it back
         puts("the arrival lies inside solid ground: the player starts at the entry-0 marker");
         player->x = entryZeroMarkerX + 5.0f;
         player->y = entryZeroMarkerY + 5.0f;

@@ -16,6 +16,7 @@
 #include "Markers.h"
 #include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
+#include "Randomizer.h"
 #include "RoomNavigation.h"
 #include "SoundIdsDarkWorld.h"
 #include "SoundIdsHums.h"
@@ -1553,4 +1554,55 @@ TEST_F(PlayerInWorld, ADeathOnArrivingWithNoHistoryStartsAtTheEntryZeroMarker) {
     ASSERT_NE(player(), nullptr);
     EXPECT_EQ(game->entryPosition, 7);
     EXPECT_GT(player()->x, 150.0f) << "at the entry-7 marker (190, 439)";
+}
+
+// A warp's end can throw the player over the top of room 30, whose top
+// restarts the room with the player walking in from below: 480 pixels
+// lower, in the floor. Where its box misses the inner part of the first
+// floor cell it meets, nothing kills it there, and it could neither walk nor
+// fall; with no history the kill key rebuilt it in the same place. It
+// starts at the entry-0 marker instead, and the kill key leaves it walking.
+TEST_F(PlayerInWorld, AWarpOverTheTopIntoTheFloorStartsAtTheEntryZeroMarker) {
+    enterRoom(30, 0);
+    _GLOBAL_warp = true;
+    obj_player* p = newPlayer(285, 85);  // on the ledge by the right wall
+    h->tick(6);
+    ASSERT_FALSE(p->falling);
+    inworld::tap(*h, KEY_A);
+    ASSERT_TRUE(_GLOBAL_WARPING);
+    h->pressKey(KEY_LEFT);
+    h->pressKey(KEY_UP);
+    h->tick(22);
+    h->releaseKey(KEY_LEFT);
+    h->tick(14);
+    h->releaseKey(KEY_UP);
+    // The warp's end scatters glitch portals by the random generator, and one
+    // touched carries the player off; a state whose first draw makes none.
+    for (unsigned state = 1;; ++state) {
+        Randomizer::R = state;
+        if (Randomizer::randomi(10) == 0) {
+            Randomizer::R = state;
+            break;
+        }
+    }
+    inworld::press(*h, KEY_A);  // three times as far: 66 left, 108 up
+    ASSERT_FALSE(_GLOBAL_WARPING);
+    EXPECT_EQ(p->x, 219.0f);
+    EXPECT_EQ(p->y, -23.0f);
+    _GLOBAL_warp = false;
+    h->tick(4);
+    ASSERT_EQ(room, 30);
+    ASSERT_NE(player(), nullptr);
+    EXPECT_EQ(game->entryPosition, 4) << "the top restarts the room, walking";
+    EXPECT_TRUE(_GLOBAL_ROOMS.empty());
+    EXPECT_LT(player()->y, 450.0f) << "not in the floor (row 45)";
+
+    h->tick(6);
+    inworld::tap(*h, KEY_K);
+    h->tick(12);
+    ASSERT_NE(player(), nullptr);
+    EXPECT_EQ(room, 30);
+    const float x = player()->x;
+    inworld::hold(*h, KEY_RIGHT, 10);
+    EXPECT_GT(player()->x, x) << "the player walks after the kill key";
 }

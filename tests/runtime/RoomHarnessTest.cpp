@@ -408,7 +408,11 @@ TEST_F(RoomInProgram, ArrivalsAcrossAnEdgePlaceThePlayer) {
     const Placement cases[] = {
         {"magic block from the right edge", 5, true, false, 0, 237, 315, 237, 39, 310, 230},
         {"hook over the top edge", 6, false, true, 42, 0, 42, 480, 34, 42, 470},
-        {"walking over the top edge", 4, false, true, 150, -1, 150, 479, 0, 0, 0},
+        // Its spot in room 2 lies in the floor, where the player could
+        // neither walk nor fall: it starts at the entry-0 marker instead.
+        {"walking over the top edge into the floor", 4, false, true, 150, -1, 155, 444, 0, 0, 0},
+        // Room 3's shaft at column 29 leaves the spot free.
+        {"walking over the top edge into a shaft", 4, false, true, 295, -1, 295, 479, 0, 0, 0},
     };
     int target = 2;
     for (const Placement& c : cases) {
