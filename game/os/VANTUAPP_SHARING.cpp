@@ -14,6 +14,7 @@
 #include "SoundIdsVoices.h"
 #include "VANTU_API.h"
 #include "VANTU_BigNumber.h"
+#include "VANTU_Exchange.h"
 
 namespace {
 

@@ -35,7 +35,7 @@
 #include "harness/OsTestSupport.h"
 #include "harness/ProgressFile.h"
 #include "harness/SoundCalls.h"
-#include "harness/TableCounts.h"
+#include "harness/SoundCounts.h"
 
 namespace fs = std::filesystem;
 

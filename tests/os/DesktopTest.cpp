@@ -44,7 +44,7 @@
 #include "harness/CellPicture.h"
 #include "harness/OnlyCase.h"
 #include "harness/OsTestSupport.h"
-#include "harness/TableCounts.h"
+#include "harness/SoundCounts.h"
 
 namespace {
 

@@ -39,7 +39,7 @@
 #include "harness/Keys.h"
 #include "harness/OnlyCase.h"
 #include "harness/SoundCalls.h"
-#include "harness/TableCounts.h"
+#include "harness/SoundCounts.h"
 #include "obj_player.h"
 #include "platform/LinuxWindow.h"
 #include "scQuorlsRoom.h"

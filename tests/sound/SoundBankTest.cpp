@@ -31,7 +31,7 @@
 #include "SoundIdsWords.h"
 #include "SoundList.h"
 #include "harness/OwnPath.h"
-#include "harness/TableCounts.h"
+#include "harness/SoundCounts.h"
 
 namespace {
 

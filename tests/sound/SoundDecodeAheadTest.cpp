@@ -20,7 +20,7 @@
 #include "SoundList.h"
 #include "SoundListSize.h"
 #include "harness/OwnPath.h"
-#include "harness/TableCounts.h"
+#include "harness/SoundCounts.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "SoundIdsTraversal.h"
 #include "SoundList.h"
 #include "SoundListSize.h"
-#include "harness/TableCounts.h"
+#include "harness/SoundCounts.h"
 
 namespace {
 
