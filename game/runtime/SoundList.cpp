@@ -137,6 +137,8 @@ static std::vector<std::string> bundledSoundPaths() {
     return paths;
 }
 
+SoundListRows soundListRows() { return {kSoundList, kSoundListSize}; }
+
 void preloadBundledSoundList() { ss_preload(bundledSoundPaths()); }
 
 std::vector<std::string> loadBundledSoundList() {

@@ -420,7 +420,7 @@ struct ListedSound {
     int volume;
     const double* baseFrequency;
 };
-constexpr ListedSound SOUND_LIST[SOUND_COUNT] = {
+constexpr ListedSound SOUND_LIST[] = {
     // clang-format off
     {0, &_GLOBAL_rope1, "thwip", false, 5000, nullptr},
     {1, &_GLOBAL_rope2, "drdrdt", false, 5000, nullptr},
@@ -516,8 +516,6 @@ constexpr ListedSound SOUND_LIST[SOUND_COUNT] = {
     {91, &_GLOBAL_xssspaceburial, "xssspace_burial", true, 15000, nullptr},
     // clang-format on
 };
-// A row short leaves the last one empty, with id 0.
-static_assert(SOUND_LIST[SOUND_COUNT - 1].id == int(SOUND_COUNT) - 1, "a row for every sound");
 
 // What an Ogg Vorbis file states of itself, read from its pages: the
 // channels and sample rate of its identification header (the first packet,
@@ -562,6 +560,7 @@ StatedFormat statedFormat(const std::string& path) {
 TEST_F(SoundBank, WholeSoundListFixesEveryId) {
     _GLOBAL_walkFreq = 0;
     loadSoundList(QUORLS_RESOURCES_DIR);
+    ASSERT_EQ(std::size(SOUND_LIST), SOUND_COUNT) << "a row of SOUND_LIST for every sound";
     EXPECT_EQ(size_t(ss_getnextsoundid()), SOUND_COUNT);
     EXPECT_EQ(mapo.size(), SOUND_FILE_COUNT);
     EXPECT_EQ(_GLOBAL_rope1, 0);
@@ -580,6 +579,7 @@ TEST_F(SoundBank, WholeSoundListFixesEveryId) {
     int frequencies = 0;
     for (const ListedSound& row : SOUND_LIST) {
         SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.id, &row - SOUND_LIST) << "the rows in id order";
         EXPECT_EQ(*row.global, row.id);
         EXPECT_EQ(ss_getname(row.id), row.name);
         EXPECT_NEAR(ss_getvol(row.id), row.volume, row.volume * 1e-6);
