@@ -9,10 +9,12 @@
 #include "SoundIdsFlowers.h"
 #include "SoundIdsGhosts.h"
 #include "SoundIdsHums.h"
+#include "SoundIdsMagic.h"
 #include "SoundIdsMusic.h"
 #include "SoundIdsTraversal.h"
 #include "SoundIdsVoices.h"
 #include "SoundIdsWarps.h"
+#include "SoundIdsWaterfalls.h"
 #include "SoundIdsWords.h"
 
 GameControl* game = nullptr;

@@ -28,6 +28,7 @@
 #include "SoundIdsMusic.h"
 #include "SoundIdsTraversal.h"
 #include "SoundIdsWarps.h"
+#include "SoundIdsWaterfalls.h"
 #include "SoundIdsWords.h"
 #include "TerminalCommands.h"
 #include "obj_pastSelf.h"

@@ -31,6 +31,7 @@
 #include "SoundIdsHums.h"
 #include "SoundIdsMusic.h"
 #include "SoundIdsWarps.h"
+#include "SoundIdsWaterfalls.h"
 #include "SoundIdsWords.h"
 #include "VANTU.h"
 #include "harness/CellPicture.h"
