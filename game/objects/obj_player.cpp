@@ -19,6 +19,7 @@
 #include "Randomizer.h"
 #include "RoomNavigation.h"
 #include "RoomScene.h"
+#include "SoundIdsCracks.h"
 #include "SoundIdsDarkWorld.h"
 #include "SoundIdsGhosts.h"
 #include "SoundIdsHums.h"

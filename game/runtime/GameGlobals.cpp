@@ -3,6 +3,7 @@
 // Depends on nothing but the standard library.
 #include "GameGlobals.h"
 
+#include "SoundIdsCracks.h"
 #include "SoundIdsDarkWorld.h"
 #include "SoundIdsDoors.h"
 #include "SoundIdsExplosions.h"

@@ -3,6 +3,7 @@
 
 #include "GlobalFunctions.h"
 #include "QuorlsSound.h"
+#include "SoundIdsCracks.h"
 #include "SoundIdsDarkWorld.h"
 #include "SoundIdsDoors.h"
 #include "SoundIdsExplosions.h"

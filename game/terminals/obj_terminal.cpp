@@ -20,8 +20,8 @@
 #include "RoomNavigation.h"
 #include "RoomScene.h"
 #include "SavedState.h"
+#include "SoundIdsCracks.h"
 #include "SoundIdsGhosts.h"
-#include "SoundIdsWarps.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
 #include "RoomNames.h"
-#include "SoundIdsWarps.h"
+#include "SoundIdsCracks.h"
 #include "VANTU.h"
 #include "VANTUAPP.h"
 #include "VANTUAPP_QUORLS.h"

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "QuorlsSound.h"
+#include "SoundIdsCracks.h"
 #include "SoundIdsDarkWorld.h"
 #include "SoundIdsDoors.h"
 #include "SoundIdsExplosions.h"
