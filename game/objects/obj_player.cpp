@@ -21,7 +21,7 @@
 #include "RoomScene.h"
 #include "SoundIdsCracks.h"
 #include "SoundIdsDarkWorld.h"
-#include "SoundIdsGhosts.h"
+#include "SoundIdsGhostHold.h"
 #include "SoundIdsHums.h"
 #include "SoundIdsTraversal.h"
 #include "SoundIdsWarps.h"

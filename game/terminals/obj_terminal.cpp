@@ -21,7 +21,8 @@
 #include "RoomScene.h"
 #include "SavedState.h"
 #include "SoundIdsCracks.h"
-#include "SoundIdsGhosts.h"
+#include "SoundIdsGhostHold.h"
+#include "SoundIdsGhostRelease.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "SavedState.h"
 #include "SoundIdsDarkWorld.h"
 #include "SoundIdsDoors.h"
+#include "SoundIdsGhostHold.h"
 #include "SoundIdsGhosts.h"
 #include "SoundIdsHums.h"
 #include "SoundIdsMusic.h"

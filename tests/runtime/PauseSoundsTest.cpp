@@ -19,6 +19,7 @@
 #include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
 #include "SoundIdsDoors.h"
+#include "SoundIdsGhostHold.h"
 #include "SoundIdsGhosts.h"
 #include "SoundIdsHums.h"
 #include "SoundIdsTraversal.h"

@@ -23,6 +23,8 @@
 #include "SoundIdsDoors.h"
 #include "SoundIdsExplosions.h"
 #include "SoundIdsFlowers.h"
+#include "SoundIdsGhostHold.h"
+#include "SoundIdsGhostRelease.h"
 #include "SoundIdsGhosts.h"
 #include "SoundIdsHums.h"
 #include "SoundIdsMagic.h"
