@@ -3,6 +3,7 @@
 // Depends on nothing but the standard library.
 #include "GameGlobals.h"
 
+#include "SoundIdsArpeggio.h"
 #include "SoundIdsCracks.h"
 #include "SoundIdsDarkWorld.h"
 #include "SoundIdsDoors.h"
@@ -14,6 +15,7 @@
 #include "SoundIdsHums.h"
 #include "SoundIdsMagic.h"
 #include "SoundIdsMusic.h"
+#include "SoundIdsNoise.h"
 #include "SoundIdsReplies.h"
 #include "SoundIdsTraversal.h"
 #include "SoundIdsTyping.h"

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "QuorlsSound.h"
+#include "SoundIdsArpeggio.h"
 #include "SoundIdsCracks.h"
 #include "SoundIdsDarkWorld.h"
 #include "SoundIdsDoors.h"
@@ -29,6 +30,7 @@
 #include "SoundIdsHums.h"
 #include "SoundIdsMagic.h"
 #include "SoundIdsMusic.h"
+#include "SoundIdsNoise.h"
 #include "SoundIdsReplies.h"
 #include "SoundIdsTraversal.h"
 #include "SoundIdsTyping.h"
