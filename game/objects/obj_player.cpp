@@ -21,6 +21,7 @@
 #include "RoomScene.h"
 #include "SoundIdsCracks.h"
 #include "SoundIdsGhostHold.h"
+#include "SoundIdsHookLaunch.h"
 #include "SoundIdsHums.h"
 #include "SoundIdsNoise.h"
 #include "SoundIdsTraversal.h"

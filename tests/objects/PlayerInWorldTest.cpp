@@ -19,7 +19,7 @@
 #include "RoomNavigation.h"
 #include "SoundIdsHums.h"
 #include "SoundIdsNoise.h"
-#include "SoundIdsTraversal.h"
+#include "SoundIdsRope.h"
 #include "VANTU.h"
 #include "harness/Harness.h"
 #include "harness/Keys.h"

@@ -32,6 +32,7 @@
 #include "SoundIdsDarkWorld.h"
 #include "SoundIdsExplosions.h"
 #include "SoundIdsMusic.h"
+#include "SoundIdsRope.h"
 #include "SoundIdsTraversal.h"
 #include "VANTU.h"
 #include "VANTUAPP.h"

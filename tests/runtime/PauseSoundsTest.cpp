@@ -22,6 +22,7 @@
 #include "SoundIdsGhostHold.h"
 #include "SoundIdsGhosts.h"
 #include "SoundIdsHums.h"
+#include "SoundIdsRope.h"
 #include "SoundIdsTraversal.h"
 #include "harness/EnterWorld.h"
 #include "harness/Harness.h"

@@ -27,7 +27,7 @@
 #include "RoomNavigation.h"
 #include "SoundIdsFlowers.h"
 #include "SoundIdsNoise.h"
-#include "SoundIdsTraversal.h"
+#include "SoundIdsRope.h"
 #include "SoundIdsVoices.h"
 #include "SoundList.h"
 #include "StoryTexts.h"
