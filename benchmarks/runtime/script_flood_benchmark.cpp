@@ -28,7 +28,6 @@
 #include "../InterleavedRatio.h"
 #include "QUORLSSSprogram.h"
 #include "VANTU.h"
-#include "VANTUAPP.h"
 #include "harness/OsTestSupport.h"
 #include "harness/ScriptFloods.h"
 

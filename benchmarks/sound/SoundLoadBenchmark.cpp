@@ -23,7 +23,6 @@
 #include "../InterleavedRatio.h"
 #include "QuorlsSound.h"
 #include "SoundList.h"
-#include "SoundListSize.h"
 
 namespace {
 
@@ -46,7 +45,7 @@ struct Quiet {
 
 std::vector<std::string> listPaths() {
     std::vector<std::string> paths;
-    for (const SoundListRow& row : kSoundList)
+    for (const SoundListRow& row : soundListRows())
         paths.push_back(std::string(QUORLS_RESOURCES_DIR) + "/" + row.file);
     return paths;
 }
@@ -104,7 +103,7 @@ double loadPreloaded() {
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 9;
-    std::cout << "sound bank: " << kSoundListSize << " sounds, " << listFiles().size()
+    std::cout << "sound bank: " << soundListRows().size() << " sounds, " << listFiles().size()
               << " files\n";
     interleaved::compareAndPrint(std::cout, "whole list one file after the other / decode alone",
                                  rounds, decodeOnly, loadOneAfterTheOther);

@@ -3,7 +3,7 @@
 
 #include "QuorlsSound.h"
 #include "Randomizer.h"
-#include "SoundIdsDarkWorld.h"
+#include "SoundIdsArpeggio.h"
 
 namespace darkworld {
 

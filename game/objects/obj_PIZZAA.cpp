@@ -7,7 +7,7 @@
 #include "Orvex-Sprite.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
-#include "SoundIdsDarkWorld.h"
+#include "SoundIdsNoise.h"
 
 obj_PIZZAA::obj_PIZZAA(RoomScene* room) : Entity(room, KIND_PIZZAA) { image_speed = 1; }
 

@@ -15,7 +15,7 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "RoomScene.h"
-#include "SoundIdsDarkWorld.h"
+#include "SoundIdsArpeggio.h"
 #include "SoundIdsDoors.h"
 #include "SoundIdsHums.h"
 #include "TerminalCommands.h"

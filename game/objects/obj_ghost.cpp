@@ -13,6 +13,7 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "RoomScene.h"
+#include "SoundIdsGhostRelease.h"
 #include "SoundIdsGhosts.h"
 #include "obj_ghostBlast.h"
 #include "obj_player.h"

@@ -7,7 +7,7 @@
 #include "Orvex-Sprite.h"
 #include "QuorlsSound.h"
 #include "RoomScene.h"
-#include "SoundIdsTraversal.h"
+#include "SoundIdsRope.h"
 #include "obj_player.h"
 #include "obj_ropelength.h"
 

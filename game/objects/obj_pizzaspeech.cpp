@@ -8,7 +8,8 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "SavedState.h"
-#include "SoundIdsVoices.h"
+#include "SoundIdsReplies.h"
+#include "SoundIdsTyping.h"
 #include "StoryTexts.h"
 
 obj_pizzaspeech::obj_pizzaspeech(RoomScene* room) : obj_sciencespeech(room, KIND_PIZZASPEECH) {

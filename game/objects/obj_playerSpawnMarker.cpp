@@ -9,7 +9,7 @@
 #include "GameGlobals.h"
 #include "QuorlsSound.h"
 #include "RoomScene.h"
-#include "SoundIdsDarkWorld.h"
+#include "SoundIdsArpeggio.h"
 #include "SoundIdsHums.h"
 #include "obj_player.h"
 

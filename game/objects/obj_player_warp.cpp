@@ -13,6 +13,7 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "RoomScene.h"
+#include "SoundIdsCracks.h"
 #include "SoundIdsWarps.h"
 #include "obj_colorscreen.h"
 #include "obj_dimensiondoor.h"

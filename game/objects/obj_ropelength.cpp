@@ -6,7 +6,7 @@
 #include "Orvex-Sprite.h"
 #include "QuorlsSound.h"
 #include "RoomScene.h"
-#include "SoundIdsTraversal.h"
+#include "SoundIdsRope.h"
 #include "obj_hookshot.h"
 
 obj_ropelength::obj_ropelength(RoomScene* room) : Entity(room, KIND_ROPELENGTH) {}

@@ -10,7 +10,7 @@
 #include "Orvex-Sprite.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
-#include "SoundIdsDarkWorld.h"
+#include "SoundIdsNoise.h"
 
 obj_scientistK::obj_scientistK(RoomScene* room) : Entity(room, KIND_SCIENTISTK) {}
 

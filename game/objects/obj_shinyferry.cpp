@@ -9,7 +9,7 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "RoomScene.h"
-#include "SoundIdsTraversal.h"
+#include "SoundIdsFanfare.h"
 #include "obj_player.h"
 
 namespace {

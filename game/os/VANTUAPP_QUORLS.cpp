@@ -15,7 +15,7 @@
 #include "RoomNavigation.h"
 #include "RoomScene.h"
 #include "SavedState.h"
-#include "SoundIdsWarps.h"
+#include "SoundIdsCracks.h"
 #include "TileKindNumbers.h"
 #include "VANTU.h"
 #include "VANTU_API.h"

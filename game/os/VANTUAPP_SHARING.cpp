@@ -11,9 +11,11 @@
 #include "Orvex-Socket.h"
 #include "QuorlsSound.h"
 #include "SaveRecord.h"
-#include "SoundIdsVoices.h"
+#include "SoundIdsReplies.h"
+#include "SoundIdsTyping.h"
 #include "VANTU_API.h"
 #include "VANTU_BigNumber.h"
+#include "VANTU_Exchange.h"
 
 namespace {
 

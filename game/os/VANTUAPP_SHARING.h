@@ -5,7 +5,8 @@
 // save record and waits for the one-byte confirmation; RECV receives the
 // other copy's record, applies it and confirms. Progress is typed out in a
 // status log on a dark panel that grows over the keypad. Uses the app
-// drawing API, the Orvex sockets and the save record.
+// drawing API, the Orvex sockets and the save record; the port and the
+// confirmation byte are VANTU_Exchange.h's.
 #pragma once
 
 #include <cstdint>
@@ -20,17 +21,6 @@ class TCPListener;
 class TCPSocket;
 class UDPSender;
 }  // namespace Orvex
-
-// Port of the code datagram and of the connection.
-constexpr unsigned short VANTU_SHARING_PORT = 9044;
-// The confirmation byte ('f'); a receiver that refuses a record answers 0.
-constexpr int VANTU_CONFIRMATION = 102;
-
-// True when the environment variable QUORLS_EXCHANGE_OFFLINE is set and not
-// empty: the test suite sets it so that no test outside a network namespace
-// of its own can reach the machine's network. The app then sends no
-// datagrams and the console takes none.
-bool vantu_exchange_offline();
 
 class VANTUAPP_SHARING : public VANTUAPP {
 public:

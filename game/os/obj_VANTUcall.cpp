@@ -6,7 +6,8 @@
 #include "GlobalFunctions.h"
 #include "QuorlsSound.h"
 #include "Randomizer.h"
-#include "SoundIdsVoices.h"
+#include "SoundIdsReplies.h"
+#include "SoundIdsTyping.h"
 
 namespace {
 

@@ -3,16 +3,28 @@
 // Depends on nothing but the standard library.
 #include "GameGlobals.h"
 
+#include "SoundIdsArpeggio.h"
+#include "SoundIdsCracks.h"
 #include "SoundIdsDarkWorld.h"
 #include "SoundIdsDoors.h"
 #include "SoundIdsExplosions.h"
+#include "SoundIdsFanfare.h"
 #include "SoundIdsFlowers.h"
+#include "SoundIdsGhostHold.h"
+#include "SoundIdsGhostRelease.h"
 #include "SoundIdsGhosts.h"
+#include "SoundIdsHookLaunch.h"
 #include "SoundIdsHums.h"
+#include "SoundIdsMagic.h"
 #include "SoundIdsMusic.h"
+#include "SoundIdsNoise.h"
+#include "SoundIdsReplies.h"
+#include "SoundIdsRope.h"
 #include "SoundIdsTraversal.h"
+#include "SoundIdsTyping.h"
 #include "SoundIdsVoices.h"
 #include "SoundIdsWarps.h"
+#include "SoundIdsWaterfalls.h"
 #include "SoundIdsWords.h"
 
 GameControl* game = nullptr;

@@ -1,7 +1,7 @@
-// Sound ids of the crack and rumble of warps and glitches: each the sound's id
-// in the sound bank, 0 until the loading scene fills it from the sound list
+// Sound id of the rumble of warps and glitches: the sound's id in the sound
+// bank, 0 until the loading scene fills it from the sound list
 // (SoundList.cpp). Defined in GameGlobals.cpp. A new sound joins the header of
 // its family, so that only the family's players compile again.
 #pragma once
 
-extern double _GLOBAL_nommus, _GLOBAL_crack;
+extern double _GLOBAL_nommus;

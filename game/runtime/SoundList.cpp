@@ -3,16 +3,28 @@
 
 #include "GlobalFunctions.h"
 #include "QuorlsSound.h"
+#include "SoundIdsArpeggio.h"
+#include "SoundIdsCracks.h"
 #include "SoundIdsDarkWorld.h"
 #include "SoundIdsDoors.h"
 #include "SoundIdsExplosions.h"
+#include "SoundIdsFanfare.h"
 #include "SoundIdsFlowers.h"
+#include "SoundIdsGhostHold.h"
+#include "SoundIdsGhostRelease.h"
 #include "SoundIdsGhosts.h"
+#include "SoundIdsHookLaunch.h"
 #include "SoundIdsHums.h"
+#include "SoundIdsMagic.h"
 #include "SoundIdsMusic.h"
+#include "SoundIdsNoise.h"
+#include "SoundIdsReplies.h"
+#include "SoundIdsRope.h"
 #include "SoundIdsTraversal.h"
+#include "SoundIdsTyping.h"
 #include "SoundIdsVoices.h"
 #include "SoundIdsWarps.h"
+#include "SoundIdsWaterfalls.h"
 #include "SoundIdsWords.h"
 #include "SoundListSize.h"
 
@@ -136,6 +148,8 @@ static std::vector<std::string> bundledSoundPaths() {
     for (const SoundListRow& row : kSoundList) paths.push_back(working_directory_file(row.file));
     return paths;
 }
+
+SoundListRows soundListRows() { return {kSoundList, kSoundListSize}; }
 
 void preloadBundledSoundList() { ss_preload(bundledSoundPaths()); }
 

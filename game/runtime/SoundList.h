@@ -21,10 +21,22 @@ struct SoundListRow {
     const double* frequencyOf;  // whose frequency that is, when not the row's own sound
 };
 
-// The rows; their count, and the array as a whole for a loop over it, are
-// in SoundListSize.h, which only what counts the rows includes, so that a
-// new row compiles those and not every reader of this header.
+// The rows; their count, and the array declared at that size, are in
+// SoundListSize.h, which only the list itself includes, so that a new row
+// compiles the list and not every reader of this header.
 extern const SoundListRow kSoundList[];
+
+// The rows in id order, for a loop over them or their count:
+// `for (const SoundListRow& row : soundListRows())`. The count comes from the
+// list at run time, so a loop compiles the same whatever the list holds.
+struct SoundListRows {
+    const SoundListRow* first;
+    size_t count;
+    const SoundListRow* begin() const { return first; }
+    const SoundListRow* end() const { return first + count; }
+    size_t size() const { return count; }
+};
+SoundListRows soundListRows();
 
 // Loads one row from its full path: the global takes the next id, the file
 // is loaded as an effect or music, the volume set and the base frequency read.

@@ -1,6 +1,6 @@
 // How many rows the sound list holds (SoundList.h), with the array
-// declared at that size so that a loop can walk it whole. A new sound moves
-// the count here.
+// declared at that size, for the list's own source: a reader walks the rows
+// through soundListRows(). A new sound moves the count here.
 #pragma once
 
 #include <cstddef>

@@ -17,7 +17,8 @@
 #include "Randomizer.h"
 #include "RoomNames.h"
 #include "RoomScene.h"
-#include "SoundIdsVoices.h"
+#include "SoundIdsReplies.h"
+#include "SoundIdsTyping.h"
 #include "TypedText.h"
 
 const char* const TERMINAL_OPENING_TEXT = "vantu vers_ II_VI##_X_X_X_VMMMCMXI bytes free##ready#";

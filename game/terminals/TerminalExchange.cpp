@@ -10,7 +10,7 @@
 #include "GameGlobals.h"
 #include "Orvex-Buffer.h"
 #include "SaveRecord.h"
-#include "VANTUAPP_SHARING.h"
+#include "VANTU_Exchange.h"
 
 namespace {
 

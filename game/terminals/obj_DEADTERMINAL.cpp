@@ -8,7 +8,7 @@
 #include "GlobalFunctions.h"
 #include "Orvex-Platform_iOS.h"
 #include "SavedState.h"
-#include "SoundIdsVoices.h"
+#include "SoundIdsReplies.h"
 #include "TerminalCommands.h"
 
 namespace {

@@ -20,8 +20,9 @@
 #include "RoomNavigation.h"
 #include "RoomScene.h"
 #include "SavedState.h"
-#include "SoundIdsGhosts.h"
-#include "SoundIdsWarps.h"
+#include "SoundIdsCracks.h"
+#include "SoundIdsGhostHold.h"
+#include "SoundIdsGhostRelease.h"
 
 namespace {
 

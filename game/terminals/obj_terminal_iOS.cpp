@@ -14,7 +14,7 @@
 #include "QuorlsSound.h"
 #include "RoomNavigation.h"
 #include "SavedState.h"
-#include "SoundIdsWarps.h"
+#include "SoundIdsCracks.h"
 
 namespace {
 

@@ -35,7 +35,7 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "RoomNames.h"
-#include "SoundIdsDoors.h"
+#include "SoundIdsWaterfalls.h"
 #include "TileDrawing.h"
 #include "TileKinds.h"
 #include "VANTU.h"

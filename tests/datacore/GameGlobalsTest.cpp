@@ -4,7 +4,7 @@
 
 #include "GameGlobals.h"
 #include "SoundIdsMusic.h"
-#include "SoundIdsTraversal.h"
+#include "SoundIdsRope.h"
 
 TEST(GameGlobals, StartValues) {
     EXPECT_EQ(room, 0);

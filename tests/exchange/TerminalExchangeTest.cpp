@@ -20,7 +20,7 @@
 #include "GameGlobals.h"
 #include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
-#include "SoundIdsGhosts.h"
+#include "SoundIdsGhostHold.h"
 #include "VANTU.h"
 #include "exchange/NetworkGame.h"
 #include "exchange/RecordFixture.h"

@@ -18,6 +18,8 @@
 #include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
 #include "RoomNavigation.h"
+#include "SoundIdsGhostHold.h"
+#include "SoundIdsGhostRelease.h"
 #include "SoundIdsGhosts.h"
 #include "TerminalTable.h"
 #include "TileKindNumbers.h"

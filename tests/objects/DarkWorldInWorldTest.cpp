@@ -19,7 +19,7 @@
 #include "QuorlsSound.h"
 #include "RoomNavigation.h"
 #include "SavedState.h"
-#include "SoundIdsDarkWorld.h"
+#include "SoundIdsArpeggio.h"
 #include "TileKinds.h"
 #include "VANTU.h"
 #include "harness/Harness.h"

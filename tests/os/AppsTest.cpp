@@ -27,7 +27,7 @@
 #include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
 #include "RoomNames.h"
-#include "SoundIdsWarps.h"
+#include "SoundIdsCracks.h"
 #include "VANTU.h"
 #include "VANTUAPP.h"
 #include "VANTUAPP_QUORLS.h"
@@ -37,7 +37,7 @@
 #include "harness/OsTestSupport.h"
 #include "harness/ProgressFile.h"
 #include "harness/SoundCalls.h"
-#include "harness/TableCounts.h"
+#include "harness/SoundCounts.h"
 
 namespace fs = std::filesystem;
 

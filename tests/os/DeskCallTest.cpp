@@ -10,7 +10,7 @@
 
 #include "GameGlobals.h"
 #include "QuorlsSound.h"
-#include "SoundIdsVoices.h"
+#include "SoundIdsTyping.h"
 #include "VANTU.h"
 #include "harness/Harness.h"
 #include "harness/ScreenReader.h"

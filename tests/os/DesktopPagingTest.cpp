@@ -14,7 +14,6 @@
 #include "AllSprites.h"
 #include "QUORLSSSprogram.h"
 #include "VANTU.h"
-#include "VANTUAPP.h"
 #include "harness/OsTestSupport.h"
 
 namespace {

@@ -21,7 +21,6 @@
 #include "Orvex-Renderer.h"
 #include "QUORLSSSprogram.h"
 #include "VANTU.h"
-#include "VANTUAPP.h"
 #include "harness/OsTestSupport.h"
 
 namespace {

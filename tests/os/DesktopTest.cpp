@@ -32,6 +32,7 @@
 #include "SoundIdsDarkWorld.h"
 #include "SoundIdsExplosions.h"
 #include "SoundIdsMusic.h"
+#include "SoundIdsRope.h"
 #include "SoundIdsTraversal.h"
 #include "VANTU.h"
 #include "VANTUAPP.h"
@@ -44,7 +45,7 @@
 #include "harness/CellPicture.h"
 #include "harness/OnlyCase.h"
 #include "harness/OsTestSupport.h"
-#include "harness/TableCounts.h"
+#include "harness/SoundCounts.h"
 
 namespace {
 

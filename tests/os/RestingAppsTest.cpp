@@ -26,7 +26,6 @@
 #include "Orvex-Texture.h"
 #include "QUORLSSSprogram.h"
 #include "VANTU.h"
-#include "VANTUAPP.h"
 #include "harness/OsTestSupport.h"
 #include "os/ScreenPhrases.h"
 #include "os/ScriptEval.h"

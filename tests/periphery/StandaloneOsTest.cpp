@@ -28,7 +28,7 @@
 #include "harness/OnlyCase.h"
 #include "harness/OsTestSupport.h"
 #include "harness/ProgressFile.h"
-#include "harness/TableCounts.h"
+#include "harness/SoundCounts.h"
 
 namespace {
 

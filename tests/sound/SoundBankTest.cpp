@@ -21,20 +21,32 @@
 #include <vector>
 
 #include "QuorlsSound.h"
+#include "SoundIdsArpeggio.h"
+#include "SoundIdsCracks.h"
 #include "SoundIdsDarkWorld.h"
 #include "SoundIdsDoors.h"
 #include "SoundIdsExplosions.h"
+#include "SoundIdsFanfare.h"
 #include "SoundIdsFlowers.h"
+#include "SoundIdsGhostHold.h"
+#include "SoundIdsGhostRelease.h"
 #include "SoundIdsGhosts.h"
+#include "SoundIdsHookLaunch.h"
 #include "SoundIdsHums.h"
+#include "SoundIdsMagic.h"
 #include "SoundIdsMusic.h"
+#include "SoundIdsNoise.h"
+#include "SoundIdsReplies.h"
+#include "SoundIdsRope.h"
 #include "SoundIdsTraversal.h"
+#include "SoundIdsTyping.h"
 #include "SoundIdsVoices.h"
 #include "SoundIdsWarps.h"
+#include "SoundIdsWaterfalls.h"
 #include "SoundIdsWords.h"
 #include "SoundList.h"
 #include "harness/OwnPath.h"
-#include "harness/TableCounts.h"
+#include "harness/SoundCounts.h"
 
 namespace {
 
@@ -422,7 +434,7 @@ struct ListedSound {
     int volume;
     const double* baseFrequency;
 };
-constexpr ListedSound SOUND_LIST[SOUND_COUNT] = {
+constexpr ListedSound SOUND_LIST[] = {
     // clang-format off
     {0, &_GLOBAL_rope1, "thwip", false, 5000, nullptr},
     {1, &_GLOBAL_rope2, "drdrdt", false, 5000, nullptr},
@@ -518,8 +530,6 @@ constexpr ListedSound SOUND_LIST[SOUND_COUNT] = {
     {91, &_GLOBAL_xssspaceburial, "xssspace_burial", true, 15000, nullptr},
     // clang-format on
 };
-// A row short leaves the last one empty, with id 0.
-static_assert(SOUND_LIST[SOUND_COUNT - 1].id == int(SOUND_COUNT) - 1, "a row for every sound");
 
 // What an Ogg Vorbis file states of itself, read from its pages: the
 // channels and sample rate of its identification header (the first packet,
@@ -564,6 +574,7 @@ StatedFormat statedFormat(const std::string& path) {
 TEST_F(SoundBank, WholeSoundListFixesEveryId) {
     _GLOBAL_walkFreq = 0;
     loadSoundList(QUORLS_RESOURCES_DIR);
+    ASSERT_EQ(std::size(SOUND_LIST), SOUND_COUNT) << "a row of SOUND_LIST for every sound";
     EXPECT_EQ(size_t(ss_getnextsoundid()), SOUND_COUNT);
     EXPECT_EQ(mapo.size(), SOUND_FILE_COUNT);
     EXPECT_EQ(_GLOBAL_rope1, 0);
@@ -582,6 +593,7 @@ TEST_F(SoundBank, WholeSoundListFixesEveryId) {
     int frequencies = 0;
     for (const ListedSound& row : SOUND_LIST) {
         SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.id, &row - SOUND_LIST) << "the rows in id order";
         EXPECT_EQ(*row.global, row.id);
         EXPECT_EQ(ss_getname(row.id), row.name);
         EXPECT_NEAR(ss_getvol(row.id), row.volume, row.volume * 1e-6);

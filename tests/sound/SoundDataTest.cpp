@@ -22,9 +22,8 @@
 
 #include "QuorlsSound.h"
 #include "SoundList.h"
-#include "SoundListSize.h"
 #include "harness/OwnPath.h"
-#include "harness/TableCounts.h"
+#include "harness/SoundCounts.h"
 
 namespace {
 
@@ -66,7 +65,7 @@ std::map<std::string, std::map<std::string, std::string>> readManifest() {
 TEST(SoundData, EveryListedFileDecodesAt44100) {
     const auto manifest = readManifest();
     std::set<std::string> files;
-    for (const SoundListRow& row : kSoundList) files.insert(GetFilenameWithoutExtension(row.file));
+    for (const SoundListRow& row : soundListRows()) files.insert(GetFilenameWithoutExtension(row.file));
     EXPECT_EQ(files.size(), SOUND_FILE_COUNT);
     EXPECT_EQ(manifest.size(), SOUND_FILE_COUNT);
     for (const std::string& name : files) {

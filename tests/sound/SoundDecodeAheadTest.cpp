@@ -18,9 +18,8 @@
 
 #include "QuorlsSound.h"
 #include "SoundList.h"
-#include "SoundListSize.h"
 #include "harness/OwnPath.h"
-#include "harness/TableCounts.h"
+#include "harness/SoundCounts.h"
 
 namespace {
 
@@ -69,7 +68,7 @@ bool preloads(Way way) { return way != Way::OneAfterTheOther && way != Way::Deco
 Loaded loadList(Way way) {
     const std::string resources = QUORLS_RESOURCES_DIR;
     std::vector<std::string> paths;
-    for (const SoundListRow& row : kSoundList) paths.push_back(resources + "/" + row.file);
+    for (const SoundListRow& row : soundListRows()) paths.push_back(resources + "/" + row.file);
     paths.push_back(resources + "/SOUNDS/not_there.ogg");
 
     const std::string logPath = harness::ownBuildPath("sound-decode-ahead") + ".log";
@@ -88,7 +87,7 @@ Loaded loadList(Way way) {
     out.mapsBuffers =
         alIsExtensionPresent("AL_SOFTX_map_buffer") || alIsExtensionPresent("AL_SOFT_map_buffer");
     if (way == Way::DecodedAhead || way == Way::PreloadedThenDecodedAhead) ss_decode_ahead(paths);
-    for (const SoundListRow& row : kSoundList) {
+    for (const SoundListRow& row : soundListRows()) {
         loadSoundListRow(row, resources + "/" + row.file);
         out.ids.push_back(*row.global);
     }

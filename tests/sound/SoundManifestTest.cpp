@@ -37,7 +37,7 @@
 #include <string>
 #include <vector>
 
-#include "harness/TableCounts.h"
+#include "harness/SoundCounts.h"
 
 namespace {
 

@@ -10,15 +10,14 @@
 #include "SoundIdsMusic.h"
 #include "SoundIdsTraversal.h"
 #include "SoundList.h"
-#include "SoundListSize.h"
-#include "harness/TableCounts.h"
+#include "harness/SoundCounts.h"
 
 namespace {
 
 TEST(SilentBank, RunsWithoutADevice) {
     // A preload finds no device either, and the bank opens as it would without one.
     std::vector<std::string> paths;
-    for (const SoundListRow& row : kSoundList)
+    for (const SoundListRow& row : soundListRows())
         paths.push_back(std::string(QUORLS_RESOURCES_DIR) + "/" + row.file);
     ss_preload(paths);
     testing::internal::CaptureStdout();

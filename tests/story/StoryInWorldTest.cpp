@@ -25,12 +25,11 @@
 #include "QuorlsSound.h"
 #include "Randomizer.h"
 #include "RoomNavigation.h"
-#include "SoundIdsDarkWorld.h"
-#include "SoundIdsTraversal.h"
-#include "SoundIdsVoices.h"
 #include "SoundIdsFlowers.h"
+#include "SoundIdsNoise.h"
+#include "SoundIdsRope.h"
+#include "SoundIdsVoices.h"
 #include "SoundList.h"
-#include "SoundListSize.h"
 #include "StoryTexts.h"
 #include "StoryWords.h"
 #include "TileKindNumbers.h"
@@ -946,10 +945,10 @@ TEST_F(StoryInWorld, TheVoicesLeaveEveryOtherSoundAlone) {
                                   int(_GLOBAL_talk4)};
     ss_loopsound(_GLOBAL_rope1);
     std::vector<double> before;
-    for (size_t id = 0; id < kSoundListSize; ++id) before.push_back(ss_getvol(double(id)));
+    for (size_t id = 0; id < soundListRows().size(); ++id) before.push_back(ss_getvol(double(id)));
     for (char c : {'a', '='}) {
         speech_voice_for(c, false);
-        for (size_t id = 0; id < kSoundListSize; ++id) {
+        for (size_t id = 0; id < soundListRows().size(); ++id) {
             if (voices.count(int(id))) continue;
             EXPECT_EQ(ss_getvol(double(id)), before[id]) << "'" << c << "', sound " << id;
         }

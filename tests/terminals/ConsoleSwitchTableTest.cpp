@@ -20,7 +20,7 @@
 #include "GameGlobals.h"
 #include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
-#include "SoundIdsGhosts.h"
+#include "SoundIdsGhostHold.h"
 #include "VANTU.h"
 #include "harness/EnterWorld.h"
 #include "harness/Harness.h"

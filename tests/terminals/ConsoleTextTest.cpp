@@ -17,7 +17,7 @@
 #include "QUORLSSSprogram.h"
 #include "QuorlsSound.h"
 #include "RoomNavigation.h"
-#include "SoundIdsGhosts.h"
+#include "SoundIdsGhostHold.h"
 #include "VANTU.h"
 #include "harness/EnterWorld.h"
 #include "harness/Harness.h"

@@ -1,0 +1,8 @@
+// Sound id of the crack of a warp into another room (the player's warp, a
+// terminal's or the launcher's travel): the sound's id in the sound bank, 0
+// until the loading scene fills it from the sound list (SoundList.cpp).
+// Defined in GameGlobals.cpp. A new sound joins the header of its family, so
+// that only the family's players compile again.
+#pragma once
+
+extern double _GLOBAL_crack;

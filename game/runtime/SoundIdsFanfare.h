@@ -1,0 +1,9 @@
+// Sound id of the boats' fanfare: the sound's id in the sound bank, 0 until
+// the loading scene fills it from the sound list (SoundList.cpp); its base
+// frequency (Hz) is read back once it has loaded. Defined in GameGlobals.cpp.
+// A new sound joins the header of its family, so that only the family's
+// players compile again.
+#pragma once
+
+extern double _GLOBAL_fanfare;
+extern double _GLOBAL_fanfareFreq;
