@@ -396,6 +396,7 @@ TEST_F(RoomInProgram, EntryPositionNineUsesItsSpawnMarker) {
 
 struct Placement {
     const char* what;
+    int room;
     int entry;
     bool left, up;
     int gx, gy;
@@ -406,23 +407,21 @@ struct Placement {
 
 TEST_F(RoomInProgram, ArrivalsAcrossAnEdgePlaceThePlayer) {
     const Placement cases[] = {
-        {"magic block from the right edge", 5, true, false, 0, 237, 315, 237, 39, 310, 230},
-        {"hook over the top edge", 6, false, true, 42, 0, 42, 480, 34, 42, 470},
+        {"magic block from the right edge", 2, 5, true, false, 0, 237, 315, 237, 39, 310, 230},
+        {"hook over the top edge", 3, 6, false, true, 42, 0, 42, 480, 34, 42, 470},
         // Its spot in room 2 lies in the floor, where the player could
         // neither walk nor fall: it starts at the entry-0 marker instead.
-        {"walking over the top edge into the floor", 4, false, true, 150, -1, 155, 444, 0, 0, 0},
+        {"walking over the top edge into the floor", 2, 4, false, true, 150, -1, 155, 444, 0, 0, 0},
         // Room 3's shaft at column 29 leaves the spot free.
-        {"walking over the top edge into a shaft", 4, false, true, 295, -1, 295, 479, 0, 0, 0},
+        {"walking over the top edge into a shaft", 3, 4, false, true, 295, -1, 295, 479, 0, 0, 0},
     };
-    int target = 2;
     for (const Placement& c : cases) {
         _GLOBAL_LEFT = c.left;
         _GLOBAL_UP = c.up;
         _GLOBAL_DOWN = false;
         _GLOBAL_x = c.gx;
         _GLOBAL_y = c.gy;
-        ASSERT_TRUE(travel(target, c.entry)) << c.what;
-        target = target == 2 ? 3 : 2;
+        ASSERT_TRUE(travel(c.room, c.entry)) << c.what;
         // The room's objects act in the frame the room begins: the player
         // is checked where it was made (it may fall in its first step), and
         // the instant shot, touched by the arriving player below it, is
@@ -441,6 +440,10 @@ TEST_F(RoomInProgram, ArrivalsAcrossAnEdgePlaceThePlayer) {
     }
     _GLOBAL_UP = false;
     _GLOBAL_LEFT = false;
+    // The walker in the shaft falls on out of room 3: the cases after this
+    // one start in the start room, at its marker.
+    for (int tries = 0; tries < 3 && room != 2; ++tries) travel(2, 0);
+    ASSERT_EQ(room, 2);
 }
 
 }  // namespace
