@@ -195,7 +195,10 @@ def run(command, time_limit, capture, watch_orphans):
     # A process that runs on after its parent has ended (a fork whose parent
     # exits) could hold the pipe its grandparent waits on, or run the cases
     # on by itself: looked for every ORPHAN_LOOK seconds while the entry runs.
+    # Only one seen at two looks in a row counts: a child whose parent ends
+    # as it is itself ending is adopted for the moment it takes to end.
     deadline, ended = time.monotonic() + time_limit, None
+    seen_before = set()
     while ended is None:
         left_time = deadline - time.monotonic()
         try:
@@ -203,7 +206,9 @@ def run(command, time_limit, capture, watch_orphans):
             break
         except subprocess.TimeoutExpired:
             pass
-        orphans = adopted(process.pid) if watch_orphans else []
+        seen = set(adopted(process.pid)) if watch_orphans else set()
+        orphans = sorted(seen & seen_before)
+        seen_before = seen
         if orphans:
             ended = "processes ran on after their parent ended:\n  " + "\n  ".join(orphans)
         elif time.monotonic() >= deadline:
