@@ -633,6 +633,7 @@ std::vector<std::string> namesIn(const std::string& folder) {
     if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         mount("tmpfs", tmp.c_str(), "tmpfs", 0, "size=64k,nr_inodes=64") != 0)
         _exit(SKIP_NOT_ROOT);
+    setenv("TMPDIR", tmp.c_str(), 1);  // the run's temporary folder is the full one
     const std::string kept = "a file of the machine's, not the tests'\n";
     writeAll(tmp + "/machine-file", kept);
     // Every block, then every file the file system can hold.
@@ -679,15 +680,19 @@ std::vector<std::string> namesIn(const std::string& folder) {
     _exit(0);
 }
 
+// The full disk is mounted over a folder of the test's own, which the run
+// then takes for its temporary folder: the build tree, wherever it lies
+// (a clone in the machine's temporary folder too), stays in sight.
 TEST(PlaythroughOnAFullDisk, DeletesNothingOfTheTemporaryFolder) {
-    std::error_code error;
-    const std::string tmp = std::filesystem::temp_directory_path(error).string();
-    ASSERT_FALSE(error) << error.message();
+    const std::string tmp = harness::makeTempFolder("full-disk");
+    ASSERT_FALSE(tmp.empty()) << "cannot make a folder for the full disk";
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) runOnAFullTemporaryFolder(tmp);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
+    std::error_code ignored;
+    std::filesystem::remove_all(tmp, ignored);  // the folder this test made
     ASSERT_TRUE(WIFEXITED(status)) << status;
     if (WEXITSTATUS(status) == SKIP_NOT_ROOT)
         GTEST_SKIP() << "a file system of its own needs root (a mount namespace)";
